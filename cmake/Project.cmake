@@ -1,0 +1,51 @@
+# Shared compile settings and the helpers every folder uses.
+
+add_library(slice_options INTERFACE)
+target_compile_options(slice_options INTERFACE -Wall -Wextra -Wpedantic
+  $<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers>)
+target_compile_features(slice_options INTERFACE cxx_std_20)
+target_compile_definitions(slice_options INTERFACE
+  SLICE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+if(SLICE_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(slice_options INTERFACE ${_san})
+  target_link_options(slice_options INTERFACE ${_san})
+endif()
+
+# slice_library(<target> [SOURCES...] [DEPS ...] [PRIVATE_DEPS ...])
+# One library target per folder; sources default to every .cpp below the
+# calling folder, headers are public from the folder's parent include root.
+function(slice_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC slice_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# slice_test(<target> LABEL <label> [SOURCES...] DEPS ...)
+# One GoogleTest executable per subsystem, labelled with its folder name.
+function(slice_test target)
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE slice_options test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target}
+    PROPERTIES LABELS ${ARG_LABEL}
+               ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# slice_bench(<target> SOURCES... DEPS ...)
+function(slice_bench target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE slice_options ${ARG_DEPS} benchmark::benchmark)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  set_property(GLOBAL APPEND PROPERTY SLICE_BENCHMARKS ${target})
+endfunction()

@@ -1,0 +1,103 @@
+#pragma once
+// A component on a scene object, with the engine's lifecycle:
+//   Awake (created, first time its object is active), OnEnable, Start (before
+//   the first frame or physics step it sees), FixedUpdate (each physics step),
+//   Update, LateUpdate, OnDisable, OnDestroy.
+// Enabling or activating during another callback takes effect at once.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class FieldVisitor;
+struct Collision2D;
+class Collider2D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+
+    // The registered type name (the key of prefabs and snapshots).
+    virtual const char* TypeName() const = 0;
+    // Declares the settings that prefabs load, clones copy and snapshots write.
+    virtual void Fields(FieldVisitor&) {}
+    // Whether this kind can be disabled (transforms cannot).
+    virtual bool CanDisable() const { return true; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Routines hosted here stop when this component is destroyed or its
+    // object is deactivated.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& c);
+    void StopAllCoroutines();
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren() const;
+
+    // Lifecycle, overridden by components that need it.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Called after this component was cloned from `source` (references in
+    // its fields are already remapped).
+    virtual void OnCloned(const Component& /*source*/) {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+};
+
+// Declares the type name of a component class inside its body.
+#define ENGINE_COMPONENT(Type)                                              \
+public:                                                                     \
+    static constexpr const char* kTypeName = #Type;                         \
+    const char* TypeName() const override { return kTypeName; }
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_ ? gameObject_->GetComponentInParent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren() const {
+    return gameObject_ ? gameObject_->GetComponentInChildren<T>() : nullptr;
+}
+}  // namespace engine

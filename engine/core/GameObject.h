@@ -1,0 +1,139 @@
+#pragma once
+// A scene object: name, tag, layer, active state, a transform and the
+// components it owns. Objects are owned by their scene; refer to them
+// through Handle<GameObject>.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+class Transform;
+class Scene;
+
+class GameObject : public Object {
+public:
+    // Creates an object in the active scene (use Create, not the constructor).
+    static GameObject* Create(const std::string& name = "GameObject");
+    // Finds the first active object with that name in any loaded scene.
+    static GameObject* Find(const std::string& name);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool on);
+
+    Transform* transform() const { return transform_; }
+    Scene* scene() const { return scene_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    // Adds a component by its registered type name; null if unknown.
+    Component* AddComponentByName(const std::string& typeName);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+    // Deferred to the end of the frame (children and components go with it).
+    static void Destroy(Object* target);
+    // Destroys at once; for the few callers that need it.
+    static void DestroyImmediate(Object* target);
+    // Moves a root object to the persistent scene, which survives scene loads.
+    static void DontDestroyOnLoad(GameObject* root);
+
+    // Clones the object with its children; references inside the copy are
+    // remapped to the copy. The copy goes under `parent` (world pose kept)
+    // or to the scene root.
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+
+private:
+    friend class Runtime;
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+    GameObject(std::string name, Scene* scene);
+    void Attach(std::shared_ptr<Component> c);
+    void Detach(Component* c);
+    // Walks this object and its children when the hierarchy active state
+    // may have changed; `wasActive` is the state before the change.
+    void PropagateActive(bool wasActive);
+    void RunActivate();
+    void RunDeactivate();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace engine
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_->children())
+        if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy()) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* child : transform_->children())
+        for (T* t : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* g = this; g; g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
+        if (auto* t = g->GetComponent<T>()) return t;
+    return nullptr;
+}
+}  // namespace engine

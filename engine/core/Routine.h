@@ -1,0 +1,112 @@
+#pragma once
+// Routines: C++20 coroutines run by the frame loop and hosted by a component.
+//
+//   Routine Blink(SpriteRenderer* r) {
+//       co_await WaitForSeconds{0.5f};
+//       co_await NextFrame{};
+//       co_await WaitUntil{[&] { return ready; }};
+//       co_await OtherRoutine();   // runs the inner routine to its end
+//   }
+//   component->StartCoroutine(Blink(r));
+//
+// A routine runs at once up to its first wait. Waits resume in the frame
+// loop: NextFrame, WaitForSeconds, WaitForSecondsRealtime, WaitUntil and
+// WaitWhile after the per-frame calls; WaitForFixedUpdate after the next
+// physics step; WaitForEndOfFrame after rendering.
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+struct NextFrame {};
+struct WaitForSeconds {
+    float seconds = 0.0f;
+};
+struct WaitForSecondsRealtime {
+    float seconds = 0.0f;
+};
+struct WaitForEndOfFrame {};
+struct WaitForFixedUpdate {};
+struct WaitUntil {
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    std::function<bool()> predicate;
+};
+
+class Routine;
+struct RoutineState;
+
+enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Until, While, Child };
+
+class Routine {
+public:
+    struct promise_type {
+        std::weak_ptr<RoutineState> state;
+        WaitKind wait = WaitKind::None;
+        double until = 0.0;           // time the wait ends (seconds waits)
+        long long frame = 0;          // frame in which the wait began
+        long long fixedStep = 0;      // physics step count when the wait began
+        std::function<bool()> predicate;
+        std::shared_ptr<RoutineState> child;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        std::suspend_always await_transform(NextFrame);
+        std::suspend_always await_transform(WaitForSeconds w);
+        std::suspend_always await_transform(WaitForSecondsRealtime w);
+        std::suspend_always await_transform(WaitForEndOfFrame);
+        std::suspend_always await_transform(WaitForFixedUpdate);
+        std::suspend_always await_transform(WaitUntil w);
+        std::suspend_always await_transform(WaitWhile w);
+        // co_await on a routine: the inner one starts now, this one resumes
+        // when it ends.
+        struct ChildAwaiter {
+            bool ready;
+            bool await_ready() const noexcept { return ready; }
+            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_resume() const noexcept {}
+        };
+        ChildAwaiter await_transform(Routine child);
+    };
+
+    Routine() = default;
+    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    std::coroutine_handle<promise_type> release() {
+        auto h = handle_;
+        handle_ = {};
+        return h;
+    }
+    explicit operator bool() const { return static_cast<bool>(handle_); }
+
+private:
+    std::coroutine_handle<promise_type> handle_;
+};
+
+// A running routine, as StartCoroutine returns it; tests false once ended.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit Coroutine(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
+    bool running() const;
+    explicit operator bool() const { return running(); }
+    const std::weak_ptr<RoutineState>& state() const { return state_; }
+
+private:
+    std::weak_ptr<RoutineState> state_;
+};
+
+}  // namespace engine
