@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "framework/core/EncryptionUtil.h"
 #include "framework/core/EventMa.h"
 #include "framework/core/QvDebug.h"
 
@@ -15,6 +16,7 @@ void ResetFrameworkState() {
     engine::Log::SetConsoleOutput(false);
     Corvane::EventMa::ResetForTests();
     Corvane::QvDebug::ResetForTests();
+    Corvane::EncryptionUtil::ResetForTests();
 }
 
 class ResetBetweenTests : public ::testing::EmptyTestEventListener {
