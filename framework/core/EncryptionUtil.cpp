@@ -13,6 +13,7 @@
 #include <openssl/rsa.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace Corvane {
 namespace {
@@ -30,7 +31,6 @@ struct PkeyCtxFree {
 struct CipherState {
     std::string key;
     std::string iv;
-    std::filesystem::path keyFolder;
     std::unique_ptr<EVP_PKEY, PkeyFree> rsa;
 };
 
@@ -75,14 +75,6 @@ Bytes RunDes(std::span<const std::uint8_t> input, bool encrypt) {
         throw EncryptionError(encrypt ? "DES encryption failed" : "DES decryption failed (wrong key or damaged data)");
     out.resize(static_cast<std::size_t>(n1 + n2));
     return out;
-}
-
-std::filesystem::path DefaultKeyFolder() {
-    if (const char* env = std::getenv("SLICE_USER_DATA"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "slicegame";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/slicegame";
-    return std::filesystem::temp_directory_path() / "slicegame";
 }
 
 std::unique_ptr<EVP_PKEY, PkeyFree> ReadKey(const std::filesystem::path& file) {
@@ -201,15 +193,7 @@ std::string EncryptionUtil::RSADecrypt(std::string_view base64) {
     }
 }
 
-void EncryptionUtil::SetKeyFolder(std::filesystem::path folder) {
-    State().keyFolder = std::move(folder);
-    State().rsa.reset();
-}
-
-std::filesystem::path EncryptionUtil::KeyFile() {
-    const auto& folder = State().keyFolder;
-    return (folder.empty() ? DefaultKeyFolder() : folder) / "rsa_keypair.pem";
-}
+std::filesystem::path EncryptionUtil::KeyFile() { return engine::Paths::UserDataDir() / "rsa_keypair.pem"; }
 
 std::string EncryptionUtil::ToBase64(std::span<const std::uint8_t> bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
@@ -244,7 +228,6 @@ std::optional<Bytes> EncryptionUtil::FromBase64(std::string_view text) {
 void EncryptionUtil::ResetForTests() {
     State().key.clear();
     State().iv.clear();
-    State().keyFolder.clear();
     State().rsa.reset();
 }
 

@@ -44,13 +44,13 @@ public:
     // The empty text on any failure.
     static std::string RSADecrypt(std::string_view base64);
 
-    // The folder of the key pair file (the user's data folder by default).
-    static void SetKeyFolder(std::filesystem::path folder);
+    // The key pair file, in the user's data folder.
     static std::filesystem::path KeyFile();
 
     static std::string ToBase64(std::span<const std::uint8_t> bytes);
     static std::optional<Bytes> FromBase64(std::string_view text);
 
+    // Forgets the DES settings and the loaded key pair (test support).
     static void ResetForTests();
 };
 

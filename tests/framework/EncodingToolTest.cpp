@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkTest.h"
+
 #include "framework/core/EncodingTool.h"
 
 namespace Corvane {
 namespace {
 
-TEST(EncodingToolTest, RoundTripsAndByteForms) {
+class EncodingToolTest : public test::FrameworkTest {};
+
+TEST_F(EncodingToolTest, RoundTripsAndByteForms) {
     const std::string text = "aé你😀";
     EXPECT_EQ(EncodingTool::UTF8String(EncodingTool::UTF8(text)), text);
     EXPECT_EQ(EncodingTool::UnicodeString(EncodingTool::Unicode(text)), text);
@@ -17,7 +21,7 @@ TEST(EncodingToolTest, RoundTripsAndByteForms) {
     EXPECT_EQ(EncodingTool::ASCIIString(Bytes{'a', 0xC3}), "a?");
 }
 
-TEST(EncodingToolTest, InvalidInputBecomesReplacementCharacter) {
+TEST_F(EncodingToolTest, InvalidInputBecomesReplacementCharacter) {
     EXPECT_EQ(EncodingTool::UTF8String(Bytes{'a', 0xFF}), "a\xEF\xBF\xBD");
     EXPECT_EQ(EncodingTool::UnicodeString(Bytes{0x00, 0xD8, 0x61, 0x00}), "\xEF\xBF\xBD" "a");  // lone surrogate
     EXPECT_EQ(EncodingTool::UTF32String(Bytes{0xFF, 0xFF, 0xFF, 0x7F}), "\xEF\xBF\xBD");

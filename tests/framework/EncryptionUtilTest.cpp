@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkTest.h"
+
 #include <sys/stat.h>
 
-#include "TempFolder.h"
 #include "framework/core/EncryptionUtil.h"
 
 namespace Corvane {
 namespace {
 
-class EncryptionUtilTest : public ::testing::Test {
+class EncryptionUtilTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
+        FrameworkTest::SetUp();
         EncryptionUtil::Configure("k3yAbcD1", "iv-56789");
-        EncryptionUtil::SetKeyFolder(folder.path);
     }
-    test::TempFolder folder;
 };
 
 TEST_F(EncryptionUtilTest, DesRoundTripsAndIsBase64) {
@@ -45,16 +45,17 @@ TEST_F(EncryptionUtilTest, CustomShiftWrapsAround) {
 
 TEST_F(EncryptionUtilTest, RsaKeyPairIsMadeOnceAndOwnerOnly) {
     const std::string cipher = EncryptionUtil::RSAEncrypt("pay 5");
+    const std::string desCipher = EncryptionUtil::Encode("x");
     EXPECT_EQ(EncryptionUtil::RSADecrypt(cipher), "pay 5");
     struct stat st {};
     ASSERT_EQ(::stat(EncryptionUtil::KeyFile().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
     // A later process reads the same pair from the file.
-    EncryptionUtil::SetKeyFolder(folder.path);
+    EncryptionUtil::ResetForTests();
     EXPECT_EQ(EncryptionUtil::RSADecrypt(cipher), "pay 5");
     EXPECT_EQ(EncryptionUtil::RSADecrypt("garbage"), "");
-    EXPECT_EQ(EncryptionUtil::RSADecrypt(EncryptionUtil::Encode("x")), "");
+    EXPECT_EQ(EncryptionUtil::RSADecrypt(desCipher), "");
 }
 
 }  // namespace

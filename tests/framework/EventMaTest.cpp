@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkTest.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "framework/core/BaseEventArgs.h"
 #include "framework/core/EventControl.h"
 #include "framework/core/EventMa.h"
@@ -12,7 +15,7 @@
 namespace Corvane {
 namespace {
 
-using test::LogCapture;
+using test::FrameworkTest;
 
 struct Recorder {
     std::vector<std::string>* calls = nullptr;
@@ -22,7 +25,7 @@ struct Recorder {
     void OnPop(const UIPopTextArgs& a) { calls->push_back(name + ":" + a.text); }
 };
 
-class EventMaTest : public ::testing::Test {
+class EventMaTest : public test::FrameworkTest {
 protected:
     std::shared_ptr<Recorder> Make(const std::string& name) {
         auto r = std::make_shared<Recorder>();
@@ -68,7 +71,6 @@ TEST_F(EventMaTest, CallsInRegistrationOrderWithDuplicatesAndRemovals) {
 }
 
 TEST_F(EventMaTest, DeadTargetIsDroppedWithWarningAndOthersStillRun) {
-    LogCapture log;
     auto a = Make("a");
     auto b = Make("b");
     auto c = Make("c");
@@ -79,18 +81,39 @@ TEST_F(EventMaTest, DeadTargetIsDroppedWithWarningAndOthersStillRun) {
     EventMa::Notify(id);
     EventMa::Notify(id);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "a", "c"}));
-    EXPECT_EQ(log.Count(engine::LogType::Warning, "gateList[i].Target == null, id is 7"), 1);
+    EXPECT_EQ(LogCount(engine::LogType::Warning, "gateList[i].Target == null, id is 7"), 1);
     EXPECT_EQ(EventMa::HandlerCount(id), 2u);
 }
 
+struct Listener : engine::Component {
+    ENGINE_COMPONENT(Listener)
+public:
+    int calls = 0;
+    void OnEvent() { ++calls; }
+};
+
+TEST_F(EventMaTest, DestroyedComponentIsNotCalled) {
+    engine::GameObject* go = engine::GameObject::Create("listener");
+    auto* kept = go->AddComponent<Listener>();
+    auto* gone = engine::GameObject::Create("gone")->AddComponent<Listener>();
+    EventMa::Register(id, gone, &Listener::OnEvent);
+    EventMa::Register(id, kept, &Listener::OnEvent);
+    EventMa::Notify(id);
+    engine::GameObject::Destroy(gone->gameObject());
+    EventMa::Notify(id);
+    Frames(1);  // the removal happens at the end of the frame
+    EventMa::Notify(id);
+    EXPECT_EQ(kept->calls, 3);
+    EXPECT_EQ(LogCount(engine::LogType::Warning, "gateList[i].Target == null, id is 7"), 1);
+}
+
 TEST_F(EventMaTest, HandlerWithoutTargetIsDroppedAtDelivery) {
-    LogCapture log;
     static int freeCalls = 0;
     freeCalls = 0;
     EventMa::Register(id, EventDelegate::Free(+[] { ++freeCalls; }));
     EventMa::Notify(id);
     EXPECT_EQ(freeCalls, 0);
-    EXPECT_EQ(log.Count(engine::LogType::Warning, "gateList[i].Target == null, id is 7"), 1);
+    EXPECT_EQ(LogCount(engine::LogType::Warning, "gateList[i].Target == null, id is 7"), 1);
     EXPECT_EQ(EventMa::HandlerCount(id), 0u);
 }
 
@@ -149,20 +172,18 @@ TEST_F(EventMaTest, RecordArgumentUnderItsClassId) {
 }
 
 TEST_F(EventMaTest, OtherParameterListIsRefusedWithErrorLine) {
-    LogCapture log;
     auto a = Make("a");
     auto b = Make("b");
     EventMa::Register(id, On(a));
     EventMa::Register(id, EventDelegate::Method(b, &Recorder::OnText));
-    EXPECT_EQ(log.Count(engine::LogType::Error, "AddEvent == null, id is 7"), 1);
+    EXPECT_EQ(LogCount(engine::LogType::Error, "AddEvent == null, id is 7"), 1);
     EventMa::Notify(id);
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
 }
 
 TEST_F(EventMaTest, NotifyWithoutHandlersDoesNothing) {
-    LogCapture log;
     EventMa::Notify(12345, 1, 2.0, std::string("x"), true);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log().lines().empty());
 }
 
 TEST_F(EventMaTest, EventControlWithdrawsOnlyItsOwnRegistrations) {

@@ -1,22 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkTest.h"
+
 #include <regex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "LogCapture.h"
 #include "framework/core/QvDebug.h"
 
 namespace Corvane {
 namespace {
 
-using test::LogCapture;
+class QvDebugTimerTest : public test::FrameworkTest {};
 
-class QvDebugTest : public ::testing::Test {
+using test::FrameworkTest;
+
+class QvDebugTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
+        FrameworkTest::SetUp();
         QvDebug::SetSender([this](const std::string& url, const std::string& body) {
             urls.push_back(url);
             posts.push_back(body);
@@ -32,14 +36,13 @@ protected:
 };
 
 TEST_F(QvDebugTest, StartValuesOnlyForwardToEngineLog) {
-    LogCapture log;
     QvDebug::Init();
     QvDebug::Log("info");
     QvDebug::LogWarning(42);
     QvDebug::LogError("boom");
-    EXPECT_TRUE(log.Has(engine::LogType::Info, "info"));
-    EXPECT_TRUE(log.Has(engine::LogType::Warning, "42"));
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "boom"));
+    EXPECT_TRUE(HasLog(engine::LogType::Info, "info"));
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "42"));
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "boom"));
     EXPECT_TRUE(posts.empty());
     EXPECT_TRUE(QvDebug::LogList().empty());
 }
@@ -84,7 +87,6 @@ TEST_F(QvDebugTest, SecondInitNeitherClearsNorRegistersTwice) {
 }
 
 TEST_F(QvDebugTest, NoPostWithoutHttpsAddress) {
-    LogCapture log;
     QvDebug::SetSendServer(true);
     EXPECT_FALSE(QvDebug::SetUrl("http://reports.example/err"));
     QvDebug::Init();
@@ -106,14 +108,13 @@ TEST_F(QvDebugTest, RecordSwitchesKeepTheirKinds) {
 namespace Corvane {
 namespace {
 
-TEST(QvDebugTimerTest, EndTimerWithoutBeginWritesEmptyLabel) {
-    test::LogCapture log;
+TEST_F(QvDebugTimerTest, EndTimerWithoutBeginWritesEmptyLabel) {
     QvDebug::EndTimer();
     QvDebug::BeginTimer("load");
     QvDebug::EndTimer();
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0].text.rfind("消耗时间: ", 0), 0u) << log.lines[0].text;
-    EXPECT_EQ(log.lines[1].text.rfind("load消耗时间: ", 0), 0u) << log.lines[1].text;
+    ASSERT_EQ(log().lines().size(), 2u);
+    EXPECT_EQ(log().lines()[0].text.rfind("消耗时间: ", 0), 0u) << log().lines()[0].text;
+    EXPECT_EQ(log().lines()[1].text.rfind("load消耗时间: ", 0), 0u) << log().lines()[1].text;
 }
 
 }  // namespace

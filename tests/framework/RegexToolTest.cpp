@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkTest.h"
+
 #include "framework/core/RegexTool.h"
 
 namespace Corvane {
 namespace {
 
+class RegexToolTest : public test::FrameworkTest {};
+
 using K = RegexTool::ERegexVerify;
 
-TEST(RegexToolTest, KindsMatchAnywhereInTheText) {
+TEST_F(RegexToolTest, KindsMatchAnywhereInTheText) {
     struct Case {
         K kind;
         const char* text;
@@ -44,7 +48,7 @@ TEST(RegexToolTest, KindsMatchAnywhereInTheText) {
     EXPECT_THROW(RegexTool::IsVerify(static_cast<K>(99), "x"), std::out_of_range);
 }
 
-TEST(RegexToolTest, NumberAndCharacterChecks) {
+TEST_F(RegexToolTest, NumberAndCharacterChecks) {
     EXPECT_TRUE(RegexTool::IsNumericInteger("123"));
     EXPECT_FALSE(RegexTool::IsNumericInteger("12.3"));
     EXPECT_TRUE(RegexTool::IsNumericDecimal("12.3"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkTest.h"
+
 #include "framework/core/SerializeMa.h"
 
 namespace Corvane::test {
@@ -42,6 +44,8 @@ CORVANE_RECORD(Node)
 
 namespace {
 
+class SerializeMaTest : public FrameworkTest {};
+
 Sample MakeSample() {
     Sample s;
     s.b = true;
@@ -78,7 +82,7 @@ void ExpectSame(const Sample& a, const Sample& b) {
     EXPECT_EQ(b.none, nullptr);
 }
 
-TEST(SerializeMaTest, BinaryCloneIsDeepAndKeepsSharing) {
+TEST_F(SerializeMaTest, BinaryCloneIsDeepAndKeepsSharing) {
     const Sample original = MakeSample();
     const Sample copy = SerializeMa::Clone(original);
     ExpectSame(original, copy);
@@ -86,7 +90,7 @@ TEST(SerializeMaTest, BinaryCloneIsDeepAndKeepsSharing) {
     EXPECT_EQ(copy.ref, copy.same);
 }
 
-TEST(SerializeMaTest, BinaryCopesWithCycles) {
+TEST_F(SerializeMaTest, BinaryCopesWithCycles) {
     Node a;
     a.name = "a";
     auto b = std::make_shared<Node>();
@@ -104,7 +108,7 @@ TEST(SerializeMaTest, BinaryCopesWithCycles) {
     copy.next->next->next.reset();
 }
 
-TEST(SerializeMaTest, BinaryRefusesOtherTypesAndDamagedBytes) {
+TEST_F(SerializeMaTest, BinaryRefusesOtherTypesAndDamagedBytes) {
     const Bytes bytes = SerializeMa::SerializeToBinary(MakeSample());
     EXPECT_THROW(SerializeMa::DeserializeWithBinary<Inner>(bytes), SerializeError);
     for (std::size_t cut : {std::size_t{0}, std::size_t{3}, std::size_t{10}, bytes.size() - 1}) {
@@ -121,7 +125,7 @@ TEST(SerializeMaTest, BinaryRefusesOtherTypesAndDamagedBytes) {
     EXPECT_THROW(SerializeMa::DeserializeWithBinary<Inner>(huge), SerializeError);
 }
 
-TEST(SerializeMaTest, XmlRoundTripAndCyclesRefused) {
+TEST_F(SerializeMaTest, XmlRoundTripAndCyclesRefused) {
     const Sample original = MakeSample();
     const Bytes xml = SerializeMa::SerializeToXml(original);
     const std::string text(xml.begin(), xml.end());

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkTest.h"
+
 #include "framework/core/FormatError.h"
 #include "framework/core/StringTool.h"
 
 namespace Corvane {
 namespace {
 
-TEST(StringToolTest, NumberTexts) {
+class StringToolTest : public test::FrameworkTest {};
+
+TEST_F(StringToolTest, NumberTexts) {
     struct Case {
         std::string got, want;
     };
@@ -30,7 +34,7 @@ TEST(StringToolTest, NumberTexts) {
     EXPECT_THROW(StringTool::FormatCopper("12a"), FormatError);
 }
 
-TEST(StringToolTest, TextChecksAndLookups) {
+TEST_F(StringToolTest, TextChecksAndLookups) {
     EXPECT_EQ(StringTool::CheckChatWordLength("你好ab"), 6);
     EXPECT_EQ(StringTool::CheckChatWordLength(""), 0);
     EXPECT_EQ(StringTool::CheckChatWordLength("😀"), 1);
