@@ -2,6 +2,7 @@
 
 #include "framework/core/EncryptionUtil.h"
 #include "framework/core/EventMa.h"
+#include "framework/core/Language.h"
 #include "framework/core/QvDebug.h"
 
 namespace Corvane::test {
@@ -10,6 +11,7 @@ void ResetFramework() {
     EventMa::ResetForTests();
     QvDebug::ResetForTests();
     EncryptionUtil::ResetForTests();
+    Language::ResetForTests();
 }
 
 }  // namespace Corvane::test
