@@ -49,6 +49,12 @@ const RecordType* RecordRegistry::FindByName(const std::string& name) {
     return nullptr;
 }
 
+const RecordType* RecordRegistry::FindByType(std::type_index type) {
+    for (auto& t : Types())
+        if (t->CppType() == type) return t.get();
+    return nullptr;
+}
+
 std::vector<const RecordType*> RecordRegistry::All() {
     std::vector<const RecordType*> out;
     for (auto& t : Types()) out.push_back(t.get());

@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "framework/core/RecordType.h"
@@ -23,6 +25,8 @@ public:
     static const RecordType* FindByFullName(const std::string& fullName);
     // By plain name ("ItemBase"); the first registered of that name.
     static const RecordType* FindByName(const std::string& name);
+    // By the C++ type (the dynamic type of a polymorphic record).
+    static const RecordType* FindByType(std::type_index type);
     static std::vector<const RecordType*> All();
 
 private:
@@ -54,7 +58,18 @@ const RecordType& RecordRegistry::Register() {
             else return static_cast<Base*>(static_cast<T*>(obj));
         },
     };
-    return Add(std::make_unique<RecordType>(Demangle(typeid(T).name()), base, ops));
+    return Add(std::make_unique<RecordType>(Demangle(typeid(T).name()), typeid(T), base, ops));
+}
+
+// The object as its runtime record type: for a polymorphic record its
+// most derived declared type, else T.
+template <class T>
+RecordObject ObjectOf(T& obj) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        if (const RecordType* dynamicType = RecordRegistry::FindByType(typeid(obj)))
+            return RecordObject{dynamicType, dynamic_cast<void*>(&obj)};
+    }
+    return RecordObject{&RecordOf<T>(), &obj};
 }
 
 }  // namespace Corvane

@@ -52,8 +52,8 @@ std::string FieldTypeName(const FieldRef& ref) {
     return "Object";
 }
 
-RecordType::RecordType(std::string fullName, const RecordType* base, Ops ops)
-    : fullName_(std::move(fullName)), base_(base), ops_(ops) {
+RecordType::RecordType(std::string fullName, std::type_index cppType, const RecordType* base, Ops ops)
+    : fullName_(std::move(fullName)), cppType_(cppType), base_(base), ops_(ops) {
     const auto pos = fullName_.rfind("::");
     name_ = pos == std::string::npos ? fullName_ : fullName_.substr(pos + 2);
 }

@@ -4,6 +4,7 @@
 #include "framework/core/EventMa.h"
 #include "framework/core/Language.h"
 #include "framework/core/QvDebug.h"
+#include "framework/core/RefPrint.h"
 
 namespace Corvane::test {
 
@@ -12,6 +13,7 @@ void ResetFramework() {
     QvDebug::ResetForTests();
     EncryptionUtil::ResetForTests();
     Language::ResetForTests();
+    RefPrint::ResetForTests();
 }
 
 }  // namespace Corvane::test
