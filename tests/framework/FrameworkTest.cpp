@@ -2,7 +2,10 @@
 
 #include "framework/core/EncryptionUtil.h"
 #include "framework/core/EventMa.h"
+#include "framework/core/GuideMa.h"
+#include "framework/core/ItemMa.h"
 #include "framework/core/Language.h"
+#include "framework/core/OpenFunctionMa.h"
 #include "framework/core/QvDebug.h"
 #include "framework/core/RefPrint.h"
 
@@ -14,6 +17,9 @@ void ResetFramework() {
     EncryptionUtil::ResetForTests();
     Language::ResetForTests();
     RefPrint::ResetForTests();
+    ItemMa::ResetForTests();
+    GuideMa::ResetForTests();
+    OpenFunctionMa::Clear();
 }
 
 }  // namespace Corvane::test
