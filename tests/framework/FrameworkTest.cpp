@@ -1,5 +1,7 @@
 #include "FrameworkTest.h"
 
+#include "framework/core/Connection_AS.h"
+#include "framework/core/Connection_GS.h"
 #include "framework/core/EncryptionUtil.h"
 #include "framework/core/EventMa.h"
 #include "framework/core/GuideMa.h"
@@ -20,6 +22,8 @@ void ResetFramework() {
     ItemMa::ResetForTests();
     GuideMa::ResetForTests();
     OpenFunctionMa::Clear();
+    Connection_AS::ResetForTests();
+    Connection_GS::ResetForTests();
 }
 
 }  // namespace Corvane::test
