@@ -1,5 +1,6 @@
 #include "FrameworkTest.h"
 
+#include "framework/core/AndroidSDKHelper.h"
 #include "framework/core/Connection_AS.h"
 #include "framework/core/Connection_GS.h"
 #include "framework/core/EncryptionUtil.h"
@@ -24,6 +25,7 @@ void ResetFramework() {
     OpenFunctionMa::Clear();
     Connection_AS::ResetForTests();
     Connection_GS::ResetForTests();
+    AndroidSDKHelper::ResetForTests();
 }
 
 }  // namespace Corvane::test
