@@ -28,7 +28,9 @@ void AndroidSDKHelper::SetBridge(std::shared_ptr<NativeBridge> bridge) {
     Slot() = bridge ? std::move(bridge) : std::make_shared<OffPhoneBridge>();
 }
 
-NativeBridge& AndroidSDKHelper::Bridge() { return *Slot(); }
+NativeBridge& AndroidSDKHelper::Bridge() {
+    return *Slot();
+}
 
 std::string AndroidSDKHelper::ArgumentText(const std::vector<BridgeValue>& param) {
     std::string out;
@@ -67,6 +69,8 @@ void AndroidSDKHelper::FuncStaticCall(const std::string& className, const std::s
     }
 }
 
-void AndroidSDKHelper::ResetForTests() { Slot() = std::make_shared<OffPhoneBridge>(); }
+void AndroidSDKHelper::ResetForTests() {
+    Slot() = std::make_shared<OffPhoneBridge>();
+}
 
 }  // namespace Corvane

@@ -19,7 +19,9 @@ Connection_AS& Connection_AS::Instance() {
     return *Slot();
 }
 
-void Connection_AS::ResetForTests() { Slot().reset(); }
+void Connection_AS::ResetForTests() {
+    Slot().reset();
+}
 
 void Connection_AS::OnConnected(Connector& sender) {
     QvDebug::Log("连接账号服务器成功");

@@ -19,8 +19,12 @@ Connection_GS& Connection_GS::Instance() {
     return *Slot();
 }
 
-void Connection_GS::ResetForTests() { Slot().reset(); }
+void Connection_GS::ResetForTests() {
+    Slot().reset();
+}
 
-void Connection_GS::OnDisconnected(Connector&) { QvDebug::Log("Connection_GS 断开链接"); }
+void Connection_GS::OnDisconnected(Connector&) {
+    QvDebug::Log("Connection_GS 断开链接");
+}
 
 }  // namespace Corvane

@@ -16,7 +16,9 @@ public:
     static void ResetForTests();
 
     void SendRPC(GSOpCode code) { NetWork::SendRPC(static_cast<std::uint16_t>(code)); }
-    void SendRPC(GSOpCode code, const Bytes& message) { NetWork::SendRPC(static_cast<std::uint16_t>(code), message); }
+    void SendRPC(GSOpCode code, const Bytes& message) {
+        NetWork::SendRPC(static_cast<std::uint16_t>(code), message);
+    }
 
 protected:
     void OnConnected(Connector& sender) override { NetWork::OnConnected(sender); }

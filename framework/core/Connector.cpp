@@ -36,7 +36,8 @@ struct Connector::Impl {
         }
         socket->async_connect(endpoint, [this, attempt](const asio::error_code& error) {
             if (!Current(attempt)) return;  // closed meanwhile
-            if (!error && self.Transition(attempt, eNetState::NS_Connecting, eNetState::NS_ConnectSuccessed)) {
+            if (!error &&
+                self.Transition(attempt, eNetState::NS_Connecting, eNetState::NS_ConnectSuccessed)) {
                 ReadHead(attempt);
                 NetTool::Log("Connecting successed.");
             } else if (self.Transition(attempt, eNetState::NS_Connecting, eNetState::NS_ConnectFailed)) {
@@ -52,18 +53,19 @@ struct Connector::Impl {
 
     void ReadMore(std::uint64_t attempt, std::uint8_t* target, bool headStage) {
         auto missing = static_cast<std::size_t>(info.nBufferSize - info.nReadSize);
-        socket->async_read_some(asio::buffer(target + info.nReadSize, missing),
-                                [this, attempt, target, headStage](const asio::error_code& error, std::size_t n) {
-                                    if (!Current(attempt)) return;
-                                    if (error || n == 0) {
-                                        self._NetDrop(eNetError::NE_ReadEnd, attempt);
-                                        return;
-                                    }
-                                    info.nReadSize += static_cast<std::int32_t>(n);
-                                    if (info.nReadSize < info.nBufferSize) return ReadMore(attempt, target, headStage);
-                                    if (headStage) return HeadDone(attempt);
-                                    BodyDone(attempt);
-                                });
+        socket->async_read_some(
+            asio::buffer(target + info.nReadSize, missing),
+            [this, attempt, target, headStage](const asio::error_code& error, std::size_t n) {
+                if (!Current(attempt)) return;
+                if (error || n == 0) {
+                    self._NetDrop(eNetError::NE_ReadEnd, attempt);
+                    return;
+                }
+                info.nReadSize += static_cast<std::int32_t>(n);
+                if (info.nReadSize < info.nBufferSize) return ReadMore(attempt, target, headStage);
+                if (headStage) return HeadDone(attempt);
+                BodyDone(attempt);
+            });
     }
 
     void HeadDone(std::uint64_t attempt) {
@@ -142,7 +144,9 @@ Connector::~Connector() {
     impl_->thread.join();
 }
 
-eNetState Connector::NetState() const { return StateOf(state_.load()); }
+eNetState Connector::NetState() const {
+    return StateOf(state_.load());
+}
 
 bool Connector::Transition(std::uint64_t attempt, eNetState from, eNetState to) {
     std::uint64_t expected = Word(attempt, from);
@@ -185,14 +189,16 @@ void Connector::Step() {
     switch (StateOf(w)) {
         case eNetState::NS_None:
         case eNetState::NS_Connecting:
-        case eNetState::NS_Working: break;
+        case eNetState::NS_Working:
+            break;
         case eNetState::NS_ConnectFailed:
             CloseConnect();
             OnConnectFailed.Raise(*this);
             break;
         case eNetState::NS_ConnectSuccessed:
             // Fails when a drop came first; the next Step reports it.
-            if (Transition(attempt, eNetState::NS_ConnectSuccessed, eNetState::NS_Working)) OnConnected.Raise(*this);
+            if (Transition(attempt, eNetState::NS_ConnectSuccessed, eNetState::NS_Working))
+                OnConnected.Raise(*this);
             break;
         case eNetState::NS_ConnectDropped:
             CloseConnect();
@@ -201,10 +207,13 @@ void Connector::Step() {
         case eNetState::NS_AgaionConnect: {
             const std::uint64_t next = attempt + 1;
             std::uint64_t expected = w;
-            if (state_.compare_exchange_strong(expected, Word(next, eNetState::NS_Connecting))) BeginConnect(next);
+            if (state_.compare_exchange_strong(expected, Word(next, eNetState::NS_Connecting)))
+                BeginConnect(next);
             break;
         }
-        default: NetTool::LogError("unreachable.."); break;
+        default:
+            NetTool::LogError("unreachable..");
+            break;
     }
 }
 

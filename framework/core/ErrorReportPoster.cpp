@@ -11,7 +11,9 @@
 namespace Corvane {
 namespace {
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+size_t Discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
 void PostNow(const std::string& url, const std::string& body) {
     CURL* curl = curl_easy_init();

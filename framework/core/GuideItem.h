@@ -31,11 +31,26 @@ struct GuideItem {
     std::int32_t eventId = 0;  // non-zero: the step waits for the next scene load
 
     void Fields(RecordFields& f) {
-        f("id", id)("pressType", pressType)("size", size)("findControlInterval", findControlInterval)(
-            "delayTime", delayTime)("des", des)("detail", detail)("textDir", textDir)("detailPos", detailPos)(
-            "triggerType", triggerType)("triggerValue", triggerValue)("majorStep", majorStep)("smallStep", smallStep)(
-            "uiAddress", uiAddress)("uiArgs", uiArgs)("remainUI", remainUI)("hideUI", hideUI)("specialUI", specialUI)(
-            "offsetControl", offsetControl)("eventId", eventId);
+        f.Field("id", id);
+        f.Field("pressType", pressType);
+        f.Field("size", size);
+        f.Field("findControlInterval", findControlInterval);
+        f.Field("delayTime", delayTime);
+        f.Field("des", des);
+        f.Field("detail", detail);
+        f.Field("textDir", textDir);
+        f.Field("detailPos", detailPos);
+        f.Field("triggerType", triggerType);
+        f.Field("triggerValue", triggerValue);
+        f.Field("majorStep", majorStep);
+        f.Field("smallStep", smallStep);
+        f.Field("uiAddress", uiAddress);
+        f.Field("uiArgs", uiArgs);
+        f.Field("remainUI", remainUI);
+        f.Field("hideUI", hideUI);
+        f.Field("specialUI", specialUI);
+        f.Field("offsetControl", offsetControl);
+        f.Field("eventId", eventId);
     }
 };
 CORVANE_RECORD(GuideItem)

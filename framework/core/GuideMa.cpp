@@ -24,6 +24,8 @@ GuideItem& GuideMa::GetCur(std::int32_t index) {
     return curGroup->stepList[static_cast<std::size_t>(index)];
 }
 
-void GuideMa::ResetForTests() { Slot().reset(); }
+void GuideMa::ResetForTests() {
+    Slot().reset();
+}
 
 }  // namespace Corvane

@@ -19,7 +19,9 @@ public:
 
 class ItemExpBind : public ItemFun<ItemBase> {
 public:
-    bool IsSuit(const ItemBase& item, const std::any& v) const override { return item.Bind == std::any_cast<bool>(v); }
+    bool IsSuit(const ItemBase& item, const std::any& v) const override {
+        return item.Bind == std::any_cast<bool>(v);
+    }
 };
 
 class ItemExpTimeType : public ItemFun<ItemBase> {
@@ -48,7 +50,8 @@ class ItemExpIsSpecial : public ItemFun<ItemBase> {
 public:
     bool IsSuit(const ItemBase& item, const std::any&) const override {
         const auto t = static_cast<ItemType>(item.BigType);
-        return t == ItemType::Consume || t == ItemType::SkillBook || t == ItemType::NumberGoods || t == ItemType::Chest;
+        return t == ItemType::Consume || t == ItemType::SkillBook || t == ItemType::NumberGoods ||
+               t == ItemType::Chest;
     }
 };
 

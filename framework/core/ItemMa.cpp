@@ -44,6 +44,8 @@ void ItemMa::TestInit() {
     mSC.AddFilter(EItemSearch::TimeType, std::make_shared<ItemExpTimeType>());
 }
 
-void ItemMa::ResetForTests() { Slot().reset(); }
+void ItemMa::ResetForTests() {
+    Slot().reset();
+}
 
 }  // namespace Corvane

@@ -30,7 +30,8 @@ public:
     virtual ~NativeBridge() = default;
     virtual JavaHandle OpenClass(const std::string& className) = 0;
     virtual JavaHandle GetStaticObjectField(const JavaHandle& javaClass, const std::string& field) = 0;
-    virtual void CallVoid(const JavaHandle& object, const std::string& method, const std::vector<BridgeValue>& args) = 0;
+    virtual void CallVoid(const JavaHandle& object, const std::string& method,
+                          const std::vector<BridgeValue>& args) = 0;
     virtual void CallStaticVoid(const JavaHandle& javaClass, const std::string& method,
                                 const std::vector<BridgeValue>& args) = 0;
 };

@@ -4,7 +4,9 @@
 
 namespace Corvane {
 
-NetWork::~NetWork() { StopNetWork(); }
+NetWork::~NetWork() {
+    StopNetWork();
+}
 
 void NetWork::StartNetWork(const std::string& address, std::int32_t port) {
     m_sIP = address;
@@ -46,19 +48,25 @@ void NetWork::Step() {
     if (m_Connector) m_Connector->Step();
 }
 
-bool NetWork::IsWorking() const { return m_Connector && m_Connector->IsWorking(); }
+bool NetWork::IsWorking() const {
+    return m_Connector && m_Connector->IsWorking();
+}
 
 Bytes NetWork::BuildFrame(std::uint16_t code, const Bytes& body) {
     const auto length = static_cast<std::uint32_t>(body.size());
-    Bytes frame{static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+    Bytes frame{static_cast<std::uint8_t>(length),       static_cast<std::uint8_t>(length >> 8),
                 static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24),
-                static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(code >> 8)};
+                static_cast<std::uint8_t>(code),         static_cast<std::uint8_t>(code >> 8)};
     frame.insert(frame.end(), body.begin(), body.end());
     return frame;
 }
 
-void NetWork::SendRPC(std::uint16_t code) { SendData(BuildFrame(code, {})); }
-void NetWork::SendRPC(std::uint16_t code, const Bytes& message) { SendData(BuildFrame(code, message)); }
+void NetWork::SendRPC(std::uint16_t code) {
+    SendData(BuildFrame(code, {}));
+}
+void NetWork::SendRPC(std::uint16_t code, const Bytes& message) {
+    SendData(BuildFrame(code, message));
+}
 
 void NetWork::SendData(Bytes frame) {
     if (m_Connector) m_Connector->SendToServer(std::move(frame));
@@ -69,9 +77,15 @@ std::size_t NetWork::QueuedMessages() const {
     return protocol ? protocol->QueuedCount() : 0;
 }
 
-void NetWork::OnConnected(Connector&) { QvDebug::Log("链接成功"); }
-void NetWork::OnConnectFailed(Connector&) { QvDebug::Log("连接失败"); }
-void NetWork::OnDisconnected(Connector&) { QvDebug::Log("断开链接"); }
+void NetWork::OnConnected(Connector&) {
+    QvDebug::Log("链接成功");
+}
+void NetWork::OnConnectFailed(Connector&) {
+    QvDebug::Log("连接失败");
+}
+void NetWork::OnDisconnected(Connector&) {
+    QvDebug::Log("断开链接");
+}
 
 void NetWork::ReceiveProtocol(Connector& sender, const NetEventArg_Received& e) {
     // A stop between here and the enqueue leaves the message in the

@@ -10,7 +10,9 @@ public:
     static constexpr const char* kMessage = "no Java side on this platform";
 
     JavaHandle OpenClass(const std::string&) override { throw NativeBridgeError(kMessage); }
-    JavaHandle GetStaticObjectField(const JavaHandle&, const std::string&) override { throw NativeBridgeError(kMessage); }
+    JavaHandle GetStaticObjectField(const JavaHandle&, const std::string&) override {
+        throw NativeBridgeError(kMessage);
+    }
     void CallVoid(const JavaHandle&, const std::string&, const std::vector<BridgeValue>&) override {
         throw NativeBridgeError(kMessage);
     }

@@ -11,7 +11,7 @@ namespace Corvane {
 struct OpenFunctionPOD {
     std::int32_t type = 0;
     bool isOpen = false;
-    void Fields(RecordFields& f) { f("type", type)("isOpen", isOpen); }
+    void Fields(RecordFields& f) { f.Field("type", type).Field("isOpen", isOpen); }
 };
 CORVANE_RECORD(OpenFunctionPOD)
 

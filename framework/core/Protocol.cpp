@@ -10,7 +10,9 @@ void Protocol::RegisterMsg(std::uint16_t code, const std::string& name, Protocol
     mProtocolHandlers[code] = ProtocolInfo{name, std::move(handler)};
 }
 
-bool Protocol::HasMsg(std::uint16_t code) const { return mProtocolHandlers.count(code) > 0; }
+bool Protocol::HasMsg(std::uint16_t code) const {
+    return mProtocolHandlers.count(code) > 0;
+}
 
 void Protocol::ReceiveProtocol(Connector&, const NetEventArg_Received& e) {
     const std::int32_t size = e.BufferSize();
@@ -25,8 +27,8 @@ void Protocol::ReceiveProtocol(Connector&, const NetEventArg_Received& e) {
     try {
         EnqueueProtocolMsg(it->second.handler, Bytes(buf + NetDefine::HEAD_OP_SIZE, buf + size));
     } catch (const std::exception& ex) {
-        NetTool::LogError("ProtoBuf Deserialize Failed: Type[" + std::to_string(code) + "],Name[" + it->second.name +
-                          "]\n" + ex.what());
+        NetTool::LogError("ProtoBuf Deserialize Failed: Type[" + std::to_string(code) + "],Name[" +
+                          it->second.name + "]\n" + ex.what());
     }
 }
 

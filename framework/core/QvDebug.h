@@ -21,11 +21,17 @@ enum class QvLogType { Error, Assert, Warning, Log, Exception };
 class QvDebug {
 public:
     template <class T>
-    static void Log(const T& value) { WriteInfo(Text(value)); }
+    static void Log(const T& value) {
+        WriteInfo(Text(value));
+    }
     template <class T>
-    static void LogWarning(const T& value) { WriteWarning(Text(value)); }
+    static void LogWarning(const T& value) {
+        WriteWarning(Text(value));
+    }
     template <class T>
-    static void LogError(const T& value) { WriteError(Text(value)); }
+    static void LogError(const T& value) {
+        WriteError(Text(value));
+    }
 
     static void BeginTimer(const std::string& label);
     static void EndTimer();

@@ -15,8 +15,10 @@ std::vector<std::unique_ptr<RecordType>>& Types() {
 std::string Normalise(const std::string& fullName) {
     std::string out;
     for (char c : fullName) {
-        if (c == '.') out += "::";
-        else out += c;
+        if (c == '.')
+            out += "::";
+        else
+            out += c;
     }
     return out;
 }

@@ -54,8 +54,10 @@ const RecordType& RecordRegistry::Register() {
             *static_cast<std::shared_ptr<T>*>(slot) = std::static_pointer_cast<T>(std::move(obj));
         },
         [](void* obj) -> void* {
-            if constexpr (std::is_void_v<Base>) return obj;
-            else return static_cast<Base*>(static_cast<T*>(obj));
+            if constexpr (std::is_void_v<Base>)
+                return obj;
+            else
+                return static_cast<Base*>(static_cast<T*>(obj));
         },
     };
     return Add(std::make_unique<RecordType>(Demangle(typeid(T).name()), typeid(T), base, ops));
@@ -74,11 +76,11 @@ RecordObject ObjectOf(T& obj) {
 
 }  // namespace Corvane
 
-#define CORVANE_RECORD_DERIVED(Type, Base)                                                        \
-    inline const ::Corvane::RecordType& CorvaneRecordOf(Type*) {                                  \
+#define CORVANE_RECORD_DERIVED(Type, Base)                                                            \
+    inline const ::Corvane::RecordType& CorvaneRecordOf(Type*) {                                      \
         static const ::Corvane::RecordType& type = ::Corvane::RecordRegistry::Register<Type, Base>(); \
-        return type;                                                                              \
-    }                                                                                             \
+        return type;                                                                                  \
+    }                                                                                                 \
     inline const bool corvaneRecordDeclared_##Type = (CorvaneRecordOf(static_cast<Type*>(nullptr)), true);
 
 #define CORVANE_RECORD(Type) CORVANE_RECORD_DERIVED(Type, void)

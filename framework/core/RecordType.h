@@ -31,7 +31,7 @@ public:
     struct Ops {
         std::shared_ptr<void> (*create)();
         void (*visitOwn)(void* obj, RecordFieldVisitor& v);
-        std::shared_ptr<void> (*getRef)(void* slot);           // a std::shared_ptr<T> field
+        std::shared_ptr<void> (*getRef)(void* slot);            // a std::shared_ptr<T> field
         void (*setRef)(void* slot, std::shared_ptr<void> obj);  // assigns it
         void* (*upcast)(void* obj);                             // to the base type's object
     };

@@ -68,7 +68,8 @@ private:
             if (s.kind != FieldKind::List) Mismatch(name, s, t);
             const std::size_t n = s.list->size(s.ptr);
             t.list->resize(t.ptr, n);
-            for (std::size_t i = 0; i < n; ++i) Copy(name, s.list->at(s.ptr, i), t.list->at(t.ptr, i), copies);
+            for (std::size_t i = 0; i < n; ++i)
+                Copy(name, s.list->at(s.ptr, i), t.list->at(t.ptr, i), copies);
             return;
         }
         if (s.kind != t.kind) Mismatch(name, s, t);
@@ -98,7 +99,8 @@ void RefCloneTool::CloneWork(const RecordType& sourceType, const RecordType& tar
     Cloner::Into(sourceType, targetType, source, target.get(), copies);
 }
 
-void RefCloneTool::CloneWork(const RecordType& sourceType, const RecordType& targetType, void* source, void* target) {
+void RefCloneTool::CloneWork(const RecordType& sourceType, const RecordType& targetType, void* source,
+                             void* target) {
     Copies copies;
     Cloner::Into(sourceType, targetType, source, target, copies);
 }

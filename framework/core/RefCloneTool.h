@@ -24,7 +24,8 @@ public:
     // whose kinds do not fit fails with std::invalid_argument.
     static void CloneWork(const RecordType& sourceType, const RecordType& targetType, void* source,
                           const std::shared_ptr<void>& target);
-    static void CloneWork(const RecordType& sourceType, const RecordType& targetType, void* source, void* target);
+    static void CloneWork(const RecordType& sourceType, const RecordType& targetType, void* source,
+                          void* target);
 };
 
 }  // namespace Corvane

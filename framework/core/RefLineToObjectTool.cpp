@@ -15,7 +15,8 @@ namespace {
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -25,17 +26,26 @@ public:
     void Field(const char* name, const FieldRef& ref) override {
         if (!SameIgnoringCase(name, name_)) return;
         switch (ref.kind) {
-            case FieldKind::Float: *static_cast<float*>(ref.ptr) = NumberText::ToFloat(value_); break;
-            case FieldKind::Int32: *static_cast<std::int32_t*>(ref.ptr) = NumberText::ToInt32(value_); break;
+            case FieldKind::Float:
+                *static_cast<float*>(ref.ptr) = NumberText::ToFloat(value_);
+                break;
+            case FieldKind::Int32:
+                *static_cast<std::int32_t*>(ref.ptr) = NumberText::ToInt32(value_);
+                break;
             case FieldKind::Int16: {
                 const auto v = NumberText::ParseInt16(value_);
                 if (!v) throw FormatError("'" + value_ + "' is not an Int16");
                 *static_cast<std::int16_t*>(ref.ptr) = *v;
                 break;
             }
-            case FieldKind::Double: *static_cast<double*>(ref.ptr) = NumberText::ToDouble(value_); break;
-            case FieldKind::String: *static_cast<std::string*>(ref.ptr) = value_; break;
-            default: break;  // other field types are left alone
+            case FieldKind::Double:
+                *static_cast<double*>(ref.ptr) = NumberText::ToDouble(value_);
+                break;
+            case FieldKind::String:
+                *static_cast<std::string*>(ref.ptr) = value_;
+                break;
+            default:
+                break;  // other field types are left alone
         }
     }
 
@@ -62,12 +72,14 @@ void RefLineToObjectTool::AnalyzeTxt(RecordObject target, std::string_view text,
     std::size_t start = 0;
     while (start <= text.size()) {
         auto end = text.find("\r\n", start);
-        const std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        const std::string line(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         const auto a = line.find(separator);
         if (a != std::string::npos) {
             const auto b = line.find(separator, a + 1);
             const std::string name = line.substr(0, a);
-            const std::string value = line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+            const std::string value =
+                line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
             LineSetter setter(name, value);
             target.type->Visit(target.ptr, setter);
         }
@@ -76,7 +88,8 @@ void RefLineToObjectTool::AnalyzeTxt(RecordObject target, std::string_view text,
     }
 }
 
-void RefLineToObjectTool::WriteAnalyzeTxt(const std::filesystem::path& path, RecordObject obj, char separator) {
+void RefLineToObjectTool::WriteAnalyzeTxt(const std::filesystem::path& path, RecordObject obj,
+                                          char separator) {
     std::string text;
     LineWriter writer(text, separator);
     obj.type->Visit(obj.ptr, writer);

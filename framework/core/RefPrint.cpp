@@ -18,8 +18,10 @@ public:
                 RefPrint::PrintList(ref);
                 break;
             case FieldKind::Record:
-            case FieldKind::RecordRef: break;  // other classes are not printed
-            default: RefPrint::sb() += FieldTypeName(ref) + "\t" + name + "\t" + FieldValue::Text(ref) + "\n";
+            case FieldKind::RecordRef:
+                break;  // other classes are not printed
+            default:
+                RefPrint::sb() += FieldTypeName(ref) + "\t" + name + "\t" + FieldValue::Text(ref) + "\n";
         }
     }
 };
@@ -33,7 +35,9 @@ public:
 
 class NameLister : public RecordFieldVisitor {
 public:
-    void Field(const char* name, const FieldRef&) override { RefPrint::sb() += std::string("method: ") + name + "\n"; }
+    void Field(const char* name, const FieldRef&) override {
+        RefPrint::sb() += std::string("method: ") + name + "\n";
+    }
 };
 
 }  // namespace
@@ -75,9 +79,12 @@ void RefPrint::PrintClassInfo(RecordObject obj, const std::string& path) {
             Line(FieldValue::Text(f));
             return;
         }
-        if (f.kind == FieldKind::Record) cur = RecordObject{f.record, f.ptr};
-        else if (f.kind == FieldKind::RecordRef) cur = RecordObject{f.record, f.record->GetRef(f.ptr).get()};
-        else break;
+        if (f.kind == FieldKind::Record)
+            cur = RecordObject{f.record, f.ptr};
+        else if (f.kind == FieldKind::RecordRef)
+            cur = RecordObject{f.record, f.record->GetRef(f.ptr).get()};
+        else
+            break;
     }
     Line("print class of null");
 }
@@ -91,7 +98,9 @@ void RefPrint::PrintList(const FieldRef& list) {
     const std::size_t n = list.list->size(list.ptr);
     for (std::size_t i = 0; i < n; ++i) {
         const FieldRef e = list.list->at(list.ptr, i);
-        void* obj = e.kind == FieldKind::Record ? e.ptr : e.kind == FieldKind::RecordRef ? e.record->GetRef(e.ptr).get() : nullptr;
+        void* obj = e.kind == FieldKind::Record      ? e.ptr
+                    : e.kind == FieldKind::RecordRef ? e.record->GetRef(e.ptr).get()
+                                                     : nullptr;
         if (!obj) continue;  // elements without fields add nothing
         FieldLiner liner;
         e.record->Visit(obj, liner);

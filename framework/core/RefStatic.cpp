@@ -46,7 +46,8 @@ std::optional<LooseValue> RefStatic::RefGetFieldVal(RecordObject t, const std::s
     return FieldValue::Read(f);
 }
 
-FieldRef RefStatic::RefSetFieldVal(RecordObject t, const std::string& name, const LooseValue& val, bool searchUp) {
+FieldRef RefStatic::RefSetFieldVal(RecordObject t, const std::string& name, const LooseValue& val,
+                                   bool searchUp) {
     const FieldRef f = SearchField(t, name, searchUp);
     if (f.ptr) FieldValue::Store(f, val);
     return f;

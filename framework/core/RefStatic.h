@@ -23,7 +23,8 @@ public:
     static std::optional<LooseValue> RefGetFieldVal(RecordObject t, const std::string& name, bool searchUp);
     // Sets the field if it exists (std::invalid_argument for a value of
     // another kind); returns the field, or a null FieldRef.
-    static FieldRef RefSetFieldVal(RecordObject t, const std::string& name, const LooseValue& val, bool searchUp);
+    static FieldRef RefSetFieldVal(RecordObject t, const std::string& name, const LooseValue& val,
+                                   bool searchUp);
 };
 
 }  // namespace Corvane

@@ -55,9 +55,12 @@ public:
     }
     static bool Same(const FieldRef& a, const FieldRef& b) {
         switch (a.kind) {
-            case FieldKind::Vector3: return *static_cast<engine::Vector3*>(a.ptr) == *static_cast<engine::Vector3*>(b.ptr);
-            case FieldKind::Record: return RefTools::IsEquality(*a.record, a.ptr, b.ptr);
-            case FieldKind::RecordRef: return a.record->GetRef(a.ptr) == b.record->GetRef(b.ptr);
+            case FieldKind::Vector3:
+                return *static_cast<engine::Vector3*>(a.ptr) == *static_cast<engine::Vector3*>(b.ptr);
+            case FieldKind::Record:
+                return RefTools::IsEquality(*a.record, a.ptr, b.ptr);
+            case FieldKind::RecordRef:
+                return a.record->GetRef(a.ptr) == b.record->GetRef(b.ptr);
             case FieldKind::List: {
                 const std::size_t n = a.list->size(a.ptr);
                 if (n != b.list->size(b.ptr)) return false;
@@ -65,7 +68,8 @@ public:
                     if (!Same(a.list->at(a.ptr, i), b.list->at(b.ptr, i))) return false;
                 return true;
             }
-            default: return FieldValue::Read(a) == FieldValue::Read(b);
+            default:
+                return FieldValue::Read(a) == FieldValue::Read(b);
         }
     }
     bool equal = true;

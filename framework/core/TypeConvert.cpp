@@ -12,7 +12,8 @@ std::vector<std::string> SplitComma(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const auto pos = text.find(',', start);
-        out.emplace_back(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+        out.emplace_back(
+            text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
         if (pos == std::string_view::npos) return out;
         start = pos + 1;
     }
@@ -24,8 +25,8 @@ float PartOr0(const std::vector<std::string>& parts, std::size_t i) {
 
 void Need(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t n) {
     if (offset > bytes.size() || bytes.size() - offset < n)
-        throw std::out_of_range("reading " + std::to_string(n) + " bytes at " + std::to_string(offset) + " of " +
-                                std::to_string(bytes.size()));
+        throw std::out_of_range("reading " + std::to_string(n) + " bytes at " + std::to_string(offset) +
+                                " of " + std::to_string(bytes.size()));
 }
 
 }  // namespace
@@ -62,8 +63,8 @@ std::string TypeConvert::QuaternionConvertString(const engine::Quaternion& q) {
 
 Bytes TypeConvert::IntToBytes(std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);
-    return {static_cast<std::uint8_t>(u >> 24), static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 8),
-            static_cast<std::uint8_t>(u)};
+    return {static_cast<std::uint8_t>(u >> 24), static_cast<std::uint8_t>(u >> 16),
+            static_cast<std::uint8_t>(u >> 8), static_cast<std::uint8_t>(u)};
 }
 
 Bytes TypeConvert::ShortToBytes(std::int16_t value) {

@@ -20,7 +20,8 @@ TEST_F(AndroidSDKHelperTest, OffThePhoneEveryCallEndsInOneErrorLine) {
          "call sdk get exception methodName:Login message: no Java side on this platform\n5 type: Int32 "},
         {engine::LogType::Info, "FuncCall 2"},
         {engine::LogType::Error,
-         "call sdk  exception class:  com.example.Missing methodName:Track message: no Java side on this platform\n"
+         "call sdk  exception class:  com.example.Missing methodName:Track message: no Java side on this "
+         "platform\n"
          "5 type: Int32 a type: String "},
     };
     EXPECT_EQ(lines, expected);
@@ -30,7 +31,9 @@ TEST_F(AndroidSDKHelperTest, OffThePhoneEveryCallEndsInOneErrorLine) {
 struct RecordingBridge : NativeBridge {
     std::vector<std::string> calls;
     JavaHandle OpenClass(const std::string& name) override { return {"class " + name}; }
-    JavaHandle GetStaticObjectField(const JavaHandle&, const std::string& field) override { return {"object " + field}; }
+    JavaHandle GetStaticObjectField(const JavaHandle&, const std::string& field) override {
+        return {"object " + field};
+    }
     void CallVoid(const JavaHandle& o, const std::string& m, const std::vector<BridgeValue>& a) override {
         calls.push_back(o.text + "." + m + "/" + std::to_string(a.size()));
     }
@@ -48,7 +51,8 @@ TEST_F(AndroidSDKHelperTest, OnThePhoneTheActivityIsCalled) {
     EXPECT_TRUE(HasLog(engine::LogType::Info, "jo 1 Login"));
     EXPECT_EQ(log().Count(engine::LogType::Error), 0);
     AndroidSDKHelper::FuncStaticCall("a.B", "M", {});
-    EXPECT_TRUE(HasLog(engine::LogType::Error, "call sdk  exception class:  a.B methodName:M message: no method M\n"));
+    EXPECT_TRUE(HasLog(engine::LogType::Error,
+                       "call sdk  exception class:  a.B methodName:M message: no method M\n"));
 }
 
 }  // namespace

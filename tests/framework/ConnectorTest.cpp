@@ -31,13 +31,15 @@ TEST_F(ConnectorTest, StatesAndTheirReports) {
     EXPECT_TRUE(HasLog(engine::LogType::Warning, "WkNet - There's no connection to close!"));
     c.StartConnect();
     c.StartConnect();  // changes nothing
-    EXPECT_TRUE(HasLog(engine::LogType::Warning, "WkNet - Can not connect, because the netstate isNS_Connecting"));
+    EXPECT_TRUE(
+        HasLog(engine::LogType::Warning, "WkNet - Can not connect, because the netstate isNS_Connecting"));
     ASSERT_TRUE(peer.WaitAccepted());
     ASSERT_TRUE(StepUntil([&] { c.Step(); }, [&] { return c.IsWorking(); }));
     EXPECT_EQ(counts.connected, 1);
 
     c.SendToServer(Bytes{1, 0, 0});  // shorter than a frame
-    EXPECT_TRUE(HasLog(engine::LogType::Warning, "写入数据包长度不合法（不大于0或者超出缓冲区长度）, 自动断开连接"));
+    EXPECT_TRUE(
+        HasLog(engine::LogType::Warning, "写入数据包长度不合法（不大于0或者超出缓冲区长度）, 自动断开连接"));
     c.Step();
     EXPECT_EQ(counts.disconnected, 1);
     EXPECT_TRUE(c.IsStopped());
@@ -56,10 +58,11 @@ TEST_F(ConnectorTest, RefusedConnectionIsReportedAsFailed) {
     }  // nothing listens there now
     Connection_AS& as = Connection_AS::Instance();
     as.StartNetWork("127.0.0.1", port);
-    ASSERT_TRUE(StepUntil([&] { as.Step(); }, [&] {
-        engine::Log::FlushPending();
-        return HasLog(engine::LogType::Info, "连接失败");
-    }));
+    ASSERT_TRUE(StepUntil([&] { as.Step(); },
+                          [&] {
+                              engine::Log::FlushPending();
+                              return HasLog(engine::LogType::Info, "连接失败");
+                          }));
     EXPECT_TRUE(HasLog(engine::LogType::Info, "WkNet - Connecting failed."));
     EXPECT_TRUE(HasLog(engine::LogType::Info, "连接账号服务器失败"));
 }

@@ -28,11 +28,13 @@ protected:
     }
 };
 
-Bytes Frame(std::uint16_t code, const Bytes& body) { return NetWork::BuildFrame(code, body); }
+Bytes Frame(std::uint16_t code, const Bytes& body) {
+    return NetWork::BuildFrame(code, body);
+}
 Bytes Header(std::uint32_t length, std::uint16_t code) {
-    return {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+    return {static_cast<std::uint8_t>(length),       static_cast<std::uint8_t>(length >> 8),
             static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24),
-            static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(code >> 8)};
+            static_cast<std::uint8_t>(code),         static_cast<std::uint8_t>(code >> 8)};
 }
 
 class NetWorkTest : public FrameworkTest {
@@ -84,7 +86,9 @@ TEST_F(NetWorkTest, LengthBoundOfTheReceiveBuffer) {
     peer.Write(Header(8388605, 7));
     ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return net.disconnects > 0; }));
     Flush();
-    EXPECT_EQ(LogCount(engine::LogType::Warning, "读取数据包长度不合法（不大于0或者超出缓冲区长度）, 自动断开连接"), 1);
+    EXPECT_EQ(
+        LogCount(engine::LogType::Warning, "读取数据包长度不合法（不大于0或者超出缓冲区长度）, 自动断开连接"),
+        1);
     EXPECT_TRUE(HasLog(engine::LogType::Info, "断开链接"));
     EXPECT_FALSE(net.IsWorking());
 }
@@ -133,11 +137,13 @@ TEST_F(NetWorkTest, SendsFromSeveralPlacesArriveWholeAndInOrder) {
     RecordingNetWork net;
     Connect(net);
     std::vector<Bytes> sent;
-    for (std::uint8_t i = 0; i < 6; ++i) sent.push_back(Bytes(i % 2 ? 1 << 20 : 3, i));  // big and small bodies
+    for (std::uint8_t i = 0; i < 6; ++i)
+        sent.push_back(Bytes(i % 2 ? 1 << 20 : 3, i));  // big and small bodies
     for (const Bytes& body : sent) net.SendRPC(7, body);
     for (const Bytes& body : sent) {
         const Bytes head = peer.ReadExactly(6);
-        const std::uint32_t length = head[0] | (head[1] << 8) | (head[2] << 16) | (std::uint32_t{head[3]} << 24);
+        const std::uint32_t length =
+            head[0] | (head[1] << 8) | (head[2] << 16) | (std::uint32_t{head[3]} << 24);
         ASSERT_EQ(length, body.size());
         EXPECT_EQ(head[4], 7);
         EXPECT_EQ(peer.ReadExactly(length), body);

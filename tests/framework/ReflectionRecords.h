@@ -12,14 +12,14 @@ namespace Corvane::test {
 struct VersionInfo {
     float Version = 0;
     std::string AssetPath;
-    void Fields(RecordFields& f) { f("Version", Version)("AssetPath", AssetPath); }
+    void Fields(RecordFields& f) { f.Field("Version", Version).Field("AssetPath", AssetPath); }
 };
 CORVANE_RECORD(VersionInfo)
 
 struct BaseRecord {
     virtual ~BaseRecord() = default;
     std::int32_t id = 0;
-    void Fields(RecordFields& f) { f("id", id); }
+    void Fields(RecordFields& f) { f.Field("id", id); }
 };
 CORVANE_RECORD(BaseRecord)
 
@@ -28,7 +28,9 @@ struct DerivedRecord : BaseRecord {
     std::int16_t small = 0;
     std::vector<std::int32_t> numbers;
     std::shared_ptr<DerivedRecord> link;
-    void Fields(RecordFields& f) { f("label", label)("small", small)("numbers", numbers)("link", link); }
+    void Fields(RecordFields& f) {
+        f.Field("label", label).Field("small", small).Field("numbers", numbers).Field("link", link);
+    }
 };
 CORVANE_RECORD_DERIVED(DerivedRecord, BaseRecord)
 
@@ -37,7 +39,7 @@ struct OtherRecord {
     std::int32_t id = 0;
     std::string label;
     std::shared_ptr<OtherRecord> link;
-    void Fields(RecordFields& f) { f("id", id)("label", label)("link", link); }
+    void Fields(RecordFields& f) { f.Field("id", id).Field("label", label).Field("link", link); }
 };
 CORVANE_RECORD(OtherRecord)
 
