@@ -11,8 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 #include "framework/core/DebugDataEx.h"
-#include "framework/core/ErrorReportPoster.h"
 
 namespace Corvane {
 namespace {
@@ -157,10 +157,12 @@ void QvDebug::SendError(const std::string& condition, const std::string& stackTr
 void QvDebug::SendHttp(const std::string& json) {
     QvState& s = State();
     if (s.url.empty()) return;
-    if (s.sender)
+    if (s.sender) {
         s.sender(s.url, json);
-    else
-        ErrorReportPoster::Post(s.url, json);
+        return;
+    }
+    // Started and not awaited; the reply is not examined.
+    engine::WebRequest::Post(s.url, json, {{"Content-Type", "application/json"}});
 }
 
 std::string QvDebug::BuildStackTrace(int skipFrames) {

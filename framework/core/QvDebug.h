@@ -51,8 +51,8 @@ public:
     static void SetRecordError(bool on);
     static void SetRecordWarning(bool on);
     static const std::vector<std::string>& LogList();
-    // Where posts go: (address, JSON body). The default posts over https on
-    // a background thread and is not awaited.
+    // Where posts go: (address, JSON body). The default is the engine's web
+    // request, started and not awaited.
     using Sender = std::function<void(const std::string& url, const std::string& body)>;
     static void SetSender(Sender sender);
 
