@@ -8,6 +8,9 @@ namespace engine {
 class SpringJoint2D : public AnchoredJoint2D {
     ENGINE_COMPONENT(SpringJoint2D)
 public:
+    // The connected anchor stays where it is put (the connected body's
+    // origin by default).
+    SpringJoint2D() { autoConfigureConnectedAnchor_ = false; }
     void Fields(FieldVisitor& v) override;
     float distance() const { return distance_; }
     void SetDistance(float d);
