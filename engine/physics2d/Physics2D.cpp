@@ -85,6 +85,14 @@ void Physics2D::State::BeginContact(b2Contact* contact) {
         p.wb = b->weak_from_this();
     }
     p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (p.count == 0) {
+        // Velocities before the solver resolves the impact.
+        b2Body* ba = contact->GetFixtureA()->GetBody();
+        b2Body* bb = contact->GetFixtureB()->GetBody();
+        Vector2 rel = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
+        if (ColliderOf(contact->GetFixtureA()) != a) rel = -rel;
+        p.impactVelocity = rel;
+    }
     ++p.count;
 }
 
@@ -187,6 +195,7 @@ struct ContactEvent {
     Collider2D* a;
     Collider2D* b;
     std::weak_ptr<Object> wa, wb;
+    Vector2 impactVelocity{0.0f};  // b minus a, for Enter
 };
 
 // Components of the collider's object, and of its body's object when that
@@ -203,7 +212,7 @@ std::vector<std::weak_ptr<Component>> Receivers(Collider2D* c) {
     return out;
 }
 
-Collision2D MakeCollision(Collider2D* self, Collider2D* other, bool withContacts) {
+Collision2D MakeCollision(Collider2D* self, Collider2D* other, bool withContacts, const Vector2* impact) {
     Collision2D col;
     col.collider = other;
     col.otherCollider = self;
@@ -213,7 +222,7 @@ Collision2D MakeCollision(Collider2D* self, Collider2D* other, bool withContacts
     col.transform = other->transform();
     const Vector2 vo = col.rigidbody ? col.rigidbody->velocity() : Vector2(0.0f);
     const Vector2 vs = col.otherRigidbody ? col.otherRigidbody->velocity() : Vector2(0.0f);
-    col.relativeVelocity = vo - vs;
+    col.relativeVelocity = impact ? *impact : vo - vs;
     if (!withContacts) return col;
     for (b2Fixture* f : self->fixtures()) {
         for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
@@ -258,7 +267,9 @@ void Dispatch(const ContactEvent& e) {
                 else c->OnTriggerExit2D(other);
             }
         } else {
-            const Collision2D col = MakeCollision(self, other, e.phase != Phase::Exit);
+            const Vector2 impact = side == 0 ? e.impactVelocity : -e.impactVelocity;
+            const Collision2D col =
+                MakeCollision(self, other, e.phase != Phase::Exit, e.phase == Phase::Enter ? &impact : nullptr);
             for (auto& w : Receivers(self)) {
                 auto c = w.lock();
                 if (!c || c->IsDestroying()) continue;
@@ -281,7 +292,7 @@ void Physics2D::State::DeliverContacts() {
             continue;
         }
         if (p.count > 0) {
-            events.push_back({p.entered ? Phase::Stay : Phase::Enter, p.trigger, p.a, p.b, p.wa, p.wb});
+            events.push_back({p.entered ? Phase::Stay : Phase::Enter, p.trigger, p.a, p.b, p.wa, p.wb, p.impactVelocity});
             p.entered = true;
             ++it;
         } else {

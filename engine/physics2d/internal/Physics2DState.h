@@ -52,6 +52,7 @@ struct Physics2D::State : public b2ContactListener, public b2ContactFilter, publ
         int count = 0;           // touching Box2D contacts
         bool entered = false;    // Enter was delivered
         bool trigger = false;
+        Vector2 impactVelocity{0.0f};  // b's velocity minus a's as the contact began
     };
     std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs;
 
