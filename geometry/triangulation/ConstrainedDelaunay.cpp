@@ -16,20 +16,20 @@ constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 inline std::uint32_t Next(std::uint32_t e) { return e % 3 == 2 ? e - 2 : e + 1; }
 inline std::uint32_t Prev(std::uint32_t e) { return e % 3 == 0 ? e + 2 : e - 1; }
 
-// Position along a Hilbert curve of order 16.
-std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y) {
+// Position along a Hilbert curve over a 2^levels square grid.
+std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int levels) {
+    const std::uint32_t mask = (1u << levels) - 1;
     std::uint32_t d = 0;
-    for (std::uint32_t s = 1u << 15; s > 0; s >>= 1) {
-        const std::uint32_t rx = (x & s) ? 1 : 0;
-        const std::uint32_t ry = (y & s) ? 1 : 0;
-        d += s * s * ((3 * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = 0xFFFFu - x;
-                y = 0xFFFFu - y;
-            }
-            std::swap(x, y);
-        }
+    for (int level = levels - 1; level >= 0; --level) {
+        const std::uint32_t rx = (x >> level) & 1, ry = (y >> level) & 1;
+        d = (d << 2) | ((3 * rx) ^ ry);
+        // Rotate the quadrant: mirror when rx && !ry, then swap when !ry.
+        const std::uint32_t mirror = 0u - (rx & (ry ^ 1));
+        x ^= mirror & mask;
+        y ^= mirror & mask;
+        const std::uint32_t swap = (x ^ y) & (0u - (ry ^ 1));
+        x ^= swap;
+        y ^= swap;
     }
     return d;
 }
@@ -38,16 +38,16 @@ std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y) {
 
 void ConstrainedDelaunay::Fail(const char* what, std::uint32_t near) const {
     std::string message = std::string("constrained Delaunay triangulation: ") + what;
-    if (near < x_.size()) {
+    if (near < xy_.size()) {
         char where[96];
-        std::snprintf(where, sizeof where, " near (%.9g, %.9g)", x_[near], y_[near]);
+        std::snprintf(where, sizeof where, " near (%.9g, %.9g)", xy_[near].x, xy_[near].y);
         message += where;
     }
     throw TriangulationError(message);
 }
 
-int ConstrainedDelaunay::Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const {
-    return Orient2D(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c]);
+inline int ConstrainedDelaunay::Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const {
+    return Orient2D(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, xy_[c].x, xy_[c].y);
 }
 
 void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<const double> ys,
@@ -68,20 +68,24 @@ void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<cons
 
 void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const double> ys) {
     inputCount_ = static_cast<std::uint32_t>(xs.size());
-    x_.assign(xs.begin(), xs.end());
-    y_.assign(ys.begin(), ys.end());
+    xy_.resize(inputCount_);
+    for (std::uint32_t i = 0; i < inputCount_; ++i) xy_[i] = {xs[i], ys[i]};
+    // Far enough below overflow that the predicates stay finite, the
+    // enclosing triangle included.
+    constexpr double kLargest = 1e60;
     for (std::uint32_t i = 0; i < inputCount_; ++i) {
-        if (!std::isfinite(x_[i]) || !std::isfinite(y_[i])) Fail("point coordinates are not finite", kNone);
+        if (!(std::fabs(xy_[i].x) <= kLargest) || !(std::fabs(xy_[i].y) <= kLargest))
+            Fail("point coordinates must be finite and at most 1e60 in magnitude", kNone);
     }
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     if (inputCount_ > 0) {
-        minX = maxX = x_[0];
-        minY = maxY = y_[0];
+        minX = maxX = xy_[0].x;
+        minY = maxY = xy_[0].y;
         for (std::uint32_t i = 1; i < inputCount_; ++i) {
-            minX = std::min(minX, x_[i]);
-            maxX = std::max(maxX, x_[i]);
-            minY = std::min(minY, y_[i]);
-            maxY = std::max(maxY, y_[i]);
+            minX = std::min(minX, xy_[i].x);
+            maxX = std::max(maxX, xy_[i].x);
+            minY = std::min(minY, xy_[i].y);
+            maxY = std::max(maxY, xy_[i].y);
         }
     }
     // A triangle far around the bounding box; its corners are ordinary
@@ -91,12 +95,9 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
     double r = std::max(maxX - minX, maxY - minY);
     if (r == 0) r = std::max({1.0, std::fabs(cx), std::fabs(cy)});
     const double m = 32.0 * r;
-    x_.push_back(cx - 3 * m);
-    y_.push_back(cy - m);
-    x_.push_back(cx + 3 * m);
-    y_.push_back(cy - m);
-    x_.push_back(cx);
-    y_.push_back(cy + 3 * m);
+    xy_.push_back({cx - 3 * m, cy - m});
+    xy_.push_back({cx + 3 * m, cy - m});
+    xy_.push_back({cx, cy + 3 * m});
 
     const std::size_t maxTriangles = 2 * std::size_t{inputCount_} + 8;
     origin_.clear();
@@ -116,43 +117,51 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
 std::vector<std::uint32_t> ConstrainedDelaunay::InsertionOrder() const {
     std::vector<std::uint32_t> order(inputCount_);
     if (inputCount_ == 0) return order;
-    double minX = x_[0], maxX = x_[0], minY = y_[0], maxY = y_[0];
+    double minX = xy_[0].x, maxX = xy_[0].x, minY = xy_[0].y, maxY = xy_[0].y;
     for (std::uint32_t i = 1; i < inputCount_; ++i) {
-        minX = std::min(minX, x_[i]);
-        maxX = std::max(maxX, x_[i]);
-        minY = std::min(minY, y_[i]);
-        maxY = std::max(maxY, y_[i]);
+        minX = std::min(minX, xy_[i].x);
+        maxX = std::max(maxX, xy_[i].x);
+        minY = std::min(minY, xy_[i].y);
+        maxY = std::max(maxY, xy_[i].y);
     }
-    const double sx = maxX > minX ? 65535.0 / (maxX - minX) : 0.0;
-    const double sy = maxY > minY ? 65535.0 / (maxY - minY) : 0.0;
+    // A few grid cells per point are enough to keep neighbours together.
+    int levels = 4;
+    while (levels < 16 && (std::uint64_t{1} << (2 * levels)) < 8 * std::uint64_t{inputCount_}) ++levels;
+    const double cells = static_cast<double>((1u << levels) - 1);
+    const double sx = maxX > minX ? cells / (maxX - minX) : 0.0;
+    const double sy = maxY > minY ? cells / (maxY - minY) : 0.0;
     std::vector<std::uint64_t> keys(inputCount_);
     for (std::uint32_t i = 0; i < inputCount_; ++i) {
-        const auto hx = static_cast<std::uint32_t>((x_[i] - minX) * sx);
-        const auto hy = static_cast<std::uint32_t>((y_[i] - minY) * sy);
-        keys[i] = (std::uint64_t{HilbertIndex(hx, hy)} << 32) | i;
+        const auto hx = static_cast<std::uint32_t>((xy_[i].x - minX) * sx);
+        const auto hy = static_cast<std::uint32_t>((xy_[i].y - minY) * sy);
+        keys[i] = (std::uint64_t{HilbertIndex(hx, hy, levels)} << 32) | i;
     }
     std::sort(keys.begin(), keys.end());
     for (std::uint32_t i = 0; i < inputCount_; ++i) order[i] = static_cast<std::uint32_t>(keys[i]);
     return order;
 }
 
-std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+inline std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const auto t = static_cast<std::uint32_t>(origin_.size() / 3);
-    origin_.insert(origin_.end(), {a, b, c});
-    twin_.insert(twin_.end(), {kNone, kNone, kNone});
-    fixed_.insert(fixed_.end(), {0, 0, 0});
+    origin_.push_back(a);
+    origin_.push_back(b);
+    origin_.push_back(c);
+    for (int i = 0; i < 3; ++i) {
+        twin_.push_back(kNone);
+        fixed_.push_back(0);
+    }
     return t;
 }
 
-void ConstrainedDelaunay::Link(std::uint32_t e, std::uint32_t f) {
+inline void ConstrainedDelaunay::Link(std::uint32_t e, std::uint32_t f) {
     twin_[e] = f;
     if (f != kNone) twin_[f] = e;
 }
 
-void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
+inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     // Visibility walk from the last triangle, entering the first edge
     // (from a rotating start) that has p strictly on its outer side.
-    const double px = x_[p], py = y_[p];
+    const double px = xy_[p].x, py = xy_[p].y;
     std::uint32_t t = lastTriangle_;
     const std::size_t limit = 4 * (origin_.size() / 3) + 64;
     int side[3];
@@ -167,7 +176,7 @@ void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
             const std::uint32_t j = (rotate + k) % 3;
             const std::uint32_t e = 3 * t + j;
             const std::uint32_t a = origin_[e], b = origin_[Next(e)];
-            side[j] = Orient2D(x_[a], y_[a], x_[b], y_[b], px, py);
+            side[j] = Orient2D(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, px, py);
             if (side[j] < 0) {
                 if (twin_[e] == kNone) Fail("point outside the enclosing triangle", p);
                 t = twin_[e] / 3;
@@ -199,7 +208,7 @@ void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     lastTriangle_ = outgoing_[p] / 3;
 }
 
-void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p) {
+inline void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p) {
     const std::uint32_t e0 = 3 * t, e1 = e0 + 1, e2 = e0 + 2;
     const std::uint32_t a = origin_[e0], b = origin_[e1], c = origin_[e2];
     const std::uint32_t twinB = twin_[e1], twinC = twin_[e2];
@@ -224,7 +233,7 @@ void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p) {
     stack_.push_back(3 * t2);
 }
 
-void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
+inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
     // e = a->b in (a, b, c); its twin f = b->a in (b, a, d).
     const std::uint32_t f = twin_[e];
     if (f == kNone) Fail("point on the enclosing triangle", p);
@@ -259,7 +268,7 @@ void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
     stack_.push_back(g1);
 }
 
-void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
+inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
     // Each stacked half-edge lies opposite p in its triangle.
     std::size_t guard = 0;
     const std::size_t limit = 16 * (origin_.size() / 3) + 1024;
@@ -270,7 +279,7 @@ void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
         const std::uint32_t f = twin_[e];
         if (f == kNone || fixed_[e]) continue;
         const std::uint32_t a = origin_[e], b = origin_[Next(e)], q = origin_[Prev(f)];
-        if (InCircle(x_[a], y_[a], x_[b], y_[b], x_[p], y_[p], x_[q], y_[q]) > 0) {
+        if (InCircle(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, xy_[p].x, xy_[p].y, xy_[q].x, xy_[q].y) > 0) {
             Flip(e);
             stack_.push_back(Prev(e));
             stack_.push_back(Next(f));
@@ -278,7 +287,7 @@ void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
     }
 }
 
-void ConstrainedDelaunay::Flip(std::uint32_t e) {
+inline void ConstrainedDelaunay::Flip(std::uint32_t e) {
     // (a, b, p) and (b, a, q) become (q, p, a) and (p, q, b).
     const std::uint32_t f = twin_[e];
     const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
@@ -306,7 +315,7 @@ void ConstrainedDelaunay::Flip(std::uint32_t e) {
     outgoing_[b] = fp;
 }
 
-std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint32_t to) const {
+inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint32_t to) const {
     const std::uint32_t start = outgoing_[from];
     if (start == kNone) return kNone;
     // Counter-clockwise around `from`, then clockwise if the fan is open.
@@ -348,7 +357,7 @@ void ConstrainedDelaunay::InsertRing(const Ring& ring) {
     double area = 0;
     for (std::size_t i = 0, j = ringVertices.size() - 1; i < ringVertices.size(); j = i++) {
         const std::uint32_t u = ringVertices[j], v = ringVertices[i];
-        area += (x_[u] - x_[0]) * (y_[v] - y_[0]) - (x_[v] - x_[0]) * (y_[u] - y_[0]);
+        area += (xy_[u].x - xy_[0].x) * (xy_[v].y - xy_[0].y) - (xy_[v].x - xy_[0].x) * (xy_[u].y - xy_[0].y);
     }
     if (area < 0) std::reverse(ringVertices.begin(), ringVertices.end());
     const std::int32_t outline = ring.hole ? 0 : 1, hole = ring.hole ? 1 : 0;
@@ -357,7 +366,7 @@ void ConstrainedDelaunay::InsertRing(const Ring& ring) {
     }
 }
 
-void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::int32_t outline,
+inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::int32_t outline,
                                   std::int32_t hole) {
     fixed_[e] = 1;
     if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
@@ -381,7 +390,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         do {
             const std::uint32_t v1 = origin_[Next(h)], v2 = origin_[Prev(h)];
             const int side1 = Orient(a, b, v1);
-            if (side1 == 0 && (x_[v1] - x_[a]) * (x_[b] - x_[a]) + (y_[v1] - y_[a]) * (y_[b] - y_[a]) > 0) {
+            if (side1 == 0 && (xy_[v1].x - xy_[a].x) * (xy_[b].x - xy_[a].x) + (xy_[v1].y - xy_[a].y) * (xy_[b].y - xy_[a].y) > 0) {
                 along = h;
                 break;
             }
@@ -474,7 +483,7 @@ void ConstrainedDelaunay::Relegalize() {
         const std::uint32_t f = twin_[e];
         if (f == kNone) continue;
         const std::uint32_t p = origin_[Prev(e)], q = origin_[Prev(f)];
-        if (InCircle(x_[u], y_[u], x_[v], y_[v], x_[p], y_[p], x_[q], y_[q]) <= 0) continue;
+        if (InCircle(xy_[u].x, xy_[u].y, xy_[v].x, xy_[v].y, xy_[p].x, xy_[p].y, xy_[q].x, xy_[q].y) <= 0) continue;
         const int su = Orient(p, q, u), sv = Orient(p, q, v);
         if (su == 0 || sv == 0 || su == sv) continue;
         Flip(e);

@@ -60,7 +60,10 @@ private:
     [[noreturn]] void Fail(const char* what, std::uint32_t near) const;
 
     std::uint32_t inputCount_ = 0;
-    std::vector<double> x_, y_;            // input points, then the three super-triangle corners
+    struct Vertex {
+        double x, y;
+    };
+    std::vector<Vertex> xy_;                // input points, then the three super-triangle corners
     std::vector<std::uint32_t> canonical_;  // input point -> vertex that stands for it
     std::vector<std::uint32_t> origin_;     // half-edge -> its start vertex; triangle t owns 3t..3t+2
     std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
