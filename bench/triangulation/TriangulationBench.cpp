@@ -28,7 +28,8 @@ struct Shape {
     std::size_t expectedTriangles = 0;
 };
 
-Ring NoisyCircle(double cx, double cy, double radius, int count, double noise, bool clockwise, std::mt19937& rng) {
+Ring NoisyCircle(double cx, double cy, double radius, int count, double noise, bool clockwise,
+                 std::mt19937& rng) {
     std::uniform_real_distribution<double> jitter(-noise, noise);
     Ring ring;
     for (int i = 0; i < count; ++i) {
@@ -152,7 +153,8 @@ void BM_CgalCdt(benchmark::State& state) {
             if (f->info().nesting % 2 != 1) continue;
             ++count;
             for (int i = 0; i < 3; ++i) {
-                sum += static_cast<float>(f->vertex(i)->point().x()) + static_cast<float>(f->vertex(i)->point().y());
+                sum += static_cast<float>(f->vertex(i)->point().x()) +
+                       static_cast<float>(f->vertex(i)->point().y());
             }
         }
         benchmark::DoNotOptimize(sum);
@@ -167,7 +169,8 @@ void BM_GeosCdt(benchmark::State& state) {
     std::size_t triangles = 0;
     for (auto _ : state) {
         auto ring = [&](const Ring& points) {
-            GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos, static_cast<unsigned>(points.size() + 1), 2);
+            GEOSCoordSequence* sequence =
+                GEOSCoordSeq_create_r(geos, static_cast<unsigned>(points.size() + 1), 2);
             for (std::size_t i = 0; i <= points.size(); ++i) {
                 const auto& p = points[i % points.size()];
                 GEOSCoordSeq_setXY_r(geos, sequence, static_cast<unsigned>(i), p[0], p[1]);
@@ -176,8 +179,8 @@ void BM_GeosCdt(benchmark::State& state) {
         };
         std::vector<GEOSGeometry*> holes;
         for (const Ring& hole : shape.holes) holes.push_back(ring(hole));
-        GEOSGeometry* polygon =
-            GEOSGeom_createPolygon_r(geos, ring(shape.outline), holes.data(), static_cast<unsigned>(holes.size()));
+        GEOSGeometry* polygon = GEOSGeom_createPolygon_r(geos, ring(shape.outline), holes.data(),
+                                                         static_cast<unsigned>(holes.size()));
         GEOSGeometry* result = GEOSConstrainedDelaunayTriangulation_r(geos, polygon);
         if (result == nullptr) {
             state.SkipWithError("GEOS failed");

@@ -13,8 +13,12 @@ namespace {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-inline std::uint32_t Next(std::uint32_t e) { return e % 3 == 2 ? e - 2 : e + 1; }
-inline std::uint32_t Prev(std::uint32_t e) { return e % 3 == 0 ? e + 2 : e - 1; }
+inline std::uint32_t Next(std::uint32_t e) {
+    return e % 3 == 2 ? e - 2 : e + 1;
+}
+inline std::uint32_t Prev(std::uint32_t e) {
+    return e % 3 == 0 ? e + 2 : e - 1;
+}
 
 // Position along a Hilbert curve over a 2^levels square grid.
 std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int levels) {
@@ -47,13 +51,16 @@ void ConstrainedDelaunay::Fail(const char* what, std::uint32_t near) const {
 }
 
 inline int ConstrainedDelaunay::Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const {
+    if (a == b || b == c || c == a) return 0;  // spares the exact path a sure zero
     return Orient2D(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, xy_[c].x, xy_[c].y);
 }
 
 void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<const double> ys,
                                       std::span<const Ring> rings) {
-    if (xs.size() != ys.size()) throw TriangulationError("constrained Delaunay triangulation: coordinate counts differ");
-    if (xs.size() >= (kNone / 8)) throw TriangulationError("constrained Delaunay triangulation: too many points");
+    if (xs.size() != ys.size())
+        throw TriangulationError("constrained Delaunay triangulation: coordinate counts differ");
+    if (xs.size() >= (kNone / 8))
+        throw TriangulationError("constrained Delaunay triangulation: too many points");
     for (const Ring& ring : rings) {
         if (std::uint64_t{ring.first} + ring.count > xs.size())
             throw TriangulationError("constrained Delaunay triangulation: ring runs past the points");
@@ -366,11 +373,21 @@ void ConstrainedDelaunay::InsertRing(const Ring& ring) {
     }
 }
 
-inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::int32_t outline,
-                                  std::int32_t hole) {
+// The half-edge from -> to: the hint when it still holds, else a search.
+inline std::uint32_t ConstrainedDelaunay::Locate(const Edge& edge) const {
+    const std::uint32_t h = edge.hint;
+    if (h < origin_.size()) {
+        if (origin_[h] == edge.from && origin_[Next(h)] == edge.to) return h;
+        if (origin_[h] == edge.to && origin_[Next(h)] == edge.from && twin_[h] != kNone) return twin_[h];
+    }
+    return FindEdge(edge.from, edge.to);
+}
+
+inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to,
+                                         std::int32_t outline, std::int32_t hole) {
     fixed_[e] = 1;
     if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
-    constraints_.push_back({from, to, outline, hole});
+    constraints_.push_back({{from, to, e}, outline, hole});
 }
 
 void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline,
@@ -390,7 +407,9 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         do {
             const std::uint32_t v1 = origin_[Next(h)], v2 = origin_[Prev(h)];
             const int side1 = Orient(a, b, v1);
-            if (side1 == 0 && (xy_[v1].x - xy_[a].x) * (xy_[b].x - xy_[a].x) + (xy_[v1].y - xy_[a].y) * (xy_[b].y - xy_[a].y) > 0) {
+            if (side1 == 0 && (xy_[v1].x - xy_[a].x) * (xy_[b].x - xy_[a].x) +
+                                      (xy_[v1].y - xy_[a].y) * (xy_[b].y - xy_[a].y) >
+                                  0) {
                 along = h;
                 break;
             }
@@ -416,7 +435,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         for (std::size_t steps = 0;; ++steps) {
             if (fixed_[cur]) Fail("ring edges cross each other", origin_[cur]);
             if (steps > origin_.size()) Fail("walk along a ring edge did not converge", a);
-            crossed_.push_back({origin_[cur], origin_[Next(cur)]});
+            crossed_.push_back({origin_[cur], origin_[Next(cur)], cur});
             const std::uint32_t g = twin_[cur];
             if (g == kNone) Fail("ring edge leaves the triangulation", a);
             const std::uint32_t w = origin_[Prev(g)];
@@ -449,22 +468,22 @@ void ConstrainedDelaunay::RemoveCrossings(std::uint32_t a, std::uint32_t b) {
     const std::size_t limit = 64 + 16 * k * k;
     for (std::size_t guard = 0; head < crossed_.size(); ++guard) {
         if (guard > limit) Fail("removing edges across a ring edge did not converge", a);
-        const auto [u, v] = crossed_[head++];
-        const std::uint32_t e = FindEdge(u, v);
-        if (e == kNone) Fail("crossed edge lost", u);
-        const std::uint32_t f = twin_[e];
+        const Edge edge = crossed_[head++];
+        const std::uint32_t e = Locate(edge);
+        if (e == kNone) Fail("crossed edge lost", edge.from);
+        const std::uint32_t u = edge.from, v = edge.to, f = twin_[e];
         const std::uint32_t p = origin_[Prev(e)], q = origin_[Prev(f)];
         const int su = Orient(p, q, u), sv = Orient(p, q, v);
         if (su == 0 || sv == 0 || su == sv) {
-            crossed_.push_back({u, v});
+            crossed_.push_back({u, v, e});
             continue;
         }
         Flip(e);
         const int sp = Orient(a, b, p), sq = Orient(a, b, q);
         if (sp * sq < 0) {
-            crossed_.push_back({p, q});
+            crossed_.push_back({p, q, e});
         } else {
-            newEdges_.push_back({p, q});
+            newEdges_.push_back({p, q, e});
         }
     }
 }
@@ -476,21 +495,24 @@ void ConstrainedDelaunay::Relegalize() {
     const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + origin_.size();
     while (!pending_.empty()) {
         if (++guard > limit) Fail("restoring the empty-circle condition did not converge", kNone);
-        const auto [u, v] = pending_.back();
+        const Edge edge = pending_.back();
         pending_.pop_back();
-        const std::uint32_t e = FindEdge(u, v);
+        const std::uint32_t e = Locate(edge);
         if (e == kNone || fixed_[e]) continue;
         const std::uint32_t f = twin_[e];
         if (f == kNone) continue;
+        const std::uint32_t u = edge.from, v = edge.to;
         const std::uint32_t p = origin_[Prev(e)], q = origin_[Prev(f)];
-        if (InCircle(xy_[u].x, xy_[u].y, xy_[v].x, xy_[v].y, xy_[p].x, xy_[p].y, xy_[q].x, xy_[q].y) <= 0) continue;
+        if (InCircle(xy_[u].x, xy_[u].y, xy_[v].x, xy_[v].y, xy_[p].x, xy_[p].y, xy_[q].x, xy_[q].y) <= 0)
+            continue;
         const int su = Orient(p, q, u), sv = Orient(p, q, v);
         if (su == 0 || sv == 0 || su == sv) continue;
         Flip(e);
-        pending_.push_back({u, q});
-        pending_.push_back({q, v});
-        pending_.push_back({v, p});
-        pending_.push_back({p, u});
+        // Now (q, p, u) at e and (p, q, v) at f.
+        pending_.push_back({u, q, Prev(e)});
+        pending_.push_back({q, v, Next(f)});
+        pending_.push_back({v, p, Prev(f)});
+        pending_.push_back({p, u, Next(e)});
     }
 }
 
@@ -500,8 +522,8 @@ void ConstrainedDelaunay::CollectTriangles() {
     const std::size_t halfEdges = origin_.size();
     std::vector<std::int32_t> outlineStep(halfEdges, 0), holeStep(halfEdges, 0);
     for (const ConstraintEdge& c : constraints_) {
-        const std::uint32_t e = FindEdge(c.from, c.to);
-        if (e == kNone) Fail("ring edge lost", c.from);
+        const std::uint32_t e = Locate(c.edge);
+        if (e == kNone) Fail("ring edge lost", c.edge.from);
         outlineStep[e] += c.outline;
         holeStep[e] += c.hole;
         if (twin_[e] != kNone) {

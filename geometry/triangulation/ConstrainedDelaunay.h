@@ -31,11 +31,14 @@ public:
     const std::vector<std::uint32_t>& Triangles() const { return result_; }
 
 private:
+    // An edge by its vertices, with the half-edge where it was last seen.
+    struct Edge {
+        std::uint32_t from, to, hint;
+    };
     struct ConstraintEdge {
-        std::uint32_t from, to;
+        Edge edge;
         std::int32_t outline, hole;
     };
-    using Edge = std::pair<std::uint32_t, std::uint32_t>;
 
     void Reset(std::span<const double> xs, std::span<const double> ys);
     std::vector<std::uint32_t> InsertionOrder() const;
@@ -51,8 +54,10 @@ private:
     void InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline, std::int32_t hole);
     void RemoveCrossings(std::uint32_t a, std::uint32_t b);
     void Relegalize();
-    void FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::int32_t outline, std::int32_t hole);
+    void FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::int32_t outline,
+                 std::int32_t hole);
     std::uint32_t FindEdge(std::uint32_t from, std::uint32_t to) const;
+    std::uint32_t Locate(const Edge& edge) const;
     void CollectTriangles();
 
     int Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;

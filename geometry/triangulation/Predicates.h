@@ -43,7 +43,8 @@ inline int InCircle(double ax, double ay, double bx, double by, double cx, doubl
     const double liftB = bdx * bdx + bdy * bdy;
     const double liftC = cdx * cdx + cdy * cdy;
     const double det = liftA * (bc1 - bc2) + liftB * (ca1 - ca2) + liftC * (ab1 - ab2);
-    const double permanent = liftA * (std::fabs(bc1) + std::fabs(bc2)) + liftB * (std::fabs(ca1) + std::fabs(ca2)) +
+    const double permanent = liftA * (std::fabs(bc1) + std::fabs(bc2)) +
+                             liftB * (std::fabs(ca1) + std::fabs(ca2)) +
                              liftC * (std::fabs(ab1) + std::fabs(ab2));
     const double bound = detail::kInCircleBound * permanent;
     if (det > bound) return 1;

@@ -14,7 +14,8 @@ void TriangulationContext::Prepare(Polygon& polygon) {
     rings_.clear();
     polygon.triangles_.clear();
     if (polygon.points_.size() < 3) {
-        throw TriangulationError("polygon needs at least 3 points, got " + std::to_string(polygon.points_.size()));
+        throw TriangulationError("polygon needs at least 3 points, got " +
+                                 std::to_string(polygon.points_.size()));
     }
     AddRing(polygon.points_, false);
     for (const Polygon& hole : polygon.holes_) {
@@ -25,7 +26,8 @@ void TriangulationContext::Prepare(Polygon& polygon) {
 }
 
 void TriangulationContext::AddRing(const std::vector<Point>& points, bool hole) {
-    rings_.push_back({static_cast<std::uint32_t>(points_.size()), static_cast<std::uint32_t>(points.size()), hole});
+    rings_.push_back(
+        {static_cast<std::uint32_t>(points_.size()), static_cast<std::uint32_t>(points.size()), hole});
     for (const Point& p : points) {
         points_.push_back(p);
         xs_.push_back(p.X());
@@ -42,7 +44,8 @@ void TriangulationContext::Triangulate() {
     polygon.triangles_.clear();
     polygon.triangles_.reserve(indices.size() / 3);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
-        polygon.triangles_.emplace_back(points_[indices[i]], points_[indices[i + 1]], points_[indices[i + 2]]);
+        polygon.triangles_.emplace_back(points_[indices[i]], points_[indices[i + 1]],
+                                        points_[indices[i + 2]]);
     }
 }
 

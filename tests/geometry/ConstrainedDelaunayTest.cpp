@@ -14,7 +14,8 @@ namespace {
 using namespace triangulation_check;
 using geometry::cdt::TriangulationError;
 
-RingPoints NoisyCircle(double cx, double cy, double radius, int count, double noise, bool clockwise, std::mt19937& rng) {
+RingPoints NoisyCircle(double cx, double cy, double radius, int count, double noise, bool clockwise,
+                       std::mt19937& rng) {
     std::uniform_real_distribution<double> jitter(-noise, noise);
     RingPoints ring;
     for (int i = 0; i < count; ++i) {
@@ -93,25 +94,35 @@ TEST(ConstrainedDelaunay, DegenerateInputs) {
         {"all points collinear", {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}}, 0},
         {"repeated points", {{{0, 0}, {0, 0}, {4, 0}, {4, 4}, {4, 4}, {0, 4}, {0, 0}}}, 16},
         {"outline point repeated later", {{{0, 0}, {4, 0}, {2, 2}, {4, 4}, {0, 4}, {2, 2}}}, 8},
-        {"hole touching the outline at a vertex", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{0, 0}, {1, 2}, {2, 1}}}, 14.5},
+        {"hole touching the outline at a vertex",
+         {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{0, 0}, {1, 2}, {2, 1}}},
+         14.5},
         {"hole touching an outline edge", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{2, 0}, {3, 1}, {1, 1}}}, 15},
         {"hole sharing an outline edge", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{0, 0}, {4, 0}, {2, 1}}}, 14},
         {"two holes sharing a vertex",
          {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {3, 3}, {1, 3}}, {{3, 3}, {5, 3}, {5, 5}}},
          32},
         {"two holes sharing an edge",
-         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {3, 1}, {3, 3}, {1, 3}}, {{3, 1}, {5, 1}, {5, 3}, {3, 3}}},
+         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}},
+          {{1, 1}, {3, 1}, {3, 3}, {1, 3}},
+          {{3, 1}, {5, 1}, {5, 3}, {3, 3}}},
          28},
-        {"hole equal to the outline", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{0, 0}, {4, 0}, {4, 4}, {0, 4}}}, 0},
+        {"hole equal to the outline",
+         {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{0, 0}, {4, 0}, {4, 4}, {0, 4}}},
+         0},
         {"hole outside the outline", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{10, 10}, {12, 10}, {11, 12}}}, 16},
-        {"single-point and two-point holes", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{1, 1}}, {{2, 2}, {3, 3}}}, 16},
+        {"single-point and two-point holes",
+         {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{1, 1}}, {{2, 2}, {3, 3}}},
+         16},
         {"nearly collinear sliver", {{{0, 0}, {1, tiny}, {2, 0}, {2, 1}, {0, 1}}}, 2 - tiny},
         {"thin sliver triangle", {{{0, 0}, {1e6, 1}, {0, 1e-9}}}, 0.5 * 1e6 * 1e-9},
         {"near-duplicate points", {{{0, 0}, {1, 0}, {1 + tiny, tiny}, {1, 1}, {0, 1}}}, 1 + 0.5 * tiny},
         {"fewer than 3 points", {{{0, 0}, {1, 1}}}, -1},
         {"fewer than 3 distinct points", {{{0, 0}, {1, 1}, {0, 0}, {1, 1}}}, -1},
         {"self-crossing outline", {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, -1},
-        {"hole crossing the outline", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{3, 1}, {5, 1}, {5, 3}, {3, 3}}}, -1},
+        {"hole crossing the outline",
+         {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{3, 1}, {5, 1}, {5, 3}, {3, 3}}},
+         -1},
         {"not-a-number coordinate", {{{0, 0}, {4, 0}, {std::numeric_limits<double>::quiet_NaN(), 4}}}, -1},
     };
     for (const DegenerateCase& c : cases) {

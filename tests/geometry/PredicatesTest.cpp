@@ -47,9 +47,9 @@ struct CircleCase {
 TEST(Predicates, InCircleIsExactNearTheCircle) {
     const double step = std::ldexp(1.0, -50);
     const CircleCase cases[] = {
-        {0, -5, 0},         {0, -5 + step, 1},        {0, -5 - step, -1},        {-5, 0, 0},
-        {-5 + step, 0, 1},  {-5 - step, 0, -1},       {4, -3, 0},                {4, -3 + step, 1},
-        {0, 0, 1},          {100, 100, -1},           {3, 4, 0},
+        {0, -5, 0},        {0, -5 + step, 1},  {0, -5 - step, -1}, {-5, 0, 0},
+        {-5 + step, 0, 1}, {-5 - step, 0, -1}, {4, -3, 0},         {4, -3 + step, 1},
+        {0, 0, 1},         {100, 100, -1},     {3, 4, 0},
     };
     for (const CircleCase& c : cases) {
         EXPECT_EQ(InCircle(3, 4, -4, 3, 5, 0, c.dx, c.dy), c.expected) << c.dx << ", " << c.dy;

@@ -24,8 +24,8 @@ using geometry::cdt::InCircle;
 using geometry::cdt::Orient2D;
 using geometry::cdt::Point;
 using geometry::cdt::Polygon;
-using geometry::cdt::TriangulationContext;
 using geometry::cdt::Triangle;
+using geometry::cdt::TriangulationContext;
 using RingPoints = std::vector<std::array<double, 2>>;
 using Shape = std::vector<RingPoints>;  // the outline ring first, then the holes
 
@@ -124,7 +124,8 @@ inline void ExpectValidTriangulation(const Shape& rings, const Polygon& polygon,
             ASSERT_EQ(it->second[1], p->Y());
         }
         for (int i = 0; i < 3; ++i) {
-            const bool fresh = directed.emplace(key(triangles[t].PointAt(i), triangles[t].PointAt((i + 1) % 3)), t).second;
+            const bool fresh =
+                directed.emplace(key(triangles[t].PointAt(i), triangles[t].PointAt((i + 1) % 3)), t).second;
             ASSERT_TRUE(fresh) << "two triangles share a directed edge: overlap at triangle " << t;
         }
         area += 0.5 * ((b.X() - a.X()) * (c.Y() - a.Y()) - (b.Y() - a.Y()) * (c.X() - a.X()));
@@ -158,8 +159,8 @@ inline void ExpectValidTriangulation(const Shape& rings, const Polygon& polygon,
             }
             ASSERT_NE(d, nullptr);
             if (InCircle(a.X(), a.Y(), b.X(), b.Y(), c.X(), c.Y(), d->X(), d->Y()) > 0) {
-                EXPECT_TRUE(OnRingEdge(rings, a, b)) << "edge (" << a.X() << ", " << a.Y() << ")-(" << b.X() << ", "
-                                                     << b.Y() << ") fails the empty-circle test";
+                EXPECT_TRUE(OnRingEdge(rings, a, b)) << "edge (" << a.X() << ", " << a.Y() << ")-(" << b.X()
+                                                     << ", " << b.Y() << ") fails the empty-circle test";
             }
         }
     }
@@ -174,7 +175,8 @@ inline void ExpectValidTriangulation(const Shape& rings, const Polygon& polygon,
             const Point& a = tri.PointAt(0);
             const Point& b = tri.PointAt(1);
             const Point& c = tri.PointAt(2);
-            if (Orient2D(a.X(), a.Y(), b.X(), b.Y(), x, y) > 0 && Orient2D(b.X(), b.Y(), c.X(), c.Y(), x, y) > 0 &&
+            if (Orient2D(a.X(), a.Y(), b.X(), b.Y(), x, y) > 0 &&
+                Orient2D(b.X(), b.Y(), c.X(), c.Y(), x, y) > 0 &&
                 Orient2D(c.X(), c.Y(), a.X(), a.Y(), x, y) > 0)
                 ++covering;
         }
