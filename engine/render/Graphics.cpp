@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/render/LineStrip.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -30,12 +31,9 @@ void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Materia
 }
 
 void Graphics::DrawLine(const Vector3& a, const Vector3& b, const Color& color, float width) {
-    const Vector2 d = Normalized(Vector2(b - a));
-    const Vector3 n = Vector3(-d.y, d.x, 0.0f) * (width * 0.5f);
     DrawBatch& batch = Runtime::Get().GetSystem<RenderSystem>().AddImmediate();
     batch.cullBackFaces = false;
-    batch.vertices = {{a - n, color, {0, 0}}, {a + n, color, {0, 1}}, {b + n, color, {1, 1}}, {b - n, color, {1, 0}}};
-    batch.indices = {0, 1, 2, 0, 2, 3};
+    AppendLineStrip(batch, {a, b}, width, width, color, color);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -90,6 +91,30 @@ TEST_F(RenderTest, FirstSceneScreenshotIsNotBlank) {
     EXPECT_GE(colours.size(), 5u);
     EXPECT_EQ(log().Count(LogType::Error), 0);
     Paths::SetAssetsRoot({});
+}
+
+TEST_F(RenderTest, TrailKeepsPointsForItsTimeAndAtMostFiveHundred) {
+    GameObject* g = GameObject::Create("trail");
+    TrailRenderer* t = g->AddComponent<TrailRenderer>();
+    t->time = 0.1f;
+    t->minVertexDistance = 0.01f;
+    for (int i = 0; i < 5; ++i) {
+        g->transform()->SetPosition({i * 0.1f, 0, 0});
+        Frames(1, 0.02f);
+    }
+    EXPECT_EQ(t->positionCount(), 5);
+    Frames(6, 0.02f);  // not moving: old points expire
+    EXPECT_LE(t->positionCount(), 1);
+
+    t->time = 1000.0f;
+    for (int i = 0; i < 600; ++i) {
+        g->transform()->SetPosition({i * 0.1f, 1, 0});
+        Frames(1, 0.001f);
+    }
+    EXPECT_EQ(t->positionCount(), TrailRenderer::kMaxPositions);
+    std::vector<Vector3> out(10);
+    EXPECT_EQ(t->GetPositions(out), 10);
+    EXPECT_NEAR(out[0].x, 10.0f, 1e-4f) << "the oldest of the last 500 points comes first";
 }
 
 }  // namespace
