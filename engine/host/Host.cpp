@@ -11,9 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/host/PointerRouter.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -84,7 +87,10 @@ Host::Host(HostOptions options) : options_(std::move(options)) {}
 
 Host::~Host() {
     Runtime::Reset();
-    if (renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
+    if (renderer_) {
+        Texture::ForgetRenderer(renderer_);
+        SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
+    }
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     SDL_Quit();
 }
@@ -130,6 +136,8 @@ bool Host::Init() {
     if (!device) return false;
     Screen::SetSize(device->width(), device->height());
     Runtime::Get().GetSystem<RenderSystem>().SetDevice(device);
+    InputSystem::Get().SetScreenSize(device->width(), device->height());
+    PointerRouter::Install();
     Log::Infof("host started {} at {}x{}", headless_ ? "headless" : "in a window", options_.width, options_.height);
     return true;
 }
@@ -144,6 +152,11 @@ int Host::Run() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit_ = true;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                RenderDevice* d = Runtime::Get().GetSystem<RenderSystem>().device();
+                if (d) InputSystem::Get().SetScreenSize(d->width(), d->height());
+            }
+            InputSystem::Get().HandleSdlEvent(&e);
             auto listeners = Listeners();
             for (auto& [id, l] : listeners) l(&e);
         }

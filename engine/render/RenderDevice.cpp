@@ -37,7 +37,10 @@ std::shared_ptr<RenderDevice> RenderDevice::ForWindow(void* window, void* render
 }
 
 RenderDevice::~RenderDevice() {
-    if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
+    if (ownsRenderer_ && renderer_) {
+        Texture::ForgetRenderer(renderer_);
+        SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
+    }
     if (surface_) SDL_FreeSurface(static_cast<SDL_Surface*>(surface_));
 }
 

@@ -4,17 +4,42 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+// Textures that hold a copy on some renderer.
+std::unordered_set<Texture*>& WithDeviceCopy() {
+    static std::unordered_set<Texture*> set;
+    return set;
+}
+}  // namespace
 
 Texture::Texture(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)),
       rgba_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 255) {}
 
 Texture::~Texture() {
-    if (device_) SDL_DestroyTexture(static_cast<SDL_Texture*>(device_));
+    if (device_) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(device_));
+        WithDeviceCopy().erase(this);
+    }
+}
+
+void Texture::ForgetRenderer(void* sdlRenderer) {
+    for (auto it = WithDeviceCopy().begin(); it != WithDeviceCopy().end();) {
+        Texture* t = *it;
+        if (t->deviceRenderer_ == sdlRenderer) {
+            t->device_ = nullptr;
+            t->deviceRenderer_ = nullptr;
+            it = WithDeviceCopy().erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& file) {
@@ -91,6 +116,7 @@ void* Texture::DeviceTexture(void* sdlRenderer) {
     if (device_ && deviceRenderer_ != sdlRenderer) {
         SDL_DestroyTexture(static_cast<SDL_Texture*>(device_));
         device_ = nullptr;
+        WithDeviceCopy().erase(this);
     }
     if (!device_) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, filterMode == FilterMode::Point ? "nearest" : "linear");
@@ -101,6 +127,7 @@ void* Texture::DeviceTexture(void* sdlRenderer) {
         }
         SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(device_), SDL_BLENDMODE_BLEND);
         deviceRenderer_ = sdlRenderer;
+        WithDeviceCopy().insert(this);
         deviceVersion_ = 0;
     }
     if (deviceVersion_ != version_) {

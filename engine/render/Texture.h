@@ -42,6 +42,9 @@ public:
 
     // The renderer's copy; created or refreshed on demand.
     void* DeviceTexture(void* sdlRenderer);
+    // Drops every texture's copy on a renderer that is about to go (SDL
+    // frees them with the renderer).
+    static void ForgetRenderer(void* sdlRenderer);
 
 private:
     int width_, height_;
