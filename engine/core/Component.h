@@ -70,6 +70,8 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class ObjectSerializer;
+    friend struct SerializerAccess;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -86,18 +88,3 @@ public:                                                                     \
 }  // namespace engine
 
 #include "engine/core/GameObject.h"
-
-namespace engine {
-template <class T>
-T* Component::GetComponent() const {
-    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
-}
-template <class T>
-T* Component::GetComponentInParent() const {
-    return gameObject_ ? gameObject_->GetComponentInParent<T>() : nullptr;
-}
-template <class T>
-T* Component::GetComponentInChildren() const {
-    return gameObject_ ? gameObject_->GetComponentInChildren<T>() : nullptr;
-}
-}  // namespace engine

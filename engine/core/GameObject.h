@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 
@@ -81,16 +83,22 @@ public:
     static void DontDestroyOnLoad(GameObject* root);
 
     // Clones the object with its children; references inside the copy are
-    // remapped to the copy. The copy goes under `parent` (world pose kept)
-    // or to the scene root.
+    // remapped to the copy. Without a parent the copy is a root at the
+    // original's world pose; with one it keeps the original's local values.
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
 
 private:
     friend class Runtime;
     friend class Scene;
     friend class Transform;
     friend class Component;
+    friend class ObjectSerializer;
+    friend struct SerializerAccess;
     GameObject(std::string name, Scene* scene);
+    std::vector<GameObject*> ChildObjects() const;
+    GameObject* ParentObject() const;
     void Attach(std::shared_ptr<Component> c);
     void Detach(Component* c);
     // Walks this object and its children when the hierarchy active state
@@ -98,6 +106,10 @@ private:
     void PropagateActive(bool wasActive);
     void RunActivate();
     void RunDeactivate();
+    void MarkDestroying();
+    void DestroyTree();
+    void DestroyComponent(Component* c);
+    void CallOnDestroy();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -110,15 +122,13 @@ private:
 
 }  // namespace engine
 
-#include "engine/core/Transform.h"
-
 namespace engine {
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
-    for (Transform* child : transform_->children())
-        if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    for (GameObject* child : ChildObjects())
+        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 template <class T>
@@ -126,14 +136,29 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy()) return out;
     for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* child : transform_->children())
-        for (T* t : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    for (GameObject* child : ChildObjects())
+        for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
     return out;
 }
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (const GameObject* g = this; g; g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
+    for (const GameObject* g = this; g; g = g->ParentObject())
         if (auto* t = g->GetComponent<T>()) return t;
     return nullptr;
 }
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_ ? gameObject_->GetComponentInParent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren() const {
+    return gameObject_ ? gameObject_->GetComponentInChildren<T>() : nullptr;
+}
 }  // namespace engine
+
+#include "engine/core/Transform.h"

@@ -51,7 +51,7 @@ public:
         long long frame = 0;          // frame in which the wait began
         long long fixedStep = 0;      // physics step count when the wait began
         std::function<bool()> predicate;
-        std::shared_ptr<RoutineState> child;
+        std::weak_ptr<RoutineState> child;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
