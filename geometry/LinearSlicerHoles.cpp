@@ -12,9 +12,16 @@ Slice2DPtr LinearSlicerHoles::Slice(const Polygon2D& polygon, const Pair2D& slic
         Dezera2RStaticFlag::Warning("LinearSlicer: a cut between holes needs two different holes");
         return result;
     }
+    const PointList walkA = Vector2DList::GetListStartingIntersectLine(*holeA->points, slice);
+    const PointList walkB = Vector2DList::GetListStartingIntersectLine(*holeB->points, slice);
+    // A walk without a crossing would leave its hole out of the joined one.
+    if (walkA.empty() || walkB.empty()) {
+        Dezera2RStaticFlag::Warning("LinearSlicer: slice part does not cross both holes");
+        return result;
+    }
     auto joined = std::make_shared<Polygon2D>();
-    joined->AddPoints(Vector2DList::GetListStartingIntersectLine(*holeA->points, slice));
-    joined->AddPoints(Vector2DList::GetListStartingIntersectLine(*holeB->points, slice));
+    joined->AddPoints(walkA);
+    joined->AddPoints(walkB);
 
     auto holes = std::make_shared<PolygonList>();
     for (const Polygon2DPtr& hole : *polygon.holes)

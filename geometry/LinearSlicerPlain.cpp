@@ -1,9 +1,17 @@
 #include "geometry/LinearSlicerPlain.h"
 
+#include <cmath>
+
 #include "geometry/Dezera2RStaticFlag.h"
+#include "geometry/HoleAssignment.h"
 #include "geometry/Math2D.h"
 
 namespace geometry {
+
+namespace {
+// Below this share of the outline's area a side holds no material.
+constexpr double kEmptySide = 1e-12;
+}  // namespace
 
 Slice2DPtr LinearSlicerPlain::Slice(const Polygon2D& polygon, const Pair2D& slice) {
     Slice2DPtr result = Slice2D::Create(nullptr, slice);
@@ -38,11 +46,15 @@ Slice2DPtr LinearSlicerPlain::Slice(const Polygon2D& polygon, const Pair2D& slic
     }
     if (crossings != 2) return result;
 
-    if (first->points->size() > 2) result->AddPolygon(first);
-    if (second->points->size() > 2) result->AddPolygon(second);
-    for (const Polygon2DPtr& piece : result->GetPolygons())
-        for (const Polygon2DPtr& hole : *polygon.holes)
-            if (piece->PolyInPoly(*hole)) piece->AddHole(hole);
+    // A side that encloses nothing (the part ran along an edge) is dropped
+    // like a side of two points.
+    const double whole = std::fabs(Polygon2D::SignedSum(outline));
+    const auto holdsMaterial = [whole](const Polygon2D& side) {
+        return side.points->size() > 2 && std::fabs(Polygon2D::SignedSum(*side.points)) > kEmptySide * whole;
+    };
+    if (holdsMaterial(*first)) result->AddPolygon(first);
+    if (holdsMaterial(*second)) result->AddPolygon(second);
+    HoleAssignment::Assign(result->GetPolygons(), *polygon.holes);
     return result;
 }
 
