@@ -1,6 +1,7 @@
 // The straight slice on input nobody here drew: seeded random polygons with
 // holes and random segments, and the shared real-world polygons.
 
+#include <cmath>
 #include <random>
 #include <sstream>
 
@@ -76,6 +77,69 @@ TEST_F(LinearSlicerProperty, RandomPolygonsKeepTheirMaterial) {
         ASSERT_EQ(CheckMaterial(before, *result, rng, 200), "");
     }
     // Most random segments reach the shape.
+    EXPECT_GT(cut, 500);
+}
+
+namespace {
+
+PointListPtr Snapped(const PointList& ring, double grid) {
+    auto snapped = std::make_shared<PointList>();
+    for (const auto& p : ring)
+        snapped->push_back(std::make_shared<Vector2D>(std::round(p->x / grid) * grid, std::round(p->y / grid) * grid));
+    return snapped;
+}
+
+// Whether any edge of one ring meets an edge of the other (touching counts).
+bool RingsMeet(const PointList& a, const PointList& b) {
+    const auto side = [](const Vector2D& u, const Vector2D& v, const Vector2D& w) {
+        const double t = (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
+        return (t > 0) - (t < 0);
+    };
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Vector2D& p1 = *a[(i + a.size() - 1) % a.size()];
+        const Vector2D& p2 = *a[i];
+        for (size_t j = 0; j < b.size(); ++j) {
+            const Vector2D& q1 = *b[(j + b.size() - 1) % b.size()];
+            const Vector2D& q2 = *b[j];
+            const int o1 = side(p1, p2, q1), o2 = side(p1, p2, q2);
+            if (o1 * o2 <= 0 && side(q1, q2, p1) * side(q1, q2, p2) <= 0 && !(o1 == 0 && o2 == 0)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Snapped to a grid, with segments between grid points: cuts run through
+// vertices and along edges, holes are often self-touching rings.
+TEST_F(LinearSlicerProperty, SnappedPolygonsKeepTheirMaterial) {
+    std::mt19937 rng(77);
+    std::uniform_int_distribution<int> gridPoint(-13, 13);
+    int cut = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Polygon2DPtr drawn = test_support::RandomPolygonWithHoles(rng, 10.0, 3);
+        PointListPtr outline = Snapped(*drawn->points, 1.0);
+        if (geometry_tests::RingCrossesItself(*outline)) continue;
+        auto polygon = std::make_shared<Polygon2D>(outline);
+        bool valid = true;
+        for (const auto& hole : *drawn->holes) {
+            PointListPtr ring = Snapped(*hole->points, 0.5);
+            valid = !geometry_tests::RingCrossesItself(*ring) && !RingsMeet(*ring, *outline);
+            for (const auto& other : *polygon->holes) valid = valid && !RingsMeet(*ring, *other->points);
+            if (!valid) break;
+            polygon->AddHole(std::make_shared<Polygon2D>(ring));
+        }
+        if (!valid) continue;
+        const Polygon2D before(*polygon);
+        const double area = geometry_tests::MaterialArea(*polygon);
+        const Pair2D segment = Segment(gridPoint(rng), gridPoint(rng), gridPoint(rng), gridPoint(rng));
+        Slice2DPtr result = LinearSlicer::Slice(polygon, segment);
+        if (result->GetPolygons().empty()) continue;
+        ++cut;
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(CheckPieces(*result, area), "");
+        ASSERT_EQ(CheckMaterial(before, *result, rng, 100), "");
+    }
     EXPECT_GT(cut, 500);
 }
 

@@ -73,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         SliceCase{"UThroughBothArms", kU, {}, -1, 2, 4, 2, {1, 5, 1}, {0, 0, 0}, 4, 2},
         SliceCase{"HoleBesideTheCut", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -5, 2, 5, 2,
                   {44, 16}, {1, 0}, 2, 1},
+        // Touching holes are held by no piece through PolyInPoly; they go to
+        // the piece around them all the same.
+        SliceCase{"HoleTouchingTheOutline", kSquare4, {{{-1, -4}, {1, -4}, {1, -2}, {-1, -2}}}, -5, 2, 5, 2,
+                  {44, 16}, {1, 0}, 2, 1},
+        SliceCase{"HolesSharingAnEdge", kSquare4,
+                  {{{-2, -1}, {0, -1}, {0, 1}, {-2, 1}}, {{0, -1}, {2, -1}, {2, 1}, {0, 1}}}, -5, 2, 5, 2, {40, 16},
+                  {2, 0}, 2, 1},
         SliceCase{"ThroughTheHole", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -5, 0, 5, 0, {30, 30},
                   {0, 0}, 4, 2},
         SliceCase{"IntoTheHole", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -5, 0, 0, 0, {60}, {0}, 2, 1},
@@ -211,6 +218,23 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ZeroLength", kSquare, {}, 0, 0, 0, 0, 0, ""},
                       RefusalCase{"PartTooShort", {{0, -1}, {0.00079, -1}, {0.00079, 1}, {0, 1}}, {}, -1, 0, 1, 0, 2,
                                   "too short"},
+                      // The short part crosses the shallow edge of a notch
+                      // in the hole at |d| < 0.0001: one crossing only.
+                      RefusalCase{"IslandPartMeetsTheHoleOnce",
+                                  {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}},
+                                  {{{-3, 3}, {-3, -0.01}, {-1, -0.01}, {0, 1e-5}, {0.01, -1}, {3, -1}, {3, 3}}},
+                                  -2, 0, 0.5, 0, 2, "twice"},
+                      // Parts too short to cross the small holes' edges
+                      // (|d| < 0.0001), though the whole slice crosses them.
+                      RefusalCase{"IntoASmallHole",
+                                  {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                                  {{{4.99, 0.001}, {5.04, 0.001}, {5.04, 0.051}, {4.99, 0.051}}},
+                                  5, -1, 5, 0.02, 2, "outline and the hole"},
+                      RefusalCase{"BetweenSmallHoles",
+                                  {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                                  {{{4.99, 0.001}, {5.04, 0.001}, {5.04, 0.051}, {4.99, 0.051}},
+                                   {{4.99, 0.052}, {5.04, 0.052}, {5.04, 0.102}, {4.99, 0.102}}},
+                                  5, 0.02, 5, 0.08, 2, "both holes"},
                       RefusalCase{"InsideOneHole", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -0.5, 0, 0.5,
                                   0, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
