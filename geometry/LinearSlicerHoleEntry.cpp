@@ -1,0 +1,100 @@
+#include "geometry/LinearSlicerHoleEntry.h"
+
+#include <algorithm>
+
+#include "geometry/Dezera2RStaticFlag.h"
+#include "geometry/HoleAssignment.h"
+#include "geometry/Math2D.h"
+#include "geometry/Vector2DList.h"
+
+namespace geometry {
+
+namespace {
+
+// Below this share of the hole's area the island holds no material.
+constexpr double kEmptySide = 1e-12;
+
+// Both ends in `hole`: the hole split along the part. The larger side stays
+// a hole of the polygon, the smaller one is material cut off as an island.
+Slice2DPtr CutIsland(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& hole) {
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    const PointList& ring = *hole->points;
+    if (ring.empty()) return result;
+    auto first = std::make_shared<Polygon2D>();
+    auto second = std::make_shared<Polygon2D>();
+    Polygon2D* current = first.get();
+    int crossings = 0;
+    const Vector2D* prev = ring.back().get();
+    double x, y;
+    for (const Vector2DPtr& p : ring) {
+        if (Math2D::SegmentCrossing(*slice.A, *slice.B, *prev, *p, x, y)) {
+            auto crossing = std::make_shared<Vector2D>(x, y);
+            first->AddPoint(crossing);
+            second->AddPoint(std::move(crossing));
+            current = current == first.get() ? second.get() : first.get();
+            ++crossings;
+        }
+        current->AddPoint(p);
+        prev = p.get();
+    }
+    // Split by any other count (an edge nearly parallel to a short part
+    // does not count as crossed), the two rings would not bound the island.
+    if (crossings != 2) {
+        Dezera2RStaticFlag::Warning("LinearSlicer: slice part does not cross its hole twice");
+        return result;
+    }
+    if (first->points->size() <= 2 || second->points->size() <= 2) return result;
+    const double firstArea = first->GetArea();
+    const double secondArea = second->GetArea();
+    // A part along the hole's edge cuts off nothing.
+    if (std::min(firstArea, secondArea) <= kEmptySide * std::max(firstArea, secondArea)) return result;
+
+    const bool firstIsHole = firstArea > secondArea;
+    const Polygon2DPtr& newHole = firstIsHole ? first : second;
+    const Polygon2DPtr& island = firstIsHole ? second : first;
+    // The walk follows the hole's clockwise ring, so the island, on the other
+    // side of it, comes out counter-clockwise.
+    island->Normalize();
+    auto holes = std::make_shared<PolygonList>();
+    holes->push_back(newHole);
+    result->AddPolygon(island);
+    result->AddPolygon(std::make_shared<Polygon2D>(polygon.points, holes));
+
+    PolygonList others;
+    for (const Polygon2DPtr& other : *polygon.holes)
+        if (other != hole) others.push_back(other);
+    HoleAssignment::Assign(result->GetPolygons(), others);
+    return result;
+}
+
+// One end in `hole`, the other outside: the hole opened to the outside.
+Slice2DPtr OpenHole(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& hole) {
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    const PointList reversedHole(hole->points->rbegin(), hole->points->rend());
+    auto outline = std::make_shared<PointList>(Vector2DList::GetListStartingIntersectLine(*polygon.points, slice));
+    const PointList holeWalk = Vector2DList::GetListStartingIntersectLine(reversedHole, slice);
+    // A walk without a crossing would leave its ring out of the piece.
+    if (outline->empty() || holeWalk.empty()) {
+        Dezera2RStaticFlag::Warning("LinearSlicer: slice part does not cross the outline and the hole");
+        return result;
+    }
+    outline->insert(outline->end(), holeWalk.begin(), holeWalk.end());
+
+    auto holes = std::make_shared<PolygonList>();
+    for (const Polygon2DPtr& other : *polygon.holes)
+        if (other != hole) holes->push_back(other);
+    result->AddPolygon(std::make_shared<Polygon2D>(outline, holes));
+    return result;
+}
+
+}  // namespace
+
+Slice2DPtr LinearSlicerHoleEntry::Slice(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& holeA,
+                                        const Polygon2DPtr& holeB) {
+    if (!slice.HasEnds() || (!holeA && !holeB)) return Slice2D::Create(nullptr, slice);
+    if (holeA && holeA == holeB) return CutIsland(polygon, slice, holeA);
+    if (polygon.PointInPoly(*slice.A) && polygon.PointInPoly(*slice.B)) return Slice2D::Create(nullptr, slice);
+    return OpenHole(polygon, slice, holeA ? holeA : holeB);
+}
+
+}  // namespace geometry

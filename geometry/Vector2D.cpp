@@ -1,0 +1,48 @@
+#include "geometry/Vector2D.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "geometry/Distance2D.h"
+
+namespace geometry {
+
+void Vector2D::Push(double rot, double distance) {
+    x += std::cos(rot) * distance;
+    y += std::sin(rot) * distance;
+}
+
+void Vector2D::Push(double rot, double distance, const engine::Vector2& scale) {
+    x += std::cos(rot) * distance * static_cast<double>(scale.x);
+    y += std::sin(rot) * distance * static_cast<double>(scale.y);
+}
+
+Vector2DPtr Vector2D::RotToVec(double rotation) {
+    return std::make_shared<Vector2D>(std::cos(rotation), std::sin(rotation));
+}
+
+void Vector2D::RotToVecItself(double rotation) {
+    x = std::cos(rotation);
+    y = std::sin(rotation);
+}
+
+double Vector2D::VecToRot(const engine::Vector2& vec) {
+    return std::atan2(static_cast<double>(vec.y), static_cast<double>(vec.x));
+}
+
+double Vector2D::Atan2(const Vector2D& a, const Vector2D& b) { return std::atan2(a.y - b.y, a.x - b.x); }
+
+double Vector2D::Atan2(const engine::Vector2& a, const engine::Vector2& b) {
+    const float dy = a.y - b.y;
+    const float dx = a.x - b.x;
+    return std::atan2(static_cast<double>(dy), static_cast<double>(dx));
+}
+
+double Vector2D::Distance(const Vector2D& a, const Vector2D& b) { return Distance2D::Distance(a.x, a.y, b.x, b.y); }
+
+Vector2DPtr Vector2D::InverseTransformPoint(const engine::Transform& transform) const {
+    const engine::Vector3 local = transform.InverseTransformPoint(ToVector3(0.0f));
+    return std::make_shared<Vector2D>(local.x, local.y);
+}
+
+}  // namespace geometry
