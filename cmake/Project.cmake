@@ -19,7 +19,7 @@ endif()
 # calling folder, headers are public from the folder's parent include root.
 function(slice_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  if(NOT ARG_SOURCES)
+  if(NOT ARG_SOURCES AND NOT "SOURCES" IN_LIST ARGN)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   if(NOT ARG_SOURCES)
