@@ -7,11 +7,15 @@
 
 namespace Corvane {
 
-std::string TypeNameTool::ShortName(const std::type_info& type) {
+std::string TypeNameTool::FullName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    const std::string full = status == 0 && demangled ? demangled.get() : type.name();
+    return status == 0 && demangled ? demangled.get() : type.name();
+}
+
+std::string TypeNameTool::ShortName(const std::type_info& type) {
+    const std::string full = FullName(type);
     // The last "::" outside template arguments starts the plain name.
     std::size_t start = 0;
     int depth = 0;

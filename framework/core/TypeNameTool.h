@@ -10,6 +10,8 @@ class TypeNameTool {
 public:
     // The demangled name without namespace ("Corvane::UIMa" gives "UIMa").
     static std::string ShortName(const std::type_info& type);
+    // The demangled name with its namespaces ("Corvane::UIMa").
+    static std::string FullName(const std::type_info& type);
 };
 
 }  // namespace Corvane
