@@ -75,7 +75,12 @@ std::shared_ptr<Asset> LoadSprite(const std::string& path) {
         Log::Warningf("sprite {}: bad pivot", path);
     if (settings.contains("pixelsPerUnit") && !json_values::Read(settings["pixelsPerUnit"], ppu))
         Log::Warningf("sprite {}: bad pixelsPerUnit", path);
-    return Sprite::Create(texture, rect, pivot, ppu);
+    Vector4 border{0.0f};
+    if (settings.contains("border") && !json_values::Read(settings["border"], border))
+        Log::Warningf("sprite {}: bad border", path);
+    auto sprite = Sprite::Create(texture, rect, pivot, ppu);
+    if (sprite) sprite->border = border;
+    return sprite;
 }
 
 std::shared_ptr<Asset> LoadMaterial(const std::string& path) {

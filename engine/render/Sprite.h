@@ -21,6 +21,8 @@ public:
     const Rect& rect() const { return rect_; }
     const Vector2& pivot() const { return pivot_; }  // normalised
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Nine-slice border in pixels: left, bottom, right, top.
+    Vector4 border{0.0f};
     // Local bounds in world units (pivot at the origin).
     Bounds bounds() const;
 
