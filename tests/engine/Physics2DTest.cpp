@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSerializer.h"
@@ -322,6 +323,35 @@ TEST_F(Physics2DTest, ClonedBodyWithPolygonAndHingeSimulatesOnItsOwn) {
     EXPECT_LT(Pos(copy).y, 4.0f);
     EXPECT_NEAR(hinge->connectedAnchor().x, 2.0f, 1e-4f);
     EXPECT_NEAR(copyHinge->connectedAnchor().x, 12.0f, 1e-4f);
+}
+
+TEST_F(Physics2DTest, PrefabJsonBuildsBodiesCollidersAndJoints) {
+    Physics2D::SetGravity({0, -35});
+    EXPECT_EQ(Physics2D::gravity(), Vector2(0, -35));
+    const auto objects = ObjectSerializer::Load(nlohmann::json::parse(R"([
+      {"name": "Anchor", "id": 1, "position": [0, 5, 0],
+       "components": [{"type": "Rigidbody2D", "bodyType": 2}]},
+      {"name": "Piece", "position": [2, 5, 0],
+       "components": [
+         {"type": "Rigidbody2D", "mass": 3, "constraints": 0},
+         {"type": "PolygonCollider2D", "isTrigger": false,
+          "paths": [[[-1, -1], [1, -1], [1, 1], [-1, 1]], [[-0.5, -0.5], [-0.5, 0.5], [0.5, 0.5], [0.5, -0.5]]]},
+         {"type": "HingeJoint2D", "connectedBody": {"ref": 1}, "anchor": [-2, 0], "useLimits": false}]}
+    ])"));
+    ASSERT_EQ(objects.size(), 2u);
+    GameObject* piece = objects[1];
+    auto* poly = piece->GetComponent<PolygonCollider2D>();
+    ASSERT_NE(poly, nullptr);
+    EXPECT_EQ(poly->pathCount(), 2);
+    EXPECT_FLOAT_EQ(piece->GetComponent<Rigidbody2D>()->mass(), 3.0f);
+    auto* hinge = piece->GetComponent<HingeJoint2D>();
+    ASSERT_NE(hinge, nullptr);
+    EXPECT_EQ(hinge->connectedBody(), objects[0]->GetComponent<Rigidbody2D>());
+    EXPECT_EQ(objects[0]->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
+    Frames(30);
+    EXPECT_NEAR(glm::length(Pos(piece) - Vector2(0, 5)), 2.0f, 0.02f);
+    EXPECT_EQ(Physics2D::OverlapPoint(Pos(piece)), nullptr);  // the hole
+    EXPECT_EQ(log().Count(LogType::Error), 0);
 }
 
 TEST_F(Physics2DTest, DisabledBodyAndDestroyedColliderLeaveTheWorld) {
