@@ -1,9 +1,7 @@
 #include "engine/assets/Resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/AssetLoaders.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Files.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectSerializer.h"
@@ -30,21 +29,10 @@ std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>>& Cache() {
     return c;
 }
 
-bool ReadAll(const std::string& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 std::shared_ptr<nlohmann::json> ReadJson(const std::string& file) {
-    std::string text;
-    if (!ReadAll(file, text)) return nullptr;
-    auto j = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
-    if (j->is_discarded()) {
-        Log::Errorf("{} is not valid JSON", file);
+    auto j = std::make_shared<nlohmann::json>();
+    if (!ReadJsonFile(file, *j)) {
+        Log::Errorf("{} is missing or not valid JSON", file);
         return nullptr;
     }
     return j;
@@ -129,7 +117,7 @@ std::shared_ptr<Asset> LoadText(const std::string& path) {
     const std::string file = Resources::ResolveFile(path, {".txt", ".json", ".csv", ".bytes", ".xml"});
     if (file.empty()) return nullptr;
     std::string text;
-    if (!ReadAll(file, text)) return nullptr;
+    if (!ReadFile(file, text)) return nullptr;
     return std::make_shared<TextAsset>(std::move(text));
 }
 

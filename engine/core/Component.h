@@ -79,6 +79,11 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class ObjectSerializer;
+    // Lifecycle steps shared by adding, activating and enabling: each runs
+    // its callback only when the state changes.
+    void Wake();
+    void Enable();
+    void Disable();
     friend struct SerializerAccess;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

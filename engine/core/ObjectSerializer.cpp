@@ -1,6 +1,5 @@
 #include "engine/core/ObjectSerializer.h"
 
-#include <fstream>
 #include <map>
 #include <unordered_map>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Files.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -314,13 +314,6 @@ struct LoadContext {
     std::vector<std::pair<Component*, const json*>> components;
     std::vector<json> prefabs;  // keeps prefab documents alive for pass two
 };
-
-bool ReadJsonFile(const std::filesystem::path& p, json& out) {
-    std::ifstream in(p);
-    if (!in) return false;
-    out = json::parse(in, nullptr, false);
-    return !out.is_discarded();
-}
 
 }  // namespace
 

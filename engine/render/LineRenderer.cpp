@@ -25,11 +25,8 @@ void LineRenderer::Draw(DrawList& list) {
     std::vector<Vector3> pts = positions;
     if (!useWorldSpace)
         for (auto& p : pts) p = transform()->TransformPoint(p);
-    DrawBatch& b = list.Add();
-    b.texture = material_ ? material_->mainTexture : nullptr;
-    b.blend = material_ ? material_->blendMode : BlendMode::Alpha;
-    b.cullBackFaces = false;
-    const Color tint = material_ ? material_->color : Color::White();
+    Color tint;
+    DrawBatch& b = AddMaterialBatch(list, tint, /*cullBackFaces=*/false);
     AppendLineStrip(b, pts, startWidth, endWidth, startColor * tint, endColor * tint, loop);
 }
 

@@ -26,6 +26,15 @@ void Renderer::Fields(FieldVisitor& v) {
     v.Field("material", material_);
 }
 
+DrawBatch& Renderer::AddMaterialBatch(DrawList& list, Color& tint, bool cullBackFaces) const {
+    DrawBatch& b = list.Add();
+    b.texture = material_ ? material_->mainTexture : nullptr;
+    b.blend = material_ ? material_->blendMode : BlendMode::Alpha;
+    b.cullBackFaces = cullBackFaces;
+    tint = material_ ? material_->color : Color::White();
+    return b;
+}
+
 void Renderer::OnEnable() { Runtime::Get().GetSystem<RenderSystem>().Add(this); }
 void Renderer::OnDisable() {
     if (auto* rs = Runtime::Get().FindSystem<RenderSystem>()) rs->Remove(this);

@@ -41,6 +41,10 @@ public:
     void OnDisable() override;
 
 protected:
+    // A new batch with the material's texture and blend mode; `tint` is the
+    // material's colour (white without one).
+    DrawBatch& AddMaterialBatch(DrawList& list, Color& tint, bool cullBackFaces) const;
+
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
 };

@@ -49,11 +49,8 @@ void TrailRenderer::Draw(DrawList& list) {
     pts.reserve(points_.size());
     // Newest point is the head: widths and colours run from start (head) to end (tail).
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) pts.push_back(it->position);
-    DrawBatch& b = list.Add();
-    b.texture = material_ ? material_->mainTexture : nullptr;
-    b.blend = material_ ? material_->blendMode : BlendMode::Alpha;
-    b.cullBackFaces = false;
-    const Color tint = material_ ? material_->color : Color::White();
+    Color tint;
+    DrawBatch& b = AddMaterialBatch(list, tint, /*cullBackFaces=*/false);
     AppendLineStrip(b, pts, startWidth, endWidth, startColor * tint, endColor * tint);
 }
 

@@ -28,8 +28,8 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 std::vector<std::string> Require(std::string_view text, std::size_t count) {
     auto fields = ActivityDateTool::Fields(text);
     if (fields.size() < count)
-        throw std::out_of_range("the activity time has " + std::to_string(fields.size()) + " bracketed fields, not " +
-                                std::to_string(count));
+        throw std::out_of_range("the activity time has " + std::to_string(fields.size()) +
+                                " bracketed fields, not " + std::to_string(count));
     return fields;
 }
 
@@ -74,8 +74,9 @@ std::optional<ActivityDateTool::LimitTimeData> ActivityDateTool::GetLimitTime(st
     for (const auto& part : Split(f[4], ',')) {
         const auto pieces = Split(part, '-');
         if (pieces.size() != 2) continue;
-        data.limitTimes.push_back(LimitTime{std::chrono::seconds(NumberText::ParseInt64(pieces[0]).value_or(0)),
-                                            std::chrono::seconds(NumberText::ParseInt64(pieces[1]).value_or(0))});
+        data.limitTimes.push_back(
+            LimitTime{std::chrono::seconds(NumberText::ParseInt64(pieces[0]).value_or(0)),
+                      std::chrono::seconds(NumberText::ParseInt64(pieces[1]).value_or(0))});
     }
     return data;
 }
@@ -85,7 +86,8 @@ std::optional<ActivityDateTool::TimeData> ActivityDateTool::GetTime(std::string_
     if (f[4].empty()) return std::nullopt;
     TimeData data;
     if (!f[3].empty())
-        data.weeks = f[3].find(',') != std::string::npos ? CommaIntegers(f[3], true) : std::vector<std::int32_t>{};
+        data.weeks =
+            f[3].find(',') != std::string::npos ? CommaIntegers(f[3], true) : std::vector<std::int32_t>{};
     for (const auto& part : Split(f[4], ','))
         if (auto v = NumberText::ParseInt64(part)) data.times.push_back(std::chrono::seconds(*v));
     return data;
@@ -99,10 +101,14 @@ std::string ActivityDateTool::GetSeasonTime(std::string_view text) {
         if (f[i].empty()) continue;
         const auto parts = Split(f[i], '-');
         start[i] = NumberText::ToInt32(parts[0]);
-        if (parts.size() == 1) end[i] = start[i];
-        else if (parts.size() == 2) end[i] = NumberText::ToInt32(parts[1]);
+        if (parts.size() == 1)
+            end[i] = start[i];
+        else if (parts.size() == 2)
+            end[i] = NumberText::ToInt32(parts[1]);
     }
-    auto part = [](std::int32_t v, const char* unit) { return v > 0 ? std::to_string(v) + unit : std::string(); };
+    auto part = [](std::int32_t v, const char* unit) {
+        return v > 0 ? std::to_string(v) + unit : std::string();
+    };
     return part(start[0], "年") + part(start[1], "月") + part(start[2], "日") + "-" + part(end[0], "年") +
            part(end[1], "月") + part(end[2], "日");
 }

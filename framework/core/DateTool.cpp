@@ -63,7 +63,9 @@ std::string DateTool::SystemTime::ToString() const {
     return fmt::format("{}/{}/{} {}:{}:{}", vYear, vMonth, vDay, vHour, vMinute, vSecond);
 }
 
-std::string DateTool::GetCurSysTime_Ms() { return std::to_string(NowMs()); }
+std::string DateTool::GetCurSysTime_Ms() {
+    return std::to_string(NowMs());
+}
 
 std::string DateTool::GetCurSysTime_Ms_Diff(std::string_view msTime) {
     return "时延 " + std::to_string(NowMs() - NumberText::ToInt64(msTime));
@@ -83,11 +85,14 @@ std::int64_t DateTool::GetToDayTotalSeconds(int hour, int minute) {
     return duration_cast<seconds>(at - now).count();  // truncated toward zero
 }
 
-int DateTool::GetDayOfWeek() { return LocalNow().tm_wday; }
+int DateTool::GetDayOfWeek() {
+    return LocalNow().tm_wday;
+}
 
 DateTool::DateTime DateTool::UnixToDateTime(std::int64_t unixTimeStamp, int type) {
     std::int64_t ms = 0;
-    if (type == 0) ms = unixTimeStamp;
+    if (type == 0)
+        ms = unixTimeStamp;
     else if (__builtin_mul_overflow(unixTimeStamp, std::int64_t{1000}, &ms))
         throw std::out_of_range(fmt::format("the stamp {} is out of the date range", unixTimeStamp));
     if (__builtin_add_overflow(ms, EpochOffset() * 1000, &ms))
@@ -111,7 +116,8 @@ DateTool::DateTime DateTool::UnixToDateTime(std::int64_t unixTimeStamp, int type
 
 std::string DateTool::UnixToString(std::int64_t unixTimeStamp, int type) {
     const DateTime d = UnixToDateTime(unixTimeStamp, type);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", d.year, d.month, d.day, d.hour, d.minute, d.second);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", d.year, d.month, d.day, d.hour, d.minute,
+                       d.second);
 }
 
 std::string DateTool::SecondToDay(std::int64_t remain) {
@@ -123,15 +129,18 @@ std::string DateTool::SecondToDay(std::int64_t remain) {
     return fmt::format("{}分", minutes);
 }
 
-void DateTool::SetLocalDate(std::int32_t unixTime) { SetLocalDate(UnixToDateTime(unixTime, 1)); }
+void DateTool::SetLocalDate(std::int32_t unixTime) {
+    SetLocalDate(UnixToDateTime(unixTime, 1));
+}
 
 void DateTool::SetLocalDate(std::string_view dateText) {
     static const RegexPattern form(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})[ T](\d{1,2}):(\d{1,2}):(\d{1,2})\s*$)");
     if (!form.IsMatch(dateText)) throw FormatError("'" + std::string(dateText) + "' is not a date and time");
     DateTime d;
-    std::sscanf(std::string(dateText).c_str(), " %d-%d-%d%*c%d:%d:%d", &d.year, &d.month, &d.day, &d.hour, &d.minute,
-                &d.second);
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.hour > 23 || d.minute > 59 || d.second > 59)
+    std::sscanf(std::string(dateText).c_str(), " %d-%d-%d%*c%d:%d:%d", &d.year, &d.month, &d.day, &d.hour,
+                &d.minute, &d.second);
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.hour > 23 || d.minute > 59 ||
+        d.second > 59)
         throw FormatError("'" + std::string(dateText) + "' is not a valid date and time");
     SetLocalDate(d);
 }
@@ -157,8 +166,12 @@ void DateTool::GetLocalTime(SystemTime& st) {
     ::GetLocalTime(&w);  // the record is passed in only
 }
 #else
-void DateTool::SetLocalTime(SystemTime&) { NoClockCalls("SetLocalTime"); }
-void DateTool::GetLocalTime(SystemTime&) { NoClockCalls("GetLocalTime"); }
+void DateTool::SetLocalTime(SystemTime&) {
+    NoClockCalls("SetLocalTime");
+}
+void DateTool::GetLocalTime(SystemTime&) {
+    NoClockCalls("GetLocalTime");
+}
 #endif
 
 }  // namespace Corvane

@@ -103,20 +103,28 @@ std::string EncodingTool::ASCIIString(std::span<const std::uint8_t> bytes) {
 
 Bytes EncodingTool::Encode(TextEncoding encoding, std::string_view text) {
     switch (encoding) {
-        case TextEncoding::UTF8: return UTF8(text);
-        case TextEncoding::Unicode: return Unicode(text);
-        case TextEncoding::UTF32: return UTF32(text);
-        case TextEncoding::ASCII: return ASCII(text);
+        case TextEncoding::UTF8:
+            return UTF8(text);
+        case TextEncoding::Unicode:
+            return Unicode(text);
+        case TextEncoding::UTF32:
+            return UTF32(text);
+        case TextEncoding::ASCII:
+            return ASCII(text);
     }
     return UTF8(text);
 }
 
 Bytes EncodingTool::Preamble(TextEncoding encoding) {
     switch (encoding) {
-        case TextEncoding::UTF8: return {0xEF, 0xBB, 0xBF};
-        case TextEncoding::Unicode: return {0xFF, 0xFE};
-        case TextEncoding::UTF32: return {0xFF, 0xFE, 0x00, 0x00};
-        case TextEncoding::ASCII: return {};
+        case TextEncoding::UTF8:
+            return {0xEF, 0xBB, 0xBF};
+        case TextEncoding::Unicode:
+            return {0xFF, 0xFE};
+        case TextEncoding::UTF32:
+            return {0xFF, 0xFE, 0x00, 0x00};
+        case TextEncoding::ASCII:
+            return {};
     }
     return {};
 }
@@ -126,10 +134,14 @@ std::string EncodingTool::Decode(TextEncoding encoding, std::span<const std::uin
     if (!bom.empty() && bytes.size() >= bom.size() && std::equal(bom.begin(), bom.end(), bytes.begin()))
         bytes = bytes.subspan(bom.size());
     switch (encoding) {
-        case TextEncoding::UTF8: return UTF8String(bytes);
-        case TextEncoding::Unicode: return UnicodeString(bytes);
-        case TextEncoding::UTF32: return UTF32String(bytes);
-        case TextEncoding::ASCII: return ASCIIString(bytes);
+        case TextEncoding::UTF8:
+            return UTF8String(bytes);
+        case TextEncoding::Unicode:
+            return UnicodeString(bytes);
+        case TextEncoding::UTF32:
+            return UTF32String(bytes);
+        case TextEncoding::ASCII:
+            return ASCIIString(bytes);
     }
     return UTF8String(bytes);
 }

@@ -57,10 +57,11 @@ void LoadProviders() {
 
 Bytes RunDes(std::span<const std::uint8_t> input, bool encrypt) {
     const CipherState& s = State();
-    if (s.key.size() != 8 || s.iv.size() != 8) throw EncryptionError("the DES key and vector must be 8 bytes long");
+    if (s.key.size() != 8 || s.iv.size() != 8)
+        throw EncryptionError("the DES key and vector must be 8 bytes long");
     LoadProviders();
-    std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(EVP_CIPHER_fetch(nullptr, "DES-CBC", nullptr),
-                                                                   EVP_CIPHER_free);
+    std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+        EVP_CIPHER_fetch(nullptr, "DES-CBC", nullptr), EVP_CIPHER_free);
     if (!cipher) throw EncryptionError("the DES cipher is not available");
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
     const auto* key = reinterpret_cast<const unsigned char*>(s.key.data());
@@ -72,7 +73,8 @@ Bytes RunDes(std::span<const std::uint8_t> input, bool encrypt) {
     int n2 = 0;
     if (EVP_CipherUpdate(ctx.get(), out.data(), &n1, input.data(), static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(ctx.get(), out.data() + n1, &n2) != 1)
-        throw EncryptionError(encrypt ? "DES encryption failed" : "DES decryption failed (wrong key or damaged data)");
+        throw EncryptionError(encrypt ? "DES encryption failed"
+                                      : "DES decryption failed (wrong key or damaged data)");
     out.resize(static_cast<std::size_t>(n1 + n2));
     return out;
 }
@@ -87,7 +89,8 @@ std::unique_ptr<EVP_PKEY, PkeyFree> ReadKey(const std::filesystem::path& file) {
 std::unique_ptr<EVP_PKEY, PkeyFree> CreateKey(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    std::unique_ptr<EVP_PKEY, PkeyFree> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(2048)));
+    std::unique_ptr<EVP_PKEY, PkeyFree> key(
+        EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(2048)));
     if (!key) throw EncryptionError("RSA key generation failed");
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
     if (fd < 0) {
@@ -112,7 +115,8 @@ EVP_PKEY* KeyPair() {
     if (std::filesystem::exists(file)) {
         struct stat st {};
         if (::stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO))) {
-            engine::Log::Warning("EncryptionUtil: the RSA key file was readable by others; made it owner-only");
+            engine::Log::Warning(
+                "EncryptionUtil: the RSA key file was readable by others; made it owner-only");
             ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
         }
         s.rsa = ReadKey(file);
@@ -130,9 +134,13 @@ void EncryptionUtil::Configure(std::string key, std::string iv) {
     State().iv = std::move(iv);
 }
 
-std::string EncryptionUtil::Encode(std::string_view text) { return Encode(EncodingTool::UTF8(text)); }
+std::string EncryptionUtil::Encode(std::string_view text) {
+    return Encode(EncodingTool::UTF8(text));
+}
 
-std::string EncryptionUtil::Encode(std::span<const std::uint8_t> bytes) { return ToBase64(RunDes(bytes, true)); }
+std::string EncryptionUtil::Encode(std::span<const std::uint8_t> bytes) {
+    return ToBase64(RunDes(bytes, true));
+}
 
 std::optional<std::string> EncryptionUtil::Decode(std::string_view base64) {
     auto bytes = FromBase64(base64);
@@ -193,11 +201,14 @@ std::string EncryptionUtil::RSADecrypt(std::string_view base64) {
     }
 }
 
-std::filesystem::path EncryptionUtil::KeyFile() { return engine::Paths::UserDataDir() / "rsa_keypair.pem"; }
+std::filesystem::path EncryptionUtil::KeyFile() {
+    return engine::Paths::UserDataDir() / "rsa_keypair.pem";
+}
 
 std::string EncryptionUtil::ToBase64(std::span<const std::uint8_t> bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                                  static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -210,7 +221,8 @@ std::optional<Bytes> EncryptionUtil::FromBase64(std::string_view text) {
     std::size_t padding = 0;
     for (std::size_t i = 0; i < clean.size(); ++i) {
         const char c = clean[i];
-        const bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+        const bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '+' || c == '/';
         if (c == '=') {
             if (i + 2 < clean.size()) return std::nullopt;  // only in the last two places
             ++padding;
@@ -219,7 +231,8 @@ std::optional<Bytes> EncryptionUtil::FromBase64(std::string_view text) {
         }
     }
     Bytes out(clean.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
+                                  static_cast<int>(clean.size()));
     if (n < 0) return std::nullopt;
     out.resize(static_cast<std::size_t>(n) - padding);
     return out;

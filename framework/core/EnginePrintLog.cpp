@@ -4,6 +4,8 @@
 
 namespace Corvane {
 
-void EnginePrintLog::WriteLine(const std::string& text) { engine::Log::Info(text); }
+void EnginePrintLog::WriteLine(const std::string& text) {
+    engine::Log::Info(text);
+}
 
 }  // namespace Corvane

@@ -36,7 +36,7 @@ public:
 
     // A member function of a scene object or component (weakly held).
     template <class T, class... A>
-        requires std::is_base_of_v<engine::Object, T>
+    requires std::is_base_of_v<engine::Object, T>
     static EventDelegate Method(T* target, void (T::*fn)(A...)) {
         EventDelegate d = Make<A...>([target, fn](A... a) { (target->*fn)(std::forward<A>(a)...); });
         d.SetObjectTarget(target);
@@ -54,7 +54,7 @@ public:
     }
     // A lambda or function object on behalf of a scene object or component.
     template <class T, class F>
-        requires std::is_base_of_v<engine::Object, T>
+    requires std::is_base_of_v<engine::Object, T>
     static EventDelegate Bind(T* target, F fn) {
         EventDelegate d = FromCallable(std::move(fn), &F::operator());
         d.SetObjectTarget(target);
@@ -106,7 +106,8 @@ private:
     }
 
     template <class... A, class F, std::size_t... I>
-    static void CallWith(const F& call, [[maybe_unused]] std::span<std::any> args, std::index_sequence<I...>) {
+    static void CallWith(const F& call, [[maybe_unused]] std::span<std::any> args,
+                         std::index_sequence<I...>) {
         [[maybe_unused]] std::tuple<std::decay_t<A>*...> values{std::any_cast<std::decay_t<A>>(&args[I])...};
         if (((std::get<I>(values) == nullptr) || ... || false))
             throw EventArgumentError("handler argument types do not match the notified values");

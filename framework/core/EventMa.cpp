@@ -63,6 +63,8 @@ std::size_t EventMa::HandlerCount(std::int32_t id) {
     return it == map.end() ? 0 : it->second.size();
 }
 
-void EventMa::ResetForTests() { EventMap().clear(); }
+void EventMa::ResetForTests() {
+    EventMap().clear();
+}
 
 }  // namespace Corvane

@@ -52,11 +52,13 @@ void CopyInto(const fs::path& source, const fs::path& destination, bool overwrit
 Bytes IOTool::ReadAllBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw fs::filesystem_error("cannot read file", path, std::make_error_code(std::errc::no_such_file_or_directory));
+        throw fs::filesystem_error("cannot read file", path,
+                                   std::make_error_code(std::errc::no_such_file_or_directory));
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::map<std::string, std::string> IOTool::AnalyzeTxtToDic(const fs::path& path, TextEncoding encoding, char separator) {
+std::map<std::string, std::string> IOTool::AnalyzeTxtToDic(const fs::path& path, TextEncoding encoding,
+                                                           char separator) {
     const std::string text = EncodingTool::Decode(encoding, ReadAllBytes(path));
     std::map<std::string, std::string> out;
     for (const std::string& line : Split(text, "\r\n")) {

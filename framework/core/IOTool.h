@@ -16,8 +16,9 @@ public:
     // (a third piece dropped). A repeated key fails with std::runtime_error,
     // a missing file with std::filesystem::filesystem_error.
     static std::map<std::string, std::string> AnalyzeTxtToDic(const std::filesystem::path& path,
-                                                               TextEncoding encoding, char separator);
-    static std::map<std::string, std::string> AnalyzeTxtToDic(const std::filesystem::path& path, TextEncoding encoding) {
+                                                              TextEncoding encoding, char separator);
+    static std::map<std::string, std::string> AnalyzeTxtToDic(const std::filesystem::path& path,
+                                                              TextEncoding encoding) {
         return AnalyzeTxtToDic(path, encoding, ':');
     }
     static std::map<std::string, std::string> AnalyzeTxtToDic(const std::filesystem::path& path) {

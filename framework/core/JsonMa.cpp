@@ -11,7 +11,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double FloatAsDouble(float f) { return NumberText::ParseDouble(NumberText::Format(f)).value_or(f); }
+double FloatAsDouble(float f) {
+    return NumberText::ParseDouble(NumberText::Format(f)).value_or(f);
+}
 
 class JsonWriter : public RecordFieldVisitor {
 public:
@@ -20,21 +22,32 @@ public:
 
     Json Value(const FieldRef& r) {
         switch (r.kind) {
-            case FieldKind::Bool: return *static_cast<bool*>(r.ptr);
-            case FieldKind::Int16: return *static_cast<std::int16_t*>(r.ptr);
-            case FieldKind::Int32: return *static_cast<std::int32_t*>(r.ptr);
-            case FieldKind::Int64: return *static_cast<std::int64_t*>(r.ptr);
-            case FieldKind::UInt8: return *static_cast<std::uint8_t*>(r.ptr);
-            case FieldKind::UInt16: return *static_cast<std::uint16_t*>(r.ptr);
-            case FieldKind::UInt32: return *static_cast<std::uint32_t*>(r.ptr);
-            case FieldKind::Float: return FloatAsDouble(*static_cast<float*>(r.ptr));
-            case FieldKind::Double: return *static_cast<double*>(r.ptr);
-            case FieldKind::String: return *static_cast<std::string*>(r.ptr);
+            case FieldKind::Bool:
+                return *static_cast<bool*>(r.ptr);
+            case FieldKind::Int16:
+                return *static_cast<std::int16_t*>(r.ptr);
+            case FieldKind::Int32:
+                return *static_cast<std::int32_t*>(r.ptr);
+            case FieldKind::Int64:
+                return *static_cast<std::int64_t*>(r.ptr);
+            case FieldKind::UInt8:
+                return *static_cast<std::uint8_t*>(r.ptr);
+            case FieldKind::UInt16:
+                return *static_cast<std::uint16_t*>(r.ptr);
+            case FieldKind::UInt32:
+                return *static_cast<std::uint32_t*>(r.ptr);
+            case FieldKind::Float:
+                return FloatAsDouble(*static_cast<float*>(r.ptr));
+            case FieldKind::Double:
+                return *static_cast<double*>(r.ptr);
+            case FieldKind::String:
+                return *static_cast<std::string*>(r.ptr);
             case FieldKind::Vector3: {
                 const auto& v = *static_cast<engine::Vector3*>(r.ptr);
                 return Json{{"x", FloatAsDouble(v.x)}, {"y", FloatAsDouble(v.y)}, {"z", FloatAsDouble(v.z)}};
             }
-            case FieldKind::Record: return Object(*r.record, r.ptr);
+            case FieldKind::Record:
+                return Object(*r.record, r.ptr);
             case FieldKind::RecordRef: {
                 auto obj = r.record->GetRef(r.ptr);
                 if (!obj) return nullptr;
@@ -74,8 +87,8 @@ public:
         if (it == in_.end() || it->is_null()) return;
         if (!Read(*it, ref)) {
             ok = false;
-            engine::Log::Errorf("JsonMa: {}.{} expects {}, the JSON has {}", type_.Name(), name, FieldTypeName(ref),
-                                it->type_name());
+            engine::Log::Errorf("JsonMa: {}.{} expects {}, the JSON has {}", type_.Name(), name,
+                                FieldTypeName(ref), it->type_name());
         }
     }
     bool ok = true;
@@ -92,7 +105,8 @@ private:
         }
         const auto v = j.get<std::int64_t>();
         if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-            (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+            (v > 0 &&
+             static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
             return false;
         *static_cast<T*>(p) = static_cast<T>(v);
         return true;
@@ -104,12 +118,18 @@ private:
                 if (!j.is_boolean()) return false;
                 *static_cast<bool*>(r.ptr) = j.get<bool>();
                 return true;
-            case FieldKind::Int16: return Integer<std::int16_t>(j, r.ptr);
-            case FieldKind::Int32: return Integer<std::int32_t>(j, r.ptr);
-            case FieldKind::Int64: return Integer<std::int64_t>(j, r.ptr);
-            case FieldKind::UInt8: return Integer<std::uint8_t>(j, r.ptr);
-            case FieldKind::UInt16: return Integer<std::uint16_t>(j, r.ptr);
-            case FieldKind::UInt32: return Integer<std::uint32_t>(j, r.ptr);
+            case FieldKind::Int16:
+                return Integer<std::int16_t>(j, r.ptr);
+            case FieldKind::Int32:
+                return Integer<std::int32_t>(j, r.ptr);
+            case FieldKind::Int64:
+                return Integer<std::int64_t>(j, r.ptr);
+            case FieldKind::UInt8:
+                return Integer<std::uint8_t>(j, r.ptr);
+            case FieldKind::UInt16:
+                return Integer<std::uint16_t>(j, r.ptr);
+            case FieldKind::UInt32:
+                return Integer<std::uint32_t>(j, r.ptr);
             case FieldKind::Float:
                 if (!j.is_number()) return false;
                 *static_cast<float*>(r.ptr) = j.get<float>();
@@ -131,8 +151,10 @@ private:
                 for (int i = 0; i < 3; ++i) {
                     auto it = j.find(names[i]);
                     if (it == j.end()) continue;
-                    if (it->is_number()) *parts[i] = it->get<float>();
-                    else good = false;
+                    if (it->is_number())
+                        *parts[i] = it->get<float>();
+                    else
+                        good = false;
                 }
                 return good;
             }

@@ -17,9 +17,13 @@ std::shared_ptr<Language::Table>& TableSlot() {
 
 LanguageType Language::LanType = LanguageType::Chinese;
 
-void Language::Init(std::shared_ptr<Table> table) { TableSlot() = std::move(table); }
+void Language::Init(std::shared_ptr<Table> table) {
+    TableSlot() = std::move(table);
+}
 
-std::shared_ptr<Language::Table> Language::LanDic() { return TableSlot(); }
+std::shared_ptr<Language::Table> Language::LanDic() {
+    return TableSlot();
+}
 
 std::string Language::Lang(std::int32_t id, const std::vector<std::string>& args) {
     if (id == 0) return {};
@@ -46,7 +50,8 @@ std::string Language::CompositeFormat(const std::string& format, const std::vect
             const auto index = NumberText::ParseInt32(format.substr(i + 1, close - i - 1));
             if (!index || *index < 0) throw FormatError("a bad placeholder in: " + format);
             if (static_cast<std::size_t>(*index) >= args.size())
-                throw FormatError("the placeholder {" + std::to_string(*index) + "} has no argument in: " + format);
+                throw FormatError("the placeholder {" + std::to_string(*index) +
+                                  "} has no argument in: " + format);
             out += args[static_cast<std::size_t>(*index)];
             i = close;
         } else if (c == '}') {

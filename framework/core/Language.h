@@ -29,8 +29,7 @@ public:
     // (except for id 0); FormatError for a placeholder without an argument.
     static std::string Lang(std::int32_t id, const std::vector<std::string>& args = {});
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static std::string Lang(std::int32_t id, const Args&... args) {
+    requires(sizeof...(Args) > 0) static std::string Lang(std::int32_t id, const Args&... args) {
         return Lang(id, std::vector<std::string>{ToText(args)...});
     }
 
@@ -42,8 +41,10 @@ public:
 private:
     template <class T>
     static std::string ToText(const T& v) {
-        if constexpr (std::is_convertible_v<const T&, std::string>) return std::string(v);
-        else return fmt::format("{}", v);
+        if constexpr (std::is_convertible_v<const T&, std::string>)
+            return std::string(v);
+        else
+            return fmt::format("{}", v);
     }
 };
 

@@ -56,18 +56,40 @@ std::string FormatReal(T value) {
 
 }  // namespace
 
-std::optional<std::int64_t> NumberText::ParseInt64(std::string_view t) { return ParseInteger<std::int64_t>(t); }
-std::optional<std::int32_t> NumberText::ParseInt32(std::string_view t) { return ParseInteger<std::int32_t>(t); }
-std::optional<std::int16_t> NumberText::ParseInt16(std::string_view t) { return ParseInteger<std::int16_t>(t); }
-std::optional<double> NumberText::ParseDouble(std::string_view t) { return ParseReal<double>(t); }
-std::optional<float> NumberText::ParseFloat(std::string_view t) { return ParseReal<float>(t); }
+std::optional<std::int64_t> NumberText::ParseInt64(std::string_view t) {
+    return ParseInteger<std::int64_t>(t);
+}
+std::optional<std::int32_t> NumberText::ParseInt32(std::string_view t) {
+    return ParseInteger<std::int32_t>(t);
+}
+std::optional<std::int16_t> NumberText::ParseInt16(std::string_view t) {
+    return ParseInteger<std::int16_t>(t);
+}
+std::optional<double> NumberText::ParseDouble(std::string_view t) {
+    return ParseReal<double>(t);
+}
+std::optional<float> NumberText::ParseFloat(std::string_view t) {
+    return ParseReal<float>(t);
+}
 
-std::int32_t NumberText::ToInt32(std::string_view t) { return OrFail(ParseInt32(t), t, "a 32-bit integer"); }
-std::int64_t NumberText::ToInt64(std::string_view t) { return OrFail(ParseInt64(t), t, "a 64-bit integer"); }
-double NumberText::ToDouble(std::string_view t) { return OrFail(ParseDouble(t), t, "a number"); }
-float NumberText::ToFloat(std::string_view t) { return OrFail(ParseFloat(t), t, "a number"); }
+std::int32_t NumberText::ToInt32(std::string_view t) {
+    return OrFail(ParseInt32(t), t, "a 32-bit integer");
+}
+std::int64_t NumberText::ToInt64(std::string_view t) {
+    return OrFail(ParseInt64(t), t, "a 64-bit integer");
+}
+double NumberText::ToDouble(std::string_view t) {
+    return OrFail(ParseDouble(t), t, "a number");
+}
+float NumberText::ToFloat(std::string_view t) {
+    return OrFail(ParseFloat(t), t, "a number");
+}
 
-std::string NumberText::Format(double value) { return FormatReal(value); }
-std::string NumberText::Format(float value) { return FormatReal(value); }
+std::string NumberText::Format(double value) {
+    return FormatReal(value);
+}
+std::string NumberText::Format(float value) {
+    return FormatReal(value);
+}
 
 }  // namespace Corvane

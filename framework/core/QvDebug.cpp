@@ -11,8 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 #include "framework/core/DebugDataEx.h"
-#include "framework/core/ErrorReportPoster.h"
 
 namespace Corvane {
 namespace {
@@ -39,9 +39,12 @@ QvState& State() {
 
 QvLogType FromEngine(engine::LogType type) {
     switch (type) {
-        case engine::LogType::Error: return QvLogType::Error;
-        case engine::LogType::Warning: return QvLogType::Warning;
-        case engine::LogType::Info: break;
+        case engine::LogType::Error:
+            return QvLogType::Error;
+        case engine::LogType::Warning:
+            return QvLogType::Warning;
+        case engine::LogType::Info:
+            break;
     }
     return QvLogType::Log;
 }
@@ -61,8 +64,10 @@ void SplitSymbol(const std::string& full, std::string& type, std::string& method
     std::string name = full;
     int depth = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '<') ++depth;
-        else if (name[i] == '>') --depth;
+        if (name[i] == '<')
+            ++depth;
+        else if (name[i] == '>')
+            --depth;
         else if (name[i] == '(' && depth == 0) {
             name.resize(i);
             break;
@@ -71,9 +76,12 @@ void SplitSymbol(const std::string& full, std::string& type, std::string& method
     depth = 0;
     std::size_t split = std::string::npos;
     for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-        if (name[i] == '<') ++depth;
-        else if (name[i] == '>') --depth;
-        else if (depth == 0 && name[i] == ':' && name[i + 1] == ':') split = i;
+        if (name[i] == '<')
+            ++depth;
+        else if (name[i] == '>')
+            --depth;
+        else if (depth == 0 && name[i] == ':' && name[i + 1] == ':')
+            split = i;
     }
     if (split == std::string::npos) {
         type.clear();
@@ -92,9 +100,15 @@ std::string DeviceName() {
 
 }  // namespace
 
-void QvDebug::WriteInfo(const std::string& text) { engine::Log::Info(text); }
-void QvDebug::WriteWarning(const std::string& text) { engine::Log::Warning(text); }
-void QvDebug::WriteError(const std::string& text) { engine::Log::Error(text); }
+void QvDebug::WriteInfo(const std::string& text) {
+    engine::Log::Info(text);
+}
+void QvDebug::WriteWarning(const std::string& text) {
+    engine::Log::Warning(text);
+}
+void QvDebug::WriteError(const std::string& text) {
+    engine::Log::Error(text);
+}
 
 void QvDebug::BeginTimer(const std::string& label) {
     State().mTimerStr = label;
@@ -112,14 +126,16 @@ void QvDebug::Init() {
     s.isInit = true;
     s.errorRepetion.clear();
     if (s.listenerId >= 0) engine::Log::RemoveListener(s.listenerId);
-    s.listenerId = engine::Log::AddListener(
-        [](engine::LogType type, const std::string& text) { OnLogError(text, std::string(), FromEngine(type)); });
+    s.listenerId = engine::Log::AddListener([](engine::LogType type, const std::string& text) {
+        OnLogError(text, std::string(), FromEngine(type));
+    });
 }
 
 void QvDebug::OnLogError(const std::string& condition, const std::string& stackTrace, QvLogType type) {
     QvState& s = State();
     if (type == QvLogType::Error) SendError(condition, stackTrace);
-    const bool keep = (type == QvLogType::Log && s.recordLog) || (type == QvLogType::Error && s.recordError) ||
+    const bool keep = (type == QvLogType::Log && s.recordLog) ||
+                      (type == QvLogType::Error && s.recordError) ||
                       (type == QvLogType::Warning && s.recordWarning);
     if (keep) s.mLogList.push_back(condition + stackTrace);
 }
@@ -141,8 +157,12 @@ void QvDebug::SendError(const std::string& condition, const std::string& stackTr
 void QvDebug::SendHttp(const std::string& json) {
     QvState& s = State();
     if (s.url.empty()) return;
-    if (s.sender) s.sender(s.url, json);
-    else ErrorReportPoster::Post(s.url, json);
+    if (s.sender) {
+        s.sender(s.url, json);
+        return;
+    }
+    // Started and not awaited; the reply is not examined.
+    engine::WebRequest::Post(s.url, json, {{"Content-Type", "application/json"}});
 }
 
 std::string QvDebug::BuildStackTrace(int skipFrames) {
@@ -165,7 +185,9 @@ std::string QvDebug::BuildStackTrace(int skipFrames) {
     return out;
 }
 
-void QvDebug::SetSendServer(bool on) { State().mIsSendServer = on; }
+void QvDebug::SetSendServer(bool on) {
+    State().mIsSendServer = on;
+}
 
 bool QvDebug::SetUrl(const std::string& address) {
     if (address.rfind("https://", 0) != 0) {
@@ -177,11 +199,21 @@ bool QvDebug::SetUrl(const std::string& address) {
     return true;
 }
 
-void QvDebug::SetRecordLog(bool on) { State().recordLog = on; }
-void QvDebug::SetRecordError(bool on) { State().recordError = on; }
-void QvDebug::SetRecordWarning(bool on) { State().recordWarning = on; }
-const std::vector<std::string>& QvDebug::LogList() { return State().mLogList; }
-void QvDebug::SetSender(Sender sender) { State().sender = std::move(sender); }
+void QvDebug::SetRecordLog(bool on) {
+    State().recordLog = on;
+}
+void QvDebug::SetRecordError(bool on) {
+    State().recordError = on;
+}
+void QvDebug::SetRecordWarning(bool on) {
+    State().recordWarning = on;
+}
+const std::vector<std::string>& QvDebug::LogList() {
+    return State().mLogList;
+}
+void QvDebug::SetSender(Sender sender) {
+    State().sender = std::move(sender);
+}
 
 void QvDebug::ResetForTests() {
     QvState& s = State();

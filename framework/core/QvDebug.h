@@ -21,11 +21,17 @@ enum class QvLogType { Error, Assert, Warning, Log, Exception };
 class QvDebug {
 public:
     template <class T>
-    static void Log(const T& value) { WriteInfo(Text(value)); }
+    static void Log(const T& value) {
+        WriteInfo(Text(value));
+    }
     template <class T>
-    static void LogWarning(const T& value) { WriteWarning(Text(value)); }
+    static void LogWarning(const T& value) {
+        WriteWarning(Text(value));
+    }
     template <class T>
-    static void LogError(const T& value) { WriteError(Text(value)); }
+    static void LogError(const T& value) {
+        WriteError(Text(value));
+    }
 
     static void BeginTimer(const std::string& label);
     static void EndTimer();
@@ -45,8 +51,8 @@ public:
     static void SetRecordError(bool on);
     static void SetRecordWarning(bool on);
     static const std::vector<std::string>& LogList();
-    // Where posts go: (address, JSON body). The default posts over https on
-    // a background thread and is not awaited.
+    // Where posts go: (address, JSON body). The default is the engine's web
+    // request, started and not awaited.
     using Sender = std::function<void(const std::string& url, const std::string& body)>;
     static void SetSender(Sender sender);
 

@@ -43,7 +43,8 @@ RandomTool::Generator RandomTool::MakeGenerator() {
     return Generator(static_cast<std::uint32_t>(ticks) ^ (counter++ * 0x9E3779B9u));
 }
 
-std::vector<std::int32_t> RandomTool::GetRandomNum(std::int32_t num, std::int32_t minValue, std::int32_t maxValue) {
+std::vector<std::int32_t> RandomTool::GetRandomNum(std::int32_t num, std::int32_t minValue,
+                                                   std::int32_t maxValue) {
     const std::int64_t range = std::max<std::int64_t>(0, static_cast<std::int64_t>(maxValue) - minValue);
     const std::int64_t holds = range - ((minValue <= 0 && 0 < maxValue) ? 1 : 0);  // 0 is never drawn
     if (num < 0 || num > holds) {
@@ -56,8 +57,8 @@ std::vector<std::int32_t> RandomTool::GetRandomNum(std::int32_t num, std::int32_
     return out;
 }
 
-std::int32_t RandomTool::GetNum(const std::vector<std::int32_t>& array, std::int32_t candidate, std::int32_t minValue,
-                                std::int32_t maxValue, Generator& generator) {
+std::int32_t RandomTool::GetNum(const std::vector<std::int32_t>& array, std::int32_t candidate,
+                                std::int32_t minValue, std::int32_t maxValue, Generator& generator) {
     if (!Holds(array, candidate)) return candidate;
     if (FreeValues(array, minValue, maxValue) == 0) {
         engine::Log::Error("RandomTool: every value of the range is already drawn");
@@ -80,7 +81,8 @@ std::vector<std::int32_t> RandomTool::GetRandom(std::int32_t num, std::int32_t m
 
 std::int32_t RandomTool::Fan(std::int32_t id, const std::vector<std::int32_t>& array) {
     if (FreeValues(array, 1, id) == 0) {
-        engine::Log::Errorf("RandomTool: no value of 1 to {} is left to draw", static_cast<std::int64_t>(id) - 1);
+        engine::Log::Errorf("RandomTool: no value of 1 to {} is left to draw",
+                            static_cast<std::int64_t>(id) - 1);
         return 0;
     }
     Generator g = MakeGenerator();

@@ -14,10 +14,11 @@ public:
 
     // `num` different values in [minValue, maxValue), never 0. Asking for
     // more than the range holds gives an error line and no values.
-    static std::vector<std::int32_t> GetRandomNum(std::int32_t num, std::int32_t minValue, std::int32_t maxValue);
+    static std::vector<std::int32_t> GetRandomNum(std::int32_t num, std::int32_t minValue,
+                                                  std::int32_t maxValue);
     // The candidate, or fresh draws until one is not in the array.
-    static std::int32_t GetNum(const std::vector<std::int32_t>& array, std::int32_t candidate, std::int32_t minValue,
-                               std::int32_t maxValue, Generator& generator);
+    static std::int32_t GetNum(const std::vector<std::int32_t>& array, std::int32_t candidate,
+                               std::int32_t minValue, std::int32_t maxValue, Generator& generator);
     // `num` different values in [1, max); too many gives an error line and
     // no values.
     static std::vector<std::int32_t> GetRandom(std::int32_t num, std::int32_t max);

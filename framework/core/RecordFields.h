@@ -5,11 +5,17 @@
 //   struct VersionInfo {
 //       float Version = 0;
 //       std::string AssetPath;
-//       void Fields(Corvane::RecordFields& f) { f("Version", Version)("AssetPath", AssetPath); }
+//       void Fields(Corvane::RecordFields& v) {
+//           v.Field("Version", Version);
+//           v.Field("AssetPath", AssetPath);
+//       }
 //   };
 //   CORVANE_RECORD(VersionInfo)
 //
-// The serializers, the JSON tool and the reflection tools all read and write
+// The same pattern as the engine's component field declaration, with a
+// visitor of its own: records nest by value, share by std::shared_ptr and
+// may form cycles, which the engine's visitor does not carry. The
+// serializers, the JSON tool and the reflection tools all read and write
 // records through this declaration. Only declared fields can be named from
 // data.
 
@@ -26,7 +32,17 @@ namespace Corvane {
 class RecordType;
 
 enum class FieldKind {
-    Bool, Int16, Int32, Int64, UInt8, UInt16, UInt32, Float, Double, String, Vector3,
+    Bool,
+    Int16,
+    Int32,
+    Int64,
+    UInt8,
+    UInt16,
+    UInt32,
+    Float,
+    Double,
+    String,
+    Vector3,
     Record,     // a record held by value
     RecordRef,  // std::shared_ptr to a record: a nullable, shareable reference
     List,       // std::vector of any of the above
@@ -64,7 +80,7 @@ class RecordFields {
 public:
     explicit RecordFields(RecordFieldVisitor& v) : visitor_(v) {}
     template <class T>
-    RecordFields& operator()(const char* name, T& value);
+    RecordFields& Field(const char* name, T& value);
 
 private:
     RecordFieldVisitor& visitor_;
@@ -73,9 +89,9 @@ private:
 template <class T>
 struct FieldTraits;  // defined below for every supported field type
 
-#define CORVANE_SCALAR_FIELD(Type, Kind)                                          \
-    template <>                                                                   \
-    struct FieldTraits<Type> {                                                    \
+#define CORVANE_SCALAR_FIELD(Type, Kind)                                       \
+    template <>                                                                \
+    struct FieldTraits<Type> {                                                 \
         static FieldRef Make(Type* p) { return FieldRef{FieldKind::Kind, p}; } \
     };
 CORVANE_SCALAR_FIELD(bool, Bool)
@@ -99,7 +115,9 @@ concept DeclaredRecord = requires(T* p) {
 
 template <DeclaredRecord T>
 struct FieldTraits<T> {
-    static FieldRef Make(T* p) { return FieldRef{FieldKind::Record, p, &CorvaneRecordOf(static_cast<T*>(nullptr))}; }
+    static FieldRef Make(T* p) {
+        return FieldRef{FieldKind::Record, p, &CorvaneRecordOf(static_cast<T*>(nullptr))};
+    }
 };
 template <DeclaredRecord T>
 struct FieldTraits<std::shared_ptr<T>> {
@@ -126,7 +144,7 @@ struct FieldTraits<std::vector<E>> {
 };
 
 template <class T>
-RecordFields& RecordFields::operator()(const char* name, T& value) {
+RecordFields& RecordFields::Field(const char* name, T& value) {
     visitor_.Field(name, FieldTraits<T>::Make(&value));
     return *this;
 }

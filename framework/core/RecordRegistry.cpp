@@ -15,8 +15,10 @@ std::vector<std::unique_ptr<RecordType>>& Types() {
 std::string Normalise(const std::string& fullName) {
     std::string out;
     for (char c : fullName) {
-        if (c == '.') out += "::";
-        else out += c;
+        if (c == '.')
+            out += "::";
+        else
+            out += c;
     }
     return out;
 }
@@ -46,6 +48,12 @@ const RecordType* RecordRegistry::FindByFullName(const std::string& fullName) {
 const RecordType* RecordRegistry::FindByName(const std::string& name) {
     for (auto& t : Types())
         if (t->Name() == name) return t.get();
+    return nullptr;
+}
+
+const RecordType* RecordRegistry::FindByType(std::type_index type) {
+    for (auto& t : Types())
+        if (t->CppType() == type) return t.get();
     return nullptr;
 }
 

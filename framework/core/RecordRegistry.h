@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "framework/core/RecordType.h"
@@ -23,6 +25,8 @@ public:
     static const RecordType* FindByFullName(const std::string& fullName);
     // By plain name ("ItemBase"); the first registered of that name.
     static const RecordType* FindByName(const std::string& name);
+    // By the C++ type (the dynamic type of a polymorphic record).
+    static const RecordType* FindByType(std::type_index type);
     static std::vector<const RecordType*> All();
 
 private:
@@ -50,20 +54,33 @@ const RecordType& RecordRegistry::Register() {
             *static_cast<std::shared_ptr<T>*>(slot) = std::static_pointer_cast<T>(std::move(obj));
         },
         [](void* obj) -> void* {
-            if constexpr (std::is_void_v<Base>) return obj;
-            else return static_cast<Base*>(static_cast<T*>(obj));
+            if constexpr (std::is_void_v<Base>)
+                return obj;
+            else
+                return static_cast<Base*>(static_cast<T*>(obj));
         },
     };
-    return Add(std::make_unique<RecordType>(Demangle(typeid(T).name()), base, ops));
+    return Add(std::make_unique<RecordType>(Demangle(typeid(T).name()), typeid(T), base, ops));
+}
+
+// The object as its runtime record type: for a polymorphic record its
+// most derived declared type, else T.
+template <class T>
+RecordObject ObjectOf(T& obj) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        if (const RecordType* dynamicType = RecordRegistry::FindByType(typeid(obj)))
+            return RecordObject{dynamicType, dynamic_cast<void*>(&obj)};
+    }
+    return RecordObject{&RecordOf<T>(), &obj};
 }
 
 }  // namespace Corvane
 
-#define CORVANE_RECORD_DERIVED(Type, Base)                                                        \
-    inline const ::Corvane::RecordType& CorvaneRecordOf(Type*) {                                  \
+#define CORVANE_RECORD_DERIVED(Type, Base)                                                            \
+    inline const ::Corvane::RecordType& CorvaneRecordOf(Type*) {                                      \
         static const ::Corvane::RecordType& type = ::Corvane::RecordRegistry::Register<Type, Base>(); \
-        return type;                                                                              \
-    }                                                                                             \
+        return type;                                                                                  \
+    }                                                                                                 \
     inline const bool corvaneRecordDeclared_##Type = (CorvaneRecordOf(static_cast<Type*>(nullptr)), true);
 
 #define CORVANE_RECORD(Type) CORVANE_RECORD_DERIVED(Type, void)

@@ -34,26 +34,39 @@ private:
 
 std::string FieldTypeName(const FieldRef& ref) {
     switch (ref.kind) {
-        case FieldKind::Bool: return "Boolean";
-        case FieldKind::Int16: return "Int16";
-        case FieldKind::Int32: return "Int32";
-        case FieldKind::Int64: return "Int64";
-        case FieldKind::UInt8: return "Byte";
-        case FieldKind::UInt16: return "UInt16";
-        case FieldKind::UInt32: return "UInt32";
-        case FieldKind::Float: return "Single";
-        case FieldKind::Double: return "Double";
-        case FieldKind::String: return "String";
-        case FieldKind::Vector3: return "Vector3";
+        case FieldKind::Bool:
+            return "Boolean";
+        case FieldKind::Int16:
+            return "Int16";
+        case FieldKind::Int32:
+            return "Int32";
+        case FieldKind::Int64:
+            return "Int64";
+        case FieldKind::UInt8:
+            return "Byte";
+        case FieldKind::UInt16:
+            return "UInt16";
+        case FieldKind::UInt32:
+            return "UInt32";
+        case FieldKind::Float:
+            return "Single";
+        case FieldKind::Double:
+            return "Double";
+        case FieldKind::String:
+            return "String";
+        case FieldKind::Vector3:
+            return "Vector3";
         case FieldKind::Record:
-        case FieldKind::RecordRef: return ref.record ? ref.record->Name() : "Object";
-        case FieldKind::List: return "List`1";
+        case FieldKind::RecordRef:
+            return ref.record ? ref.record->Name() : "Object";
+        case FieldKind::List:
+            return "List`1";
     }
     return "Object";
 }
 
-RecordType::RecordType(std::string fullName, const RecordType* base, Ops ops)
-    : fullName_(std::move(fullName)), base_(base), ops_(ops) {
+RecordType::RecordType(std::string fullName, std::type_index cppType, const RecordType* base, Ops ops)
+    : fullName_(std::move(fullName)), cppType_(cppType), base_(base), ops_(ops) {
     const auto pos = fullName_.rfind("::");
     name_ = pos == std::string::npos ? fullName_ : fullName_.substr(pos + 2);
 }

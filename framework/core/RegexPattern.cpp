@@ -54,7 +54,8 @@ RegexPattern::RegexPattern(const std::string& pattern, bool dotAll) : impl_(std:
     PCRE2_SIZE offset = 0;
     uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_ALT_BSUX | PCRE2_MATCH_INVALID_UTF;
     if (dotAll) options |= PCRE2_DOTALL;
-    impl_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(p.data()), p.size(), options, &error, &offset, nullptr);
+    impl_->code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(p.data()), p.size(), options, &error, &offset, nullptr);
     if (!impl_->code) {
         PCRE2_UCHAR message[256];
         pcre2_get_error_message(error, message, sizeof(message));
@@ -68,7 +69,8 @@ RegexPattern& RegexPattern::operator=(RegexPattern&&) noexcept = default;
 
 bool RegexPattern::IsMatch(std::string_view text) const {
     pcre2_match_data* md = pcre2_match_data_create_from_pattern(impl_->code, nullptr);
-    const int rc = pcre2_match(impl_->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, md, nullptr);
+    const int rc =
+        pcre2_match(impl_->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, md, nullptr);
     pcre2_match_data_free(md);
     return rc >= 0;
 }
@@ -78,8 +80,8 @@ std::vector<std::string> RegexPattern::Matches(std::string_view text) const {
     pcre2_match_data* md = pcre2_match_data_create_from_pattern(impl_->code, nullptr);
     PCRE2_SIZE start = 0;
     while (start <= text.size()) {
-        const int rc =
-            pcre2_match(impl_->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), start, 0, md, nullptr);
+        const int rc = pcre2_match(impl_->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), start,
+                                   0, md, nullptr);
         if (rc < 0) break;
         const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
         out.emplace_back(text.substr(ov[0], ov[1] - ov[0]));

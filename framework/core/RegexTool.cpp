@@ -32,11 +32,14 @@ const std::map<RegexTool::ERegexVerify, std::string>& RegexTool::dic() {
     return table;
 }
 
-bool RegexTool::IsMatch(std::string_view text, const std::string& pattern) { return Compiled(pattern).IsMatch(text); }
+bool RegexTool::IsMatch(std::string_view text, const std::string& pattern) {
+    return Compiled(pattern).IsMatch(text);
+}
 
 bool RegexTool::IsVerify(ERegexVerify kind, std::string_view text) {
     const auto it = dic().find(kind);
-    if (it == dic().end()) throw std::out_of_range("no pattern for kind " + std::to_string(static_cast<int>(kind)));
+    if (it == dic().end())
+        throw std::out_of_range("no pattern for kind " + std::to_string(static_cast<int>(kind)));
     const std::string& stored = it->second;
     const std::string orWord = " 或 ";
     const auto split = stored.find(orWord);
@@ -44,16 +47,32 @@ bool RegexTool::IsVerify(ERegexVerify kind, std::string_view text) {
     return IsMatch(text, stored.substr(0, split)) || IsMatch(text, stored.substr(split + orWord.size()));
 }
 
-bool RegexTool::IsChar(std::string_view text) { return IsMatch(text, "^'s'"); }
-bool RegexTool::IsNumeric(std::string_view text) { return IsMatch(text, R"(^[+-]?\d*[.]?\d*$)"); }
-bool RegexTool::IsNumericInteger(std::string_view text) { return IsMatch(text, R"(^\d+$)"); }
-bool RegexTool::IsNumericDecimal(std::string_view text) { return IsMatch(text, R"(^\d+\.\d+$)"); }
-bool RegexTool::IsNumericFloat(std::string_view text) { return IsMatch(text, R"(^\d+\.*\d*[fF]$)"); }
-bool RegexTool::IsNumericDouble(std::string_view text) { return IsMatch(text, R"(^\d+\.*\d*[dD]$)"); }
+bool RegexTool::IsChar(std::string_view text) {
+    return IsMatch(text, "^'s'");
+}
+bool RegexTool::IsNumeric(std::string_view text) {
+    return IsMatch(text, R"(^[+-]?\d*[.]?\d*$)");
+}
+bool RegexTool::IsNumericInteger(std::string_view text) {
+    return IsMatch(text, R"(^\d+$)");
+}
+bool RegexTool::IsNumericDecimal(std::string_view text) {
+    return IsMatch(text, R"(^\d+\.\d+$)");
+}
+bool RegexTool::IsNumericFloat(std::string_view text) {
+    return IsMatch(text, R"(^\d+\.*\d*[fF]$)");
+}
+bool RegexTool::IsNumericDouble(std::string_view text) {
+    return IsMatch(text, R"(^\d+\.*\d*[dD]$)");
+}
 bool RegexTool::IsNumberCount(std::string_view text, int count) {
     return IsMatch(text, "^\\d{" + std::to_string(count) + "}$");
 }
-bool RegexTool::IsChineseChar(std::string_view text) { return IsMatch(text, R"(^[\u4e00-\u9fa5]{0,}$)"); }
-bool RegexTool::IsEnglishNumber(std::string_view text) { return IsMatch(text, R"(^[A-Za-z0-9]+$)"); }
+bool RegexTool::IsChineseChar(std::string_view text) {
+    return IsMatch(text, R"(^[\u4e00-\u9fa5]{0,}$)");
+}
+bool RegexTool::IsEnglishNumber(std::string_view text) {
+    return IsMatch(text, R"(^[A-Za-z0-9]+$)");
+}
 
 }  // namespace Corvane

@@ -32,7 +32,8 @@ public:
         std::vector<const ItemFun<T>*> filters;
         for (const auto& [id, argument] : condition) {
             auto it = mExpressionDic.find(id);
-            if (it == mExpressionDic.end()) throw std::out_of_range("no filter registered under " + std::to_string(id));
+            if (it == mExpressionDic.end())
+                throw std::out_of_range("no filter registered under " + std::to_string(id));
             filters.push_back(it->second.get());
         }
         std::vector<T> out;

@@ -38,18 +38,42 @@ public:
 
     void Write(const FieldRef& r) {
         switch (r.kind) {
-            case FieldKind::Bool: out_.push_back(*static_cast<bool*>(r.ptr) ? 1 : 0); break;
-            case FieldKind::Int16: Raw(r.ptr, 2); break;
-            case FieldKind::Int32: Raw(r.ptr, 4); break;
-            case FieldKind::Int64: Raw(r.ptr, 8); break;
-            case FieldKind::UInt8: Raw(r.ptr, 1); break;
-            case FieldKind::UInt16: Raw(r.ptr, 2); break;
-            case FieldKind::UInt32: Raw(r.ptr, 4); break;
-            case FieldKind::Float: Raw(r.ptr, 4); break;
-            case FieldKind::Double: Raw(r.ptr, 8); break;
-            case FieldKind::String: Text(*static_cast<std::string*>(r.ptr)); break;
-            case FieldKind::Vector3: Raw(r.ptr, 12); break;
-            case FieldKind::Record: r.record->Visit(r.ptr, *this); break;
+            case FieldKind::Bool:
+                out_.push_back(*static_cast<bool*>(r.ptr) ? 1 : 0);
+                break;
+            case FieldKind::Int16:
+                Raw(r.ptr, 2);
+                break;
+            case FieldKind::Int32:
+                Raw(r.ptr, 4);
+                break;
+            case FieldKind::Int64:
+                Raw(r.ptr, 8);
+                break;
+            case FieldKind::UInt8:
+                Raw(r.ptr, 1);
+                break;
+            case FieldKind::UInt16:
+                Raw(r.ptr, 2);
+                break;
+            case FieldKind::UInt32:
+                Raw(r.ptr, 4);
+                break;
+            case FieldKind::Float:
+                Raw(r.ptr, 4);
+                break;
+            case FieldKind::Double:
+                Raw(r.ptr, 8);
+                break;
+            case FieldKind::String:
+                Text(*static_cast<std::string*>(r.ptr));
+                break;
+            case FieldKind::Vector3:
+                Raw(r.ptr, 12);
+                break;
+            case FieldKind::Record:
+                r.record->Visit(r.ptr, *this);
+                break;
             case FieldKind::RecordRef: {
                 auto obj = r.record->GetRef(r.ptr);
                 if (!obj) {
@@ -117,17 +141,39 @@ public:
                 *static_cast<bool*>(r.ptr) = b == 1;
                 break;
             }
-            case FieldKind::Int16: Raw(r.ptr, 2); break;
-            case FieldKind::Int32: Raw(r.ptr, 4); break;
-            case FieldKind::Int64: Raw(r.ptr, 8); break;
-            case FieldKind::UInt8: Raw(r.ptr, 1); break;
-            case FieldKind::UInt16: Raw(r.ptr, 2); break;
-            case FieldKind::UInt32: Raw(r.ptr, 4); break;
-            case FieldKind::Float: Raw(r.ptr, 4); break;
-            case FieldKind::Double: Raw(r.ptr, 8); break;
-            case FieldKind::String: *static_cast<std::string*>(r.ptr) = Text(); break;
-            case FieldKind::Vector3: Raw(r.ptr, 12); break;
-            case FieldKind::Record: r.record->Visit(r.ptr, *this); break;
+            case FieldKind::Int16:
+                Raw(r.ptr, 2);
+                break;
+            case FieldKind::Int32:
+                Raw(r.ptr, 4);
+                break;
+            case FieldKind::Int64:
+                Raw(r.ptr, 8);
+                break;
+            case FieldKind::UInt8:
+                Raw(r.ptr, 1);
+                break;
+            case FieldKind::UInt16:
+                Raw(r.ptr, 2);
+                break;
+            case FieldKind::UInt32:
+                Raw(r.ptr, 4);
+                break;
+            case FieldKind::Float:
+                Raw(r.ptr, 4);
+                break;
+            case FieldKind::Double:
+                Raw(r.ptr, 8);
+                break;
+            case FieldKind::String:
+                *static_cast<std::string*>(r.ptr) = Text();
+                break;
+            case FieldKind::Vector3:
+                Raw(r.ptr, 12);
+                break;
+            case FieldKind::Record:
+                r.record->Visit(r.ptr, *this);
+                break;
             case FieldKind::RecordRef: {
                 const std::uint32_t id = U32();
                 if (id == 0) {
@@ -169,24 +215,36 @@ private:
 
 std::string ScalarText(const FieldRef& r) {
     switch (r.kind) {
-        case FieldKind::Bool: return *static_cast<bool*>(r.ptr) ? "true" : "false";
-        case FieldKind::Int16: return std::to_string(*static_cast<std::int16_t*>(r.ptr));
-        case FieldKind::Int32: return std::to_string(*static_cast<std::int32_t*>(r.ptr));
-        case FieldKind::Int64: return std::to_string(*static_cast<std::int64_t*>(r.ptr));
-        case FieldKind::UInt8: return std::to_string(*static_cast<std::uint8_t*>(r.ptr));
-        case FieldKind::UInt16: return std::to_string(*static_cast<std::uint16_t*>(r.ptr));
-        case FieldKind::UInt32: return std::to_string(*static_cast<std::uint32_t*>(r.ptr));
-        case FieldKind::Float: return NumberText::Format(*static_cast<float*>(r.ptr));
-        case FieldKind::Double: return NumberText::Format(*static_cast<double*>(r.ptr));
-        case FieldKind::String: return *static_cast<std::string*>(r.ptr);
-        default: return {};
+        case FieldKind::Bool:
+            return *static_cast<bool*>(r.ptr) ? "true" : "false";
+        case FieldKind::Int16:
+            return std::to_string(*static_cast<std::int16_t*>(r.ptr));
+        case FieldKind::Int32:
+            return std::to_string(*static_cast<std::int32_t*>(r.ptr));
+        case FieldKind::Int64:
+            return std::to_string(*static_cast<std::int64_t*>(r.ptr));
+        case FieldKind::UInt8:
+            return std::to_string(*static_cast<std::uint8_t*>(r.ptr));
+        case FieldKind::UInt16:
+            return std::to_string(*static_cast<std::uint16_t*>(r.ptr));
+        case FieldKind::UInt32:
+            return std::to_string(*static_cast<std::uint32_t*>(r.ptr));
+        case FieldKind::Float:
+            return NumberText::Format(*static_cast<float*>(r.ptr));
+        case FieldKind::Double:
+            return NumberText::Format(*static_cast<double*>(r.ptr));
+        case FieldKind::String:
+            return *static_cast<std::string*>(r.ptr);
+        default:
+            return {};
     }
 }
 
 template <class T>
 void ReadInteger(const std::string& text, void* p) {
     auto v = NumberText::ParseInt64(text);
-    if (!v || *v < std::numeric_limits<T>::min() || *v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+    if (!v || *v < std::numeric_limits<T>::min() ||
+        *v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
         throw SerializeError("'" + text + "' is not a valid number for its field");
     *static_cast<T*>(p) = static_cast<T>(*v);
 }
@@ -197,12 +255,24 @@ void ReadScalar(const FieldRef& r, const std::string& text) {
             if (text != "true" && text != "false") throw SerializeError("'" + text + "' is not a bool");
             *static_cast<bool*>(r.ptr) = text == "true";
             break;
-        case FieldKind::Int16: ReadInteger<std::int16_t>(text, r.ptr); break;
-        case FieldKind::Int32: ReadInteger<std::int32_t>(text, r.ptr); break;
-        case FieldKind::Int64: ReadInteger<std::int64_t>(text, r.ptr); break;
-        case FieldKind::UInt8: ReadInteger<std::uint8_t>(text, r.ptr); break;
-        case FieldKind::UInt16: ReadInteger<std::uint16_t>(text, r.ptr); break;
-        case FieldKind::UInt32: ReadInteger<std::uint32_t>(text, r.ptr); break;
+        case FieldKind::Int16:
+            ReadInteger<std::int16_t>(text, r.ptr);
+            break;
+        case FieldKind::Int32:
+            ReadInteger<std::int32_t>(text, r.ptr);
+            break;
+        case FieldKind::Int64:
+            ReadInteger<std::int64_t>(text, r.ptr);
+            break;
+        case FieldKind::UInt8:
+            ReadInteger<std::uint8_t>(text, r.ptr);
+            break;
+        case FieldKind::UInt16:
+            ReadInteger<std::uint16_t>(text, r.ptr);
+            break;
+        case FieldKind::UInt32:
+            ReadInteger<std::uint32_t>(text, r.ptr);
+            break;
         case FieldKind::Float: {
             auto v = NumberText::ParseFloat(text);
             if (!v) throw SerializeError("'" + text + "' is not a number");
@@ -215,8 +285,11 @@ void ReadScalar(const FieldRef& r, const std::string& text) {
             *static_cast<double*>(r.ptr) = *v;
             break;
         }
-        case FieldKind::String: *static_cast<std::string*>(r.ptr) = text; break;
-        default: break;
+        case FieldKind::String:
+            *static_cast<std::string*>(r.ptr) = text;
+            break;
+        default:
+            break;
     }
 }
 
@@ -234,7 +307,9 @@ public:
                 el.append_child("z").text().set(NumberText::Format(v.z).c_str());
                 break;
             }
-            case FieldKind::Record: Nested(el, *r.record, r.ptr); break;
+            case FieldKind::Record:
+                Nested(el, *r.record, r.ptr);
+                break;
             case FieldKind::RecordRef: {
                 auto obj = r.record->GetRef(r.ptr);
                 if (!obj) {
@@ -242,7 +317,8 @@ public:
                     break;
                 }
                 if (!active_.insert(obj.get()).second)
-                    throw SerializeError("A circular reference was detected while serializing " + r.record->Name());
+                    throw SerializeError("A circular reference was detected while serializing " +
+                                         r.record->Name());
                 Nested(el, *r.record, obj.get());
                 active_.erase(obj.get());
                 break;
@@ -250,10 +326,13 @@ public:
             case FieldKind::List: {
                 const std::size_t n = r.list->size(r.ptr);
                 const std::string itemName = FieldTypeName(r.list->prototype());
-                for (std::size_t i = 0; i < n; ++i) Write(el.append_child(itemName.c_str()), r.list->at(r.ptr, i));
+                for (std::size_t i = 0; i < n; ++i)
+                    Write(el.append_child(itemName.c_str()), r.list->at(r.ptr, i));
                 break;
             }
-            default: el.text().set(ScalarText(r).c_str()); break;
+            default:
+                el.text().set(ScalarText(r).c_str());
+                break;
         }
     }
 
@@ -287,7 +366,9 @@ public:
                         ReadScalar(FieldRef{FieldKind::Float, parts[i]}, c.text().get());
                 break;
             }
-            case FieldKind::Record: Nested(el, *r.record, r.ptr); break;
+            case FieldKind::Record:
+                Nested(el, *r.record, r.ptr);
+                break;
             case FieldKind::RecordRef: {
                 if (el.attribute("nil").as_bool()) {
                     r.record->SetRef(r.ptr, nullptr);
@@ -306,7 +387,9 @@ public:
                 for (std::size_t i = 0; i < items.size(); ++i) Read(items[i], r.list->at(r.ptr, i));
                 break;
             }
-            default: ReadScalar(r, el.text().get()); break;
+            default:
+                ReadScalar(r, el.text().get());
+                break;
         }
         --depth_;
     }
@@ -341,7 +424,8 @@ Bytes SerializeMa::SerializeToBinary(const RecordType& type, void* obj) {
     return out;
 }
 
-void SerializeMa::DeserializeWithBinary(const RecordType& type, void* obj, std::span<const std::uint8_t> bytes) {
+void SerializeMa::DeserializeWithBinary(const RecordType& type, void* obj,
+                                        std::span<const std::uint8_t> bytes) {
     BinaryReader reader(bytes);
     char magic[4] = {};
     reader.Raw(magic, 4);
@@ -369,7 +453,8 @@ void SerializeMa::DeserializeWithXml(const RecordType& type, void* obj, std::spa
     const auto result = doc.load_buffer(bytes.data(), bytes.size());
     if (!result) throw SerializeError(std::string("bad XML: ") + result.description());
     pugi::xml_node root = doc.document_element();
-    if (type.Name() != root.name()) throw SerializeError(std::string("the XML holds ") + root.name() + ", not " + type.Name());
+    if (type.Name() != root.name())
+        throw SerializeError(std::string("the XML holds ") + root.name() + ", not " + type.Name());
     XmlReader reader(root);
     type.Visit(obj, reader);
 }

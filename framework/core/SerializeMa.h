@@ -22,7 +22,8 @@ public:
 
 class SerializeMa {
 public:
-    static std::string ConvertToString(std::span<const std::uint8_t> bytes, TextEncoding encoding = TextEncoding::UTF8) {
+    static std::string ConvertToString(std::span<const std::uint8_t> bytes,
+                                       TextEncoding encoding = TextEncoding::UTF8) {
         return EncodingTool::Decode(encoding, bytes);
     }
     static Bytes ConvertToByte(std::string_view text, TextEncoding encoding = TextEncoding::UTF8) {

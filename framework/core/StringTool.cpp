@@ -52,7 +52,9 @@ int StringTool::CheckChatWordLength(std::string_view text) {
     return length;
 }
 
-std::string StringTool::NumberToChinese(std::int32_t number) { return ChineseOf(std::to_string(number)); }
+std::string StringTool::NumberToChinese(std::int32_t number) {
+    return ChineseOf(std::to_string(number));
+}
 
 std::string StringTool::FormatCopper(double number) {
     if (!(number >= 10000.0) || std::isinf(number)) return NumberText::Format(number);
@@ -60,7 +62,9 @@ std::string StringTool::FormatCopper(double number) {
     return fmt::format("{:.0f}万", wan);
 }
 
-std::string StringTool::FormatCopper(std::string_view text) { return FormatCopper(double(NumberText::ToInt32(text))); }
+std::string StringTool::FormatCopper(std::string_view text) {
+    return FormatCopper(double(NumberText::ToInt32(text)));
+}
 
 std::string StringTool::ConvertBytes(std::int64_t bytes) {
     if (bytes < 1024) return fmt::format("{:.2f} B", static_cast<double>(bytes));
@@ -89,7 +93,8 @@ std::vector<std::string> StringTool::SplitSpacing(std::string_view line) {
     return out;
 }
 
-std::string StringTool::LineByKeyPair(std::string_view left, const std::vector<std::string>& lines, char separator) {
+std::string StringTool::LineByKeyPair(std::string_view left, const std::vector<std::string>& lines,
+                                      char separator) {
     for (const std::string& line : lines) {
         if (line.rfind(left, 0) != 0) continue;
         const auto a = line.find(separator);

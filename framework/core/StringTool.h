@@ -22,7 +22,8 @@ public:
     // The pieces between runs of white space (no empty pieces).
     static std::vector<std::string> SplitSpacing(std::string_view line);
     // The second piece of the first line that begins with `left`.
-    static std::string LineByKeyPair(std::string_view left, const std::vector<std::string>& lines, char separator);
+    static std::string LineByKeyPair(std::string_view left, const std::vector<std::string>& lines,
+                                     char separator);
     // `val` up to and including the last `name`; empty when there is none.
     static std::string SubstringStart(std::string_view val, std::string_view name);
     // `val` after the last `name`; empty when there is none.

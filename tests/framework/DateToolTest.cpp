@@ -77,7 +77,8 @@ TEST_F(DateToolTest, ActivityWeekdaysAndTimes) {
         const auto limit = ActivityDateTool::GetLimitTime(text);
         ASSERT_TRUE(limit);
         EXPECT_EQ(limit->weeks, c.limitWeeks) << text;
-        EXPECT_EQ(limit->limitTimes, (std::vector<ActivityDateTool::LimitTime>{{S(3600), S(7200)}, {S(9), S(0)}}));
+        EXPECT_EQ(limit->limitTimes,
+                  (std::vector<ActivityDateTool::LimitTime>{{S(3600), S(7200)}, {S(9), S(0)}}));
         const auto time = ActivityDateTool::GetTime(std::string("[2020][1][1]") + c.weekField + "[60,x,120]");
         ASSERT_TRUE(time);
         EXPECT_EQ(time->weeks, c.timeWeeks) << text;

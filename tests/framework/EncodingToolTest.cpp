@@ -23,9 +23,12 @@ TEST_F(EncodingToolTest, RoundTripsAndByteForms) {
 
 TEST_F(EncodingToolTest, InvalidInputBecomesReplacementCharacter) {
     EXPECT_EQ(EncodingTool::UTF8String(Bytes{'a', 0xFF}), "a\xEF\xBF\xBD");
-    EXPECT_EQ(EncodingTool::UnicodeString(Bytes{0x00, 0xD8, 0x61, 0x00}), "\xEF\xBF\xBD" "a");  // lone surrogate
+    EXPECT_EQ(EncodingTool::UnicodeString(Bytes{0x00, 0xD8, 0x61, 0x00}),
+              "\xEF\xBF\xBD"
+              "a");  // lone surrogate
     EXPECT_EQ(EncodingTool::UTF32String(Bytes{0xFF, 0xFF, 0xFF, 0x7F}), "\xEF\xBF\xBD");
-    EXPECT_EQ(EncodingTool::Decode(TextEncoding::Unicode, Bytes{0xFF, 0xFE, 0x61, 0x00}), "a");  // mark dropped
+    EXPECT_EQ(EncodingTool::Decode(TextEncoding::Unicode, Bytes{0xFF, 0xFE, 0x61, 0x00}),
+              "a");  // mark dropped
 }
 
 }  // namespace

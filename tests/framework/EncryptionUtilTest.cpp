@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(EncryptionUtilTest, DesRoundTripsAndIsBase64) {
-    for (const std::string& text : std::vector<std::string>{"", "hello", "你好, world", std::string(100, 'x')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "hello", "你好, world", std::string(100, 'x')}) {
         const std::string cipher = EncryptionUtil::Encode(text);
         EXPECT_EQ(cipher.size() % 4, 0u);
         EXPECT_EQ(EncryptionUtil::Decode(cipher), text);

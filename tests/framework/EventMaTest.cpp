@@ -33,7 +33,9 @@ protected:
         r->name = name;
         return r;
     }
-    static EventDelegate On(const std::shared_ptr<Recorder>& r) { return EventDelegate::Method(r, &Recorder::OnEvent); }
+    static EventDelegate On(const std::shared_ptr<Recorder>& r) {
+        return EventDelegate::Method(r, &Recorder::OnEvent);
+    }
 
     std::vector<std::string> calls;
     const int id = 7;
@@ -42,8 +44,8 @@ protected:
 TEST_F(EventMaTest, CallsInRegistrationOrderWithDuplicatesAndRemovals) {
     struct Case {
         const char* what;
-        std::vector<std::string> registered;   // names, in order
-        std::vector<std::string> unregistered; // names removed with fresh delegates
+        std::vector<std::string> registered;    // names, in order
+        std::vector<std::string> unregistered;  // names removed with fresh delegates
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
@@ -122,12 +124,12 @@ TEST_F(EventMaTest, RegistrationDuringDeliveryRunsFromTheNextNotification) {
     auto late = Make("late");
     bool added = false;
     EventMa::Register(id, EventDelegate::Bind(a, [&] {
-        calls.push_back("a");
-        if (!added) {
-            added = true;
-            EventMa::Register(id, On(late));
-        }
-    }));
+                          calls.push_back("a");
+                          if (!added) {
+                              added = true;
+                              EventMa::Register(id, On(late));
+                          }
+                      }));
     EventMa::Notify(id);
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
     EventMa::Notify(id);
@@ -138,9 +140,9 @@ TEST_F(EventMaTest, UnregisteredDuringDeliveryStillRunsInThatDelivery) {
     auto a = Make("a");
     auto b = Make("b");
     EventMa::Register(id, EventDelegate::Bind(a, [&] {
-        calls.push_back("a");
-        EventMa::Unregister(id, On(b));
-    }));
+                          calls.push_back("a");
+                          EventMa::Unregister(id, On(b));
+                      }));
     EventMa::Register(id, On(b));
     EventMa::Notify(id);
     EventMa::Notify(id);

@@ -1,9 +1,16 @@
 #include "FrameworkTest.h"
 
+#include "framework/core/AndroidSDKHelper.h"
+#include "framework/core/Connection_AS.h"
+#include "framework/core/Connection_GS.h"
 #include "framework/core/EncryptionUtil.h"
 #include "framework/core/EventMa.h"
+#include "framework/core/GuideMa.h"
+#include "framework/core/ItemMa.h"
 #include "framework/core/Language.h"
+#include "framework/core/OpenFunctionMa.h"
 #include "framework/core/QvDebug.h"
+#include "framework/core/RefPrint.h"
 
 namespace Corvane::test {
 
@@ -12,6 +19,13 @@ void ResetFramework() {
     QvDebug::ResetForTests();
     EncryptionUtil::ResetForTests();
     Language::ResetForTests();
+    RefPrint::ResetForTests();
+    ItemMa::ResetForTests();
+    GuideMa::ResetForTests();
+    OpenFunctionMa::Clear();
+    Connection_AS::ResetForTests();
+    Connection_GS::ResetForTests();
+    AndroidSDKHelper::ResetForTests();
 }
 
 }  // namespace Corvane::test

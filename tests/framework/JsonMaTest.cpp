@@ -11,7 +11,9 @@ struct JsonItem {
     std::int32_t count = 0;
     float price = 0;
     std::vector<std::string> tags;
-    void Fields(RecordFields& f) { f("name", name)("count", count)("price", price)("tags", tags); }
+    void Fields(RecordFields& f) {
+        f.Field("name", name).Field("count", count).Field("price", price).Field("tags", tags);
+    }
 };
 CORVANE_RECORD(JsonItem)
 

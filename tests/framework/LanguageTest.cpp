@@ -12,7 +12,8 @@ class LanguageTest : public test::FrameworkTest {};
 TEST_F(LanguageTest, LooksUpAndFormats) {
     EXPECT_EQ(Language::Lang(0), "");
     EXPECT_THROW(Language::Lang(7), std::logic_error);
-    auto table = std::make_shared<Language::Table>(Language::Table{{0, "zero"}, {7, "a{0}b"}, {8, "{1}-{0} {{x}}"}});
+    auto table =
+        std::make_shared<Language::Table>(Language::Table{{0, "zero"}, {7, "a{0}b"}, {8, "{1}-{0} {{x}}"}});
     Language::Init(table);
     EXPECT_EQ(Language::Lang(0), "");
     EXPECT_EQ(Language::Lang(42), "42");

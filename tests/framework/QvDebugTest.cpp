@@ -63,7 +63,8 @@ TEST_F(QvDebugTest, PostsOneRecordPerErrorLengthWithBuiltTrace) {
     EXPECT_EQ(first["context"], "error A");
     EXPECT_EQ(first["account"], "");
     const std::string trace = first["stackTrace"];
-    EXPECT_TRUE(std::regex_search(trace, std::regex(R"(^\[CALL STACK\]\[0\]: [^\n]*\.[^\n]*\n\[CALL STACK\]\[1\]: )")))
+    EXPECT_TRUE(std::regex_search(
+        trace, std::regex(R"(^\[CALL STACK\]\[0\]: [^\n]*\.[^\n]*\n\[CALL STACK\]\[1\]: )")))
         << trace;
     EXPECT_EQ(nlohmann::json::parse(posts[1])["stackTrace"], "trace-1");
 }

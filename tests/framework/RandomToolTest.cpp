@@ -17,7 +17,8 @@ std::vector<std::int32_t> Sorted(std::vector<std::int32_t> v) {
 
 TEST_F(RandomToolTest, DistinctDraws) {
     for (int round = 0; round < 20; ++round) {
-        EXPECT_EQ(Sorted(RandomTool::GetRandomNum(3, 0, 4)), (std::vector<std::int32_t>{1, 2, 3}));  // 0 never drawn
+        EXPECT_EQ(Sorted(RandomTool::GetRandomNum(3, 0, 4)),
+                  (std::vector<std::int32_t>{1, 2, 3}));  // 0 never drawn
         EXPECT_EQ(Sorted(RandomTool::GetRandomNum(3, 5, 8)), (std::vector<std::int32_t>{5, 6, 7}));
         EXPECT_EQ(Sorted(RandomTool::GetRandom(2, 3)), (std::vector<std::int32_t>{1, 2}));
     }

@@ -27,7 +27,7 @@ TEST_F(RegexToolTest, KindsMatchAnywhereInTheText) {
         {K::ChinaPostalCode, "a100080b", true},
         {K::ChinaPostalCode, "1000801", false},  // six digits followed by a digit
         {K::ChinaPostalCode, "01234", false},
-        {K::InternetURL, "see ftp://x", true},     // first pattern
+        {K::InternetURL, "see ftp://x", true},  // first pattern
         {K::InternetURL, "http://a-b.c/d.e?f=1", true},
         {K::InternetURL, "no url", false},
         {K::Iphone, "13912345678", true},
@@ -35,8 +35,8 @@ TEST_F(RegexToolTest, KindsMatchAnywhereInTheText) {
         {K::Iphone, "14|12345678", true},  // '|' inside a class is a member
         {K::Email, "a.b@c.com", true},
         {K::Email, "a@b", false},
-        {K::ChinaIdentity, "123456789012345xyz", true},   // begins with 15 digits
-        {K::ChinaIdentity, "id 123456789012345678", true}, // ends with 18 digits
+        {K::ChinaIdentity, "123456789012345xyz", true},     // begins with 15 digits
+        {K::ChinaIdentity, "id 123456789012345678", true},  // ends with 18 digits
         {K::ChinaIdentity, "x12345678901234", false},
         {K::Number, "", true},
         {K::Number, "12a", false},

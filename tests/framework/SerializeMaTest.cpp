@@ -9,7 +9,7 @@ namespace Corvane::test {
 struct Inner {
     std::int32_t n = 0;
     std::string s;
-    void Fields(RecordFields& f) { f("n", n)("s", s); }
+    void Fields(RecordFields& f) { f.Field("n", n).Field("s", s); }
 };
 CORVANE_RECORD(Inner)
 
@@ -29,8 +29,20 @@ struct Sample {
     std::shared_ptr<Inner> same;
     std::shared_ptr<Inner> none;
     void Fields(RecordFields& fl) {
-        fl("b", b)("i16", i16)("i32", i32)("i64", i64)("f", f)("d", d)("s", s)("v", v)("inner", inner)("ints", ints)(
-            "inners", inners)("ref", ref)("same", same)("none", none);
+        fl.Field("b", b);
+        fl.Field("i16", i16);
+        fl.Field("i32", i32);
+        fl.Field("i64", i64);
+        fl.Field("f", f);
+        fl.Field("d", d);
+        fl.Field("s", s);
+        fl.Field("v", v);
+        fl.Field("inner", inner);
+        fl.Field("ints", ints);
+        fl.Field("inners", inners);
+        fl.Field("ref", ref);
+        fl.Field("same", same);
+        fl.Field("none", none);
     }
 };
 CORVANE_RECORD(Sample)
@@ -38,7 +50,7 @@ CORVANE_RECORD(Sample)
 struct Node {
     std::string name;
     std::shared_ptr<Node> next;
-    void Fields(RecordFields& f) { f("name", name)("next", next); }
+    void Fields(RecordFields& f) { f.Field("name", name).Field("next", next); }
 };
 CORVANE_RECORD(Node)
 
@@ -112,7 +124,8 @@ TEST_F(SerializeMaTest, BinaryRefusesOtherTypesAndDamagedBytes) {
     const Bytes bytes = SerializeMa::SerializeToBinary(MakeSample());
     EXPECT_THROW(SerializeMa::DeserializeWithBinary<Inner>(bytes), SerializeError);
     for (std::size_t cut : {std::size_t{0}, std::size_t{3}, std::size_t{10}, bytes.size() - 1}) {
-        EXPECT_THROW(SerializeMa::DeserializeWithBinary<Sample>(std::span(bytes).first(cut)), SerializeError) << cut;
+        EXPECT_THROW(SerializeMa::DeserializeWithBinary<Sample>(std::span(bytes).first(cut)), SerializeError)
+            << cut;
     }
     Bytes extra = bytes;
     extra.push_back(0);
