@@ -1,6 +1,6 @@
 #pragma once
 // The framework tests' fixture: the engine's fresh headless state per test
-// plus every process-wide registry of the framework back at its start.
+// (the engine's reset also resets every framework registry).
 
 #include <string>
 
@@ -9,19 +9,8 @@
 
 namespace Corvane::test {
 
-// Resets every framework registry (each through its own reset hook).
-void ResetFramework();
-
 class FrameworkTest : public test_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetFramework();
-    }
-    void TearDown() override {
-        ResetFramework();
-        EngineTest::TearDown();
-    }
     // Log lines of exactly that kind and text.
     int LogCount(engine::LogType type, const std::string& text) {
         int n = 0;

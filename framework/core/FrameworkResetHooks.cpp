@@ -1,5 +1,7 @@
-#include "FrameworkTest.h"
+// Puts every process-wide registry of the framework back at its start when
+// the engine resets (between tests), through the engine's reset hooks.
 
+#include "engine/core/Runtime.h"
 #include "framework/core/AndroidSDKHelper.h"
 #include "framework/core/Connection_AS.h"
 #include "framework/core/Connection_GS.h"
@@ -12,7 +14,8 @@
 #include "framework/core/QvDebug.h"
 #include "framework/core/RefPrint.h"
 
-namespace Corvane::test {
+namespace Corvane {
+namespace {
 
 void ResetFramework() {
     EventMa::ResetForTests();
@@ -28,4 +31,10 @@ void ResetFramework() {
     AndroidSDKHelper::ResetForTests();
 }
 
-}  // namespace Corvane::test
+const bool registered = [] {
+    engine::Runtime::AddResetHook(&ResetFramework);
+    return true;
+}();
+
+}  // namespace
+}  // namespace Corvane
