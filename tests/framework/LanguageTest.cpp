@@ -3,6 +3,8 @@
 #include "FrameworkTest.h"
 #include "framework/core/FormatError.h"
 #include "framework/core/Language.h"
+#include "framework/core/LanguageText.h"
+#include "engine/ui/Text.h"
 
 namespace Corvane {
 namespace {
@@ -23,6 +25,20 @@ TEST_F(LanguageTest, LooksUpAndFormats) {
     EXPECT_THROW(Language::Lang(8, "only one"), FormatError);
     (*table)[9] = "shared";  // the table is shared, not copied
     EXPECT_EQ(Language::Lang(9), "shared");
+}
+
+TEST_F(LanguageTest, LanguageTextShowsItsIdOrSaysItHasNoLabel) {
+    Language::Init(std::make_shared<Language::Table>(Language::Table{{3, "开始"}}));
+    engine::GameObject* g = engine::GameObject::Create("label");
+    auto* label = g->AddComponent<engine::Text>();
+    auto* lt = g->AddComponent<LanguageText>();
+    lt->SetID(3);
+    lt->RefreshText();
+    EXPECT_EQ(label->text, "开始");
+
+    auto* bare = engine::GameObject::Create("bare")->AddComponent<LanguageText>();
+    bare->RefreshText();
+    EXPECT_TRUE(HasLog(engine::LogType::Info, "缺少UILabel组件"));
 }
 
 }  // namespace
