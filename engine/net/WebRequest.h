@@ -5,7 +5,7 @@
 //
 //   auto r = WebRequest::Post(url, body, {{"Content-Type", "application/json"}}, 20);
 //   r->completed = [](const WebRequest& r) { if (r.ok()) use(r.text()); };
-//   co_await WaitUntil{[r] { return r->isDone(); }};
+//   co_await WaitUntil{[&] { return r->isDone(); }};
 
 #include <functional>
 #include <map>

@@ -14,7 +14,7 @@ ENGINE_REGISTER_COMPONENT(Image);
 void Image::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
     v.Field("sprite", sprite);
-    v.Field("type", type);
+    v.Field("imageType", type);  // "type" names the component in a prefab entry
     v.Field("preserveAspect", preserveAspect);
     v.Field("fillCenter", fillCenter);
     v.Field("fillMethod", fillMethod);

@@ -7,8 +7,6 @@
 #include "framework/core/Connection_GS.h"
 #include "framework/core/EncryptionUtil.h"
 #include "framework/core/EventMa.h"
-#include "framework/core/GuideMa.h"
-#include "framework/core/ItemMa.h"
 #include "framework/core/Language.h"
 #include "framework/core/OpenFunctionMa.h"
 #include "framework/core/QvDebug.h"
@@ -23,8 +21,6 @@ void ResetFramework() {
     EncryptionUtil::ResetForTests();
     Language::ResetForTests();
     RefPrint::ResetForTests();
-    ItemMa::ResetForTests();
-    GuideMa::ResetForTests();
     OpenFunctionMa::Clear();
     Connection_AS::ResetForTests();
     Connection_GS::ResetForTests();

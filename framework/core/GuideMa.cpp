@@ -4,28 +4,11 @@
 #include <string>
 
 namespace Corvane {
-namespace {
-
-std::unique_ptr<GuideMa>& Slot() {
-    static std::unique_ptr<GuideMa> instance;
-    return instance;
-}
-
-}  // namespace
-
-GuideMa& GuideMa::I() {
-    if (!Slot()) Slot().reset(new GuideMa());
-    return *Slot();
-}
 
 GuideItem& GuideMa::GetCur(std::int32_t index) {
     if (!curGroup || index < 0 || index >= curGroup->Count())
         throw std::out_of_range("guide step " + std::to_string(index) + " is outside the group");
     return curGroup->stepList[static_cast<std::size_t>(index)];
-}
-
-void GuideMa::ResetForTests() {
-    Slot().reset();
 }
 
 }  // namespace Corvane

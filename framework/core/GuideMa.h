@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "framework/core/GuideItemGroup.h"
+#include "framework/core/Singleton.h"
 
 namespace Corvane {
 
-class GuideMa {
+class GuideMa : public Singleton<GuideMa> {
 public:
-    static GuideMa& I();
 
     // That step of curGroup; std::out_of_range outside the group (or with
     // no group).
@@ -23,9 +23,8 @@ public:
     std::int32_t majorStep = 0;
     std::int32_t smallStep = 0;
 
-    static void ResetForTests();
-
 private:
+    friend class Singleton<GuideMa>;
     GuideMa() = default;
 };
 

@@ -7,11 +7,6 @@
 namespace Corvane {
 namespace {
 
-std::unique_ptr<ItemMa>& Slot() {
-    static std::unique_ptr<ItemMa> instance;
-    return instance;
-}
-
 ItemBase Sample(const char* name, std::int32_t configId, bool bind, TimelimitEnum timeType) {
     ItemBase item;
     item.Name = name;
@@ -24,11 +19,6 @@ ItemBase Sample(const char* name, std::int32_t configId, bool bind, TimelimitEnu
 }
 
 }  // namespace
-
-ItemMa& ItemMa::I() {
-    if (!Slot()) Slot().reset(new ItemMa());
-    return *Slot();
-}
 
 void ItemMa::TestInit() {
     mItemList.push_back(Sample("Sample item A", 101, true, TimelimitEnum::None));
@@ -44,8 +34,5 @@ void ItemMa::TestInit() {
     mSC.AddFilter(EItemSearch::TimeType, std::make_shared<ItemExpTimeType>());
 }
 
-void ItemMa::ResetForTests() {
-    Slot().reset();
-}
 
 }  // namespace Corvane

@@ -6,12 +6,12 @@
 
 #include "framework/core/ItemBase.h"
 #include "framework/core/SearchCollection.h"
+#include "framework/core/Singleton.h"
 
 namespace Corvane {
 
-class ItemMa {
+class ItemMa : public Singleton<ItemMa> {
 public:
-    static ItemMa& I();
 
     // Appends the sample items and registers the six filters.
     void TestInit();
@@ -23,10 +23,8 @@ public:
     std::vector<ItemBase> mItemList;
     SearchCollection<ItemBase> mSC;
 
-    // A fresh instance (test support).
-    static void ResetForTests();
-
 private:
+    friend class Singleton<ItemMa>;
     ItemMa() = default;
 };
 

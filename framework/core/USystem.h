@@ -1,14 +1,15 @@
 #pragma once
 // A plain system of an entity: the manager contract with empty steps.
 
+#include "framework/core/IMa.h"
+
 namespace Corvane::ECS {
 
-class USystem {
+class USystem : public IMa {
 public:
-    virtual ~USystem() = default;
-    virtual bool IsInit() const { return false; }
-    virtual void Release() {}
-    virtual void Init() {}
+    bool IsInit() const override { return false; }
+    void Release() override {}
+    void Init() override {}
 };
 
 }  // namespace Corvane::ECS
