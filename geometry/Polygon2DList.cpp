@@ -23,7 +23,8 @@ template <class C, class Make>
 PolygonList FromCollider(const engine::GameObject& gameObject, const char* kind, Make make) {
     const C* collider = gameObject.GetComponent<C>();
     if (!collider) {
-        engine::Log::Errorf("Polygon2DList.CreateFromSceneObject: \"{}\" has no {} collider", gameObject.name(), kind);
+        engine::Log::Errorf("Polygon2DList.CreateFromSceneObject: \"{}\" has no {} collider",
+                            gameObject.name(), kind);
         return {};
     }
     return {make(*collider)};
@@ -59,21 +60,23 @@ PolygonList Polygon2DList::CreateFromSceneObject(const engine::GameObject& gameO
     return CreateFromSceneObject(gameObject, GetColliderType(gameObject));
 }
 
-PolygonList Polygon2DList::CreateFromSceneObject(const engine::GameObject& gameObject, ColliderType colliderType) {
+PolygonList Polygon2DList::CreateFromSceneObject(const engine::GameObject& gameObject,
+                                                 ColliderType colliderType) {
     switch (colliderType) {
         case ColliderType::Polygon:
-            return CreateFromPolygonColliderToLocalSpace(gameObject.GetComponent<engine::PolygonCollider2D>());
+            return CreateFromPolygonColliderToLocalSpace(
+                gameObject.GetComponent<engine::PolygonCollider2D>());
         case ColliderType::Box:
-            return FromCollider<engine::BoxCollider2D>(gameObject, "box", [](const engine::BoxCollider2D& c) {
-                return CreateFromBoxCollider(c);
-            });
+            return FromCollider<engine::BoxCollider2D>(
+                gameObject, "box", [](const engine::BoxCollider2D& c) { return CreateFromBoxCollider(c); });
         case ColliderType::Circle:
-            return FromCollider<engine::CircleCollider2D>(gameObject, "circle", [](const engine::CircleCollider2D& c) {
-                return CreateFromCircleCollider(c);
-            });
+            return FromCollider<engine::CircleCollider2D>(
+                gameObject, "circle",
+                [](const engine::CircleCollider2D& c) { return CreateFromCircleCollider(c); });
         case ColliderType::Capsule:
             return FromCollider<engine::CapsuleCollider2D>(
-                gameObject, "capsule", [](const engine::CapsuleCollider2D& c) { return CreateFromCapsuleCollider(c); });
+                gameObject, "capsule",
+                [](const engine::CapsuleCollider2D& c) { return CreateFromCapsuleCollider(c); });
         case ColliderType::Edge:
             return {CreateFromEdgeCollider(gameObject.GetComponent<engine::EdgeCollider2D>())};
         case ColliderType::None:
@@ -88,10 +91,13 @@ PolygonList Polygon2DList::CreateFromPolygonColliderToLocalSpace(const engine::P
 
 PolygonList Polygon2DList::CreateFromPolygonColliderToWorldSpace(const engine::PolygonCollider2D* collider) {
     if (collider && !collider->transform()) {
-        engine::Log::Error("Polygon2DList.CreateFromPolygonColliderToWorldSpace: the collider has no transform");
+        engine::Log::Error(
+            "Polygon2DList.CreateFromPolygonColliderToWorldSpace: the collider has no transform");
         return {};
     }
-    return FromPaths(collider, [collider](const Polygon2DPtr& poly) { return poly->ToWorldSpace(*collider->transform()); });
+    return FromPaths(collider, [collider](const Polygon2DPtr& poly) {
+        return poly->ToWorldSpace(*collider->transform());
+    });
 }
 
 Polygon2DPtr Polygon2DList::GetBiggest(const PolygonList& list) {
@@ -126,9 +132,10 @@ void Polygon2DList::RemoveClosePoints(PointList& list, float closePrecision) {
     Vector2DPtr reference = order.back();
     for (const Vector2DPtr& p : order) {
         if (Vector2D::Distance(*reference, *p) < closePrecision) {
-            Dezera2RStaticFlag::Warning(fmt::format(
-                "Polygon2DList.RemoveClosePoints: point ({}, {}) is closer than {} to the next point ({}, {}); removed",
-                reference->x, reference->y, closePrecision, p->x, p->y));
+            Dezera2RStaticFlag::Warning(
+                fmt::format("Polygon2DList.RemoveClosePoints: point ({}, {}) is closer than {} to the next "
+                            "point ({}, {}); removed",
+                            reference->x, reference->y, closePrecision, p->x, p->y));
             const auto at = std::find(list.begin(), list.end(), reference);
             if (at != list.end()) list.erase(at);
         } else {

@@ -22,15 +22,20 @@ namespace {
 
 constexpr float kDegToRad = 0.017453292f;
 
-Vector2DPtr Point(float x, float y) { return std::make_shared<Vector2D>(static_cast<double>(x), static_cast<double>(y)); }
-Vector2DPtr Point(const engine::Vector2& p) { return std::make_shared<Vector2D>(p); }
+Vector2DPtr Point(float x, float y) {
+    return std::make_shared<Vector2D>(static_cast<double>(x), static_cast<double>(y));
+}
+Vector2DPtr Point(const engine::Vector2& p) {
+    return std::make_shared<Vector2D>(p);
+}
 
 // The step count of a round outline: `pointsCount`, or the default when it
 // is not positive. 0 (with an error line) when neither is usable.
 int SegmentCount(int pointsCount, const char* caller) {
     const int n = pointsCount > 0 ? pointsCount : Polygon2D::defaultCircleSegments;
     if (n <= 0) {
-        engine::Log::Errorf("Polygon2D.{}: segment count {} must be positive; made an empty polygon", caller, n);
+        engine::Log::Errorf("Polygon2D.{}: segment count {} must be positive; made an empty polygon", caller,
+                            n);
         return 0;
     }
     return n;
@@ -47,8 +52,9 @@ float WalkDegrees(float a, float step, float end, bool atLeastOnce, const char* 
         add(a);
         const float next = a + step;
         if (!(next > a)) {
-            engine::Log::Errorf("Polygon2D.{}: a step of {} degrees no longer moves the angle at {}; outline cut short",
-                                caller, step, a);
+            engine::Log::Errorf(
+                "Polygon2D.{}: a step of {} degrees no longer moves the angle at {}; outline cut short",
+                caller, step, a);
             return end;
         }
         a = next;
@@ -121,8 +127,8 @@ Polygon2DPtr Polygon2D::CreateFromCamera(const engine::Camera* /*camera*/) {
     const int width = engine::Screen::width();
     const int height = engine::Screen::height();
     if (width <= 0 || height <= 0) {
-        engine::Log::Errorf("Polygon2D.CreateFromCamera: screen size {}x{} is empty; made an empty polygon", width,
-                            height);
+        engine::Log::Errorf("Polygon2D.CreateFromCamera: screen size {}x{} is empty; made an empty polygon",
+                            width, height);
         return std::make_shared<Polygon2D>();
     }
     const float h = view->orthographicSize;
@@ -131,9 +137,10 @@ Polygon2DPtr Polygon2D::CreateFromCamera(const engine::Camera* /*camera*/) {
 
 Polygon2DPtr Polygon2D::GenerateShadow(const Polygon2D& poly, float sunDirection, float height) {
     if (poly.points->size() < 2) {
-        engine::Log::Errorf("Polygon2D.GenerateShadow: the outline has {} points, at least 2 are needed; made an "
-                            "empty polygon",
-                            poly.points->size());
+        engine::Log::Errorf(
+            "Polygon2D.GenerateShadow: the outline has {} points, at least 2 are needed; made an "
+            "empty polygon",
+            poly.points->size());
         return std::make_shared<Polygon2D>();
     }
     auto list = std::make_shared<PointList>();
@@ -189,8 +196,9 @@ Polygon2DPtr Polygon2D::CreateFromCapsuleCollider(const engine::CapsuleCollider2
         case engine::CapsuleDirection2D::Vertical: {
             const float r = h.x * (scale.x / scale.y);
             if (!std::isfinite(r)) {
-                engine::Log::Errorf("Polygon2D.{}: scale ({}, {}) gives no finite radius; made an empty polygon",
-                                    caller, scale.x, scale.y);
+                engine::Log::Errorf(
+                    "Polygon2D.{}: scale ({}, {}) gives no finite radius; made an empty polygon", caller,
+                    scale.x, scale.y);
                 return poly;
             }
             const float d = size.x < size.y ? (size.y - size.x) / 2.0f : 0.0f;

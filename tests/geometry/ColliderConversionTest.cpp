@@ -61,19 +61,32 @@ TEST_F(ColliderConversionTest, ColliderKindsAreReadInPrecedenceOrder) {
         Polygon2D::ColliderType expected;
     };
     const Case cases[] = {
-        {{Box, Polygon}, Polygon2D::ColliderType::Polygon}, {{Box, Circle}, Polygon2D::ColliderType::Box},
-        {{Box, Edge}, Polygon2D::ColliderType::Edge},       {{Capsule, Circle}, Polygon2D::ColliderType::Circle},
-        {{Capsule}, Polygon2D::ColliderType::Capsule},      {{}, Polygon2D::ColliderType::None},
+        {{Box, Polygon}, Polygon2D::ColliderType::Polygon},
+        {{Box, Circle}, Polygon2D::ColliderType::Box},
+        {{Box, Edge}, Polygon2D::ColliderType::Edge},
+        {{Capsule, Circle}, Polygon2D::ColliderType::Circle},
+        {{Capsule}, Polygon2D::ColliderType::Capsule},
+        {{}, Polygon2D::ColliderType::None},
     };
     for (const Case& c : cases) {
         GameObject* g = GameObject::Create("kinds");
         for (Kind k : c.kinds) {
             switch (k) {
-                case Box: g->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2}); break;
-                case Circle: g->AddComponent<engine::CircleCollider2D>(); break;
-                case Capsule: g->AddComponent<engine::CapsuleCollider2D>(); break;
-                case Polygon: g->AddComponent<engine::PolygonCollider2D>()->SetPoints(Square(0, 0, 3)); break;
-                case Edge: g->AddComponent<engine::EdgeCollider2D>(); break;
+                case Box:
+                    g->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+                    break;
+                case Circle:
+                    g->AddComponent<engine::CircleCollider2D>();
+                    break;
+                case Capsule:
+                    g->AddComponent<engine::CapsuleCollider2D>();
+                    break;
+                case Polygon:
+                    g->AddComponent<engine::PolygonCollider2D>()->SetPoints(Square(0, 0, 3));
+                    break;
+                case Edge:
+                    g->AddComponent<engine::EdgeCollider2D>();
+                    break;
             }
         }
         EXPECT_EQ(Polygon2D::GetColliderType(*g), c.expected) << static_cast<int>(c.expected);
@@ -91,7 +104,8 @@ TEST_F(ColliderConversionTest, ColliderKindsAreReadInPrecedenceOrder) {
 
 TEST_F(ColliderConversionTest, MissingColliderOfTheAskedKind) {
     GameObject* g = GameObject::Create("plain");
-    for (auto kind : {Polygon2D::ColliderType::Box, Polygon2D::ColliderType::Circle, Polygon2D::ColliderType::Capsule})
+    for (auto kind :
+         {Polygon2D::ColliderType::Box, Polygon2D::ColliderType::Circle, Polygon2D::ColliderType::Capsule})
         EXPECT_TRUE(Polygon2DList::CreateFromSceneObject(*g, kind).empty());
     EXPECT_EQ(log().Count(engine::LogType::Error), 3);
     // A missing edge collider is one empty polygon; a missing polygon
@@ -108,9 +122,9 @@ TEST_F(ColliderConversionTest, PathsInsideTheFirstBecomeItsHoles) {
     auto* collider = g->AddComponent<engine::PolygonCollider2D>();
     collider->SetOffset({1.0f, 0.0f});
     collider->SetPathCount(4);
-    collider->SetPath(0, Square(0, 0, 4));    // A
-    collider->SetPath(1, Square(0, 0, 2));    // B, inside A
-    collider->SetPath(2, Square(10, 0, 1));   // C, outside
+    collider->SetPath(0, Square(0, 0, 4));     // A
+    collider->SetPath(1, Square(0, 0, 2));     // B, inside A
+    collider->SetPath(2, Square(10, 0, 1));    // C, outside
     collider->SetPath(3, Square(0, 0, 0.5f));  // D, inside the hole B
     const PolygonList list = Polygon2DList::CreateFromSceneObject(*g);
     ASSERT_EQ(list.size(), 2u);
@@ -186,7 +200,7 @@ TEST_F(ColliderConversionTest, WrittenPolygonWithHolesSimulatesAsABody) {
     Frames(150);
 
     EXPECT_GT(ring->GetComponent<engine::PolygonCollider2D>()->shapeCount(), 0);
-    EXPECT_NEAR(body->mass(), 3.0f, 1e-3f);  // area 4 - 1 at density 1
+    EXPECT_NEAR(body->mass(), 3.0f, 1e-3f);                     // area 4 - 1 at density 1
     EXPECT_NEAR(ring->transform()->position().y, 1.5f, 0.05f);  // resting on the ground
     EXPECT_NEAR(body->velocity().y, 0.0f, 0.05f);
     // The hole is empty: a point in it is not in the collider.
@@ -266,7 +280,7 @@ TEST_F(ColliderConversionTest, ForceAtPositionIsContinuousAndTurnsTheBody) {
     Physics2DHelper::AddForceAtPosition(body, {10.0f, 0.0f}, {0.0f, 0.5f});
     Frames(1);
     EXPECT_NEAR(body->velocity().x, 10.0f * 0.02f, 1e-3f);  // an impulse would give 10
-    EXPECT_LT(body->angularVelocity(), 0.0f);                // above the centre: clockwise
+    EXPECT_LT(body->angularVelocity(), 0.0f);               // above the centre: clockwise
     Physics2DHelper::AddForceAtPosition(nullptr, {1.0f, 0.0f}, {0.0f, 0.0f});
     EXPECT_EQ(log().Count(engine::LogType::Error), 1);
 }

@@ -37,17 +37,21 @@ protected:
     }
 };
 
-double AngleDeg(const Vector2D& p) { return std::atan2(p.y, p.x) * 180.0 / M_PI; }
+double AngleDeg(const Vector2D& p) {
+    return std::atan2(p.y, p.x) * 180.0 / M_PI;
+}
 
-engine::Rect Bounds(const Polygon2D& p) { return p.GetBounds(); }
+engine::Rect Bounds(const Polygon2D& p) {
+    return p.GetBounds();
+}
 
 }  // namespace
 
 TEST_F(ShapesTest, DefaultCircleHasTwentySixPointsTheLastNextToTheFirst) {
     auto* circle = Collider<engine::CircleCollider2D>();
     circle->SetRadius(1.0f);
-    for (const Polygon2DPtr& poly :
-         {Polygon2D::CreateFromCircleCollider(*circle), Polygon2D::Create(Polygon2D::PolygonType::Circle, 1.0f)}) {
+    for (const Polygon2DPtr& poly : {Polygon2D::CreateFromCircleCollider(*circle),
+                                     Polygon2D::Create(Polygon2D::PolygonType::Circle, 1.0f)}) {
         ASSERT_EQ(poly->points->size(), 26u);
         const double gap = Vector2D::Distance(*poly->points->front(), *poly->points->back());
         EXPECT_GT(gap, 1e-7);
@@ -147,7 +151,8 @@ TEST_F(ShapesTest, RectAndCameraView) {
 
 TEST_F(ShapesTest, ShadowIsTheHullOfTheShapeAndItsPushedCopy) {
     const Polygon2DPtr square = Polygon2D::Create(Polygon2D::PolygonType::Square, 1.0f);
-    const Polygon2DPtr shadow = Polygon2D::GenerateShadow(*square, static_cast<float>(M_PI / 4), std::sqrt(2.0f));
+    const Polygon2DPtr shadow =
+        Polygon2D::GenerateShadow(*square, static_cast<float>(M_PI / 4), std::sqrt(2.0f));
     EXPECT_EQ(shadow->points->size(), 6u);
     const engine::Rect b = Bounds(*shadow);
     EXPECT_NEAR(b.x, -1.0, 1e-5);
