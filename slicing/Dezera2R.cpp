@@ -19,6 +19,7 @@ void Dezera2R::Fields(engine::FieldVisitor& v) {
     v.Field("textureType", textureType);
     v.Field("slicingLayer", slicingLayer);
     v.Field("colliderType", colliderType);
+    materialSettings->Fields(v);
     v.Field("shapeType", shapeType);
     v.Field("limitEnabled", limit->enabled);
     v.Field("limitCounter", limit->counter);

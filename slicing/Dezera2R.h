@@ -10,8 +10,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "geometry/Polygon2D.h"
+#include "slicing/Dezera2REventHandling.h"
 #include "slicing/Dezera2RShape.h"
 #include "slicing/Joint2DRef.h"
+#include "slicing/MaterialSettings.h"
 #include "slicing/SliceLimit.h"
 #include "slicing/VirtualSpriteRenderer.h"
 
@@ -42,8 +44,10 @@ public:
     TextureType textureType = TextureType::Sprite;
     std::int32_t slicingLayer = 0;  // Slicing2DLayer
     ColliderType colliderType = ColliderType::PolygonCollider;
+    MaterialSettingsPtr materialSettings = std::make_shared<MaterialSettings>();
     ShapeType shapeType = ShapeType::Outline;
     SliceLimitPtr limit = std::make_shared<SliceLimit>();
+    std::shared_ptr<Dezera2REventHandling> eventHandler = std::make_shared<Dezera2REventHandling>();
     InstantiationMethod instantiateMethod = InstantiationMethod::Quality;
     CenterOfSliceTransform centerOfSlice = CenterOfSliceTransform::KeepTransform;
     bool recalculateMass = false;
