@@ -13,6 +13,13 @@
 
 namespace engine {
 class Transform;
+class Camera;
+class GameObject;
+class BoxCollider2D;
+class CircleCollider2D;
+class CapsuleCollider2D;
+class EdgeCollider2D;
+class PolygonCollider2D;
 }
 
 namespace geometry {
@@ -74,6 +81,32 @@ public:
     // Local to world and back through `transform`, holes included.
     Polygon2DPtr ToWorldSpace(const engine::Transform& transform) const;
     Polygon2DPtr ToLocalSpace(const engine::Transform& transform) const;
+
+    // Built-in shapes, counter-clockwise, without holes (Polygon2DShapes.cpp).
+    static Polygon2DPtr Create(PolygonType type, float size);
+    // A rectangle of half extents `size`.
+    static Polygon2DPtr CreateFromRect(const engine::Vector2& size);
+    // The view rectangle of the main camera, whatever camera is passed.
+    static Polygon2DPtr CreateFromCamera(const engine::Camera* camera);
+    // The convex hull of the outline and its copy pushed along the sun.
+    static Polygon2DPtr GenerateShadow(const Polygon2D& poly, float sunDirection, float height);
+
+    // From colliders, in the collider's local space, offset included.
+    static ColliderType GetColliderType(const engine::GameObject& gameObject);
+    // Clockwise.
+    static Polygon2DPtr CreateFromBoxCollider(const engine::BoxCollider2D& box);
+    // `pointsCount` <= 0 takes defaultCircleSegments.
+    static Polygon2DPtr CreateFromCircleCollider(const engine::CircleCollider2D& circle, int pointsCount = 0);
+    static Polygon2DPtr CreateFromCapsuleCollider(const engine::CapsuleCollider2D& capsule, int pointsCount = 0);
+    // Null gives an empty polygon.
+    static Polygon2DPtr CreateFromEdgeCollider(const engine::EdgeCollider2D* edge);
+
+    // To colliders (Polygon2DColliders.cpp): writes this polygon into the
+    // object's collider of that kind, adding one if it has none.
+    // Outline as path 0, each hole's outline as a further path.
+    engine::PolygonCollider2D* CreatePolygonCollider(engine::GameObject& gameObject) const;
+    // Outline only, the first point not repeated.
+    engine::EdgeCollider2D* CreateEdgeCollider(engine::GameObject& gameObject) const;
 
     // The signed trapezoid sum over the outline: positive when clockwise.
     static double SignedSum(const PointList& outline);
