@@ -1,19 +1,53 @@
 #include "slicing/Dezera2R.h"
 
+#include <exception>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "geometry/Polygon2DList.h"
+#include "slicing/settings/Dezera2RSettings.h"
+#include "slicing/settings/SliceStatistics.h"
 
 namespace slicing {
 
 ENGINE_REGISTER_COMPONENT(Dezera2R);
 
-void Dezera2R::Awake() { shape->SetDezera2R(this); }
+void Dezera2R::Awake() {
+    SliceStatistics::IncObjectsCreated();
+    shape->SetDezera2R(this);
+}
+
+void Dezera2R::OnEnable() { liveSlicers.push_back(Handle(this)); }
+
+void Dezera2R::OnDisable() {
+    for (auto it = liveSlicers.begin(); it != liveSlicers.end(); ++it) {
+        if (it->getEvenIfDestroying() == this) {
+            liveSlicers.erase(it);
+            return;
+        }
+    }
+}
+
+void Dezera2R::Start() {
+    Initialize();
+    if (supportJoints) RecalculateJoints();
+}
+
+void Dezera2R::OnDestroy() {
+    // Each object owns the mesh built for it.
+    if (engine::MeshFilter* filter = meshFilter.getEvenIfDestroying()) filter->sharedMesh.reset();
+    eventHandler->ClearEvents();
+}
 
 void Dezera2R::Fields(engine::FieldVisitor& v) {
     v.Field("textureType", textureType);
@@ -51,6 +85,75 @@ engine::Rigidbody2D* Dezera2R::GetRigibody() {
 
 void Dezera2R::RecalculateJoints() {
     if (engine::Rigidbody2D* body = GetRigibody()) connectedJoints = Joint2DRef::GetJointsConnected(body);
+}
+
+bool Dezera2R::MatchLayers(const Slice2DLayer* sliceLayer) const {
+    if (!sliceLayer || sliceLayer->layer == Slice2DLayerType::All) return true;
+    if (slicingLayer < 0 || static_cast<size_t>(slicingLayer) >= sliceLayer->layers.size()) return false;
+    return sliceLayer->layers[static_cast<size_t>(slicingLayer)];
+}
+
+void Dezera2R::Initialize() {
+    shape->ForceUpdate();
+    engine::GameObject& g = *gameObject();
+    const geometry::PolygonList outlines = geometry::Polygon2DList::CreateFromSceneObject(g);
+    if (outlines.size() > 1) {
+        geometry::PolygonList world;
+        for (const auto& p : outlines) world.push_back(p->ToWorldSpace(*transform()));
+        auto slice = geometry::Slice2D::Create(engine::Handle<engine::GameObject>(&g), geometry::Slice2DType::None);
+        PerformResult(world, *slice);
+    }
+    InitializeRendering();
+}
+
+void Dezera2R::InitializeRendering() {
+    engine::GameObject& g = *gameObject();
+    switch (textureType) {
+        case TextureType::Sprite:
+            if (spriteRenderer) {
+                if (!Dezera2RSettings::GetBatching(materialSettings->batching) && spriteRenderer->material)
+                    spriteRenderer->material = engine::Material::CopyOf(*spriteRenderer->material);
+                return;
+            }
+            spriteRendererComponent = engine::Handle<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
+            if (engine::SpriteRenderer* r = spriteRendererComponent.get())
+                spriteRenderer = std::make_shared<VirtualSpriteRenderer>(*r);
+            else
+                engine::Log::Errorf("sliceable sprite object \"{}\" has no sprite renderer", g.name());
+            return;
+        case TextureType::Mesh: {
+            if (Dezera2RSettings::GetBatching(materialSettings->batching) && spriteRenderer)
+                materialSettings->material = spriteRenderer->material;
+            if (geometry::Polygon2DPtr local = shape->GetLocal()) materialSettings->CreateMesh(g, *local);
+            meshRenderer = engine::Handle<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
+            meshFilter = engine::Handle<engine::MeshFilter>(GetComponent<engine::MeshFilter>());
+            return;
+        }
+        case TextureType::Mesh3D: {
+            if (geometry::Polygon2DPtr local = shape->GetLocal()) {
+                try {
+                    local->CreateMesh3D(g, 1.0f, {1.0f, 1.0f}, {0.0f, 0.0f}, 1.0f,
+                                        materialSettings->GetTriangulation());
+                } catch (const std::exception& e) {
+                    engine::Log::Errorf("extruded mesh of \"{}\" failed: {}", g.name(), e.what());
+                }
+            }
+            meshRenderer = engine::Handle<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
+            if (engine::MeshRenderer* r = meshRenderer.get()) r->SetSharedMaterial(materialSettings->material);
+            meshFilter = engine::Handle<engine::MeshFilter>(GetComponent<engine::MeshFilter>());
+            return;
+        }
+        case TextureType::SpriteAnimation:
+            if (spriteRenderer) return;
+            if (auto* r = GetComponent<engine::SpriteRenderer>())
+                spriteRenderer = std::make_shared<VirtualSpriteRenderer>(*r);
+            else
+                engine::Log::Errorf("sliceable sprite object \"{}\" has no sprite renderer", g.name());
+            return;
+        case TextureType::None:
+        case TextureType::Custom:
+            return;
+    }
 }
 
 }  // namespace slicing

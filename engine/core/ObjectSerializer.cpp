@@ -1,6 +1,7 @@
 #include "engine/core/ObjectSerializer.h"
 
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 
@@ -575,6 +576,18 @@ GameObject* ObjectSerializer::Clone(const GameObject& original, Transform* paren
     for (auto& [src, dst] : pairs) dst->OnCloned(*src);
     if (original.activeSelf()) root->SetActive(true);
     return root;
+}
+
+void ObjectSerializer::CopyFields(const Component& from, Component& to) {
+    if (std::string_view(from.TypeName()) != to.TypeName()) {
+        Log::Errorf("cannot copy the fields of {} into {}", from.TypeName(), to.TypeName());
+        return;
+    }
+    Collector collect;
+    const_cast<Component&>(from).Fields(collect);
+    const CloneMap none;
+    Assigner assign(collect.slots, none, from.TypeName());
+    to.Fields(assign);
 }
 
 }  // namespace engine

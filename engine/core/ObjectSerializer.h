@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 
@@ -37,6 +38,9 @@ public:
     // world pose given (if any) before its components wake.
     static GameObject* Clone(const GameObject& original, Transform* parent, const Vector3* position,
                              const Quaternion* rotation);
+    // Copies the declared fields of `from` into `to`, a component of the
+    // same type; references and assets are shared, not remapped.
+    static void CopyFields(const Component& from, Component& to);
 };
 
 }  // namespace engine

@@ -1,0 +1,39 @@
+#include "slicing/Dezera2RAlgorithms.h"
+
+#include "geometry/ComplexSlicer.h"
+#include "geometry/LinearSlicer.h"
+#include "geometry/PointSlicer.h"
+
+namespace slicing {
+
+using geometry::Polygon2DPtr;
+using geometry::Slice2DPtr;
+
+Slice2DPtr Dezera2RAlgorithms::LinearSlice(const Polygon2DPtr& polygon, const geometry::Pair2D& slice) {
+    return geometry::LinearSlicer::Slice(polygon, slice);
+}
+
+Slice2DPtr Dezera2RAlgorithms::ComplexSlice(const Polygon2DPtr& polygon, const geometry::PointList& slice) {
+    return geometry::ComplexSlicer::Slice(polygon, slice);
+}
+
+Slice2DPtr Dezera2RAlgorithms::PointSlice(const Polygon2DPtr& polygon, const geometry::Vector2DPtr& point,
+                                          float rotation) {
+    return geometry::PointSlicer::SliceFromPoint(polygon, point, rotation);
+}
+
+Slice2DPtr Dezera2RAlgorithms::Explode(const Polygon2DPtr& polygon, std::int32_t explosionPieces) {
+    return geometry::PointSlicer::Explode(polygon, explosionPieces);
+}
+
+Slice2DPtr Dezera2RAlgorithms::ExplodeByPoint(const Polygon2DPtr& polygon, const geometry::Vector2DPtr& point,
+                                              std::int32_t explosionPieces) {
+    return geometry::PointSlicer::ExplodeByPoint(polygon, point, explosionPieces);
+}
+
+Slice2DPtr Dezera2RAlgorithms::ExplodeInPoint(const Polygon2DPtr& polygon, const geometry::Vector2DPtr& point,
+                                              std::int32_t explosionPieces) {
+    return geometry::PointSlicer::ExplodeInPoint(polygon, point, explosionPieces);
+}
+
+}  // namespace slicing

@@ -1,0 +1,26 @@
+#pragma once
+// The slicing algorithms as the sliceable object calls them: the object's
+// world polygon first, then the cut.
+
+#include <cstdint>
+
+#include "geometry/Pair2D.h"
+#include "geometry/Polygon2D.h"
+#include "geometry/Slice2D.h"
+
+namespace slicing {
+
+class Dezera2RAlgorithms {
+public:
+    static geometry::Slice2DPtr LinearSlice(const geometry::Polygon2DPtr& polygon, const geometry::Pair2D& slice);
+    static geometry::Slice2DPtr ComplexSlice(const geometry::Polygon2DPtr& polygon, const geometry::PointList& slice);
+    static geometry::Slice2DPtr PointSlice(const geometry::Polygon2DPtr& polygon, const geometry::Vector2DPtr& point,
+                                           float rotation);
+    static geometry::Slice2DPtr Explode(const geometry::Polygon2DPtr& polygon, std::int32_t explosionPieces);
+    static geometry::Slice2DPtr ExplodeByPoint(const geometry::Polygon2DPtr& polygon,
+                                               const geometry::Vector2DPtr& point, std::int32_t explosionPieces);
+    static geometry::Slice2DPtr ExplodeInPoint(const geometry::Polygon2DPtr& polygon,
+                                               const geometry::Vector2DPtr& point, std::int32_t explosionPieces);
+};
+
+}  // namespace slicing
