@@ -172,16 +172,17 @@ geometry::GameObjectList Dezera2R::PerformResult(const geometry::PolygonList& re
         }
     }
 
-    // Outside a frame a removal is immediate: it waits until the result is told.
-    const bool inFrame = engine::Runtime::Get().inFrame();
-    if (afterSliceRemoveOrigin && inFrame) GameObject::Destroy(&origin);
-
+    // Joints are carried over while the origin's body can still be found
+    // (a handle to an object marked for removal reads as gone).
     if (!made.empty()) {
         slice.originObject = originHandle;
         slice.SetPieceObjects(std::make_shared<geometry::GameObjectList>(made));
         if (supportJoints) ReconnectJoints(slice);
-        handler->Result(slice);
     }
+    // Outside a frame a removal is immediate: it waits until the result is told.
+    const bool inFrame = engine::Runtime::Get().inFrame();
+    if (afterSliceRemoveOrigin && inFrame) GameObject::Destroy(&origin);
+    if (!made.empty()) handler->Result(slice);
     if (afterSliceRemoveOrigin && !inFrame) {
         if (GameObject* g = originHandle.get()) GameObject::Destroy(g);
     }

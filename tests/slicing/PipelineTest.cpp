@@ -187,3 +187,144 @@ TEST_F(PipelineTest, EveryVetoOrderOfTheSliceEvents) {
 
 }  // namespace
 }  // namespace slicing_tests
+
+namespace slicing_tests {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using geometry::Pair2D;
+using slicing::Dezera2R;
+
+using PipelineEdgeTest = SliceSceneTest;
+
+std::vector<std::pair<double, double>> Coordinates(const geometry::Polygon2D& p) {
+    std::vector<std::pair<double, double>> out;
+    for (auto& v : *p.points) out.emplace_back(v->x, v->y);
+    for (auto& h : *p.holes)
+        for (auto& v : *h->points) out.emplace_back(v->x, v->y);
+    out.emplace_back(static_cast<double>(p.holes->size()), -1.0);
+    return out;
+}
+
+TEST_F(PipelineEdgeTest, TheCachedPolygonIsUntouchedByACutThatLeavesTheOrigin) {
+    for (bool veto : {true, false}) {
+        Dezera2R* ring = HoledSquare("Ring", {0, 0, 0});
+        ring->afterSliceRemoveOrigin = false;
+        ring->GetRigibody()->SetGravityScale(0);
+        if (veto) ring->AddEvent([](geometry::Slice2D&) { return false; });
+        Frames(1);
+        auto world = ring->shape->GetWorld();
+        const auto before = Coordinates(*world);
+        geometry::Slice2DPtr result;
+        InFrame([&] {
+            result = ring->LinearSlice(Pair2D(Vector2{0, -5}, Vector2{0, 5}), true);
+            // An explosion at a point adds a hole to the polygon it is given.
+            ring->ExplodeByPoint(std::make_shared<geometry::Vector2D>(1.2, 1.2), 0);
+        });
+        EXPECT_EQ(Pieces(result).empty(), veto);
+        EXPECT_EQ(ring->shape->GetWorld(), world);
+        EXPECT_EQ(Coordinates(*world), before) << (veto ? "vetoed" : "kept origin");
+        ring->transform()->SetPosition({3, 0, 0});
+        auto moved = ring->shape->GetWorld();
+        EXPECT_EQ(moved->holes->size(), 1u);
+        EXPECT_NEAR(moved->GetArea(), 15.0, 1e-4);
+        for (auto& h : Dezera2R::GetListCopy())
+            if (h) GameObject::Destroy(h->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(PipelineEdgeTest, AFailingTriangulationStillGivesAWholeResult) {
+    Dezera2R* box = SpriteBox("Box", {0, 0, 0}, {4, 4});
+    Frames(1);
+    auto square = [](float x0, float x1) {
+        auto p = std::make_shared<geometry::Polygon2D>();
+        for (auto [x, y] : {std::pair{x0, -2.0f}, {x0, 2.0f}, {x1, 2.0f}, {x1, -2.0f}}) p->AddPoint(x, y);
+        return p;
+    };
+    auto broken = square(-1, 1);
+    // A hole that crosses itself: the Delaunay path refuses it.
+    auto hole = std::make_shared<geometry::Polygon2D>();
+    for (auto [x, y] : {std::pair{-0.5f, -1.0f}, {0.5f, 1.0f}, {0.5f, -1.0f}, {-0.5f, 1.0f}}) hole->AddPoint(x, y);
+    broken->AddHole(hole);
+    int told = 0;
+    box->AddResultEvent([&](geometry::Slice2D&) { ++told; });
+    engine::Handle<GameObject> origin(box->gameObject());
+    geometry::GameObjectList made;
+    InFrame([&] {
+        auto slice = geometry::Slice2D::Create(origin, geometry::Slice2DType::None);
+        made = box->PerformResult({square(-2, -1), broken, square(1, 2)}, *slice);
+    });
+    ASSERT_EQ(made.size(), 3u);
+    for (auto& p : made) {
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(HasMesh(p.get())) << p->name();
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(origin);
+    EXPECT_TRUE(log().Contains("using ear clipping"));
+    EXPECT_EQ(Dezera2R::GetListCount(), 3);
+}
+
+TEST_F(PipelineEdgeTest, PerformanceClonesAndStripsAKeptOrigin) {
+    Dezera2R* box = SpriteBox("Kept", {0, 0, 0});
+    box->instantiateMethod = Dezera2R::InstantiationMethod::Performance;
+    box->afterSliceRemoveOrigin = false;
+    Frames(1);
+    const int before = slicing::SliceStatistics::GetSlicesCreatedWithPeroformance();
+    std::vector<geometry::Slice2DPtr> results;
+    InFrame([&] { results = Dezera2R::LinearSliceAll(Pair2D(Vector2{0, -5}, Vector2{0, 5})); });
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(slicing::SliceStatistics::GetSlicesCreatedWithPeroformance(), before + 2);
+    GameObject* origin = box->gameObject();
+    EXPECT_FALSE(origin->GetComponent<engine::SpriteRenderer>());
+    EXPECT_FALSE(origin->GetComponent<engine::BoxCollider2D>());
+    for (GameObject* p : Pieces(results[0])) {
+        EXPECT_TRUE(HasMesh(p));
+        EXPECT_NEAR(LocalArea(p), 2.0, 1e-4);
+    }
+    EXPECT_EQ(Dezera2R::GetListCount(), 3);
+}
+
+TEST_F(PipelineEdgeTest, AColliderWithThreeOutlinesSplitsAtStart) {
+    GameObject* g = GameObject::Create("Three");
+    auto* c = g->AddComponent<engine::PolygonCollider2D>();
+    c->SetPathCount(3);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 3.0f * static_cast<float>(i);
+        c->SetPath(i, {{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}});
+    }
+    g->AddComponent<Dezera2R>()->textureType = Dezera2R::TextureType::None;
+    engine::Handle<GameObject> origin(g);
+    Frames(1);
+    EXPECT_FALSE(origin);
+    ASSERT_EQ(Dezera2R::GetListCount(), 3);
+    for (auto& h : Dezera2R::GetList()) EXPECT_NEAR(LocalArea(h->gameObject()), 1.0, 1e-5);
+}
+
+TEST_F(PipelineEdgeTest, PieceCenterPutsEachPieceOnItsOwnMiddle) {
+    Dezera2R* box = SpriteBox("Centred", {10, 0, 0}, {4, 2});
+    box->centerOfSlice = Dezera2R::CenterOfSliceTransform::PieceCenter;
+    Frames(1);
+    std::vector<geometry::Slice2DPtr> results;
+    InFrame([&] { results = Dezera2R::LinearSliceAll(Pair2D(Vector2{10, -5}, Vector2{10, 5})); });
+    ASSERT_EQ(results.size(), 1u);
+    std::vector<float> xs;
+    for (GameObject* p : Pieces(results[0])) {
+        xs.push_back(p->transform()->position().x);
+        const auto b = geometry::Polygon2DList::CreateFromSceneObject(*p).front()->GetBounds();
+        EXPECT_NEAR(b.center().x, 0.0f, 1e-4f);
+        EXPECT_NEAR(b.center().y, 0.0f, 1e-4f);
+        const auto offset = p->GetComponent<Dezera2R>()->materialSettings->materialOffset;
+        EXPECT_NEAR(std::abs(offset.x), 1.0f, 1e-4f);
+    }
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_NEAR(xs[0], 9.0f, 1e-4f);
+    EXPECT_NEAR(xs[1], 11.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace slicing_tests
