@@ -9,6 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "geometry/ComplexCut.h"
+#include "geometry/LinearCut.h"
+#include "geometry/MergeResult.h"
 #include "geometry/Pair2D.h"
 #include "geometry/Polygon2D.h"
 #include "geometry/Slice2D.h"
@@ -100,6 +103,18 @@ public:
     static std::vector<geometry::Slice2DPtr> LinearSliceAll(const geometry::Pair2D& slice,
                                                             const Slice2DLayer* layer = nullptr,
                                                             bool perform = true);
+    static std::vector<geometry::Slice2DPtr> LinearCutSliceAll(const geometry::LinearCut& linearCut,
+                                                               const Slice2DLayer* layer = nullptr);
+    static std::vector<geometry::Slice2DPtr> ComplexCutSliceAll(const geometry::ComplexCut& complexCut,
+                                                                const Slice2DLayer* layer = nullptr);
+    // Every matching object's result, cut or not.
+    static std::vector<geometry::Slice2DPtr> PolygonSliceAll(const geometry::Vector2D& position,
+                                                             const geometry::Polygon2D& slicePolygon, bool destroy,
+                                                             const Slice2DLayer* layer = nullptr);
+    static std::vector<geometry::MergeResultPtr> PolygonMergeAll(const geometry::Polygon2D& slicePolygon,
+                                                                 const Slice2DLayer* layer = nullptr);
+    static std::vector<geometry::MergeResultPtr> ComplexMergeAll(const geometry::PointList& slice,
+                                                                 const Slice2DLayer* layer = nullptr);
     static std::vector<geometry::Slice2DPtr> ComplexSliceAll(const geometry::PointList& slice,
                                                              const Slice2DLayer* layer = nullptr);
     static std::vector<geometry::Slice2DPtr> PointSliceAll(const geometry::Vector2DPtr& point, float rotation,
@@ -118,6 +133,19 @@ public:
     geometry::Slice2DPtr Explode(std::int32_t explosionSlices);
     geometry::Slice2DPtr ExplodeByPoint(const geometry::Vector2DPtr& point, std::int32_t explosionSlices);
     geometry::Slice2DPtr ExplodeInPoint(const geometry::Vector2DPtr& point, std::int32_t explosionSlices);
+
+    // Thick cuts: an object inside the cut's outline is removed; the strip
+    // the cut takes away is never made into a piece.
+    geometry::Slice2DPtr LinearCutSlice(const geometry::LinearCut& linearCut);
+    geometry::Slice2DPtr ComplexCutSlice(const geometry::ComplexCut& complexCut);
+    // Slice by a polygon; pieces inside the destroy polygon (may be null)
+    // are dropped, and an object wholly inside it is removed.
+    geometry::Slice2DPtr PolygonSlice(const geometry::Polygon2DPtr& slice,
+                                      const geometry::Polygon2DPtr& slicePolygonDestroy);
+    // Merges; only the first merged polygon is used.
+    geometry::MergeResultPtr PolygonMerge(const geometry::Polygon2D& slice, bool perform);
+    geometry::MergeResultPtr ComplexMerge(const geometry::PointList& slice, bool perform);
+    void PerformMergeResult(const geometry::PolygonList* polygons, const geometry::MergeResult& mergeResult);
 
     // The pipeline: one new object per piece polygon (world space), after
     // the slice events allowed it. Returns the new objects.
@@ -162,6 +190,8 @@ private:
     geometry::Polygon2DPtr GetSlicePolygon();
     // The per-object template: checks, a private copy of the world
     // polygon for the algorithm, then the pipeline.
+    template <class Cut>
+    geometry::Slice2DPtr CutSlice(const geometry::Slice2DPtr& empty, const Cut& cut);
     template <class Algorithm>
     geometry::Slice2DPtr Run(const geometry::Slice2DPtr& empty, Algorithm&& algorithm, bool perform = true);
     template <class Operation>

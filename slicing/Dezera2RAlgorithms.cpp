@@ -1,8 +1,11 @@
 #include "slicing/Dezera2RAlgorithms.h"
 
+#include "geometry/ComplexMerger.h"
 #include "geometry/ComplexSlicer.h"
+#include "geometry/CutSlicer.h"
 #include "geometry/LinearSlicer.h"
 #include "geometry/PointSlicer.h"
+#include "geometry/PolygonMerger.h"
 
 namespace slicing {
 
@@ -34,6 +37,32 @@ Slice2DPtr Dezera2RAlgorithms::ExplodeByPoint(const Polygon2DPtr& polygon, const
 Slice2DPtr Dezera2RAlgorithms::ExplodeInPoint(const Polygon2DPtr& polygon, const geometry::Vector2DPtr& point,
                                               std::int32_t explosionPieces) {
     return geometry::PointSlicer::ExplodeInPoint(polygon, point, explosionPieces);
+}
+
+Slice2DPtr Dezera2RAlgorithms::LinearCutSlice(const Polygon2DPtr& polygon, const geometry::LinearCut& cut) {
+    return geometry::CutSlicer::LinearCutSlice(polygon, cut);
+}
+
+Slice2DPtr Dezera2RAlgorithms::ComplexCutSlice(const Polygon2DPtr& polygon, const geometry::ComplexCut& cut) {
+    return geometry::CutSlicer::ComplexCutSlice(polygon, cut);
+}
+
+Slice2DPtr Dezera2RAlgorithms::PolygonSlice(const Polygon2DPtr& polygon, const Polygon2DPtr& slicePolygon) {
+    return geometry::CutSlicer::PolygonSlice(polygon, slicePolygon);
+}
+
+geometry::MergeResultPtr Dezera2RAlgorithms::ComplexMerge(const Polygon2DPtr& polygon,
+                                                          const geometry::PointList& slice) {
+    return geometry::ComplexMerger::Merge(polygon, slice);
+}
+
+geometry::MergeResultPtr Dezera2RAlgorithms::PolygonMerge(const Polygon2DPtr& polygon,
+                                                          const geometry::Polygon2D& mergePolygon) {
+    return geometry::PolygonMerger::MergePolygon(polygon, mergePolygon);
+}
+
+Polygon2DPtr Dezera2RAlgorithms::CreatorSlice(const geometry::PointListPtr& slice) {
+    return geometry::CutSlicer::CreateSlice(slice);
 }
 
 }  // namespace slicing

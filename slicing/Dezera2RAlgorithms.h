@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "geometry/ComplexCut.h"
+#include "geometry/LinearCut.h"
+#include "geometry/MergeResult.h"
 #include "geometry/Pair2D.h"
 #include "geometry/Polygon2D.h"
 #include "geometry/Slice2D.h"
@@ -21,6 +24,16 @@ public:
                                                const geometry::Vector2DPtr& point, std::int32_t explosionPieces);
     static geometry::Slice2DPtr ExplodeInPoint(const geometry::Polygon2DPtr& polygon,
                                                const geometry::Vector2DPtr& point, std::int32_t explosionPieces);
+    static geometry::Slice2DPtr LinearCutSlice(const geometry::Polygon2DPtr& polygon, const geometry::LinearCut& cut);
+    static geometry::Slice2DPtr ComplexCutSlice(const geometry::Polygon2DPtr& polygon, const geometry::ComplexCut& cut);
+    static geometry::Slice2DPtr PolygonSlice(const geometry::Polygon2DPtr& polygon,
+                                             const geometry::Polygon2DPtr& slicePolygon);
+    static geometry::MergeResultPtr ComplexMerge(const geometry::Polygon2DPtr& polygon,
+                                                 const geometry::PointList& slice);
+    static geometry::MergeResultPtr PolygonMerge(const geometry::Polygon2DPtr& polygon,
+                                                 const geometry::Polygon2D& mergePolygon);
+    // The slicing polygon drawn by a path (no object polygon).
+    static geometry::Polygon2DPtr CreatorSlice(const geometry::PointListPtr& slice);
 };
 
 }  // namespace slicing

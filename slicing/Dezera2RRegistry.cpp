@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "slicing/Dezera2R.h"
+#include "slicing/PolygonDeepCopy.h"
 
 namespace slicing {
 
@@ -90,6 +91,55 @@ std::vector<Slice2DPtr> Dezera2R::ExplodeByPointAll(const geometry::Vector2DPtr&
 
 std::vector<Slice2DPtr> Dezera2R::ExplodeInPointAll(const geometry::Vector2DPtr& point, const Slice2DLayer* layer) {
     return SliceAll(layer, [&](Dezera2R& s) { return s.ExplodeInPoint(point, 0); });
+}
+
+}  // namespace slicing
+
+namespace slicing {
+
+std::vector<Slice2DPtr> Dezera2R::LinearCutSliceAll(const geometry::LinearCut& linearCut, const Slice2DLayer* layer) {
+    return SliceAll(layer, [&](Dezera2R& s) { return s.LinearCutSlice(linearCut); });
+}
+
+std::vector<Slice2DPtr> Dezera2R::ComplexCutSliceAll(const geometry::ComplexCut& complexCut,
+                                                     const Slice2DLayer* layer) {
+    return SliceAll(layer, [&](Dezera2R& s) { return s.ComplexCutSlice(complexCut); });
+}
+
+std::vector<Slice2DPtr> Dezera2R::PolygonSliceAll(const geometry::Vector2D& position,
+                                                  const geometry::Polygon2D& slicePolygon, bool destroy,
+                                                  const Slice2DLayer* layer) {
+    geometry::Polygon2DPtr destroyPolygon;
+    if (destroy) destroyPolygon = slicePolygon.ToScale({1.1f, 1.1f})->ToOffset(position);
+    // Moved on a copy: the caller's polygon stays where it was.
+    const geometry::Polygon2DPtr moved = DeepCopy(slicePolygon)->ToOffset(position);
+    const Slice2DLayerPtr all = layer ? nullptr : Slice2DLayer::Create();
+    const List targets = GetListLayer(layer ? layer : all.get());
+    std::vector<Slice2DPtr> results;
+    for (const Handle& h : targets)
+        if (Dezera2R* s = h.get()) results.push_back(s->PolygonSlice(moved, destroyPolygon));
+    return results;
+}
+
+std::vector<geometry::MergeResultPtr> Dezera2R::PolygonMergeAll(const geometry::Polygon2D& slicePolygon,
+                                                                const Slice2DLayer* layer) {
+    const Slice2DLayerPtr all = layer ? nullptr : Slice2DLayer::Create();
+    const List targets = GetListLayer(layer ? layer : all.get());
+    std::vector<geometry::MergeResultPtr> results;
+    for (const Handle& h : targets)
+        if (Dezera2R* s = h.get()) results.push_back(s->PolygonMerge(slicePolygon, true));
+    return results;
+}
+
+std::vector<geometry::MergeResultPtr> Dezera2R::ComplexMergeAll(const geometry::PointList& slice,
+                                                                const Slice2DLayer* layer) {
+    const Slice2DLayerPtr all = layer ? nullptr : Slice2DLayer::Create();
+    const List targets = GetListLayer(layer ? layer : all.get());
+    std::vector<geometry::MergeResultPtr> results;
+    for (const Handle& h : targets)
+        if (Dezera2R* s = h.get())
+            if (auto r = s->ComplexMerge(slice, true); r && !r->polygons.empty()) results.push_back(std::move(r));
+    return results;
 }
 
 }  // namespace slicing
