@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "geometry/Polygon2DList.h"
+#include "slicing/Dezera2RAnchor.h"
 #include "slicing/settings/Dezera2RSettings.h"
 #include "slicing/settings/SliceStatistics.h"
 
@@ -41,7 +42,40 @@ void Dezera2R::OnDisable() {
 void Dezera2R::Start() {
     Initialize();
     if (supportJoints) RecalculateJoints();
+    InitializeAnchors();
 }
+
+void Dezera2R::InitializeAnchors() {
+    bool any = false;
+    for (const auto& entry : *anchorsList) any = any || static_cast<bool>(entry);
+    if (!any) return;
+    // The results arrive while the origin is marked for removal.
+    const Handle self(this);
+    AddResultEvent([self](geometry::Slice2D& slice) {
+        if (Dezera2R* d = self.getEvenIfDestroying()) d->AnchorResultHandler(slice);
+    });
+    AddEvent([self](geometry::Slice2D& slice) {
+        Dezera2R* d = self.getEvenIfDestroying();
+        return d ? d->AnchorSliceHandler(slice) : true;
+    });
+    anchorPolygons = std::make_shared<geometry::PolygonList>();
+    anchorColliders = std::make_shared<std::vector<engine::Handle<engine::Collider2D>>>();
+    for (const auto& entry : *anchorsList) {
+        engine::Collider2D* collider = entry.get();
+        if (!collider) continue;
+        const geometry::PolygonList polygons = geometry::Polygon2DList::CreateFromSceneObject(*collider->gameObject());
+        if (polygons.empty()) {
+            engine::Log::Errorf("anchor \"{}\" of \"{}\" has no polygon", collider->name(), name());
+            continue;
+        }
+        anchorPolygons->push_back(polygons.front());
+        anchorColliders->push_back(entry);
+    }
+}
+
+bool Dezera2R::AnchorSliceHandler(geometry::Slice2D& slice) { return Dezera2RAnchor::OnAnchorSlice(*this, slice); }
+
+void Dezera2R::AnchorResultHandler(geometry::Slice2D& slice) { Dezera2RAnchor::OnAnchorSliceResult(*this, slice); }
 
 void Dezera2R::OnDestroy() {
     // Each object owns the mesh built for it.

@@ -197,6 +197,11 @@ private:
     template <class Operation>
     static std::vector<geometry::Slice2DPtr> SliceAll(const Slice2DLayer* layer, Operation&& operation);
     void ReconnectJoints(geometry::Slice2D& slice);
+    // Registers the anchor listeners and reads the anchor polygons when
+    // anchorsList holds a collider.
+    void InitializeAnchors();
+    bool AnchorSliceHandler(geometry::Slice2D& slice);
+    void AnchorResultHandler(geometry::Slice2D& slice);
     void InitializeRendering();
 
     static inline List liveSlicers;
