@@ -7,7 +7,9 @@ namespace slicing {
 
 ENGINE_REGISTER_COMPONENT(DestroyTimer);
 
-void DestroyTimer::Start() { timer = geometry::TimerHelper(); }
+void DestroyTimer::Start() {
+    timer = geometry::TimerHelper();
+}
 
 void DestroyTimer::Update() {
     if (timer.GetMillisecs() > 2000.0f) engine::GameObject::Destroy(gameObject());

@@ -19,7 +19,8 @@ public:
     // Name of the created object and the warning of a second manager
     // (configuration).
     static inline std::string objectName = "Dezera2R Particles Manager";
-    static inline std::string duplicateWarning = "Dezera2R particles manager: another manager is in use; removing this one";
+    static inline std::string duplicateWarning =
+        "Dezera2R particles manager: another manager is in use; removing this one";
 
     // Live sparks after the last frame, for display.
     std::int32_t particlesCount = 0;

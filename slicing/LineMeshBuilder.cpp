@@ -40,7 +40,8 @@ void PushScaled(Vector2D& p, float phi, double d, double sx, double sy) {
 // A scale axis of 0 would give infinite offsets: that axis is not divided.
 double SafeAxis(float s, bool& warned) {
     if (s != 0.0f && std::isfinite(s)) return s;
-    if (!warned) engine::Log::Error("Line mesh: transform scale has a zero or invalid axis; its width is not scaled");
+    if (!warned)
+        engine::Log::Error("Line mesh: transform scale has a zero or invalid axis; its width is not scaled");
     warned = true;
     return 1.0;
 }
@@ -51,8 +52,8 @@ void Put(MeshArrays& m, int i, const Vector2D& p, float z, float u, float v) {
 }
 
 // Lines over consecutive points: closed starts with (last, first).
-void AddLines(MeshPieceList& list, const geometry::PointList& points, const engine::Vector3& scale, float width,
-              float z, bool connected) {
+void AddLines(MeshPieceList& list, const geometry::PointList& points, const engine::Vector3& scale,
+              float width, float z, bool connected) {
     const std::size_t n = points.size();
     if (n == 0) return;
     geometry::Pair2D& pair = scratch().pair;
@@ -70,8 +71,8 @@ void AddLines(MeshPieceList& list, const geometry::PointList& points, const engi
     pair.B.reset();
 }
 
-void AddPolygon(MeshPieceList& list, const geometry::Polygon2D& polygon, const engine::Vector3& scale, float width,
-                float z, bool connected) {
+void AddPolygon(MeshPieceList& list, const geometry::Polygon2D& polygon, const engine::Vector3& scale,
+                float width, float z, bool connected) {
     if (polygon.points) AddLines(list, *polygon.points, scale, width, z, connected);
     if (!polygon.holes) return;
     for (const auto& hole : *polygon.holes)
@@ -142,8 +143,9 @@ MeshArrays LineMeshBuilder::CreateLine(const geometry::Pair2D& pair, const engin
 }
 
 std::shared_ptr<engine::Mesh> LineMeshBuilder::CreatePolygon(const engine::Transform& transform,
-                                                             const geometry::Polygon2D& polygon, float lineOffset,
-                                                             float lineWidth, bool connectedLine) {
+                                                             const geometry::Polygon2D& polygon,
+                                                             float lineOffset, float lineWidth,
+                                                             bool connectedLine) {
     MeshPieceList list;
     AddPolygon(list, polygon, transform.localScale(), lineWidth, lineOffset, connectedLine);
     return Export(list);

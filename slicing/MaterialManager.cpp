@@ -22,7 +22,9 @@ struct ResetRegistration {
     }
 } resetRegistration;
 
-bool Missing(const std::optional<MaterialWrapper>& base) { return !base || !base->material; }
+bool Missing(const std::optional<MaterialWrapper>& base) {
+    return !base || !base->material;
+}
 
 const MaterialWrapper& Base(std::optional<MaterialWrapper>& base, const std::string& shader) {
     if (Missing(base)) base.emplace(shader);
@@ -36,15 +38,22 @@ MaterialWrapper MaterialManager::GetVertexLitCopy() {
         const bool scriptable =
             Dezera2RSettings::GetRenderingPipeline() == Dezera2RSettings::RenderingPipeline::Scriptable;
         vertexLit.emplace(scriptable ? vertexLitShaderScriptable : vertexLitShaderBuiltIn);
-        if (vertexLit->material) vertexLit->material->mainTexture = engine::Resources::Load<engine::Texture>(lineTexturePath);
+        if (vertexLit->material)
+            vertexLit->material->mainTexture = engine::Resources::Load<engine::Texture>(lineTexturePath);
     }
     return MaterialWrapper(*vertexLit);
 }
 
-MaterialWrapper MaterialManager::GetAdditiveCopy() { return MaterialWrapper(Base(additive, additiveShader)); }
+MaterialWrapper MaterialManager::GetAdditiveCopy() {
+    return MaterialWrapper(Base(additive, additiveShader));
+}
 
-MaterialWrapper MaterialManager::GetAlphaCopy() { return MaterialWrapper(Base(alpha, alphaShader)); }
+MaterialWrapper MaterialManager::GetAlphaCopy() {
+    return MaterialWrapper(Base(alpha, alphaShader));
+}
 
-MaterialWrapper MaterialManager::GetSpriteCopy() { return MaterialWrapper(Base(sprite, spriteShader)); }
+MaterialWrapper MaterialManager::GetSpriteCopy() {
+    return MaterialWrapper(Base(sprite, spriteShader));
+}
 
 }  // namespace slicing

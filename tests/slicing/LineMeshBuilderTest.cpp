@@ -32,7 +32,8 @@ struct LineCase {
 
 std::array<Vector2, 18> Expected(Vector2 a, Vector2 b, Vector2 left, Vector2 fwd) {
     const Vector2 bl = b + left, br = b - left, al = a + left, ar = a - left;
-    return {bl, al, ar, ar, br, bl, al, al + fwd, ar + fwd, ar + fwd, ar, al, bl - fwd, bl, br, br, br - fwd, bl - fwd};
+    return {bl,       al, ar, ar,       br, bl, al, al + fwd, ar + fwd,
+            ar + fwd, ar, al, bl - fwd, bl, br, br, br - fwd, bl - fwd};
 }
 
 class LineMeshTest : public test_support::EngineTest {};
@@ -41,7 +42,13 @@ TEST_F(LineMeshTest, LineIsABodyAndTwoCapsWithScaledOffsets) {
     const LineCase cases[] = {
         // Width 6: half-thickness 1 on each side, caps reach 1 beyond the ends.
         {"eastward", {1, 0}, {0, 0}, {1, 1, 1}, 6.0f, 0.0f, Expected({1, 0}, {0, 0}, {0, 1}, {1, 0})},
-        {"northward", {0, 2}, {0, 0}, {1, 1, 1}, 3.0f, -0.5f, Expected({0, 2}, {0, 0}, {-0.5f, 0}, {0, 0.5f})},
+        {"northward",
+         {0, 2},
+         {0, 0},
+         {1, 1, 1},
+         3.0f,
+         -0.5f,
+         Expected({0, 2}, {0, 0}, {-0.5f, 0}, {0, 0.5f})},
         // x offsets halved so the line keeps its width once scaled by 2 in x.
         {"x scaled 2", {0, 2}, {0, 0}, {2, 1, 7}, 6.0f, 0.0f, Expected({0, 2}, {0, 0}, {-0.5f, 0}, {0, 1})},
         // A = B: angle 0, an empty body and a square dot of side w/3.

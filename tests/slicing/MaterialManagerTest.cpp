@@ -22,8 +22,8 @@ TEST_F(MaterialManagerTest, CopiesArePrivateMaterialsOfTheirBase) {
     } cases[] = {
         {"vertex lit", &MaterialManager::GetVertexLitCopy, &MaterialManager::vertexLit,
          &MaterialManager::vertexLitShaderBuiltIn, engine::BlendMode::VertexColor},
-        {"additive", &MaterialManager::GetAdditiveCopy, &MaterialManager::additive, &MaterialManager::additiveShader,
-         engine::BlendMode::Additive},
+        {"additive", &MaterialManager::GetAdditiveCopy, &MaterialManager::additive,
+         &MaterialManager::additiveShader, engine::BlendMode::Additive},
         {"alpha", &MaterialManager::GetAlphaCopy, &MaterialManager::alpha, &MaterialManager::alphaShader,
          engine::BlendMode::Alpha},
         {"sprite", &MaterialManager::GetSpriteCopy, &MaterialManager::sprite, &MaterialManager::spriteShader,
