@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "geometry/Polygon2D.h"
+#include "slicing/MaterialSettings.h"
+#include "slicing/Mesh2D.h"
+#include "slicing/Mesh3D.h"
+#include "slicing/MeshFallback.h"
+#include "slicing/settings/SliceStatistics.h"
+#include "tests/slicing/SettingsFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using geometry::PolygonTriangulator2D;
+
+class MeshComponentsTest : public slicing_tests::SettingsTest {
+protected:
+    GameObject* Box(const char* name, engine::Vector2 size = {2, 2}) {
+        GameObject* g = GameObject::Create(name);
+        g->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+        return g;
+    }
+    static bool HasMesh(const GameObject* g) {
+        auto* f = g->GetComponent<engine::MeshFilter>();
+        return f && f->sharedMesh && !f->sharedMesh->vertices.empty();
+    }
+};
+
+TEST_F(MeshComponentsTest, NewMaterialSettingsHoldTheirDefaults) {
+    slicing::MaterialSettings m;
+    EXPECT_EQ(m.materialScale, engine::Vector2(1, 1));
+    EXPECT_EQ(m.materialOffset, engine::Vector2(0, 0));
+    EXPECT_FALSE(m.material);
+    EXPECT_EQ(m.triangulation, PolygonTriangulator2D::Triangulation::Advanced);
+    EXPECT_FALSE(m.batching);
+}
+
+TEST_F(MeshComponentsTest, Mesh2DBuildsOnceAndKeepsItsMaterialInStep) {
+    WriteProfile("{}");
+    GameObject* g = Box("Flat");
+    auto* m = g->AddComponent<slicing::Mesh2D>();
+    m->material = std::make_shared<engine::Material>();
+    m->sortingOrder = 4;
+    Frames(1);
+    ASSERT_TRUE(HasMesh(g));
+    auto* r = g->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(r->sharedMaterial(), m->material);
+    EXPECT_EQ(r->sortingOrder, 4);
+    m->material = std::make_shared<engine::Material>();
+    Frames(1);
+    EXPECT_EQ(r->sharedMaterial(), m->material);
+
+    GameObject* twice = Box("Twice");
+    twice->AddComponent<slicing::Mesh2D>();
+    twice->AddComponent<slicing::Mesh2D>();
+    Frames(1);
+    EXPECT_FALSE(twice->GetComponent<engine::MeshFilter>());
+}
+
+TEST_F(MeshComponentsTest, ObjectsWithoutAMeshAreRemoved) {
+    WriteProfile(R"({"garbageCollector": true, "garbageCollectorSize": 1.0})");
+    GameObject* small = Box("Small", {0.5f, 0.5f});
+    small->AddComponent<slicing::Mesh2D>();
+    GameObject* legacy = Box("Legacy");
+    legacy->AddComponent<slicing::Mesh3D>()->triangulation = PolygonTriangulator2D::Triangulation::Legacy;
+    GameObject* deep = Box("Deep");
+    deep->AddComponent<slicing::Mesh3D>();
+    engine::Handle<GameObject> hs(small), hl(legacy), hd(deep);
+    Frames(1);
+    EXPECT_FALSE(hs);
+    EXPECT_FALSE(hl);
+    ASSERT_TRUE(hd);
+    EXPECT_TRUE(HasMesh(deep));
+}
+
+TEST_F(MeshComponentsTest, BatchingSharesTheMaterialAndCountsEachBuild) {
+    WriteProfile("{}");
+    auto material = std::make_shared<engine::Material>();
+    slicing::MaterialSettings settings;
+    settings.material = material;
+    settings.batching = true;
+    const int before = slicing::SliceStatistics::GetBatchingApplied();
+    for (const char* name : {"A", "B"}) {
+        GameObject* g = Box(name);
+        auto polygon = geometry::Polygon2D::CreateFromRect({1, 1});
+        settings.CreateMesh(*g, *polygon);
+        EXPECT_EQ(g->GetComponent<engine::MeshRenderer>()->sharedMaterial(), material);
+    }
+    EXPECT_EQ(slicing::SliceStatistics::GetBatchingApplied(), before + 2);
+    settings.batching = false;
+    GameObject* g = Box("C");
+    settings.CreateMesh(*g, *geometry::Polygon2D::CreateFromRect({1, 1}));
+    auto copy = g->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, material);
+    EXPECT_EQ(slicing::SliceStatistics::GetBatchingApplied(), before + 2);
+}
+
+TEST_F(MeshComponentsTest, AFailingTriangulationFallsBackToEarClipping) {
+    int calls = 0;
+    auto mesh = slicing::BuildMeshWithFallback("Piece", PolygonTriangulator2D::Triangulation::Advanced,
+                                               [&](PolygonTriangulator2D::Triangulation t) {
+                                                   ++calls;
+                                                   if (t == PolygonTriangulator2D::Triangulation::Advanced)
+                                                       throw std::runtime_error("broken input");
+                                                   return std::make_shared<engine::Mesh>();
+                                               });
+    EXPECT_TRUE(mesh);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(log().Contains("using ear clipping"));
+}
+
+}  // namespace
