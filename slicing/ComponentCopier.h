@@ -18,8 +18,9 @@ class Dezera2R;
 class ComponentCopier {
 public:
     // Never copied to a piece: the pipeline makes its collider and mesh.
-    static inline std::vector<std::string> skipList = {"PolygonCollider2D", "EdgeCollider2D", "BoxCollider2D",
-                                                       "CircleCollider2D", "CapsuleCollider2D", "MeshFilter"};
+    static inline std::vector<std::string> skipList = {"PolygonCollider2D", "EdgeCollider2D",
+                                                       "BoxCollider2D",     "CircleCollider2D",
+                                                       "CapsuleCollider2D", "MeshFilter"};
     // Skipped for Sprite and SpriteAnimation objects.
     static inline std::string spriteRendererTypeName = "SpriteRenderer";
     // Skipped for SpriteAnimation objects.

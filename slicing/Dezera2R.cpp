@@ -28,7 +28,9 @@ void Dezera2R::Awake() {
     shape->SetDezera2R(this);
 }
 
-void Dezera2R::OnEnable() { liveSlicers.push_back(Handle(this)); }
+void Dezera2R::OnEnable() {
+    liveSlicers.push_back(Handle(this));
+}
 
 void Dezera2R::OnDisable() {
     for (auto it = liveSlicers.begin(); it != liveSlicers.end(); ++it) {
@@ -63,7 +65,8 @@ void Dezera2R::InitializeAnchors() {
     for (const auto& entry : *anchorsList) {
         engine::Collider2D* collider = entry.get();
         if (!collider) continue;
-        const geometry::PolygonList polygons = geometry::Polygon2DList::CreateFromSceneObject(*collider->gameObject());
+        const geometry::PolygonList polygons =
+            geometry::Polygon2DList::CreateFromSceneObject(*collider->gameObject());
         if (polygons.empty()) {
             engine::Log::Errorf("anchor \"{}\" of \"{}\" has no polygon", collider->name(), name());
             continue;
@@ -73,9 +76,13 @@ void Dezera2R::InitializeAnchors() {
     }
 }
 
-bool Dezera2R::AnchorSliceHandler(geometry::Slice2D& slice) { return Dezera2RAnchor::OnAnchorSlice(*this, slice); }
+bool Dezera2R::AnchorSliceHandler(geometry::Slice2D& slice) {
+    return Dezera2RAnchor::OnAnchorSlice(*this, slice);
+}
 
-void Dezera2R::AnchorResultHandler(geometry::Slice2D& slice) { Dezera2RAnchor::OnAnchorSliceResult(*this, slice); }
+void Dezera2R::AnchorResultHandler(geometry::Slice2D& slice) {
+    Dezera2RAnchor::OnAnchorSliceResult(*this, slice);
+}
 
 void Dezera2R::OnDestroy() {
     // Each object owns the mesh built for it.
@@ -134,7 +141,8 @@ void Dezera2R::Initialize() {
     if (outlines.size() > 1) {
         geometry::PolygonList world;
         for (const auto& p : outlines) world.push_back(p->ToWorldSpace(*transform()));
-        auto slice = geometry::Slice2D::Create(engine::Handle<engine::GameObject>(&g), geometry::Slice2DType::None);
+        auto slice =
+            geometry::Slice2D::Create(engine::Handle<engine::GameObject>(&g), geometry::Slice2DType::None);
         PerformResult(world, *slice);
     }
     InitializeRendering();
@@ -149,7 +157,8 @@ void Dezera2R::InitializeRendering() {
                     spriteRenderer->material = engine::Material::CopyOf(*spriteRenderer->material);
                 return;
             }
-            spriteRendererComponent = engine::Handle<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
+            spriteRendererComponent =
+                engine::Handle<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
             if (engine::SpriteRenderer* r = spriteRendererComponent.get())
                 spriteRenderer = std::make_shared<VirtualSpriteRenderer>(*r);
             else
@@ -173,7 +182,8 @@ void Dezera2R::InitializeRendering() {
                 }
             }
             meshRenderer = engine::Handle<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
-            if (engine::MeshRenderer* r = meshRenderer.get()) r->SetSharedMaterial(materialSettings->material);
+            if (engine::MeshRenderer* r = meshRenderer.get())
+                r->SetSharedMaterial(materialSettings->material);
             meshFilter = engine::Handle<engine::MeshFilter>(GetComponent<engine::MeshFilter>());
             return;
         }

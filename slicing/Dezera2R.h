@@ -38,12 +38,24 @@ class Dezera2R : public engine::Component {
     ENGINE_COMPONENT(Dezera2R)
 public:
     using SliceType = geometry::SliceType;
-    enum class TextureType : std::int32_t { Sprite = 0, Mesh = 1, Mesh3D = 2, SpriteAnimation = 3, None = 4, Custom = 5 };
+    enum class TextureType : std::int32_t {
+        Sprite = 0,
+        Mesh = 1,
+        Mesh3D = 2,
+        SpriteAnimation = 3,
+        None = 4,
+        Custom = 5
+    };
     enum class ShapeType : std::int32_t { Outline = 0, Solid = 1 };
     enum class ColliderType : std::int32_t { PolygonCollider = 0, EdgeCollider = 1 };
     enum class InstantiationMethod : std::int32_t { Quality = 0, Performance = 1 };
     enum class CenterOfSliceTransform : std::int32_t { KeepTransform = 0, PieceCenter = 1 };
-    enum class AnchorType : std::int32_t { MakeDynamic = 0, FreeConstraints = 1, KeepAttached = 2, DetachOnly = 3 };
+    enum class AnchorType : std::int32_t {
+        MakeDynamic = 0,
+        FreeConstraints = 1,
+        KeepAttached = 2,
+        DetachOnly = 3
+    };
 
     // Process-wide mode of free-hand and cut slicing (read by the algorithms).
     static inline SliceType& complexSliceType = geometry::complexSliceType;
@@ -109,7 +121,8 @@ public:
                                                                 const Slice2DLayer* layer = nullptr);
     // Every matching object's result, cut or not.
     static std::vector<geometry::Slice2DPtr> PolygonSliceAll(const geometry::Vector2D& position,
-                                                             const geometry::Polygon2D& slicePolygon, bool destroy,
+                                                             const geometry::Polygon2D& slicePolygon,
+                                                             bool destroy,
                                                              const Slice2DLayer* layer = nullptr);
     static std::vector<geometry::MergeResultPtr> PolygonMergeAll(const geometry::Polygon2D& slicePolygon,
                                                                  const Slice2DLayer* layer = nullptr);
@@ -156,7 +169,9 @@ public:
     void AddResultEvent(Dezera2REventHandling::Slice2DResultEvent e) {
         eventHandler->sliceResultEvent.Add(std::move(e));
     }
-    void AddAnchorEvent(Dezera2REventHandling::Slice2DEvent e) { eventHandler->anchorSliceEvent.Add(std::move(e)); }
+    void AddAnchorEvent(Dezera2REventHandling::Slice2DEvent e) {
+        eventHandler->anchorSliceEvent.Add(std::move(e));
+    }
     void AddAnchorResultEvent(Dezera2REventHandling::Slice2DResultEvent e) {
         eventHandler->anchorSliceResultEvent.Add(std::move(e));
     }

@@ -15,17 +15,23 @@ namespace slicing {
 
 class Dezera2RAlgorithms {
 public:
-    static geometry::Slice2DPtr LinearSlice(const geometry::Polygon2DPtr& polygon, const geometry::Pair2D& slice);
-    static geometry::Slice2DPtr ComplexSlice(const geometry::Polygon2DPtr& polygon, const geometry::PointList& slice);
-    static geometry::Slice2DPtr PointSlice(const geometry::Polygon2DPtr& polygon, const geometry::Vector2DPtr& point,
-                                           float rotation);
+    static geometry::Slice2DPtr LinearSlice(const geometry::Polygon2DPtr& polygon,
+                                            const geometry::Pair2D& slice);
+    static geometry::Slice2DPtr ComplexSlice(const geometry::Polygon2DPtr& polygon,
+                                             const geometry::PointList& slice);
+    static geometry::Slice2DPtr PointSlice(const geometry::Polygon2DPtr& polygon,
+                                           const geometry::Vector2DPtr& point, float rotation);
     static geometry::Slice2DPtr Explode(const geometry::Polygon2DPtr& polygon, std::int32_t explosionPieces);
     static geometry::Slice2DPtr ExplodeByPoint(const geometry::Polygon2DPtr& polygon,
-                                               const geometry::Vector2DPtr& point, std::int32_t explosionPieces);
+                                               const geometry::Vector2DPtr& point,
+                                               std::int32_t explosionPieces);
     static geometry::Slice2DPtr ExplodeInPoint(const geometry::Polygon2DPtr& polygon,
-                                               const geometry::Vector2DPtr& point, std::int32_t explosionPieces);
-    static geometry::Slice2DPtr LinearCutSlice(const geometry::Polygon2DPtr& polygon, const geometry::LinearCut& cut);
-    static geometry::Slice2DPtr ComplexCutSlice(const geometry::Polygon2DPtr& polygon, const geometry::ComplexCut& cut);
+                                               const geometry::Vector2DPtr& point,
+                                               std::int32_t explosionPieces);
+    static geometry::Slice2DPtr LinearCutSlice(const geometry::Polygon2DPtr& polygon,
+                                               const geometry::LinearCut& cut);
+    static geometry::Slice2DPtr ComplexCutSlice(const geometry::Polygon2DPtr& polygon,
+                                                const geometry::ComplexCut& cut);
     static geometry::Slice2DPtr PolygonSlice(const geometry::Polygon2DPtr& polygon,
                                              const geometry::Polygon2DPtr& slicePolygon);
     static geometry::MergeResultPtr ComplexMerge(const geometry::Polygon2DPtr& polygon,

@@ -78,7 +78,8 @@ void Dezera2RAnchor::OnAnchorSliceResult(Dezera2R& slicer, geometry::Slice2D& sl
         }
     }
     if (loose.empty()) return;
-    auto result = geometry::Slice2D::Create(engine::Handle<engine::GameObject>(slicer.gameObject()), slice.sliceType);
+    auto result =
+        geometry::Slice2D::Create(engine::Handle<engine::GameObject>(slicer.gameObject()), slice.sliceType);
     result->SetPieceObjects(std::make_shared<geometry::GameObjectList>(loose));
     slicer.eventHandler->AnchorResult(*result);
 }

@@ -16,7 +16,8 @@ class Dezera2RAnchor : public engine::Component {
 public:
     // The anchor polygon (one of the object's anchorPolygons) in world
     // space; null when it is not one of them or its collider is gone.
-    static geometry::Polygon2DPtr GetPolygonInWorldSpace(const Dezera2R& slicer, const geometry::Polygon2DPtr& polygon);
+    static geometry::Polygon2DPtr GetPolygonInWorldSpace(const Dezera2R& slicer,
+                                                         const geometry::Polygon2DPtr& polygon);
     // Whether a world polygon touches none of the object's anchors.
     static bool IsLoose(const Dezera2R& slicer, const geometry::Polygon2D& worldPolygon);
     // The anchor slice listener: whether the cut may happen.

@@ -47,7 +47,8 @@ void SpriteMesh(GameObject& piece, const VirtualSpriteRenderer& sprite,
 
 }  // namespace
 
-geometry::GameObjectList Dezera2R::PerformResult(const geometry::PolygonList& result, geometry::Slice2D& slice) {
+geometry::GameObjectList Dezera2R::PerformResult(const geometry::PolygonList& result,
+                                                 geometry::Slice2D& slice) {
     geometry::GameObjectList made;
     if (result.empty()) return made;
     GameObject& origin = *gameObject();
@@ -138,7 +139,8 @@ geometry::GameObjectList Dezera2R::PerformResult(const geometry::PolygonList& re
 
         ComponentCopier::CopyRigidbody2D(originBody, *d, *polygon, originArea);
 
-        if (Dezera2RSettings::GetCenterOfSliceTransform(centerOfSlice) == CenterOfSliceTransform::PieceCenter) {
+        if (Dezera2RSettings::GetCenterOfSliceTransform(centerOfSlice) ==
+            CenterOfSliceTransform::PieceCenter) {
             const Polygon2DPtr local = polygon->ToLocalSpace(*piece->transform());
             const engine::Rect bounds = local->GetBounds();
             const engine::Vector2 c = bounds.center();
@@ -161,7 +163,8 @@ geometry::GameObjectList Dezera2R::PerformResult(const geometry::PolygonList& re
 
         if (textureType == TextureType::Sprite || textureType == TextureType::SpriteAnimation) {
             if (!spriteRenderer) {
-                engine::Log::Errorf("\"{}\" has no sprite state: piece \"{}\" gets no mesh", origin.name(), name);
+                engine::Log::Errorf("\"{}\" has no sprite state: piece \"{}\" gets no mesh", origin.name(),
+                                    name);
             } else if (textureType == TextureType::Sprite) {
                 d->spriteRenderer = spriteRenderer;
                 SpriteMesh(*piece, *spriteRenderer, triangulation, settings->materialOffset);
@@ -208,7 +211,8 @@ void Dezera2R::ReconnectJoints(geometry::Slice2D& slice) {
                 continue;
             }
             if (engine::Rigidbody2D* other = joint->connectedBody())
-                if (auto* otherSlicer = other->gameObject()->GetComponent<Dezera2R>()) otherSlicer->RecalculateJoints();
+                if (auto* otherSlicer = other->gameObject()->GetComponent<Dezera2R>())
+                    otherSlicer->RecalculateJoints();
         }
     }
     if (!GetRigibody()) return;

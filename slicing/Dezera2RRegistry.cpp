@@ -15,8 +15,12 @@ const bool kResetHook = [] {
     return true;
 }();
 
-bool HasPieces(const Slice2DPtr& r) { return r && r->pieceObjects && !r->pieceObjects->empty(); }
-bool HasPolygons(const Slice2DPtr& r) { return r && r->polygons && !r->polygons->empty(); }
+bool HasPieces(const Slice2DPtr& r) {
+    return r && r->pieceObjects && !r->pieceObjects->empty();
+}
+bool HasPolygons(const Slice2DPtr& r) {
+    return r && r->polygons && !r->polygons->empty();
+}
 }  // namespace
 
 void Dezera2R::ResetRegistry() {
@@ -72,7 +76,8 @@ std::vector<Slice2DPtr> Dezera2R::LinearSliceAll(const geometry::Pair2D& slice, 
     return results;
 }
 
-std::vector<Slice2DPtr> Dezera2R::ComplexSliceAll(const geometry::PointList& slice, const Slice2DLayer* layer) {
+std::vector<Slice2DPtr> Dezera2R::ComplexSliceAll(const geometry::PointList& slice,
+                                                  const Slice2DLayer* layer) {
     return SliceAll(layer, [&](Dezera2R& s) { return s.ComplexSlice(slice); });
 }
 
@@ -85,11 +90,13 @@ std::vector<Slice2DPtr> Dezera2R::ExplodeAll(const Slice2DLayer* layer, std::int
     return SliceAll(layer, [&](Dezera2R& s) { return s.Explode(explosionSlices); });
 }
 
-std::vector<Slice2DPtr> Dezera2R::ExplodeByPointAll(const geometry::Vector2DPtr& point, const Slice2DLayer* layer) {
+std::vector<Slice2DPtr> Dezera2R::ExplodeByPointAll(const geometry::Vector2DPtr& point,
+                                                    const Slice2DLayer* layer) {
     return SliceAll(layer, [&](Dezera2R& s) { return s.ExplodeByPoint(point, 0); });
 }
 
-std::vector<Slice2DPtr> Dezera2R::ExplodeInPointAll(const geometry::Vector2DPtr& point, const Slice2DLayer* layer) {
+std::vector<Slice2DPtr> Dezera2R::ExplodeInPointAll(const geometry::Vector2DPtr& point,
+                                                    const Slice2DLayer* layer) {
     return SliceAll(layer, [&](Dezera2R& s) { return s.ExplodeInPoint(point, 0); });
 }
 
@@ -97,7 +104,8 @@ std::vector<Slice2DPtr> Dezera2R::ExplodeInPointAll(const geometry::Vector2DPtr&
 
 namespace slicing {
 
-std::vector<Slice2DPtr> Dezera2R::LinearCutSliceAll(const geometry::LinearCut& linearCut, const Slice2DLayer* layer) {
+std::vector<Slice2DPtr> Dezera2R::LinearCutSliceAll(const geometry::LinearCut& linearCut,
+                                                    const Slice2DLayer* layer) {
     return SliceAll(layer, [&](Dezera2R& s) { return s.LinearCutSlice(linearCut); });
 }
 
@@ -138,7 +146,8 @@ std::vector<geometry::MergeResultPtr> Dezera2R::ComplexMergeAll(const geometry::
     std::vector<geometry::MergeResultPtr> results;
     for (const Handle& h : targets)
         if (Dezera2R* s = h.get())
-            if (auto r = s->ComplexMerge(slice, true); r && !r->polygons.empty()) results.push_back(std::move(r));
+            if (auto r = s->ComplexMerge(slice, true); r && !r->polygons.empty())
+                results.push_back(std::move(r));
     return results;
 }
 

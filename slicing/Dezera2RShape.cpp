@@ -9,7 +9,9 @@ namespace slicing {
 
 using geometry::Polygon2DPtr;
 
-void Dezera2RShape::SetDezera2R(Dezera2R* s) { slicer = engine::Handle<Dezera2R>(s); }
+void Dezera2RShape::SetDezera2R(Dezera2R* s) {
+    slicer = engine::Handle<Dezera2R>(s);
+}
 
 void Dezera2RShape::ForceUpdate() {
     tracker.ForceUpdate();
@@ -40,11 +42,13 @@ void Place(geometry::Vector2D& out, const geometry::Vector2D& local, const engin
 }  // namespace
 
 bool Dezera2RShape::RefreshInPlace(const geometry::Polygon2D& local, const engine::Transform& t) {
-    if (worldPolygon->points->size() != local.points->size() || worldPolygon->holes->size() != local.holes->size())
+    if (worldPolygon->points->size() != local.points->size() ||
+        worldPolygon->holes->size() != local.holes->size())
         return false;
     for (size_t i = 0; i < local.holes->size(); ++i)
         if ((*worldPolygon->holes)[i]->points->size() != (*local.holes)[i]->points->size()) return false;
-    for (size_t i = 0; i < local.points->size(); ++i) Place(*(*worldPolygon->points)[i], *(*local.points)[i], t);
+    for (size_t i = 0; i < local.points->size(); ++i)
+        Place(*(*worldPolygon->points)[i], *(*local.points)[i], t);
     for (size_t i = 0; i < local.holes->size(); ++i) {
         const auto& worldHole = *(*worldPolygon->holes)[i]->points;
         const auto& localHole = *(*local.holes)[i]->points;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "geometry/Math2D.h"
+#include "slicing/ColliderLineRenderer2D.h"
 #include "slicing/Dezera2R.h"
 #include "slicing/Dezera2RAlgorithms.h"
 #include "slicing/PolygonDeepCopy.h"
@@ -30,7 +31,9 @@ Slice2DPtr Dezera2R::Run(const Slice2DPtr& empty, Algorithm&& algorithm, bool pe
 }
 
 namespace {
-engine::Handle<engine::GameObject> Self(Dezera2R& s) { return engine::Handle<engine::GameObject>(s.gameObject()); }
+engine::Handle<engine::GameObject> Self(Dezera2R& s) {
+    return engine::Handle<engine::GameObject>(s.gameObject());
+}
 }  // namespace
 
 Slice2DPtr Dezera2R::LinearSlice(const geometry::Pair2D& slice, bool perform) {
@@ -51,8 +54,9 @@ Slice2DPtr Dezera2R::PointSlice(const geometry::Vector2DPtr& point, float rotati
 }
 
 Slice2DPtr Dezera2R::Explode(std::int32_t explosionSlices) {
-    return Run(Slice2D::Create(Self(*this), geometry::Slice2DType::Explode),
-               [&](const geometry::Polygon2DPtr& p) { return Dezera2RAlgorithms::Explode(p, explosionSlices); });
+    return Run(
+        Slice2D::Create(Self(*this), geometry::Slice2DType::Explode),
+        [&](const geometry::Polygon2DPtr& p) { return Dezera2RAlgorithms::Explode(p, explosionSlices); });
 }
 
 Slice2DPtr Dezera2R::ExplodeByPoint(const geometry::Vector2DPtr& point, std::int32_t explosionSlices) {
@@ -121,7 +125,8 @@ geometry::Slice2DPtr Dezera2R::PolygonSlice(const geometry::Polygon2DPtr& slice,
         for (const auto& piece : geometry::PolygonList(result->GetPolygons()))
             if (slicePolygonDestroy->PolyInPoly(*piece)) result->RemovePolygon(piece);
     if (!result->GetPolygons().empty()) {
-        const geometry::GameObjectList made = PerformResult(geometry::PolygonList(result->GetPolygons()), *empty);
+        const geometry::GameObjectList made =
+            PerformResult(geometry::PolygonList(result->GetPolygons()), *empty);
         result->AddPieceObjects(made);
     } else if (slicePolygonDestroy) {
         engine::GameObject::Destroy(gameObject());
@@ -151,13 +156,15 @@ geometry::MergeResultPtr Dezera2R::ComplexMerge(const geometry::PointList& slice
     return result;
 }
 
-void Dezera2R::PerformMergeResult(const geometry::PolygonList* /*polygons*/, const geometry::MergeResult& mergeResult) {
+void Dezera2R::PerformMergeResult(const geometry::PolygonList* /*polygons*/,
+                                  const geometry::MergeResult& mergeResult) {
     if (mergeResult.polygons.empty() || !mergeResult.polygons.front()) return;
     const geometry::Polygon2DPtr local = mergeResult.polygons.front()->ToLocalSpace(*transform());
     local->CreatePolygonCollider(*gameObject());
     shape = std::make_shared<Dezera2RShape>();
     shape->SetDezera2R(this);
     Initialize();
+    if (auto* lines = GetComponent<ColliderLineRenderer2D>()) lines->Initialize();
 }
 
 }  // namespace slicing

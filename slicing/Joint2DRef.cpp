@@ -21,15 +21,24 @@ using engine::GameObject;
 
 engine::Joint2D* Joint2DRef::GetJoint() const {
     switch (type) {
-        case Type::Distance: return distanceJoint.get();
-        case Type::Fixed: return fixedJoint.get();
-        case Type::Friction: return frictionJoint.get();
-        case Type::Hinge: return hingeJoint.get();
-        case Type::Relative: return relativeJoint.get();
-        case Type::Slider: return sliderJoint.get();
-        case Type::Spring: return springJoint.get();
-        case Type::Target: return targetJoint.get();
-        case Type::Wheel: return wheelJoint.get();
+        case Type::Distance:
+            return distanceJoint.get();
+        case Type::Fixed:
+            return fixedJoint.get();
+        case Type::Friction:
+            return frictionJoint.get();
+        case Type::Hinge:
+            return hingeJoint.get();
+        case Type::Relative:
+            return relativeJoint.get();
+        case Type::Slider:
+            return sliderJoint.get();
+        case Type::Spring:
+            return springJoint.get();
+        case Type::Target:
+            return targetJoint.get();
+        case Type::Wheel:
+            return wheelJoint.get();
     }
     return nullptr;
 }

@@ -13,7 +13,9 @@ namespace slicing {
 
 using Triangulation = geometry::PolygonTriangulator2D::Triangulation;
 
-Triangulation MaterialSettings::GetTriangulation() const { return Dezera2RSettings::GetTriangulation(triangulation); }
+Triangulation MaterialSettings::GetTriangulation() const {
+    return Dezera2RSettings::GetTriangulation(triangulation);
+}
 
 void MaterialSettings::CreateMesh(engine::GameObject& gameObject, geometry::Polygon2D& polygon) const {
     auto mesh = BuildMeshWithFallback(gameObject.name(), GetTriangulation(), [&](Triangulation t) {

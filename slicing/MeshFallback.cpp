@@ -11,8 +11,8 @@ namespace slicing {
 
 using Triangulation = geometry::PolygonTriangulator2D::Triangulation;
 
-std::shared_ptr<engine::Mesh> BuildMeshWithFallback(const std::string& objectName, Triangulation triangulation,
-                                                    const MeshBuild& build) {
+std::shared_ptr<engine::Mesh> BuildMeshWithFallback(const std::string& objectName,
+                                                    Triangulation triangulation, const MeshBuild& build) {
     try {
         return build(triangulation);
     } catch (const std::exception& e) {

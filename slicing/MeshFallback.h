@@ -15,12 +15,13 @@ class Mesh;
 
 namespace slicing {
 
-using MeshBuild = std::function<std::shared_ptr<engine::Mesh>(geometry::PolygonTriangulator2D::Triangulation)>;
+using MeshBuild =
+    std::function<std::shared_ptr<engine::Mesh>(geometry::PolygonTriangulator2D::Triangulation)>;
 
 // Runs `build` with `triangulation`; on a failure, once more with Legacy.
 // `objectName` names the object in the log.
-std::shared_ptr<engine::Mesh> BuildMeshWithFallback(const std::string& objectName,
-                                                    geometry::PolygonTriangulator2D::Triangulation triangulation,
-                                                    const MeshBuild& build);
+std::shared_ptr<engine::Mesh> BuildMeshWithFallback(
+    const std::string& objectName, geometry::PolygonTriangulator2D::Triangulation triangulation,
+    const MeshBuild& build);
 
 }  // namespace slicing

@@ -12,7 +12,9 @@ namespace slicing {
 
 namespace {
 
-engine::Vector2 Push(float angle, float amount) { return {std::cos(angle) * amount, std::sin(angle) * amount}; }
+engine::Vector2 Push(float angle, float amount) {
+    return {std::cos(angle) * amount, std::sin(angle) * amount};
+}
 
 float Direction(const geometry::Vector2D& from, const geometry::Vector2D& to) {
     return static_cast<float>(geometry::Vector2D::Atan2(to, from));
@@ -47,8 +49,10 @@ void FreeHand(geometry::Slice2D& slice, float forceAmount) {
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             const geometry::Vector2D& p = *points[i];
             const geometry::Vector2D& q = *points[i + 1];
-            const engine::Vector2 middle{static_cast<float>(p.x + q.x) / 2.0f, static_cast<float>(p.y + q.y) / 2.0f};
-            geometry::Physics2DHelper::AddForceAtPosition(body, Push(Direction(p, q), forceAmount) * scale, middle);
+            const engine::Vector2 middle{static_cast<float>(p.x + q.x) / 2.0f,
+                                         static_cast<float>(p.y + q.y) / 2.0f};
+            geometry::Physics2DHelper::AddForceAtPosition(body, Push(Direction(p, q), forceAmount) * scale,
+                                                          middle);
         }
     });
 }
@@ -68,20 +72,30 @@ void Explosion(geometry::Slice2D& slice, float forceAmount, const geometry::Vect
 
 }  // namespace
 
-void SliceForces::LinearSlice(geometry::Slice2D& slice, float forceAmount) { Straight(slice, forceAmount, false); }
+void SliceForces::LinearSlice(geometry::Slice2D& slice, float forceAmount) {
+    Straight(slice, forceAmount, false);
+}
 
-void SliceForces::LinearTrail(geometry::Slice2D& slice, float forceAmount) { Straight(slice, forceAmount, true); }
+void SliceForces::LinearTrail(geometry::Slice2D& slice, float forceAmount) {
+    Straight(slice, forceAmount, true);
+}
 
-void SliceForces::ComplexSlice(geometry::Slice2D& slice, float forceAmount) { FreeHand(slice, forceAmount); }
+void SliceForces::ComplexSlice(geometry::Slice2D& slice, float forceAmount) {
+    FreeHand(slice, forceAmount);
+}
 
 // Walking with the previous point gives the same pairs as ComplexSlice.
-void SliceForces::ComplexTrail(geometry::Slice2D& slice, float forceAmount) { FreeHand(slice, forceAmount); }
+void SliceForces::ComplexTrail(geometry::Slice2D& slice, float forceAmount) {
+    FreeHand(slice, forceAmount);
+}
 
-void SliceForces::ExplodeByPoint(geometry::Slice2D& slice, float forceAmount, const geometry::Vector2D& point) {
+void SliceForces::ExplodeByPoint(geometry::Slice2D& slice, float forceAmount,
+                                 const geometry::Vector2D& point) {
     Explosion(slice, forceAmount, point);
 }
 
-void SliceForces::ExplodeInPoint(geometry::Slice2D& slice, float forceAmount, const geometry::Vector2D& point) {
+void SliceForces::ExplodeInPoint(geometry::Slice2D& slice, float forceAmount,
+                                 const geometry::Vector2D& point) {
     Explosion(slice, forceAmount, point);
 }
 

@@ -38,7 +38,8 @@ protected:
     }
     static GameObject* RightOf(const std::vector<GameObject*>& pieces, float x) {
         for (GameObject* p : pieces)
-            if (geometry::Polygon2DList::CreateFromSceneObject(*p).front()->GetBounds().x >= x - 1e-3f) return p;
+            if (geometry::Polygon2DList::CreateFromSceneObject(*p).front()->GetBounds().x >= x - 1e-3f)
+                return p;
         return nullptr;
     }
 };
@@ -126,7 +127,7 @@ TEST_F(AnchorTest, KeepAttachedVetoesCutsThatLeaveAPieceLoose) {
     EXPECT_EQ(globalAsked, 1);  // by the anchor listener; its veto stops the pipeline
     globalAsked = 0;
     EXPECT_EQ(Cut(-0.7f).size(), 2u);  // both pieces touch the anchor
-    EXPECT_EQ(globalAsked, 2);  // the anchor listener and the pipeline
+    EXPECT_EQ(globalAsked, 2);         // the anchor listener and the pipeline
     slicing::Dezera2REventHandling::globalSliceEvent.Remove(counter);
     (void)box;
 }

@@ -82,7 +82,8 @@ TEST_F(JointRefTest, AGestureCutsTheJointsWhoseLineItCrosses) {
     auto* loose = a->gameObject()->AddComponent<engine::DistanceJoint2D>();
     loose->SetConnectedAnchor({5, 0});
 
-    JointSlicer::LinearSliceJoints(geometry::Pair2D(Vector2{2, 5}, Vector2{2, 9}));  // only the connected anchor's line
+    JointSlicer::LinearSliceJoints(
+        geometry::Pair2D(Vector2{2, 5}, Vector2{2, 9}));  // only the connected anchor's line
     EXPECT_FALSE(hinge->IsDestroying());
     (void)loose;
     JointSlicer::LinearSliceJoints(geometry::Pair2D(Vector2{2, -1}, Vector2{2, 1}));
@@ -95,7 +96,8 @@ TEST_F(JointRefTest, AFreeHandPathCutsWithAnyOfItsSegments) {
     engine::Rigidbody2D* b = Body("B", {4, 0, 0});
     auto* d = a->gameObject()->AddComponent<engine::DistanceJoint2D>();
     d->SetConnectedBody(b);
-    geometry::PointList path = {std::make_shared<geometry::Vector2D>(1, 3), std::make_shared<geometry::Vector2D>(1, 2),
+    geometry::PointList path = {std::make_shared<geometry::Vector2D>(1, 3),
+                                std::make_shared<geometry::Vector2D>(1, 2),
                                 std::make_shared<geometry::Vector2D>(3, 2)};
     JointSlicer::ComplexSliceJoints(path);
     EXPECT_FALSE(d->IsDestroying());  // the path is not closed

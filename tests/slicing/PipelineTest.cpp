@@ -90,7 +90,8 @@ TEST_F(PipelineTest, MassFollowsTheAreaOnlyWhenAsked) {
         InFrame([&] { results = Dezera2R::LinearSliceAll(Pair2D(Vector2{-0.5f, -5}, Vector2{-0.5f, 5})); });
         ASSERT_EQ(results.size(), 1u);
         std::vector<float> masses;
-        for (GameObject* p : Pieces(results[0])) masses.push_back(p->GetComponent<engine::Rigidbody2D>()->mass());
+        for (GameObject* p : Pieces(results[0]))
+            masses.push_back(p->GetComponent<engine::Rigidbody2D>()->mass());
         std::sort(masses.begin(), masses.end());
         ASSERT_EQ(masses.size(), 2u);
         if (recalculate) {
@@ -247,7 +248,8 @@ TEST_F(PipelineEdgeTest, AFailingTriangulationStillGivesAWholeResult) {
     auto broken = square(-1, 1);
     // A hole that crosses itself: the Delaunay path refuses it.
     auto hole = std::make_shared<geometry::Polygon2D>();
-    for (auto [x, y] : {std::pair{-0.5f, -1.0f}, {0.5f, 1.0f}, {0.5f, -1.0f}, {-0.5f, 1.0f}}) hole->AddPoint(x, y);
+    for (auto [x, y] : {std::pair{-0.5f, -1.0f}, {0.5f, 1.0f}, {0.5f, -1.0f}, {-0.5f, 1.0f}})
+        hole->AddPoint(x, y);
     broken->AddHole(hole);
     int told = 0;
     box->AddResultEvent([&](geometry::Slice2D&) { ++told; });

@@ -74,7 +74,7 @@ TEST_F(RegistryTest, ASliceAllCutsEachObjectOnceAndPiecesJoinAtOnce) {
         results = Dezera2R::LinearSliceAll(line);
         registeredDuringCall = Dezera2R::GetListCount();
     });
-    ASSERT_EQ(results.size(), 2u);  // the pieces under the same line were not cut again
+    ASSERT_EQ(results.size(), 2u);       // the pieces under the same line were not cut again
     EXPECT_EQ(registeredDuringCall, 6);  // two origins still pending removal, four pieces
     EXPECT_EQ(Dezera2R::GetListCount(), 4);
 }
@@ -86,7 +86,8 @@ TEST_F(RegistryTest, AThickCutTakesItsStripAndRemovesWhatItCovers) {
     Frames(1);
     std::vector<geometry::Slice2DPtr> results;
     InFrame([&] {
-        results = Dezera2R::LinearCutSliceAll(geometry::LinearCut::Create(Pair2D(Vector2{0, -10}, Vector2{0, 10}), 0.5f));
+        results = Dezera2R::LinearCutSliceAll(
+            geometry::LinearCut::Create(Pair2D(Vector2{0, -10}, Vector2{0, 10}), 0.5f));
     });
     EXPECT_FALSE(thinHandle);
     ASSERT_EQ(results.size(), 1u);
@@ -108,6 +109,37 @@ TEST_F(RegistryTest, DestroyingAMeshObjectDropsItsMeshAndEntry) {
     Frames(1);
     EXPECT_TRUE(mesh.expired());
     EXPECT_EQ(Dezera2R::GetListCount(), 0);
+}
+
+}  // namespace
+}  // namespace slicing_tests
+
+namespace slicing_tests {
+namespace {
+
+using engine::Vector2;
+using slicing::Dezera2R;
+
+using MergeTest = SliceSceneTest;
+
+TEST_F(MergeTest, AMergeGivesTheObjectItsNewShapeAndKeepsItsIdentity) {
+    Dezera2R* box = SpriteBox("Grown", {0, 0, 0});
+    box->GetRigibody()->SetGravityScale(0);
+    Frames(1);
+    auto oldShape = box->shape;
+    geometry::PointList path;
+    for (auto [x, y] : {std::pair{-0.5, 0.0}, {-0.5, 3.0}, {0.5, 3.0}, {0.5, 0.0}})
+        path.push_back(std::make_shared<geometry::Vector2D>(x, y));
+    auto planned = box->ComplexMerge(path, false);
+    ASSERT_TRUE(planned);
+    ASSERT_FALSE(planned->polygons.empty());
+    EXPECT_EQ(box->shape, oldShape);
+    EXPECT_NEAR(box->shape->GetWorld()->GetArea(), 4.0, 1e-4);  // the cache was not touched
+    auto merged = Dezera2R::ComplexMergeAll(path);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_NE(box->shape, oldShape);
+    EXPECT_GT(box->shape->GetWorld()->GetArea(), 5.0);
+    EXPECT_EQ(Dezera2R::GetListCount(), 1);
 }
 
 }  // namespace

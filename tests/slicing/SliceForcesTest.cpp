@@ -15,7 +15,8 @@ class SliceForcesTest : public SliceSceneTest {
 protected:
     // Two weightless 1 kg boxes as the pieces of a result with the given
     // cut and crossing points.
-    geometry::Slice2DPtr Result(std::vector<Vector2> cut, std::vector<Vector2> crossings, bool bodies = true) {
+    geometry::Slice2DPtr Result(std::vector<Vector2> cut, std::vector<Vector2> crossings,
+                                bool bodies = true) {
         const float y = 10.0f * static_cast<float>(made_++);  // apart from the others
         auto slice = Slice2D::Create(nullptr, geometry::Slice2DType::Linear);
         for (auto& p : cut) slice->slice.push_back(std::make_shared<geometry::Vector2D>(p));
