@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -326,6 +327,62 @@ TEST_F(PipelineEdgeTest, PieceCenterPutsEachPieceOnItsOwnMiddle) {
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_NEAR(xs[0], 9.0f, 1e-4f);
     EXPECT_NEAR(xs[1], 11.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace slicing_tests
+
+namespace slicing_tests {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using geometry::Pair2D;
+using slicing::Dezera2R;
+
+using PieceKindTest = SliceSceneTest;
+
+TEST_F(PieceKindTest, PiecesTakeTheChosenColliderAndDrawingKind) {
+    struct Case {
+        Dezera2R::TextureType texture;
+        Dezera2R::ColliderType collider;
+    };
+    for (const Case c :
+         {Case{Dezera2R::TextureType::SpriteAnimation, Dezera2R::ColliderType::PolygonCollider},
+          Case{Dezera2R::TextureType::Sprite, Dezera2R::ColliderType::EdgeCollider}}) {
+        Dezera2R* box = SpriteBox("Kind", {0, 0, 0});
+        box->textureType = c.texture;
+        Frames(1);
+        box->colliderType = c.collider;
+        std::vector<geometry::Slice2DPtr> results;
+        InFrame([&] { results = Dezera2R::LinearSliceAll(Pair2D(Vector2{0, -5}, Vector2{0, 5})); });
+        ASSERT_EQ(results.size(), 1u);
+        for (GameObject* p : Pieces(results[0])) {
+            EXPECT_EQ(p->GetComponent<Dezera2R>()->textureType, Dezera2R::TextureType::Sprite);
+            const bool edge = c.collider == Dezera2R::ColliderType::EdgeCollider;
+            EXPECT_EQ(p->GetComponent<engine::EdgeCollider2D>() != nullptr, edge);
+            EXPECT_EQ(p->GetComponent<engine::PolygonCollider2D>() != nullptr, !edge);
+            EXPECT_TRUE(HasMesh(p));
+        }
+        for (auto& h : Dezera2R::GetListCopy())
+            if (h) GameObject::Destroy(h->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(PieceKindTest, ASliverBelowTheMinimumAreaIsReportedThenRemoved) {
+    ReplaceProfile(R"({"garbageCollector": true, "garbageCollectorSize": 0.5})");
+    SpriteBox("Slivered", {0, 0, 0});
+    Frames(1);
+    const int before = slicing::SliceStatistics::GetSlicesCreatedWithQuality();
+    std::vector<geometry::Slice2DPtr> results;
+    InFrame([&] { results = Dezera2R::LinearSliceAll(Pair2D(Vector2{0.9f, -5}, Vector2{0.9f, 5})); });
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_EQ(results[0]->GetPieceObjects().size(), 2u);
+    EXPECT_EQ(slicing::SliceStatistics::GetSlicesCreatedWithQuality(), before + 2);
+    int alive = 0;
+    for (auto& h : results[0]->GetPieceObjects()) alive += h ? 1 : 0;
+    EXPECT_EQ(alive, 1);
 }
 
 }  // namespace
