@@ -76,18 +76,16 @@ bool CutIsland(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr
 // One end in `hole`, the other outside: the hole opened to the outside.
 bool OpenHole(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& hole, PolygonList& pieces,
               double bound) {
-    const PointList outlineWalk = Vector2DList::GetListStartingIntersectLine(*polygon.points, slice, bound);
-    const PointList holeWalk =
+    PointList outlineWalk = Vector2DList::GetListStartingIntersectLine(*polygon.points, slice, bound);
+    PointList holeWalk =
         Vector2DList::GetListStartingIntersectLine(std::views::reverse(*hole->points), slice, bound);
     // A walk without a crossing would leave its ring out of the piece.
     if (outlineWalk.empty() || holeWalk.empty()) {
         Dezera2RStaticFlag::Warning("LinearSlicer: slice part does not cross the outline and the hole");
         return false;
     }
-    auto outline = std::make_shared<PointList>();
-    outline->reserve(outlineWalk.size() + holeWalk.size());
-    outline->insert(outline->end(), outlineWalk.begin(), outlineWalk.end());
-    outline->insert(outline->end(), holeWalk.begin(), holeWalk.end());
+    auto outline = std::make_shared<PointList>(std::move(outlineWalk));
+    outline->insert(outline->end(), std::make_move_iterator(holeWalk.begin()), std::make_move_iterator(holeWalk.end()));
 
     auto holes = std::make_shared<PolygonList>();
     for (const Polygon2DPtr& other : *polygon.holes)

@@ -20,17 +20,15 @@ bool LinearSlicerHoles::Cut(const Polygon2D& polygon, const Pair2D& slice, const
         Dezera2RStaticFlag::Warning("LinearSlicer: a cut between holes needs two different holes");
         return false;
     }
-    const PointList walkA = Vector2DList::GetListStartingIntersectLine(*holeA->points, slice, bound);
-    const PointList walkB = Vector2DList::GetListStartingIntersectLine(*holeB->points, slice, bound);
+    PointList walkA = Vector2DList::GetListStartingIntersectLine(*holeA->points, slice, bound);
+    PointList walkB = Vector2DList::GetListStartingIntersectLine(*holeB->points, slice, bound);
     // A walk without a crossing would leave its hole out of the joined one.
     if (walkA.empty() || walkB.empty()) {
         Dezera2RStaticFlag::Warning("LinearSlicer: slice part does not cross both holes");
         return false;
     }
-    auto joined = std::make_shared<PointList>();
-    joined->reserve(walkA.size() + walkB.size());
-    joined->insert(joined->end(), walkA.begin(), walkA.end());
-    joined->insert(joined->end(), walkB.begin(), walkB.end());
+    auto joined = std::make_shared<PointList>(std::move(walkA));
+    joined->insert(joined->end(), std::make_move_iterator(walkB.begin()), std::make_move_iterator(walkB.end()));
 
     auto holes = std::make_shared<PolygonList>();
     holes->reserve(polygon.holes->size() - 1);

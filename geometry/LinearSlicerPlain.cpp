@@ -48,16 +48,16 @@ bool LinearSlicerPlain::Cut(const Polygon2D& polygon, const Pair2D& slice, Polyg
     size_t edge[2] = {0, 0};
     double cx[2] = {0, 0}, cy[2] = {0, 0};
     int crossings = 0;
-    double outside = 0.0, between = 0.0, total = 0.0;
+    double outside = 0.0, between = 0.0, crossed = 0.0;
     // `apart(i)` rules edge i out by the side filter.
     const auto walk = [&](const auto& apart) {
         const Vector2D* prev = outline.back().get();
         for (size_t i = 0; i < n; ++i) {
             const Vector2D& p = *outline[i];
             const double term = Term(*prev, p);
-            total += term;
             double x, y;
             if (!apart(p) && Math2D::SegmentCrossing(*prev, p, sa, sb, x, y)) {
+                crossed += term;
                 if (crossings < 2) {
                     edge[crossings] = i;
                     cx[crossings] = x;
@@ -101,7 +101,7 @@ bool LinearSlicerPlain::Cut(const Polygon2D& polygon, const Pair2D& slice, Polyg
     const double secondSum = between + Term(*x1, *outline[k1]) + Term(*outline[k2 - 1], *x2) + Term(*x2, *x1);
     // A side that encloses nothing (the part ran along an edge) is dropped
     // like a side of two points.
-    const double least = kEmptySide * std::fabs(total);
+    const double least = kEmptySide * std::fabs(outside + between + crossed);
     const size_t firstSize = k1 + 2 + (n - k2);
     const size_t secondSize = k2 - k1 + 2;
     const size_t before = pieces.size();

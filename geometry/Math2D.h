@@ -68,7 +68,7 @@ public:
             base_ = scale_ * (std::fabs(x1_) + std::fabs(y1_));
             fixed_ = bound >= 0.0;
             if (fixed_) base_ += 2.0 * scale_ * bound;
-            fixedLimit_ = fixed_ && base_ > 0x1p-960 ? base_ : (fixed_ ? 0x1p-960 : INFINITY);
+            fixedLimit_ = fixed_ ? Limit(base_) : INFINITY;
         }
         Side Of(const Vector2D& v) const {
             const double value = lx_ * (y1_ - v.y) - ly_ * (x1_ - v.x);
@@ -83,12 +83,14 @@ public:
         }
         // True when the edge from a to b cannot cross the segment.
         bool Apart(const Side& a, const Side& b) const {
-            const double bound = base_ + a.margin + b.margin;
-            const double t = bound > 0x1p-960 ? bound : 0x1p-960;
+            const double t = Limit(base_ + a.margin + b.margin);
             return (a.value > t && b.value > t) | (a.value < -t && b.value < -t);
         }
 
     private:
+        // Kept clear of numbers too small to divide by; a bound that is not
+        // a number rules nothing out.
+        static double Limit(double bound) { return bound > 0x1p-960 ? bound : (bound >= 0.0 ? 0x1p-960 : INFINITY); }
         double x1_, y1_, lx_, ly_, scale_, base_, fixedLimit_;
         bool fixed_;
     };

@@ -55,6 +55,16 @@ PointList Vector2DList::WalkFromFirstCrossing(const Ring& ring, const std::vecto
     if (crossings.empty()) return result;
     const auto at = [&](size_t i) -> const Vector2DPtr& { return std::ranges::begin(ring)[i]; };
     result.reserve(n + 2 * crossings.size());
+    if (crossings.size() == 1) {
+        // X, p[k], ..., p[n - 1], p[0], ..., p[k - 1], X again.
+        const size_t k = crossings.front().edge;
+        const auto begin = std::ranges::begin(ring);
+        result.push_back(std::make_shared<Vector2D>(crossings.front().x, crossings.front().y));
+        result.insert(result.end(), begin + static_cast<std::ptrdiff_t>(k), begin + static_cast<std::ptrdiff_t>(n));
+        result.insert(result.end(), begin, begin + static_cast<std::ptrdiff_t>(k));
+        result.push_back(std::make_shared<Vector2D>(crossings.front().x, crossings.front().y));
+        return result;
+    }
     bool collecting = false;
     for (int pass = 0; pass < 2; ++pass) {
         // The second pass meets the same crossings again and makes new
