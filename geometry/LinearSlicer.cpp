@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "geometry/Dezera2RStaticFlag.h"
@@ -17,7 +18,9 @@ namespace {
 // Parts shorter than this are not applied.
 constexpr double kMinPartLength = static_cast<double>(0.001f);
 
-bool IsFinite(const Vector2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinite(const Vector2D& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // Largest |x| and |y| seen.
 struct Extent {
@@ -124,7 +127,8 @@ void LocateBatch(const Polygon2D& polygon, const Vector2D* const* points, size_t
 }
 
 // The same for any number of points.
-void Locate(const Polygon2D& polygon, const Vector2D* const* points, size_t count, bool* inMaterial, int* hole) {
+void Locate(const Polygon2D& polygon, const Vector2D* const* points, size_t count, bool* inMaterial,
+            int* hole) {
     for (size_t start = 0; start < count; start += kBatch) {
         const size_t n = std::min(kBatch, count - start);
         LocateBatch(polygon, points + start, n, inMaterial + start, hole + start);
@@ -153,9 +157,11 @@ void Candidates(const PointList& crossings, const Vector2D& from, std::vector<Ca
     }
     if (k <= 32) {
         for (size_t i = 1; i < k; ++i)
-            for (size_t j = i; j > 0 && order[j].first < order[j - 1].first; --j) std::swap(order[j], order[j - 1]);
+            for (size_t j = i; j > 0 && order[j].first < order[j - 1].first; --j)
+                std::swap(order[j], order[j - 1]);
     } else {
-        std::stable_sort(order.begin(), order.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& l, const auto& r) { return l.first < r.first; });
     }
     const double grow = static_cast<double>(LinearSlicer::precision);
     candidates.resize(k - 1);
@@ -246,13 +252,13 @@ Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& sli
         points.push_back(&c.longA);
         points.push_back(&c.longB);
     }
-    std::vector<char> inMaterial(points.size());
+    std::unique_ptr<bool[]> inMaterial(new bool[points.size()]);
     std::vector<int> hole(points.size());
-    Locate(*polygon, points.data(), points.size(), reinterpret_cast<bool*>(inMaterial.data()), hole.data());
+    Locate(*polygon, points.data(), points.size(), inMaterial.get(), hole.data());
     const size_t stride = together ? 3 : 1;
     bool any = false;
     for (size_t i = 0; i < candidates.size(); ++i) {
-        candidates[i].kept = inMaterial[stride * i] != 0;
+        candidates[i].kept = inMaterial[stride * i];
         any |= candidates[i].kept;
     }
     if (!together) {
@@ -262,9 +268,9 @@ Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& sli
             points.push_back(&c.longA);
             points.push_back(&c.longB);
         }
-        inMaterial.assign(points.size(), 0);
+        inMaterial.reset(new bool[points.size()]);
         hole.assign(points.size(), -1);
-        Locate(*polygon, points.data(), points.size(), reinterpret_cast<bool*>(inMaterial.data()), hole.data());
+        Locate(*polygon, points.data(), points.size(), inMaterial.get(), hole.data());
     }
     for (size_t i = 0, j = 0; i < candidates.size(); ++i) {
         Candidate& c = candidates[i];
@@ -274,7 +280,7 @@ Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& sli
             continue;
         }
         for (int e = 0; e < 2; ++e, ++j) {
-            c.endInMaterial[e] = inMaterial[j] != 0;
+            c.endInMaterial[e] = inMaterial[j];
             c.endHole[e] = hole[j];
         }
     }
@@ -286,13 +292,15 @@ Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& sli
         if (!part.kept) continue;
         result->AddCollision(*part.a);
         result->AddCollision(*part.b);
-        const Pair2D lengthened(std::make_shared<Vector2D>(part.longA), std::make_shared<Vector2D>(part.longB));
+        const Pair2D lengthened(std::make_shared<Vector2D>(part.longA),
+                                std::make_shared<Vector2D>(part.longB));
 
         working = result->GetPolygons();
         for (const Polygon2DPtr& piece : working) {
             pieces.clear();
             // Pieces hold the input's points and points on its edges.
-            if (!SlicePairInto(*piece, lengthened, pieces, piece == polygon ? &part : nullptr, bound)) continue;
+            if (!SlicePairInto(*piece, lengthened, pieces, piece == polygon ? &part : nullptr, bound))
+                continue;
             result->AddSlice(lengthened);
             for (Polygon2DPtr& p : pieces) result->AddPolygon(std::move(p));
             result->RemovePolygon(piece);
@@ -316,7 +324,8 @@ Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice)
     const bool finite = NormalizeAndBound(*polygon, bounds, extent);
     if (!finite || !IsFinite(*slice.A) || !IsFinite(*slice.B)) {
         engine::Log::Error(
-            "LinearSlicer: the polygon or the slice has non-finite or out-of-range coordinates; nothing is cut");
+            "LinearSlicer: the polygon or the slice has non-finite or out-of-range coordinates; nothing is "
+            "cut");
         return result;
     }
     if (!Overlaps(Math2D::GetBounds(slice), bounds)) return result;
@@ -332,9 +341,9 @@ std::vector<Pair2D> LinearSlicer::GetSplitSlices(const Polygon2D& polygon, const
     Candidates(crossings, *slice.A, candidates);
     std::vector<const Vector2D*> middles;
     for (const Candidate& c : candidates) middles.push_back(&c.middle);
-    std::vector<char> inMaterial(middles.size());
+    std::unique_ptr<bool[]> inMaterial(new bool[middles.size()]);
     std::vector<int> hole(middles.size());
-    Locate(polygon, middles.data(), middles.size(), reinterpret_cast<bool*>(inMaterial.data()), hole.data());
+    Locate(polygon, middles.data(), middles.size(), inMaterial.get(), hole.data());
     for (size_t i = 0; i < candidates.size(); ++i)
         if (inMaterial[i]) parts.emplace_back(*candidates[i].a, *candidates[i].b);
     return parts;

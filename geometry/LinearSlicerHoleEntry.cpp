@@ -85,7 +85,8 @@ bool OpenHole(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr&
         return false;
     }
     auto outline = std::make_shared<PointList>(std::move(outlineWalk));
-    outline->insert(outline->end(), std::make_move_iterator(holeWalk.begin()), std::make_move_iterator(holeWalk.end()));
+    outline->insert(outline->end(), std::make_move_iterator(holeWalk.begin()),
+                    std::make_move_iterator(holeWalk.end()));
 
     auto holes = std::make_shared<PolygonList>();
     for (const Polygon2DPtr& other : *polygon.holes)
@@ -96,8 +97,8 @@ bool OpenHole(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr&
 
 }  // namespace
 
-Slice2DPtr LinearSlicerHoleEntry::Slice(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& holeA,
-                                        const Polygon2DPtr& holeB) {
+Slice2DPtr LinearSlicerHoleEntry::Slice(const Polygon2D& polygon, const Pair2D& slice,
+                                        const Polygon2DPtr& holeA, const Polygon2DPtr& holeB) {
     Slice2DPtr result = Slice2D::Create(nullptr, slice);
     if (!slice.HasEnds()) return result;
     const bool sameHole = holeA && holeA == holeB;

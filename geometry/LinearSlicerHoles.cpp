@@ -28,7 +28,8 @@ bool LinearSlicerHoles::Cut(const Polygon2D& polygon, const Pair2D& slice, const
         return false;
     }
     auto joined = std::make_shared<PointList>(std::move(walkA));
-    joined->insert(joined->end(), std::make_move_iterator(walkB.begin()), std::make_move_iterator(walkB.end()));
+    joined->insert(joined->end(), std::make_move_iterator(walkB.begin()),
+                   std::make_move_iterator(walkB.end()));
 
     auto holes = std::make_shared<PolygonList>();
     holes->reserve(polygon.holes->size() - 1);

@@ -14,7 +14,9 @@ namespace {
 constexpr double kEmptySide = 1e-12;
 
 // One term of the signed sum, for the edge from a to b.
-inline double Term(const Vector2D& a, const Vector2D& b) { return (b.x - a.x) * (b.y + a.y); }
+inline double Term(const Vector2D& a, const Vector2D& b) {
+    return (b.x - a.x) * (b.y + a.y);
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ Slice2DPtr LinearSlicerPlain::Slice(const Polygon2D& polygon, const Pair2D& slic
 // crossing and after the second, the second side those between, and both
 // hold both crossings. Done as one pass that finds the two crossing edges
 // (and each side's signed sum) and one copy of each side's run of points.
-bool LinearSlicerPlain::Cut(const Polygon2D& polygon, const Pair2D& slice, PolygonList& pieces, double bound) {
+bool LinearSlicerPlain::Cut(const Polygon2D& polygon, const Pair2D& slice, PolygonList& pieces,
+                            double bound) {
     if (!slice.HasEnds()) return false;
     for (const Polygon2DPtr& hole : *polygon.holes) {
         if (Math2D::LineIntersectPoly(slice, *hole)) {

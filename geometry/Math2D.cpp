@@ -76,7 +76,9 @@ bool Math2D::SliceIntersectItself(const PointList& slice) {
     return false;
 }
 
-bool Math2D::PointInPoly(const Vector2D& point, const Polygon2D& poly) { return PointInPoly(point, *poly.points); }
+bool Math2D::PointInPoly(const Vector2D& point, const Polygon2D& poly) {
+    return PointInPoly(point, *poly.points);
+}
 
 namespace {
 
@@ -123,7 +125,8 @@ bool Math2D::PointInPoly(const Vector2D& point, const PointList& outline) {
     return inside;
 }
 
-void Math2D::PointsInPoly(const Vector2D* const* points, size_t count, const PointList& outline, bool* inside) {
+void Math2D::PointsInPoly(const Vector2D* const* points, size_t count, const PointList& outline,
+                          bool* inside) {
     if (outline.size() < 3) {
         std::fill(inside, inside + count, false);
         return;
@@ -132,10 +135,18 @@ void Math2D::PointsInPoly(const Vector2D* const* points, size_t count, const Poi
     while (count > 0) {
         const size_t n = std::min<size_t>(count, 4);
         switch (n) {
-            case 1: WindingSums<1>(points, outline, sums); break;
-            case 2: WindingSums<2>(points, outline, sums); break;
-            case 3: WindingSums<3>(points, outline, sums); break;
-            default: WindingSums<4>(points, outline, sums); break;
+            case 1:
+                WindingSums<1>(points, outline, sums);
+                break;
+            case 2:
+                WindingSums<2>(points, outline, sums);
+                break;
+            case 3:
+                WindingSums<3>(points, outline, sums);
+                break;
+            default:
+                WindingSums<4>(points, outline, sums);
+                break;
         }
         for (size_t k = 0; k < n; ++k) inside[k] = sums[k] == 4 || sums[k] == -4;
         points += n;
@@ -284,7 +295,8 @@ PointListPtr Math2D::GetConvexHull(const PointListPtr& points) {
         if (step == 2) input.push_back(start);
         if (input.empty()) return hull;
 
-        Vector2DPtr candidate = input[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(input.size())))];
+        Vector2DPtr candidate =
+            input[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(input.size())))];
         collinear.clear();
         const float cx = static_cast<float>(current->x);
         const float cy = static_cast<float>(current->y);
@@ -307,9 +319,10 @@ PointListPtr Math2D::GetConvexHull(const PointListPtr& points) {
             current = candidate;
         } else {
             collinear.push_back(candidate);
-            std::stable_sort(collinear.begin(), collinear.end(), [&](const Vector2DPtr& l, const Vector2DPtr& r) {
-                return SquaredDistance(*l, *current) < SquaredDistance(*r, *current);
-            });
+            std::stable_sort(collinear.begin(), collinear.end(),
+                             [&](const Vector2DPtr& l, const Vector2DPtr& r) {
+                                 return SquaredDistance(*l, *current) < SquaredDistance(*r, *current);
+                             });
             hull->insert(hull->end(), collinear.begin(), collinear.end());
             current = collinear.back();
             for (const Vector2DPtr& p : collinear) RemoveObject(input, p);

@@ -20,8 +20,8 @@ public:
 
     // The crossing rule on four points: segment a1-a2 against b1-b2, ends
     // included. On a crossing, (x, y) is the point computed on a1-a2.
-    static bool SegmentCrossing(const Vector2D& a1, const Vector2D& a2, const Vector2D& b1, const Vector2D& b2,
-                                double& x, double& y) {
+    static bool SegmentCrossing(const Vector2D& a1, const Vector2D& a2, const Vector2D& b1,
+                                const Vector2D& b2, double& x, double& y) {
         const double ax = a2.x - a1.x;
         const double ay = a2.y - a1.y;
         const double bx = b2.x - b1.x;
@@ -38,13 +38,15 @@ public:
         // branch on which side they fall.
         if (!(std::fabs(d) >= kParallelThreshold) | (pb == Position::Outside) | (pa == Position::Outside))
             return false;
-        if ((pb == Position::Unsure && !InUnit(nb / d)) || (pa == Position::Unsure && !InUnit(na / d))) return false;
+        if ((pb == Position::Unsure && !InUnit(nb / d)) || (pa == Position::Unsure && !InUnit(na / d)))
+            return false;
         const double ua = na / d;
         x = a1.x + ua * ax;
         y = a1.y + ua * ay;
         return true;
     }
-    static bool SegmentsCross(const Vector2D& a1, const Vector2D& a2, const Vector2D& b1, const Vector2D& b2) {
+    static bool SegmentsCross(const Vector2D& a1, const Vector2D& a2, const Vector2D& b1,
+                              const Vector2D& b2) {
         double x, y;
         return SegmentCrossing(a1, a2, b1, b2, x, y);
     }
@@ -90,7 +92,9 @@ public:
     private:
         // Kept clear of numbers too small to divide by; a bound that is not
         // a number rules nothing out.
-        static double Limit(double bound) { return bound > 0x1p-960 ? bound : (bound >= 0.0 ? 0x1p-960 : INFINITY); }
+        static double Limit(double bound) {
+            return bound > 0x1p-960 ? bound : (bound >= 0.0 ? 0x1p-960 : INFINITY);
+        }
         double x1_, y1_, lx_, ly_, scale_, base_, fixedLimit_;
         bool fixed_;
     };
@@ -115,7 +119,8 @@ public:
     // The quadrant winding test on a bare outline.
     static bool PointInPoly(const Vector2D& point, const PointList& outline);
     // The same test for `count` points in one walk of the outline.
-    static void PointsInPoly(const Vector2D* const* points, size_t count, const PointList& outline, bool* inside);
+    static void PointsInPoly(const Vector2D* const* points, size_t count, const PointList& outline,
+                             bool* inside);
     static bool LineIntersectPoly(const Pair2D& line, const Polygon2D& poly);
     static bool SliceIntersectPoly(const PointList& slice, const Polygon2D& poly);
     // Crossings with the outline edge by edge from the closing edge,
@@ -143,7 +148,8 @@ public:
 
     class Math2DAngles {
     public:
-        static float FindAngle(const engine::Vector2& p0, const engine::Vector2& p1, const engine::Vector2& p2) {
+        static float FindAngle(const engine::Vector2& p0, const engine::Vector2& p1,
+                               const engine::Vector2& p2) {
             return Math2D::FindAngle(p0, p1, p2);
         }
         static engine::Vector2 ReflectAngle(const engine::Vector2& v, float wallAngle) {

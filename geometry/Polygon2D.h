@@ -24,7 +24,14 @@ using PolygonListPtr = std::shared_ptr<PolygonList>;
 
 class Polygon2D {
 public:
-    enum class ColliderType : std::int32_t { Polygon = 0, Box = 1, Circle = 2, Capsule = 3, Edge = 4, None = 5 };
+    enum class ColliderType : std::int32_t {
+        Polygon = 0,
+        Box = 1,
+        Circle = 2,
+        Capsule = 3,
+        Edge = 4,
+        None = 5
+    };
     enum class PolygonType : std::int32_t { Square = 0, Circle = 1, Pentagon = 2, Hexagon = 3, Nonagon = 4 };
 
     // Steps of a circle or capsule outline when the caller gives no count.
@@ -42,8 +49,12 @@ public:
 
     void AddPoint(Vector2DPtr point) { points->push_back(std::move(point)); }
     void AddPoint(const engine::Vector2& point) { points->push_back(std::make_shared<Vector2D>(point)); }
-    void AddPoint(float pointX, float pointY) { points->push_back(std::make_shared<Vector2D>(pointX, pointY)); }
-    void AddPoints(const PointList& pointList) { points->insert(points->end(), pointList.begin(), pointList.end()); }
+    void AddPoint(float pointX, float pointY) {
+        points->push_back(std::make_shared<Vector2D>(pointX, pointY));
+    }
+    void AddPoints(const PointList& pointList) {
+        points->insert(points->end(), pointList.begin(), pointList.end());
+    }
     void AddHole(Polygon2DPtr hole) { holes->push_back(std::move(hole)); }
 
     // Measures. An empty outline is not clockwise and has area 0.

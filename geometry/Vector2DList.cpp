@@ -48,7 +48,8 @@ PointList Vector2DList::GetListSortedToPoint(const PointList& pointsList, const 
     }
     std::vector<size_t> order(pointsList.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) { return distance[l] < distance[r]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t l, size_t r) { return distance[l] < distance[r]; });
     PointList result;
     result.reserve(pointsList.size());
     for (size_t i : order) result.push_back(pointsList[i]);

@@ -29,7 +29,8 @@ public:
     // `bound`, when given, is at least |x| + |y| of every point of the ring
     // (it only speeds the walk up).
     template <std::ranges::random_access_range Ring>
-    static PointList GetListStartingIntersectLine(const Ring& pointsList, const Pair2D& line, double bound = -1.0);
+    static PointList GetListStartingIntersectLine(const Ring& pointsList, const Pair2D& line,
+                                                  double bound = -1.0);
     // The same walk against a path.
     static PointList GetListStartingIntersectSlice(const PointList& pointsList, const PointList& slice);
     // The same points by increasing distance to `point`; ties keep their order.
@@ -60,7 +61,8 @@ PointList Vector2DList::WalkFromFirstCrossing(const Ring& ring, const std::vecto
         const size_t k = crossings.front().edge;
         const auto begin = std::ranges::begin(ring);
         result.push_back(std::make_shared<Vector2D>(crossings.front().x, crossings.front().y));
-        result.insert(result.end(), begin + static_cast<std::ptrdiff_t>(k), begin + static_cast<std::ptrdiff_t>(n));
+        result.insert(result.end(), begin + static_cast<std::ptrdiff_t>(k),
+                      begin + static_cast<std::ptrdiff_t>(n));
         result.insert(result.end(), begin, begin + static_cast<std::ptrdiff_t>(k));
         result.push_back(std::make_shared<Vector2D>(crossings.front().x, crossings.front().y));
         return result;
@@ -83,7 +85,8 @@ PointList Vector2DList::WalkFromFirstCrossing(const Ring& ring, const std::vecto
 }
 
 template <std::ranges::random_access_range Ring>
-PointList Vector2DList::GetListStartingIntersectLine(const Ring& pointsList, const Pair2D& line, double bound) {
+PointList Vector2DList::GetListStartingIntersectLine(const Ring& pointsList, const Pair2D& line,
+                                                     double bound) {
     const size_t n = static_cast<size_t>(std::ranges::size(pointsList));
     if (!line.HasEnds() || n == 0) return {};
     const auto at = [&](size_t i) -> const Vector2D& { return *std::ranges::begin(pointsList)[i]; };

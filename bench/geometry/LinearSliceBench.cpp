@@ -24,7 +24,8 @@ Polygon2DPtr NoisyPolygon(int vertices, bool hole) {
     std::mt19937 rng(static_cast<unsigned>(vertices) * 2 + (hole ? 1 : 0));
     const test_support::Ring outline = test_support::NoisyCircle(vertices, kRadius, 0.2, 0.0, 0.0, rng);
     std::vector<test_support::Ring> holes;
-    if (hole) holes.push_back(test_support::NoisyCircle(std::max(8, vertices / 4), kRadius * 0.4, 0.2, 0, 0, rng));
+    if (hole)
+        holes.push_back(test_support::NoisyCircle(std::max(8, vertices / 4), kRadius * 0.4, 0.2, 0, 0, rng));
     Polygon2DPtr polygon = test_support::MakePolygon(outline, holes);
     polygon->Normalize();
     return polygon;
