@@ -22,3 +22,5 @@ endif()
 if(SLICE_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# cpp-httplib: HTTP server for tests and local play (Debian builds it as a library).
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

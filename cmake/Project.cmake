@@ -4,6 +4,7 @@ add_library(slice_options INTERFACE)
 target_compile_options(slice_options INTERFACE -Wall -Wextra -Wpedantic
   $<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers>)
 target_compile_features(slice_options INTERFACE cxx_std_20)
+target_link_options(slice_options INTERFACE -Wl,--no-as-needed)
 target_compile_definitions(slice_options INTERFACE
   SLICE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
@@ -18,7 +19,7 @@ endif()
 # calling folder, headers are public from the folder's parent include root.
 function(slice_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  if(NOT ARG_SOURCES)
+  if(NOT ARG_SOURCES AND NOT "SOURCES" IN_LIST ARGN)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   if(NOT ARG_SOURCES)
@@ -28,7 +29,9 @@ function(slice_library target)
     target_link_libraries(${target} INTERFACE slice_options ${ARG_DEPS})
     return()
   endif()
-  add_library(${target} STATIC ${ARG_SOURCES})
+  # Shared, so that every component's registration runs even when only
+  # data names the component.
+  add_library(${target} SHARED ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC slice_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()

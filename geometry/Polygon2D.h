@@ -5,15 +5,28 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
 #include "geometry/Pair2D.h"
+#include "geometry/PolygonTriangulator2D.h"
 #include "geometry/Vector2D.h"
 
 namespace engine {
 class Transform;
-}
+class Camera;
+class GameObject;
+class BoxCollider2D;
+class CircleCollider2D;
+class CapsuleCollider2D;
+class EdgeCollider2D;
+class PolygonCollider2D;
+class Material;
+class Mesh;
+class Sprite;
+}  // namespace engine
 
 namespace geometry {
 
@@ -85,6 +98,81 @@ public:
     // Local to world and back through `transform`, holes included.
     Polygon2DPtr ToWorldSpace(const engine::Transform& transform) const;
     Polygon2DPtr ToLocalSpace(const engine::Transform& transform) const;
+
+    // Built-in shapes, counter-clockwise, without holes (Polygon2DShapes.cpp).
+    static Polygon2DPtr Create(PolygonType type, float size);
+    // A rectangle of half extents `size`.
+    static Polygon2DPtr CreateFromRect(const engine::Vector2& size);
+    // The view rectangle of the main camera, whatever camera is passed.
+    static Polygon2DPtr CreateFromCamera(const engine::Camera* camera);
+    // The convex hull of the outline and its copy pushed along the sun.
+    static Polygon2DPtr GenerateShadow(const Polygon2D& poly, float sunDirection, float height);
+
+    // From colliders, in the collider's local space, offset included.
+    static ColliderType GetColliderType(const engine::GameObject& gameObject);
+    // Clockwise.
+    static Polygon2DPtr CreateFromBoxCollider(const engine::BoxCollider2D& box);
+    // `pointsCount` <= 0 takes defaultCircleSegments.
+    static Polygon2DPtr CreateFromCircleCollider(const engine::CircleCollider2D& circle, int pointsCount = 0);
+    static Polygon2DPtr CreateFromCapsuleCollider(const engine::CapsuleCollider2D& capsule,
+                                                  int pointsCount = 0);
+    // Null gives an empty polygon.
+    static Polygon2DPtr CreateFromEdgeCollider(const engine::EdgeCollider2D* edge);
+
+    // To colliders (Polygon2DColliders.cpp): writes this polygon into the
+    // object's collider of that kind, adding one if it has none.
+    // Outline as path 0, each hole's outline as a further path.
+    engine::PolygonCollider2D* CreatePolygonCollider(engine::GameObject& gameObject) const;
+    // Outline only, the first point not repeated.
+    engine::EdgeCollider2D* CreateEdgeCollider(engine::GameObject& gameObject) const;
+
+    // Meshes (Polygon2DMesh.cpp). Each normalises this polygon in place.
+    std::shared_ptr<engine::Mesh> CreateMesh(const engine::Vector2& UVScale, const engine::Vector2& UVOffset,
+                                             PolygonTriangulator2D::Triangulation triangulation);
+    // Puts the mesh on the object's mesh filter, adding a mesh renderer and
+    // a mesh filter where missing. No mesh: the object is destroyed.
+    std::shared_ptr<engine::Mesh> CreateMesh(engine::GameObject& gameObject, const engine::Vector2& UVScale,
+                                             const engine::Vector2& UVOffset,
+                                             PolygonTriangulator2D::Triangulation triangulation);
+    std::shared_ptr<engine::Mesh> CreateMesh3D(engine::GameObject& gameObject, float z,
+                                               const engine::Vector2& UVScale,
+                                               const engine::Vector2& UVOffset, float zSize,
+                                               PolygonTriangulator2D::Triangulation triangulation);
+    // The mesh of the object's collider shape with the texture of a sprite
+    // renderer record (sprite, flipX, flipY, material, color,
+    // sortingLayerName, sortingLayerID, sortingOrder), then the record's
+    // material, texture, colour and sorting on the object's mesh renderer.
+    template <class SpriteRecord>
+    static std::shared_ptr<engine::Mesh> SpriteToMesh(
+        engine::GameObject& gameObject, const SpriteRecord& record,
+        PolygonTriangulator2D::Triangulation triangulation,
+        std::optional<engine::Vector2> customUVOffset = std::nullopt) {
+        auto mesh = SpriteToMesh(gameObject, record.sprite, record.flipX, record.flipY, triangulation,
+                                 customUVOffset);
+        if (record.sprite)
+            ApplySpriteMaterial(gameObject, *record.sprite, record.material, record.color,
+                                record.sortingLayerName, record.sortingLayerID, record.sortingOrder);
+        return mesh;
+    }
+    // The mesh part of SpriteToMesh; null with an error line for a sprite
+    // without a texture or an area, or an object without a collider shape.
+    static std::shared_ptr<engine::Mesh> SpriteToMesh(engine::GameObject& gameObject,
+                                                      const std::shared_ptr<engine::Sprite>& sprite,
+                                                      bool flipX, bool flipY,
+                                                      PolygonTriangulator2D::Triangulation triangulation,
+                                                      std::optional<engine::Vector2> customUVOffset);
+    // The texture's world size and the offset that puts the sprite's pivot
+    // (the local origin) on its place in the texture; false for a sprite
+    // without a texture or an area.
+    static bool GetSpriteUV(const engine::Sprite& sprite, bool flipX, bool flipY,
+                            std::optional<engine::Vector2> customUVOffset, engine::Vector2& UVScale,
+                            engine::Vector2& UVOffset);
+    // The material part of SpriteToMesh: writes the sprite's texture and the
+    // colour into the shared `material` it is given.
+    static void ApplySpriteMaterial(engine::GameObject& gameObject, const engine::Sprite& sprite,
+                                    const std::shared_ptr<engine::Material>& material,
+                                    const engine::Color& color, const std::string& sortingLayerName,
+                                    int sortingLayerID, int sortingOrder);
 
     // The signed trapezoid sum over the outline: positive when clockwise.
     static double SignedSum(const PointList& outline);

@@ -20,23 +20,34 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !IsDestroying() && gameObject_ && gameObject_->activeInHierarchy();
 }
 
+void Component::Wake() {
+    if (awoken_) return;
+    awoken_ = true;
+    Awake();
+}
+
+void Component::Enable() {
+    if (!enabled_ || enabledCalled_ || IsDestroying()) return;
+    enabledCalled_ = true;
+    OnEnable();
+    Runtime::Get().QueueStart(this);
+}
+
+void Component::Disable() {
+    if (!enabledCalled_) return;
+    enabledCalled_ = false;
+    OnDisable();
+}
+
 void Component::SetEnabled(bool on) {
     if (!CanDisable() || enabled_ == on) return;
     enabled_ = on;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || IsDestroying()) return;
     if (on) {
-        if (!awoken_) {
-            awoken_ = true;
-            Awake();
-        }
-        if (!enabledCalled_ && enabled_) {
-            enabledCalled_ = true;
-            OnEnable();
-            Runtime::Get().QueueStart(this);
-        }
-    } else if (enabledCalled_) {
-        enabledCalled_ = false;
-        OnDisable();
+        Wake();
+        Enable();
+    } else {
+        Disable();
     }
 }
 

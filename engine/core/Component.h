@@ -63,6 +63,14 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // 2D contacts and triggers, delivered after the physics step to the
+    // components of both objects.
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
     // Called after this component was cloned from `source` (references in
     // its fields are already remapped).
     virtual void OnCloned(const Component& /*source*/) {}
@@ -71,6 +79,11 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class ObjectSerializer;
+    // Lifecycle steps shared by adding, activating and enabling: each runs
+    // its callback only when the state changes.
+    void Wake();
+    void Enable();
+    void Disable();
     friend struct SerializerAccess;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

@@ -83,15 +83,8 @@ void GameObject::RunActivate() {
     for (auto& c : comps) {
         if (c->IsDestroying() || c->gameObject_ != this) continue;
         if (!activeInHierarchy()) return;  // a callback deactivated us
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            c->Awake();
-        }
-        if (c->enabled_ && !c->enabledCalled_ && !c->IsDestroying() && activeInHierarchy()) {
-            c->enabledCalled_ = true;
-            c->OnEnable();
-            Runtime::Get().QueueStart(c.get());
-        }
+        c->Wake();
+        if (activeInHierarchy()) c->Enable();
     }
     auto children = transform_->children();
     for (Transform* child : children)
@@ -101,10 +94,7 @@ void GameObject::RunActivate() {
 void GameObject::RunDeactivate() {
     auto comps = components_;
     for (auto& c : comps) {
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
+        c->Disable();
         Runtime::Get().StopRoutinesOf(c.get());
     }
     auto children = transform_->children();
@@ -120,13 +110,9 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     components_.push_back(c);
     Runtime::Get().RegisterComponent(c);
     if (!activeInHierarchy() || IsDestroying()) return;
-    c->awoken_ = true;
-    c->Awake();
-    if (c->enabled_ && !c->IsDestroying() && activeInHierarchy()) {
-        c->enabledCalled_ = true;
-        c->OnEnable();
-        Runtime::Get().QueueStart(c.get());
-    }
+    Component* raw = components_.back().get();
+    raw->Wake();
+    if (activeInHierarchy()) raw->Enable();
 }
 
 Component* GameObject::AddComponentByName(const std::string& typeName) {
@@ -185,12 +171,7 @@ void GameObject::DestroyImmediate(Object* target) {
 
 void GameObject::CallOnDestroy() {
     auto comps = components_;
-    for (auto& c : comps) {
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
-    }
+    for (auto& c : comps) c->Disable();
     for (auto& c : comps) {
         Runtime::Get().StopRoutinesOf(c.get());
         if (c->awoken_) {
@@ -233,10 +214,7 @@ void GameObject::DestroyTree() {
 void GameObject::DestroyComponent(Component* c) {
     auto keep = c->shared_from_this();
     c->destroying_ = true;
-    if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->OnDisable();
-    }
+    c->Disable();
     Runtime::Get().StopRoutinesOf(c);
     if (c->awoken_) {
         c->awoken_ = false;

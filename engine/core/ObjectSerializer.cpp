@@ -1,14 +1,15 @@
 #include "engine/core/ObjectSerializer.h"
 
-#include <fstream>
 #include <map>
 #include <unordered_map>
+#include <variant>
 
 #include "engine/core/Asset.h"
 #include "engine/core/AssetLoaders.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Files.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -191,9 +192,15 @@ private:
 
 // ---- cloning: record the source's fields, then assign them in order ----
 
+// A copy of one field's value: fields may be visited through temporaries
+// (enums travel as a local int), so nothing may point into the visit.
+using SlotValue = std::variant<bool, int, std::int64_t, float, double, std::string, Vector2, Vector3, Vector4,
+                               Quaternion, Color, Rect, std::vector<int>, std::vector<float>, std::vector<double>,
+                               std::vector<std::string>, std::vector<Vector2>, std::vector<Vector3>, json>;
+
 struct Slot {
-    enum Kind { Value, Ref, RefList, AssetRef, Json } kind;
-    const void* ptr = nullptr;  // Value: address of the source field
+    enum Kind { Value, Ref, RefList, AssetRef } kind;
+    SlotValue value;
     std::shared_ptr<Object> ref;
     std::vector<std::shared_ptr<Object>> refs;
     std::shared_ptr<Asset> asset;
@@ -203,7 +210,7 @@ class Collector : public FieldVisitor {
 public:
     std::vector<Slot> slots;
 #define COLLECT(T) \
-    void Field(const char*, T& v) override { slots.push_back(Slot{Slot::Value, &v}); }
+    void Field(const char*, T& v) override { slots.push_back(Slot{Slot::Value, SlotValue(std::in_place_type<T>, v)}); }
     COLLECT(bool)
     COLLECT(int)
     COLLECT(std::int64_t)
@@ -222,8 +229,8 @@ public:
     COLLECT(std::vector<std::string>)
     COLLECT(std::vector<Vector2>)
     COLLECT(std::vector<Vector3>)
+    COLLECT(json)
 #undef COLLECT
-    void Field(const char*, json& v) override { slots.push_back(Slot{Slot::Json, &v}); }
     void Reference(const char*, std::weak_ptr<Object>& t, const ReferenceType&) override {
         Slot s{Slot::Ref};
         s.ref = t.lock();
@@ -247,9 +254,9 @@ class Assigner : public FieldVisitor {
 public:
     Assigner(const std::vector<Slot>& slots, const CloneMap& map, const char* type)
         : slots_(slots), map_(map), type_(type) {}
-#define ASSIGN(T)                                                               \
-    void Field(const char* name, T& v) override {                               \
-        if (const Slot* s = Next(name, Slot::Value)) v = *static_cast<const T*>(s->ptr); \
+#define ASSIGN(T)                                                 \
+    void Field(const char* name, T& v) override {                 \
+        if (const Slot* s = Next(name, Slot::Value)) Take(name, s->value, v); \
     }
     ASSIGN(bool)
     ASSIGN(int)
@@ -269,10 +276,8 @@ public:
     ASSIGN(std::vector<std::string>)
     ASSIGN(std::vector<Vector2>)
     ASSIGN(std::vector<Vector3>)
+    ASSIGN(json)
 #undef ASSIGN
-    void Field(const char* name, json& v) override {
-        if (const Slot* s = Next(name, Slot::Json)) v = *static_cast<const json*>(s->ptr);
-    }
     void Reference(const char* name, std::weak_ptr<Object>& t, const ReferenceType&) override {
         if (const Slot* s = Next(name, Slot::Ref)) t = Map(s->ref);
     }
@@ -287,6 +292,15 @@ public:
     }
 
 private:
+    template <class T>
+    void Take(const char* name, const SlotValue& value, T& out) {
+        if (const T* v = std::get_if<T>(&value)) {
+            out = *v;
+        } else if (!failed_) {
+            Log::Errorf("clone of {}: field {} changed type; later fields keep defaults", type_, name);
+            failed_ = true;
+        }
+    }
     const Slot* Next(const char* name, Slot::Kind kind) {
         if (failed_ || i_ >= slots_.size() || slots_[i_].kind != kind) {
             if (!failed_) Log::Errorf("clone of {}: field {} does not match its source; later fields keep defaults", type_, name);
@@ -314,13 +328,6 @@ struct LoadContext {
     std::vector<std::pair<Component*, const json*>> components;
     std::vector<json> prefabs;  // keeps prefab documents alive for pass two
 };
-
-bool ReadJsonFile(const std::filesystem::path& p, json& out) {
-    std::ifstream in(p);
-    if (!in) return false;
-    out = json::parse(in, nullptr, false);
-    return !out.is_discarded();
-}
 
 }  // namespace
 

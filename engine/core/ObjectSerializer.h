@@ -6,6 +6,7 @@
 //   { "name": "Box", "tag": "Untagged", "layer": 0, "active": true, "id": 3,
 //     "position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z],
 //     "components": [ { "type": "SpriteRenderer", "enabled": true, ...fields } ],
+//                   ("type" and "enabled" are the entry's own keys, never fields)
 //     "children": [ ...objects ],
 //     "prefab": "prefabs/Box" }          // optional: start from a prefab
 // References are {"ref": id} to an object of the same file (the id's

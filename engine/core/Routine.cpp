@@ -52,14 +52,14 @@ std::suspend_always Routine::promise_type::await_transform(WaitForFixedUpdate) {
 
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
     wait = WaitKind::Until;
-    predicate = std::move(w.predicate);
+    predicate.reset(w.predicate);
     frame = T().frameCount;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
     wait = WaitKind::While;
-    predicate = std::move(w.predicate);
+    predicate.reset(w.predicate);
     frame = T().frameCount;
     return {};
 }

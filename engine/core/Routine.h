@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -30,11 +31,25 @@ struct WaitForSecondsRealtime {
 };
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
-struct WaitUntil {
-    std::function<bool()> predicate;
+// Conditional waits. The predicate must be trivially destructible: capture
+// by reference ([&]: a routine's locals and parameters live across its
+// waits) or capture plain values. g++ 12 destroys temporaries of a co_await
+// expression twice, so a predicate owning strings or shared pointers would
+// be freed twice; the awaiting routine owns the predicate instead.
+struct ConditionalWait {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    ConditionalWait(F f) : predicate(new std::function<bool()>(std::move(f))) {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "capture by reference ([&]) or plain values in a wait's predicate");
+    }
+    std::function<bool()>* predicate;  // taken over by the routine that awaits it
 };
-struct WaitWhile {
-    std::function<bool()> predicate;
+struct WaitUntil : ConditionalWait {
+    using ConditionalWait::ConditionalWait;
+};
+struct WaitWhile : ConditionalWait {
+    using ConditionalWait::ConditionalWait;
 };
 
 class Routine;
@@ -50,7 +65,7 @@ public:
         double until = 0.0;           // time the wait ends (seconds waits)
         long long frame = 0;          // frame in which the wait began
         long long fixedStep = 0;      // physics step count when the wait began
-        std::function<bool()> predicate;
+        std::unique_ptr<std::function<bool()>> predicate;
         std::weak_ptr<RoutineState> child;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -271,8 +271,8 @@ bool Runtime::ReadyToResume(const RoutineState& s, WaitKind phase) const {
         case WaitKind::SecondsRealtime:
             return phase == WaitKind::NextFrame && time.frameCount > p.frame &&
                    time.realtime + kTimeEpsilon >= p.until;
-        case WaitKind::Until: return phase == WaitKind::NextFrame && time.frameCount > p.frame && p.predicate && p.predicate();
-        case WaitKind::While: return phase == WaitKind::NextFrame && time.frameCount > p.frame && !(p.predicate && p.predicate());
+        case WaitKind::Until: return phase == WaitKind::NextFrame && time.frameCount > p.frame && p.predicate && (*p.predicate)();
+        case WaitKind::While: return phase == WaitKind::NextFrame && time.frameCount > p.frame && !(p.predicate && (*p.predicate)());
         case WaitKind::None:
         case WaitKind::Child: return false;
     }

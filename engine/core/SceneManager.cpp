@@ -1,10 +1,8 @@
 #include "engine/core/SceneManager.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectSerializer.h"
@@ -65,15 +63,6 @@ void SceneManager::UnloadScene(Scene* scene) {
     if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
     auto listeners = sceneUnloaded;
     for (auto& l : listeners) l(name);
-}
-
-static bool ReadFile(const std::filesystem::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
 }
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {

@@ -158,4 +158,24 @@ TEST_F(RoutineTest, RoutinesStopWithTheirHostAndOnRequest) {
     EXPECT_TRUE(log().Contains("boom"));
 }
 
+Routine UntilWithCaptures(std::shared_ptr<int> counter, std::string label, std::vector<std::string>& out) {
+    // The routine's parameters live across its waits: capture them by reference.
+    co_await WaitUntil{[&] { return *counter >= 3 && !label.empty(); }};
+    out.push_back(label);
+    co_await WaitWhile{[&] { return *counter < 5 && !label.empty(); }};
+    out.push_back(label + "!");
+}
+
+TEST_F(RoutineTest, ConditionalWaitsWithCapturingPredicates) {
+    auto counter = std::make_shared<int>(0);
+    std::vector<std::string> out;
+    host()->StartCoroutine(UntilWithCaptures(counter, std::string(40, 'x'), out));
+    for (int i = 0; i < 8; ++i) {
+        ++*counter;
+        Frames(1);
+    }
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].size(), 41u);
+}
+
 }  // namespace

@@ -126,6 +126,7 @@ TEST_F(SceneDataTest, CloneRemapsReferencesInsideTheCopyAndKeepsOutsideOnes) {
     Linker* lc = copy->GetComponent<Linker>();
     Linker* kidCopy = copy->transform()->Find("kid")->GetComponent<Linker>();
     EXPECT_FLOAT_EQ(lc->speed, 4.5f);
+    EXPECT_EQ(lc->mode, Mode::Fast) << "enum fields are copied by value";
     EXPECT_EQ(lc->path, a->GetComponent<Linker>()->path);
     EXPECT_EQ(lc->target.get(), b) << "outside the copied tree: kept";
     EXPECT_EQ(kidCopy->target.get(), copy) << "inside the tree: the copy";

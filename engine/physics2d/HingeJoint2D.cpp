@@ -1,0 +1,101 @@
+#include "engine/physics2d/HingeJoint2D.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/physics2d/internal/JointBuild.h"
+
+namespace engine {
+
+
+// Box2D's body A is the connected body (or the world) and body B this
+// joint's own body, so angles and the motor turn the own body.
+
+void HingeJoint2D::Fields(FieldVisitor& v) {
+    AnchoredJoint2D::Fields(v);
+    v.Field("useMotor", useMotor_);
+    v.Field("motor.motorSpeed", motor_.motorSpeed);
+    v.Field("motor.maxMotorTorque", motor_.maxMotorTorque);
+    v.Field("useLimits", useLimits_);
+    v.Field("limits.min", limits_.min);
+    v.Field("limits.max", limits_.max);
+    motor_.motorSpeed = joint_build::AtLeast(motor_.motorSpeed, -b2_maxFloat, 0.0f);
+    motor_.maxMotorTorque = joint_build::AtLeast(motor_.maxMotorTorque, 0.0f, 10000.0f);
+    if (!std::isfinite(limits_.min)) limits_.min = 0.0f;
+    if (!std::isfinite(limits_.max)) limits_.max = 359.0f;
+}
+
+void HingeJoint2D::SetUseMotor(bool on) {
+    useMotor_ = on;
+    MarkJointDirty();
+}
+
+void HingeJoint2D::SetMotor(const JointMotor2D& m) {
+    if (!joint_build::CheckSetting(m.motorSpeed, "HingeJoint2D", "motorSpeed") ||
+        !joint_build::CheckSetting(m.maxMotorTorque, "HingeJoint2D", "maxMotorTorque", false))
+        return;
+    motor_ = m;
+    MarkJointDirty();
+}
+
+void HingeJoint2D::SetUseLimits(bool on) {
+    useLimits_ = on;
+    MarkJointDirty();
+}
+
+void HingeJoint2D::SetLimits(const JointAngleLimits2D& l) {
+    if (!joint_build::CheckSetting(l.min, "HingeJoint2D", "limits.min") ||
+        !joint_build::CheckSetting(l.max, "HingeJoint2D", "limits.max"))
+        return;
+    limits_ = l;
+    MarkJointDirty();
+}
+
+float HingeJoint2D::jointAngle() const {
+    auto* j = static_cast<b2RevoluteJoint*>(joint());
+    return j ? j->GetJointAngle() * Mathf::Rad2Deg : 0.0f;
+}
+
+float HingeJoint2D::jointSpeed() const {
+    auto* j = static_cast<b2RevoluteJoint*>(joint());
+    return j ? j->GetJointSpeed() * Mathf::Rad2Deg : 0.0f;
+}
+
+float HingeJoint2D::GetMotorTorque(float timeStep) const {
+    auto* j = static_cast<b2RevoluteJoint*>(joint());
+    return j && timeStep > 0.0f ? j->GetMotorTorque(1.0f / timeStep) : 0.0f;
+}
+
+bool HingeJoint2D::UpdateJoint() {
+    auto* j = static_cast<b2RevoluteJoint*>(joint());
+    if (j->GetCollideConnected() != enableCollision_) return false;
+    j->EnableMotor(useMotor_);
+    j->SetMotorSpeed(motor_.motorSpeed * Mathf::Deg2Rad);
+    j->SetMaxMotorTorque(motor_.maxMotorTorque);
+    j->EnableLimit(useLimits_);
+    const float lo = std::min(limits_.min, limits_.max), hi = std::max(limits_.min, limits_.max);
+    j->SetLimits(lo * Mathf::Deg2Rad, hi * Mathf::Deg2Rad);
+    return true;
+}
+
+b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other, bool configure) {
+    if (configure) {
+        ConfigureConnectedAnchor();
+        referenceAngle_ = (own->GetAngle() - other->GetAngle()) * Mathf::Rad2Deg;
+    }
+    b2RevoluteJointDef d;
+    d.bodyA = other;
+    d.bodyB = own;
+    d.localAnchorA = other->GetLocalPoint(ToB2(WorldConnectedAnchor()));
+    d.localAnchorB = own->GetLocalPoint(ToB2(WorldAnchor()));
+    d.referenceAngle = referenceAngle_ * Mathf::Deg2Rad;
+    d.enableMotor = useMotor_;
+    d.motorSpeed = motor_.motorSpeed * Mathf::Deg2Rad;
+    d.maxMotorTorque = motor_.maxMotorTorque;
+    d.enableLimit = useLimits_;
+    d.lowerAngle = std::min(limits_.min, limits_.max) * Mathf::Deg2Rad;
+    d.upperAngle = std::max(limits_.min, limits_.max) * Mathf::Deg2Rad;
+    d.collideConnected = enableCollision_;
+    return world.CreateJoint(&d);
+}
+
+}  // namespace engine

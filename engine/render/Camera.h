@@ -1,0 +1,37 @@
+#pragma once
+// A camera: orthographic or perspective projection from its transform,
+// looking along +z with y up; the scene draws through the main camera.
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+    ENGINE_COMPONENT(Camera)
+public:
+    bool orthographic = true;
+    float orthographicSize = 5.0f;  // half the view height in world units
+    float fieldOfView = 60.0f;      // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    float depth = 0.0f;
+
+    void Fields(FieldVisitor& v) override;
+
+    // The enabled camera tagged "MainCamera", else the first enabled one.
+    static Camera* main();
+
+    Matrix4x4 viewMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+    // Screen points are pixels with y up from the bottom left; z is the
+    // distance from the camera.
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    float aspect() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// What renderers hand to the render system each frame: triangles in world
+// space with a texture, a blend mode and a sort key.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct DrawVertex {
+    Vector3 position;  // world
+    Color color;
+    Vector2 uv;
+};
+
+struct DrawBatch {
+    std::shared_ptr<Texture> texture;
+    BlendMode blend = BlendMode::Alpha;
+    int sortingLayerValue = 0;
+    int sortingOrder = 0;
+    float depth = 0.0f;  // camera distance, for ties
+    bool cullBackFaces = true;
+    std::vector<DrawVertex> vertices;
+    std::vector<std::int32_t> indices;
+};
+
+class DrawList {
+public:
+    DrawBatch& Add() { return batches_.emplace_back(); }
+    std::vector<DrawBatch>& batches() { return batches_; }
+    void Clear() { batches_.clear(); }
+
+private:
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace engine

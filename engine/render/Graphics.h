@@ -1,0 +1,23 @@
+#pragma once
+// Immediate-mode drawing for this frame (after the scene), and the helper
+// that turns a mesh into draw triangles.
+
+#include "engine/math/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Graphics {
+public:
+    // Draws a mesh once this frame with a world matrix and a material.
+    static void DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material,
+                         int sortingOrder = 0);
+    // Draws a line of the given width in world units this frame.
+    static void DrawLine(const Vector3& a, const Vector3& b, const Color& color, float width = 0.02f);
+    // Fills a batch with a mesh's triangles in world space.
+    static void AppendMesh(DrawBatch& batch, const Mesh& mesh, const Matrix4x4& matrix, const Material* material);
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// A material: a shader name, a colour, a main texture and a blend mode.
+// Renderers share a material unless they ask for their own copy.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Asset.h"
+#include "engine/math/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class BlendMode { Alpha, Additive, VertexColor };
+
+class Material : public Asset {
+public:
+    static constexpr const char* kAssetType = "Material";
+
+    explicit Material(std::string shaderName = "Sprites/Default");
+    // A copy with its own settings (the engine's `new Material(other)`).
+    static std::shared_ptr<Material> CopyOf(const Material& other);
+
+    std::string shader;
+    Color color = Color::White();
+    std::shared_ptr<Texture> mainTexture;
+    BlendMode blendMode = BlendMode::Alpha;
+    Vector2 mainTextureScale{1.0f, 1.0f};
+    Vector2 mainTextureOffset{0.0f, 0.0f};
+    int renderQueue = 3000;
+
+    // Picks the blend mode a shader name implies ("Additive" in the name,
+    // "Vertex" for vertex colour, otherwise alpha).
+    static BlendMode BlendModeForShader(const std::string& shaderName);
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Draws the scene through the main camera each frame: renderers sorted by
+// sorting layer, then order, then distance; then immediate-mode meshes and
+// lines (Graphics), then post-render hooks. Draws into the device the host
+// made (a window, or an offscreen surface when headless).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Renderer;
+class Camera;
+class RenderDevice;
+
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+    int Order() const override { return 1000; }
+    void OnRender() override;
+
+    void Add(Renderer* r);
+    void Remove(Renderer* r);
+
+    // The device to draw into; without one nothing is drawn.
+    void SetDevice(std::shared_ptr<RenderDevice> device) { device_ = std::move(device); }
+    RenderDevice* device() const { return device_.get(); }
+
+    // Immediate draws for this frame only (drawn after the scene).
+    DrawBatch& AddImmediate() { return immediate_.Add(); }
+    // Called after the scene and immediate draws, each frame.
+    int AddPostRenderHook(std::function<void(RenderDevice&)> hook);
+    void RemovePostRenderHook(int id);
+
+    // Renders the current scene now (the frame loop calls it in OnRender).
+    void RenderFrame();
+    // Draws a list of batches through a camera into the device.
+    void DrawBatches(std::vector<DrawBatch>& batches, const Camera* camera);
+    int drawnTriangles() const { return drawnTriangles_; }
+
+private:
+    std::vector<Handle<Renderer>> renderers_;
+    std::shared_ptr<RenderDevice> device_;
+    DrawList scene_;
+    DrawList immediate_;
+    std::vector<std::pair<int, std::function<void(RenderDevice&)>>> hooks_;
+    int nextHook_ = 1;
+    int drawnTriangles_ = 0;
+};
+
+}  // namespace engine

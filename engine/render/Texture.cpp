@@ -1,0 +1,140 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+// Textures that hold a copy on some renderer.
+std::unordered_set<Texture*>& WithDeviceCopy() {
+    static std::unordered_set<Texture*> set;
+    return set;
+}
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)),
+      rgba_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 255) {}
+
+Texture::~Texture() {
+    if (device_) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(device_));
+        WithDeviceCopy().erase(this);
+    }
+}
+
+void Texture::ForgetRenderer(void* sdlRenderer) {
+    for (auto it = WithDeviceCopy().begin(); it != WithDeviceCopy().end();) {
+        Texture* t = *it;
+        if (t->deviceRenderer_ == sdlRenderer) {
+            t->device_ = nullptr;
+            t->deviceRenderer_ = nullptr;
+            it = WithDeviceCopy().erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        Log::Errorf("cannot load the texture {}: {}", file, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Errorf("cannot convert the texture {}: {}", file, SDL_GetError());
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        std::copy(row, row + rgba->w * 4, tex->rgba_.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::White() {
+    static std::weak_ptr<Texture> cached;
+    auto t = cached.lock();
+    if (!t) {
+        t = std::make_shared<Texture>(1, 1);
+        t->SetName("White");
+        cached = t;
+    }
+    return t;
+}
+
+static std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+Color Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const size_t i = (static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4;
+    return {rgba_[i] / 255.0f, rgba_[i + 1] / 255.0f, rgba_[i + 2] / 255.0f, rgba_[i + 3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const size_t i = (static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4;
+    rgba_[i] = ToByte(c.r);
+    rgba_[i + 1] = ToByte(c.g);
+    rgba_[i + 2] = ToByte(c.b);
+    rgba_[i + 3] = ToByte(c.a);
+}
+
+void Texture::SetPixels(const std::vector<Color>& colors) {
+    if (colors.size() != static_cast<size_t>(width_) * height_) {
+        Log::Errorf("SetPixels: {} colours for a {}x{} texture", colors.size(), width_, height_);
+        return;
+    }
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, colors[static_cast<size_t>(y) * width_ + x]);
+}
+
+std::vector<Color> Texture::GetPixels() const {
+    std::vector<Color> out;
+    out.reserve(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) out.push_back(GetPixel(x, y));
+    return out;
+}
+
+void* Texture::DeviceTexture(void* sdlRenderer) {
+    auto* renderer = static_cast<SDL_Renderer*>(sdlRenderer);
+    if (device_ && deviceRenderer_ != sdlRenderer) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(device_));
+        device_ = nullptr;
+        WithDeviceCopy().erase(this);
+    }
+    if (!device_) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, filterMode == FilterMode::Point ? "nearest" : "linear");
+        device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!device_) {
+            Log::Errorf("cannot create a {}x{} texture: {}", width_, height_, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(device_), SDL_BLENDMODE_BLEND);
+        deviceRenderer_ = sdlRenderer;
+        WithDeviceCopy().insert(this);
+        deviceVersion_ = 0;
+    }
+    if (deviceVersion_ != version_) {
+        SDL_UpdateTexture(static_cast<SDL_Texture*>(device_), nullptr, rgba_.data(), width_ * 4);
+        deviceVersion_ = version_;
+    }
+    return device_;
+}
+
+}  // namespace engine

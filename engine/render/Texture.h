@@ -1,0 +1,58 @@
+#pragma once
+// A texture: RGBA pixels loaded from PNG (SDL2_image) or made at run time.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture : public Asset {
+public:
+    static constexpr const char* kAssetType = "Texture";
+
+    Texture(int width, int height);
+    ~Texture() override;
+    // Loads a PNG (or any format SDL2_image reads); null and an error line on failure.
+    static std::shared_ptr<Texture> LoadFromFile(const std::string& file);
+    // A 1x1 white texture shared by untextured draws.
+    static std::shared_ptr<Texture> White();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    FilterMode filterMode = FilterMode::Bilinear;
+
+    Color GetPixel(int x, int y) const;  // y up, as the engine's
+    void SetPixel(int x, int y, const Color& c);
+    void SetPixels(const std::vector<Color>& colors);
+    std::vector<Color> GetPixels() const;
+    // Marks the pixels changed so the GPU copy is refreshed.
+    void Apply() { ++version_; }
+
+    // RGBA8 rows, top row first.
+    const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+    std::vector<std::uint8_t>& mutableRgba() { return rgba_; }
+    unsigned version() const { return version_; }
+
+    // The renderer's copy; created or refreshed on demand.
+    void* DeviceTexture(void* sdlRenderer);
+    // Drops every texture's copy on a renderer that is about to go (SDL
+    // frees them with the renderer).
+    static void ForgetRenderer(void* sdlRenderer);
+
+private:
+    int width_, height_;
+    std::vector<std::uint8_t> rgba_;
+    unsigned version_ = 1;
+    void* device_ = nullptr;
+    void* deviceRenderer_ = nullptr;
+    unsigned deviceVersion_ = 0;
+};
+
+}  // namespace engine

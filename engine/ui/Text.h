@@ -1,0 +1,53 @@
+#pragma once
+// A UI text: font (a fallback list of font files), size, style, colour,
+// alignment, wrapping and best fit. Drawn as one textured quad that is
+// regenerated when the text or its settings change.
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextGenerator.h"
+
+namespace engine {
+
+class Text : public Graphic {
+    ENGINE_COMPONENT(Text)
+public:
+    std::string text;
+    std::shared_ptr<Font> font;  // the default font when none
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    float lineSpacing = 1.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+
+    void Fields(FieldVisitor& v) override;
+    void OnPopulateMesh(UIMesh& mesh) override;
+    std::shared_ptr<Texture> mainTexture() const override { return generated_.texture; }
+
+    // The size the text wants without wrapping (canvas units).
+    float preferredWidth();
+    float preferredHeight();
+    // The font size in use (after best fit) and the lines shown.
+    int cachedFontSize();
+    int lineCount();
+
+private:
+    const GeneratedText& Generated();
+    TextGenerationSettings Settings() const;
+    float PixelsPerUnit() const;
+
+    GeneratedText generated_;
+    std::string generatedText_;
+    TextGenerationSettings generatedSettings_;
+    Rect generatedRect_;
+    bool hasGenerated_ = false;
+};
+
+}  // namespace engine

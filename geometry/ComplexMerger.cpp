@@ -1,0 +1,143 @@
+#include "geometry/ComplexMerger.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "geometry/Dezera2RStaticFlag.h"
+#include "geometry/Math2D.h"
+#include "geometry/SliceInputChecks.h"
+#include "geometry/Vector2DList.h"
+
+namespace geometry {
+
+MergeResultPtr ComplexMerger::Merge(const Polygon2DPtr& polygon, const PointList& slice) {
+    MergeResultPtr result = MergeResult::Create(slice);
+    if (slice.size() < 2) return result;
+    if (!polygon) {
+        Dezera2RStaticFlag::Warning("ComplexMerger: no polygon to merge into");
+        return result;
+    }
+    polygon->Normalize();
+    if (!SliceInputChecks::IsFinite(slice) || !SliceInputChecks::IsFinite(*polygon)) {
+        engine::Log::Error("ComplexMerger: the polygon or the path has non-finite coordinates; nothing is merged");
+        return result;
+    }
+    if (!SliceInputChecks::Overlaps(Math2D::GetBounds(slice), polygon->GetBounds())) return result;
+
+    std::vector<PointList> stretches = GetSplitSlices(*polygon, slice);
+    result->AddPolygon(polygon);
+    const double grow = static_cast<double>(precision);
+    for (PointList& stretch : stretches) {
+        const size_t n = stretch.size();
+        if (n < 2) continue;
+        for (const Vector2DPtr& p : stretch) result->AddCollision(p);
+        stretch[0]->Push(Vector2D::Atan2(*stretch[0], *stretch[1]), grow);
+        stretch[n - 1]->Push(Vector2D::Atan2(*stretch[n - 1], *stretch[n - 2]), grow);
+
+        const PolygonList working = result->polygons;
+        for (const Polygon2DPtr& piece : working) {
+            MergeResultPtr merged = MergeStretch(*piece, stretch);
+            for (const PointListPtr& line : merged->slices) result->AddSlice(line);
+            if (merged->polygons.empty()) continue;
+            for (const Polygon2DPtr& p : merged->polygons) result->AddPolygon(p);
+            auto it = std::find(result->polygons.begin(), result->polygons.end(), piece);
+            if (it != result->polygons.end()) result->polygons.erase(it);
+        }
+    }
+    return result;
+}
+
+std::vector<PointList> ComplexMerger::GetSplitSlices(const Polygon2D& polygon, const PointList& slice) {
+    std::vector<PointList> stretches;
+    if (slice.empty()) return stretches;
+    bool inMaterial = polygon.PointInPoly(*slice.front());
+    PointList current;
+    for (size_t i = 1; i < slice.size(); ++i) {
+        const Pair2D segment(slice[i - 1], slice[i]);
+        const PointList crossings =
+            Vector2DList::GetListSortedToPoint(polygon.GetListLineIntersectPoly(segment), *segment.A);
+        for (const Vector2DPtr& crossing : crossings) {
+            if (!inMaterial) {
+                current.push_back(crossing);
+                stretches.push_back(std::move(current));
+                current.clear();
+            } else {
+                current.assign(1, crossing);
+            }
+            inMaterial = !inMaterial;
+        }
+        if (!inMaterial) current.push_back(slice[i]);
+    }
+    return stretches;
+}
+
+MergeResultPtr ComplexMerger::MergeStretch(const Polygon2D& polygon, const PointList& stretch) {
+    MergeResultPtr result = MergeResult::Create(stretch);
+    if (stretch.size() < 2 || polygon.points->empty()) return result;
+    if (!polygon.PointInPoly(*stretch.front()) || !polygon.PointInPoly(*stretch.back())) return result;
+    MergeCollision collision(polygon, PointList(stretch));
+    if (collision.unsupported) {
+        Dezera2RStaticFlag::Warning("ComplexMerger: a segment of the stretch crosses the polygon three times or more");
+        return result;
+    }
+    // The enclosed area of a stretch that crosses itself is no polygon.
+    if (Math2D::SliceIntersectItself(stretch)) {
+        Dezera2RStaticFlag::Warning("ComplexMerger: the stretch crosses itself");
+        return result;
+    }
+    if (!polygon.GetListSliceIntersectHoles(stretch).empty() || collision.collisionCount != 2) return result;
+    return MergePlain(polygon, stretch, collision);
+}
+
+MergeResultPtr ComplexMerger::MergePlain(const Polygon2D& polygon, const PointList& stretch,
+                                         MergeCollision& collision) {
+    MergeResultPtr result = MergeResult::Create(stretch);
+    const PointList& outline = *polygon.points;
+    if (outline.empty() || collision.points.empty()) return result;
+    auto first = std::make_shared<Polygon2D>();
+    auto second = std::make_shared<Polygon2D>();
+    Polygon2D* current = first.get();
+    auto mergeLine = std::make_shared<PointList>(collision.GetPoints());
+    const auto orient = [&](const Vector2D& crossing) {
+        if (Vector2D::Distance(crossing, *collision.Last()) < Vector2D::Distance(crossing, *collision.First()))
+            collision.Reverse();
+    };
+
+    Vector2DPtr prev = outline.back();
+    for (const Vector2DPtr& p : outline) {
+        const PointList crossings = Math2D::GetListLineIntersectSlice(Pair2D(prev, p), stretch);
+        if (crossings.size() == 1) {
+            orient(*crossings[0]);
+            current->AddPoints(collision.GetPoints());
+            current = current == first.get() ? second.get() : first.get();
+        } else if (crossings.size() == 2) {
+            const bool secondNearer =
+                Vector2D::Distance(*crossings[1], *prev) < Vector2D::Distance(*crossings[0], *prev);
+            orient(*crossings[secondNearer ? 1 : 0]);
+            const PointList line = collision.GetPoints();
+            current->AddPoints(line);
+            second->AddPoints(line);
+            current = first.get();
+        }
+        current->AddPoint(p);
+        prev = p;
+    }
+
+    Polygon2DPtr merged = second->GetArea() > first->GetArea() ? second : first;
+    // Merged rings that fold over themselves or take no more than the
+    // polygon had came from a walk that missed a crossing.
+    const double before = std::fabs(Polygon2D::SignedSum(outline));
+    if (merged->points->size() < 3 || std::fabs(Polygon2D::SignedSum(*merged->points)) < before ||
+        SliceInputChecks::RingCrossesItself(*merged->points)) {
+        Dezera2RStaticFlag::Warning("ComplexMerger: the stretch does not enclose an area with the outline");
+        return result;
+    }
+    merged->Normalize();
+    for (const Polygon2DPtr& hole : *polygon.holes) merged->AddHole(hole);
+    result->AddPolygon(merged);
+    result->AddSlice(mergeLine);
+    return result;
+}
+
+}  // namespace geometry

@@ -1,0 +1,171 @@
+#include "geometry/ComplexSlicer.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "geometry/ComplexCollision.h"
+#include "geometry/ComplexSlicerHoleToHole.h"
+#include "geometry/ComplexSlicerHoles.h"
+#include "geometry/ComplexSlicerPlain.h"
+#include "geometry/CutSlicer.h"
+#include "geometry/Dezera2RStaticFlag.h"
+#include "geometry/Math2D.h"
+#include "geometry/SliceInputChecks.h"
+#include "geometry/SliceType.h"
+#include "geometry/Vector2DList.h"
+
+namespace geometry {
+
+namespace {
+
+// Below this share of the polygon's outline a piece holds no material.
+constexpr double kEmptyPiece = 1e-12;
+// Pieces may overlap where their cut lines are thinned differently near
+// the ends (by less than 0.011 each way); beyond that they are wrong.
+constexpr double kOverlapSlack = 1e-3;
+constexpr double kOverlapShare = 1e-6;
+
+// The case walks follow the polygon's clockwise rings, so a piece on the far
+// side of the stretch (a cut-off bay, an island) comes out counter-clockwise:
+// every piece is turned clockwise, and pieces without material are dropped.
+void Tidy(Slice2D& result, const Polygon2D& polygon) {
+    if (result.GetPolygons().empty()) return;
+    const double whole = std::fabs(Polygon2D::SignedSum(*polygon.points));
+    const PolygonList pieces = result.GetPolygons();
+    for (const Polygon2DPtr& piece : pieces) {
+        if (piece->points->size() < 3 || std::fabs(Polygon2D::SignedSum(*piece->points)) <= kEmptyPiece * whole) {
+            result.RemovePolygon(piece);
+            continue;
+        }
+        piece->Normalize();
+    }
+}
+
+}  // namespace
+
+Slice2DPtr ComplexSlicer::Slice(const Polygon2DPtr& polygon, const PointList& slice) {
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    if (slice.size() < 2) return result;
+    if (!polygon) {
+        Dezera2RStaticFlag::Warning("ComplexSlicer: no polygon to slice");
+        return result;
+    }
+    polygon->Normalize();
+    if (!SliceInputChecks::IsFinite(slice) || !SliceInputChecks::IsFinite(*polygon)) {
+        engine::Log::Error("ComplexSlicer: the polygon or the path has non-finite coordinates; nothing is cut");
+        return result;
+    }
+    if (!SliceInputChecks::Overlaps(Math2D::GetBounds(slice), polygon->GetBounds())) return result;
+    if (complexSliceType != SliceType::Regular) {
+        Slice2DPtr inside = CutSlicer::SlicePolygonInside(polygon, slice);
+        if (!inside->GetPolygons().empty()) return inside;
+    }
+    return SliceBySplitSlices(polygon, slice);
+}
+
+std::vector<PointList> ComplexSlicer::GetSplitSlices(const Polygon2D& polygon, const PointList& slice) {
+    std::vector<PointList> stretches;
+    if (slice.empty()) return stretches;
+    bool inMaterial = polygon.PointInPoly(*slice.front());
+    PointList current;
+    for (size_t i = 1; i < slice.size(); ++i) {
+        const Pair2D segment(slice[i - 1], slice[i]);
+        const PointList crossings =
+            Vector2DList::GetListSortedToPoint(polygon.GetListLineIntersectPoly(segment), *segment.A);
+        for (const Vector2DPtr& crossing : crossings) {
+            if (inMaterial) {
+                current.push_back(crossing);
+                stretches.push_back(std::move(current));
+                current.clear();
+            } else {
+                current.assign(1, crossing);
+            }
+            inMaterial = !inMaterial;
+        }
+        if (inMaterial) current.push_back(slice[i]);
+    }
+    return stretches;
+}
+
+Slice2DPtr ComplexSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const PointList& slice) {
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    std::vector<PointList> stretches = GetSplitSlices(*polygon, slice);
+    if (stretches.empty()) return result;
+
+    result->AddPolygon(polygon);
+    const double grow = static_cast<double>(precision);
+    for (PointList& stretch : stretches) {
+        const size_t n = stretch.size();
+        if (n < 2) continue;
+        for (const Vector2DPtr& p : stretch) result->AddCollision(p);
+        stretch[0]->Push(Vector2D::Atan2(*stretch[0], *stretch[1]), grow);
+        stretch[n - 1]->Push(Vector2D::Atan2(*stretch[n - 1], *stretch[n - 2]), grow);
+
+        const PolygonList working = result->GetPolygons();
+        for (const Polygon2DPtr& piece : working) {
+            Slice2DPtr cut = SlicePath(*piece, stretch);
+            if (cut->GetPolygons().empty()) continue;
+            for (const PointListPtr& line : cut->slices) result->AddSlice(line);
+            for (const Polygon2DPtr& p : cut->GetPolygons()) result->AddPolygon(p);
+            result->RemovePolygon(piece);
+        }
+    }
+    result->RemovePolygon(polygon);
+    return result;
+}
+
+Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch) {
+    Slice2DPtr result = Slice2D::Create(nullptr, stretch);
+    if (stretch.size() < 2 || polygon.points->empty()) return result;
+    const bool crossesItself = Math2D::SliceIntersectItself(stretch);
+    if (complexSliceType == SliceType::Regular && crossesItself) {
+        Dezera2RStaticFlag::Warning("ComplexSlicer: the stretch crosses itself");
+        return result;
+    }
+    if (polygon.PointInPoly(*stretch.front()) || polygon.PointInPoly(*stretch.back())) return result;
+    ComplexCollision collision(polygon, PointList(stretch));
+    if (collision.unsupported) {
+        Dezera2RStaticFlag::Warning("ComplexSlicer: a segment of the stretch crosses the polygon three times or more");
+        return result;
+    }
+    // A stretch found on one piece and applied to another made by an earlier
+    // stretch may leave and re-enter it; only one way in and one way out
+    // makes a cut.
+    if (collision.collisionCount != 2) return result;
+    const size_t holes = polygon.GetListSliceIntersectHoles(stretch).size();
+    Slice2DPtr cut;
+    if (holes == 2) {
+        cut = ComplexSlicerHoleToHole::Slice(polygon, stretch, collision);
+    } else if (holes == 1) {
+        cut = ComplexSlicerHoles::Slice(polygon, stretch, collision);
+    } else if (holes == 0) {
+        cut = ComplexSlicerPlain::Slice(polygon, stretch, collision);
+    } else {
+        return result;
+    }
+    Tidy(*cut, polygon);
+    // A stretch that crosses itself is cut along as it is (when the variant
+    // allows it), folds and all.
+    if (crossesItself) return cut;
+    // A stretch along the polygon's own boundary (back along an earlier cut
+    // that opened a hole) meets it where the walks cannot tell the sides
+    // apart, and the pieces come out overlapping.
+    double pieces = 0.0;
+    for (const Polygon2DPtr& piece : cut->GetPolygons()) pieces += piece->GetArea();
+    const double whole = polygon.GetArea();
+    if (pieces > whole + kOverlapSlack + kOverlapShare * whole) {
+        Dezera2RStaticFlag::Warning("ComplexSlicer: the pieces would overlap; the stretch runs along the boundary");
+        return result;
+    }
+    // The same along an earlier cut line that the stretch retraces: the walk
+    // takes the wrong side somewhere and a ring folds over itself.
+    for (const Polygon2DPtr& piece : cut->GetPolygons()) {
+        if (SliceInputChecks::RingCrossesItself(*piece->points)) {
+            Dezera2RStaticFlag::Warning("ComplexSlicer: a piece would cross itself; the stretch runs along the boundary");
+            return result;
+        }
+    }
+    return cut;
+}
+
+}  // namespace geometry

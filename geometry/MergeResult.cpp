@@ -1,0 +1,7 @@
+#include "geometry/MergeResult.h"
+
+namespace geometry {
+
+MergeResultPtr MergeResult::Create(const PointList& /*slice*/) { return std::make_shared<MergeResult>(); }
+
+}  // namespace geometry

@@ -1,0 +1,19 @@
+#pragma once
+// Shrinks the material of a polygon by a hair before the Delaunay path, so
+// that holes never touch the outline: every edge moves sideways by
+// 0.001 x multiplier (inward on a clockwise outline for 1, outward on a
+// clockwise hole for -1) and each corner is the crossing of its two moved
+// edges. A corner whose moved edges do not cross (collinear neighbours, or
+// a corner too sharp) is dropped.
+
+#include "geometry/Polygon2D.h"
+
+namespace geometry {
+
+class PreparePolygon {
+public:
+    // Normalises `polygon` in place; answers a new list of new points.
+    static PointList Get(Polygon2D& polygon, float multiplier);
+};
+
+}  // namespace geometry

@@ -1,0 +1,564 @@
+#include "geometry/triangulation/ConstrainedDelaunay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "geometry/triangulation/Predicates.h"
+#include "geometry/triangulation/TriangulationError.h"
+
+namespace geometry::cdt {
+namespace {
+
+constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+inline std::uint32_t Next(std::uint32_t e) {
+    return e % 3 == 2 ? e - 2 : e + 1;
+}
+inline std::uint32_t Prev(std::uint32_t e) {
+    return e % 3 == 0 ? e + 2 : e - 1;
+}
+
+// Position along a Hilbert curve over a 2^levels square grid.
+std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int levels) {
+    const std::uint32_t mask = (1u << levels) - 1;
+    std::uint32_t d = 0;
+    for (int level = levels - 1; level >= 0; --level) {
+        const std::uint32_t rx = (x >> level) & 1, ry = (y >> level) & 1;
+        d = (d << 2) | ((3 * rx) ^ ry);
+        // Rotate the quadrant: mirror when rx && !ry, then swap when !ry.
+        const std::uint32_t mirror = 0u - (rx & (ry ^ 1));
+        x ^= mirror & mask;
+        y ^= mirror & mask;
+        const std::uint32_t swap = (x ^ y) & (0u - (ry ^ 1));
+        x ^= swap;
+        y ^= swap;
+    }
+    return d;
+}
+
+}  // namespace
+
+void ConstrainedDelaunay::Fail(const char* what, std::uint32_t near) const {
+    std::string message = std::string("constrained Delaunay triangulation: ") + what;
+    if (near < xy_.size()) {
+        char where[96];
+        std::snprintf(where, sizeof where, " near (%.9g, %.9g)", xy_[near].x, xy_[near].y);
+        message += where;
+    }
+    throw TriangulationError(message);
+}
+
+inline int ConstrainedDelaunay::Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const {
+    if (a == b || b == c || c == a) return 0;  // spares the exact path a sure zero
+    return Orient2D(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, xy_[c].x, xy_[c].y);
+}
+
+void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<const double> ys,
+                                      std::span<const Ring> rings) {
+    if (xs.size() != ys.size())
+        throw TriangulationError("constrained Delaunay triangulation: coordinate counts differ");
+    if (xs.size() >= (kNone / 8))
+        throw TriangulationError("constrained Delaunay triangulation: too many points");
+    for (const Ring& ring : rings) {
+        if (std::uint64_t{ring.first} + ring.count > xs.size())
+            throw TriangulationError("constrained Delaunay triangulation: ring runs past the points");
+    }
+    result_.clear();
+    Reset(xs, ys);
+    for (std::uint32_t p : InsertionOrder()) InsertPoint(p);
+    constraints_.clear();
+    for (const Ring& ring : rings) InsertRing(ring);
+    CollectTriangles();
+}
+
+void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const double> ys) {
+    inputCount_ = static_cast<std::uint32_t>(xs.size());
+    xy_.resize(inputCount_);
+    for (std::uint32_t i = 0; i < inputCount_; ++i) xy_[i] = {xs[i], ys[i]};
+    // Far enough below overflow that the predicates stay finite, the
+    // enclosing triangle included.
+    constexpr double kLargest = 1e60;
+    for (std::uint32_t i = 0; i < inputCount_; ++i) {
+        if (!(std::fabs(xy_[i].x) <= kLargest) || !(std::fabs(xy_[i].y) <= kLargest))
+            Fail("point coordinates must be finite and at most 1e60 in magnitude", kNone);
+    }
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (inputCount_ > 0) {
+        minX = maxX = xy_[0].x;
+        minY = maxY = xy_[0].y;
+        for (std::uint32_t i = 1; i < inputCount_; ++i) {
+            minX = std::min(minX, xy_[i].x);
+            maxX = std::max(maxX, xy_[i].x);
+            minY = std::min(minY, xy_[i].y);
+            maxY = std::max(maxY, xy_[i].y);
+        }
+    }
+    // A triangle far around the bounding box; its corners are ordinary
+    // points to the predicates, and every triangle that uses one lies
+    // outside the outline and is dropped at the end.
+    const double cx = 0.5 * (minX + maxX), cy = 0.5 * (minY + maxY);
+    double r = std::max(maxX - minX, maxY - minY);
+    if (r == 0) r = std::max({1.0, std::fabs(cx), std::fabs(cy)});
+    const double m = 32.0 * r;
+    xy_.push_back({cx - 3 * m, cy - m});
+    xy_.push_back({cx + 3 * m, cy - m});
+    xy_.push_back({cx, cy + 3 * m});
+
+    const std::size_t maxTriangles = 2 * std::size_t{inputCount_} + 8;
+    origin_.clear();
+    twin_.clear();
+    fixed_.clear();
+    origin_.reserve(3 * maxTriangles);
+    twin_.reserve(3 * maxTriangles);
+    fixed_.reserve(3 * maxTriangles);
+    outgoing_.assign(inputCount_ + 3, kNone);
+    canonical_.resize(inputCount_);
+    for (std::uint32_t i = 0; i < inputCount_; ++i) canonical_[i] = i;
+    AddTriangle(inputCount_, inputCount_ + 1, inputCount_ + 2);
+    for (std::uint32_t j = 0; j < 3; ++j) outgoing_[inputCount_ + j] = j;
+    lastTriangle_ = 0;
+}
+
+std::vector<std::uint32_t> ConstrainedDelaunay::InsertionOrder() const {
+    std::vector<std::uint32_t> order(inputCount_);
+    if (inputCount_ == 0) return order;
+    double minX = xy_[0].x, maxX = xy_[0].x, minY = xy_[0].y, maxY = xy_[0].y;
+    for (std::uint32_t i = 1; i < inputCount_; ++i) {
+        minX = std::min(minX, xy_[i].x);
+        maxX = std::max(maxX, xy_[i].x);
+        minY = std::min(minY, xy_[i].y);
+        maxY = std::max(maxY, xy_[i].y);
+    }
+    // A few grid cells per point are enough to keep neighbours together.
+    int levels = 4;
+    while (levels < 16 && (std::uint64_t{1} << (2 * levels)) < 8 * std::uint64_t{inputCount_}) ++levels;
+    const double cells = static_cast<double>((1u << levels) - 1);
+    const double sx = maxX > minX ? cells / (maxX - minX) : 0.0;
+    const double sy = maxY > minY ? cells / (maxY - minY) : 0.0;
+    std::vector<std::uint64_t> keys(inputCount_);
+    for (std::uint32_t i = 0; i < inputCount_; ++i) {
+        const auto hx = static_cast<std::uint32_t>((xy_[i].x - minX) * sx);
+        const auto hy = static_cast<std::uint32_t>((xy_[i].y - minY) * sy);
+        keys[i] = (std::uint64_t{HilbertIndex(hx, hy, levels)} << 32) | i;
+    }
+    std::sort(keys.begin(), keys.end());
+    for (std::uint32_t i = 0; i < inputCount_; ++i) order[i] = static_cast<std::uint32_t>(keys[i]);
+    return order;
+}
+
+inline std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const auto t = static_cast<std::uint32_t>(origin_.size() / 3);
+    origin_.push_back(a);
+    origin_.push_back(b);
+    origin_.push_back(c);
+    for (int i = 0; i < 3; ++i) {
+        twin_.push_back(kNone);
+        fixed_.push_back(0);
+    }
+    return t;
+}
+
+inline void ConstrainedDelaunay::Link(std::uint32_t e, std::uint32_t f) {
+    twin_[e] = f;
+    if (f != kNone) twin_[f] = e;
+}
+
+inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
+    // Visibility walk from the last triangle, entering the first edge
+    // (from a rotating start) that has p strictly on its outer side.
+    const double px = xy_[p].x, py = xy_[p].y;
+    std::uint32_t t = lastTriangle_;
+    const std::size_t limit = 4 * (origin_.size() / 3) + 64;
+    int side[3];
+    for (std::size_t steps = 0;; ++steps) {
+        if (steps > limit) Fail("point location did not converge", p);
+        random_ ^= random_ << 13;
+        random_ ^= random_ >> 17;
+        random_ ^= random_ << 5;
+        const std::uint32_t rotate = random_ % 3;
+        bool moved = false;
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            const std::uint32_t j = (rotate + k) % 3;
+            const std::uint32_t e = 3 * t + j;
+            const std::uint32_t a = origin_[e], b = origin_[Next(e)];
+            side[j] = Orient2D(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, px, py);
+            if (side[j] < 0) {
+                if (twin_[e] == kNone) Fail("point outside the enclosing triangle", p);
+                t = twin_[e] / 3;
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) break;
+    }
+    for (std::uint32_t j = 0; j < 3; ++j) {
+        if (side[j] == 0 && side[(j + 1) % 3] == 0) {
+            // Same coordinates as an existing vertex.
+            canonical_[p] = origin_[3 * t + (j + 1) % 3];
+            lastTriangle_ = t;
+            return;
+        }
+    }
+    stack_.clear();
+    std::uint32_t onEdge = kNone;
+    for (std::uint32_t j = 0; j < 3; ++j) {
+        if (side[j] == 0) onEdge = 3 * t + j;
+    }
+    if (onEdge != kNone) {
+        SplitEdge(onEdge, p);
+    } else {
+        SplitTriangle(t, p);
+    }
+    LegalizeAround(p);
+    lastTriangle_ = outgoing_[p] / 3;
+}
+
+inline void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p) {
+    const std::uint32_t e0 = 3 * t, e1 = e0 + 1, e2 = e0 + 2;
+    const std::uint32_t a = origin_[e0], b = origin_[e1], c = origin_[e2];
+    const std::uint32_t twinB = twin_[e1], twinC = twin_[e2];
+    const std::uint8_t fixedB = fixed_[e1], fixedC = fixed_[e2];
+    const std::uint32_t t1 = AddTriangle(b, c, p);
+    const std::uint32_t t2 = AddTriangle(c, a, p);
+    origin_[e2] = p;  // t becomes (a, b, p)
+    Link(3 * t1, twinB);
+    Link(3 * t2, twinC);
+    fixed_[3 * t1] = fixedB;
+    fixed_[3 * t2] = fixedC;
+    fixed_[e1] = fixed_[e2] = 0;
+    Link(e1, 3 * t1 + 2);
+    Link(3 * t1 + 1, 3 * t2 + 2);
+    Link(3 * t2 + 1, e2);
+    outgoing_[a] = e0;
+    outgoing_[b] = e1;
+    outgoing_[c] = 3 * t1 + 1;
+    outgoing_[p] = e2;
+    stack_.push_back(e0);
+    stack_.push_back(3 * t1);
+    stack_.push_back(3 * t2);
+}
+
+inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
+    // e = a->b in (a, b, c); its twin f = b->a in (b, a, d).
+    const std::uint32_t f = twin_[e];
+    if (f == kNone) Fail("point on the enclosing triangle", p);
+    const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
+    const std::uint32_t a = origin_[e], b = origin_[en], c = origin_[ep], d = origin_[fp];
+    const std::uint32_t twinEn = twin_[en], twinFn = twin_[fn];
+    const std::uint8_t fixedEn = fixed_[en], fixedFn = fixed_[fn], fixedEdge = fixed_[e];
+    origin_[en] = p;  // (a, p, c)
+    origin_[fn] = p;  // (b, p, d)
+    const std::uint32_t t3 = AddTriangle(p, b, c);
+    const std::uint32_t t4 = AddTriangle(p, a, d);
+    const std::uint32_t h0 = 3 * t3, h1 = h0 + 1, h2 = h0 + 2;
+    const std::uint32_t g0 = 3 * t4, g1 = g0 + 1, g2 = g0 + 2;
+    Link(e, g0);
+    Link(f, h0);
+    Link(en, h2);
+    Link(fn, g2);
+    Link(h1, twinEn);
+    Link(g1, twinFn);
+    fixed_[h1] = fixedEn;
+    fixed_[g1] = fixedFn;
+    fixed_[en] = fixed_[fn] = 0;
+    fixed_[g0] = fixed_[h0] = fixedEdge;
+    outgoing_[a] = e;
+    outgoing_[b] = h1;
+    outgoing_[c] = ep;
+    outgoing_[d] = fp;
+    outgoing_[p] = en;
+    stack_.push_back(ep);
+    stack_.push_back(h1);
+    stack_.push_back(fp);
+    stack_.push_back(g1);
+}
+
+inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
+    // Each stacked half-edge lies opposite p in its triangle.
+    std::size_t guard = 0;
+    const std::size_t limit = 16 * (origin_.size() / 3) + 1024;
+    while (!stack_.empty()) {
+        if (++guard > limit) Fail("edge flips did not converge", p);
+        const std::uint32_t e = stack_.back();
+        stack_.pop_back();
+        const std::uint32_t f = twin_[e];
+        if (f == kNone || fixed_[e]) continue;
+        const std::uint32_t a = origin_[e], b = origin_[Next(e)], q = origin_[Prev(f)];
+        if (InCircle(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, xy_[p].x, xy_[p].y, xy_[q].x, xy_[q].y) > 0) {
+            Flip(e);
+            stack_.push_back(Prev(e));
+            stack_.push_back(Next(f));
+        }
+    }
+}
+
+inline void ConstrainedDelaunay::Flip(std::uint32_t e) {
+    // (a, b, p) and (b, a, q) become (q, p, a) and (p, q, b).
+    const std::uint32_t f = twin_[e];
+    const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
+    const std::uint32_t a = origin_[e], b = origin_[en], p = origin_[ep], q = origin_[fp];
+    const std::uint32_t twinEn = twin_[en], twinEp = twin_[ep], twinFn = twin_[fn], twinFp = twin_[fp];
+    const std::uint8_t fixedEn = fixed_[en], fixedEp = fixed_[ep], fixedFn = fixed_[fn], fixedFp = fixed_[fp];
+    origin_[e] = q;
+    origin_[en] = p;
+    origin_[ep] = a;
+    origin_[f] = p;
+    origin_[fn] = q;
+    origin_[fp] = b;
+    Link(en, twinEp);
+    Link(ep, twinFn);
+    Link(fn, twinFp);
+    Link(fp, twinEn);
+    fixed_[en] = fixedEp;
+    fixed_[ep] = fixedFn;
+    fixed_[fn] = fixedFp;
+    fixed_[fp] = fixedEn;
+    fixed_[e] = fixed_[f] = 0;
+    outgoing_[q] = e;
+    outgoing_[p] = en;
+    outgoing_[a] = ep;
+    outgoing_[b] = fp;
+}
+
+inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint32_t to) const {
+    const std::uint32_t start = outgoing_[from];
+    if (start == kNone) return kNone;
+    // Counter-clockwise around `from`, then clockwise if the fan is open.
+    std::uint32_t h = start;
+    std::size_t guard = 0;
+    for (;;) {
+        if (origin_[Next(h)] == to) return h;
+        const std::uint32_t back = twin_[Prev(h)];
+        if (back == kNone) break;
+        h = back;
+        if (h == start || ++guard > origin_.size()) return kNone;
+    }
+    h = start;
+    while (twin_[h] != kNone) {
+        h = Next(twin_[h]);
+        if (origin_[Next(h)] == to) return h;
+        if (h == start || ++guard > origin_.size()) break;
+    }
+    return kNone;
+}
+
+void ConstrainedDelaunay::InsertRing(const Ring& ring) {
+    // Canonical vertices, consecutive repeats dropped, then oriented so the
+    // ring runs counter-clockwise.
+    std::vector<std::uint32_t> ringVertices;
+    ringVertices.reserve(ring.count);
+    for (std::uint32_t i = 0; i < ring.count; ++i) {
+        const std::uint32_t v = canonical_[ring.first + i];
+        if (ringVertices.empty() || ringVertices.back() != v) ringVertices.push_back(v);
+    }
+    while (ringVertices.size() > 1 && ringVertices.back() == ringVertices.front()) ringVertices.pop_back();
+    if (!ring.hole) {
+        std::vector<std::uint32_t> distinct = ringVertices;
+        std::sort(distinct.begin(), distinct.end());
+        if (std::unique(distinct.begin(), distinct.end()) - distinct.begin() < 3)
+            Fail("outline has fewer than 3 distinct points", kNone);
+    }
+    if (ringVertices.size() < 2) return;
+    double area = 0;
+    for (std::size_t i = 0, j = ringVertices.size() - 1; i < ringVertices.size(); j = i++) {
+        const std::uint32_t u = ringVertices[j], v = ringVertices[i];
+        area += (xy_[u].x - xy_[0].x) * (xy_[v].y - xy_[0].y) - (xy_[v].x - xy_[0].x) * (xy_[u].y - xy_[0].y);
+    }
+    if (area < 0) std::reverse(ringVertices.begin(), ringVertices.end());
+    const std::int32_t outline = ring.hole ? 0 : 1, hole = ring.hole ? 1 : 0;
+    for (std::size_t i = 0; i < ringVertices.size(); ++i) {
+        InsertConstraint(ringVertices[i], ringVertices[(i + 1) % ringVertices.size()], outline, hole);
+    }
+}
+
+// The half-edge from -> to: the hint when it still holds, else a search.
+inline std::uint32_t ConstrainedDelaunay::Locate(const Edge& edge) const {
+    const std::uint32_t h = edge.hint;
+    if (h < origin_.size()) {
+        if (origin_[h] == edge.from && origin_[Next(h)] == edge.to) return h;
+        if (origin_[h] == edge.to && origin_[Next(h)] == edge.from && twin_[h] != kNone) return twin_[h];
+    }
+    return FindEdge(edge.from, edge.to);
+}
+
+inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to,
+                                         std::int32_t outline, std::int32_t hole) {
+    fixed_[e] = 1;
+    if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
+    constraints_.push_back({{from, to, e}, outline, hole});
+}
+
+void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline,
+                                           std::int32_t hole) {
+    std::size_t guard = 0;
+    while (a != b) {
+        if (++guard > inputCount_ + 8) Fail("ring edge insertion did not converge", a);
+        if (const std::uint32_t e = FindEdge(a, b); e != kNone) {
+            FixEdge(e, a, b, outline, hole);
+            return;
+        }
+        // The triangle around a that the segment a-b enters, or an edge
+        // from a along the segment to a vertex lying on it.
+        const std::uint32_t start = outgoing_[a];
+        std::uint32_t h = start, entry = kNone, along = kNone;
+        std::size_t turns = 0;
+        do {
+            const std::uint32_t v1 = origin_[Next(h)], v2 = origin_[Prev(h)];
+            const int side1 = Orient(a, b, v1);
+            if (side1 == 0 && (xy_[v1].x - xy_[a].x) * (xy_[b].x - xy_[a].x) +
+                                      (xy_[v1].y - xy_[a].y) * (xy_[b].y - xy_[a].y) >
+                                  0) {
+                along = h;
+                break;
+            }
+            if (side1 < 0 && Orient(a, b, v2) > 0) {
+                entry = Next(h);
+                break;
+            }
+            h = twin_[Prev(h)];
+            if (++turns > origin_.size()) break;
+        } while (h != start && h != kNone);
+        if (along != kNone) {
+            const std::uint32_t v = origin_[Next(along)];
+            FixEdge(along, a, v, outline, hole);
+            a = v;
+            continue;
+        }
+        if (entry == kNone) Fail("no triangle found along a ring edge", a);
+
+        // Walk along the segment collecting the edges it crosses; stop at
+        // b or at the first vertex lying on the segment.
+        crossed_.clear();
+        std::uint32_t cur = entry, stop = kNone;
+        for (std::size_t steps = 0;; ++steps) {
+            if (fixed_[cur]) Fail("ring edges cross each other", origin_[cur]);
+            if (steps > origin_.size()) Fail("walk along a ring edge did not converge", a);
+            crossed_.push_back({origin_[cur], origin_[Next(cur)], cur});
+            const std::uint32_t g = twin_[cur];
+            if (g == kNone) Fail("ring edge leaves the triangulation", a);
+            const std::uint32_t w = origin_[Prev(g)];
+            if (w == b) {
+                stop = b;
+                break;
+            }
+            const int side = Orient(a, b, w);
+            if (side == 0) {
+                stop = w;
+                break;
+            }
+            cur = side > 0 ? Next(g) : Prev(g);
+        }
+        RemoveCrossings(a, stop);
+        const std::uint32_t e = FindEdge(a, stop);
+        if (e == kNone) Fail("ring edge missing after flips", a);
+        FixEdge(e, a, stop, outline, hole);
+        Relegalize();
+        a = stop;
+    }
+}
+
+void ConstrainedDelaunay::RemoveCrossings(std::uint32_t a, std::uint32_t b) {
+    // Flip crossed edges whose quadrilateral is strictly convex until none
+    // crosses a-b; edges that still cross go back in the queue.
+    newEdges_.clear();
+    std::size_t head = 0;
+    const std::size_t k = crossed_.size();
+    const std::size_t limit = 64 + 16 * k * k;
+    for (std::size_t guard = 0; head < crossed_.size(); ++guard) {
+        if (guard > limit) Fail("removing edges across a ring edge did not converge", a);
+        const Edge edge = crossed_[head++];
+        const std::uint32_t e = Locate(edge);
+        if (e == kNone) Fail("crossed edge lost", edge.from);
+        const std::uint32_t u = edge.from, v = edge.to, f = twin_[e];
+        const std::uint32_t p = origin_[Prev(e)], q = origin_[Prev(f)];
+        const int su = Orient(p, q, u), sv = Orient(p, q, v);
+        if (su == 0 || sv == 0 || su == sv) {
+            crossed_.push_back({u, v, e});
+            continue;
+        }
+        Flip(e);
+        const int sp = Orient(a, b, p), sq = Orient(a, b, q);
+        if (sp * sq < 0) {
+            crossed_.push_back({p, q, e});
+        } else {
+            newEdges_.push_back({p, q, e});
+        }
+    }
+}
+
+void ConstrainedDelaunay::Relegalize() {
+    // Lawson flips from the edges made while forcing a ring edge in.
+    pending_.swap(newEdges_);
+    std::size_t guard = 0;
+    const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + origin_.size();
+    while (!pending_.empty()) {
+        if (++guard > limit) Fail("restoring the empty-circle condition did not converge", kNone);
+        const Edge edge = pending_.back();
+        pending_.pop_back();
+        const std::uint32_t e = Locate(edge);
+        if (e == kNone || fixed_[e]) continue;
+        const std::uint32_t f = twin_[e];
+        if (f == kNone) continue;
+        const std::uint32_t u = edge.from, v = edge.to;
+        const std::uint32_t p = origin_[Prev(e)], q = origin_[Prev(f)];
+        if (InCircle(xy_[u].x, xy_[u].y, xy_[v].x, xy_[v].y, xy_[p].x, xy_[p].y, xy_[q].x, xy_[q].y) <= 0)
+            continue;
+        const int su = Orient(p, q, u), sv = Orient(p, q, v);
+        if (su == 0 || sv == 0 || su == sv) continue;
+        Flip(e);
+        // Now (q, p, u) at e and (p, q, v) at f.
+        pending_.push_back({u, q, Prev(e)});
+        pending_.push_back({q, v, Next(f)});
+        pending_.push_back({v, p, Prev(f)});
+        pending_.push_back({p, u, Next(e)});
+    }
+}
+
+void ConstrainedDelaunay::CollectTriangles() {
+    // Winding numbers of the outline rings and of the hole rings, carried
+    // from the outside across ring edges by a flood fill.
+    const std::size_t halfEdges = origin_.size();
+    std::vector<std::int32_t> outlineStep(halfEdges, 0), holeStep(halfEdges, 0);
+    for (const ConstraintEdge& c : constraints_) {
+        const std::uint32_t e = Locate(c.edge);
+        if (e == kNone) Fail("ring edge lost", c.edge.from);
+        outlineStep[e] += c.outline;
+        holeStep[e] += c.hole;
+        if (twin_[e] != kNone) {
+            outlineStep[twin_[e]] -= c.outline;
+            holeStep[twin_[e]] -= c.hole;
+        }
+    }
+    const std::size_t triangles = halfEdges / 3;
+    std::vector<std::int32_t> outlineWinding(triangles, 0), holeWinding(triangles, 0);
+    std::vector<std::uint8_t> seen(triangles, 0);
+    std::vector<std::uint32_t> queue;
+    queue.reserve(triangles);
+    const std::uint32_t first = outgoing_[inputCount_] / 3;
+    queue.push_back(first);
+    seen[first] = 1;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const std::uint32_t t = queue[head];
+        for (std::uint32_t e = 3 * t; e < 3 * t + 3; ++e) {
+            const std::uint32_t f = twin_[e];
+            if (f == kNone) continue;
+            const std::uint32_t u = f / 3;
+            if (seen[u]) continue;
+            seen[u] = 1;
+            outlineWinding[u] = outlineWinding[t] - outlineStep[e];
+            holeWinding[u] = holeWinding[t] - holeStep[e];
+            queue.push_back(u);
+        }
+    }
+    result_.clear();
+    for (std::uint32_t t = 0; t < triangles; ++t) {
+        if (outlineWinding[t] == 0 || holeWinding[t] != 0) continue;
+        const std::uint32_t a = origin_[3 * t], b = origin_[3 * t + 1], c = origin_[3 * t + 2];
+        if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
+        result_.insert(result_.end(), {a, b, c});
+    }
+}
+
+}  // namespace geometry::cdt

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace geometry::cdt {
+
+// One ring of the input: `count` consecutive points from `first`. Outline
+// rings add material, hole rings remove it.
+struct Ring {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    bool hole = false;
+};
+
+// Constrained Delaunay triangulation of the region inside the outline rings
+// and outside every hole ring. Points are inserted in Hilbert order with a
+// walking point location and Lawson flips, ring edges are then forced in by
+// flipping the edges they cross, and triangles are kept by their winding
+// numbers (outline winding non-zero, hole winding zero). Coincident points
+// are merged into the first of them; no points are added.
+class ConstrainedDelaunay {
+public:
+    // Throws TriangulationError on input it cannot triangulate (an outline
+    // with fewer than 3 distinct points, ring edges that cross).
+    void Triangulate(std::span<const double> xs, std::span<const double> ys, std::span<const Ring> rings);
+
+    // Three input point indices per triangle, counter-clockwise.
+    const std::vector<std::uint32_t>& Triangles() const { return result_; }
+
+private:
+    // An edge by its vertices, with the half-edge where it was last seen.
+    struct Edge {
+        std::uint32_t from, to, hint;
+    };
+    struct ConstraintEdge {
+        Edge edge;
+        std::int32_t outline, hole;
+    };
+
+    void Reset(std::span<const double> xs, std::span<const double> ys);
+    std::vector<std::uint32_t> InsertionOrder() const;
+    void InsertPoint(std::uint32_t p);
+    void SplitTriangle(std::uint32_t t, std::uint32_t p);
+    void SplitEdge(std::uint32_t e, std::uint32_t p);
+    void LegalizeAround(std::uint32_t p);
+    void Flip(std::uint32_t e);
+    std::uint32_t AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void Link(std::uint32_t e, std::uint32_t f);
+
+    void InsertRing(const Ring& ring);
+    void InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline, std::int32_t hole);
+    void RemoveCrossings(std::uint32_t a, std::uint32_t b);
+    void Relegalize();
+    void FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::int32_t outline,
+                 std::int32_t hole);
+    std::uint32_t FindEdge(std::uint32_t from, std::uint32_t to) const;
+    std::uint32_t Locate(const Edge& edge) const;
+    void CollectTriangles();
+
+    int Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;
+    bool IsSuper(std::uint32_t v) const { return v >= inputCount_; }
+    [[noreturn]] void Fail(const char* what, std::uint32_t near) const;
+
+    std::uint32_t inputCount_ = 0;
+    struct Vertex {
+        double x, y;
+    };
+    std::vector<Vertex> xy_;                // input points, then the three super-triangle corners
+    std::vector<std::uint32_t> canonical_;  // input point -> vertex that stands for it
+    std::vector<std::uint32_t> origin_;     // half-edge -> its start vertex; triangle t owns 3t..3t+2
+    std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
+    std::vector<std::uint8_t> fixed_;       // half-edge lies on a ring edge
+    std::vector<std::uint32_t> outgoing_;   // vertex -> one half-edge starting there
+    std::vector<std::uint32_t> stack_;
+    std::vector<Edge> crossed_, newEdges_, pending_;
+    std::vector<ConstraintEdge> constraints_;
+    std::vector<std::uint32_t> result_;
+    std::uint32_t lastTriangle_ = 0;
+    std::uint32_t random_ = 2463534242u;
+};
+
+}  // namespace geometry::cdt

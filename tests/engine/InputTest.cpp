@@ -1,0 +1,177 @@
+// Input through synthetic events: touch phases, mouse and key edges, named
+// axes and buttons from the project's settings, screen to world, UI hook.
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class InputTest : public test_support::EngineTest {};
+
+TEST_F(InputTest, TouchDragReadsBeganMovedStationaryEnded) {
+    InputSystem::InjectTouch(77, TouchPhase::Began, {100, 100});
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 100));
+
+    InputSystem::InjectTouch(77, TouchPhase::Moved, {110, 100});
+    InputSystem::InjectTouch(77, TouchPhase::Moved, {125, 90});
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(125, 90));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(25, -10));
+
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
+
+    InputSystem::InjectTouch(77, TouchPhase::Ended, {130, 90});
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(130, 90));
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, QuickTapIsSeenAsBeganThenEndedAndFingerIdsAreReused) {
+    InputSystem::InjectTouch(1, TouchPhase::Began, {10, 10});
+    InputSystem::InjectTouch(1, TouchPhase::Ended, {10, 10});
+    InputSystem::InjectTouch(2, TouchPhase::Began, {50, 50});
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+    InputSystem::InjectTouch(3, TouchPhase::Began, {70, 70});
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);  // the remaining touch moved to index 0
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);  // the freed id is taken again
+    EXPECT_EQ(Input::GetTouch(5).fingerId, 0);  // out of range: a default touch
+    EXPECT_TRUE(log().Contains("out of range"));
+}
+
+TEST_F(InputTest, AtMostTenTouches) {
+    for (int i = 0; i < 12; ++i) InputSystem::InjectTouch(i, TouchPhase::Began, {float(i), 0});
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 10);
+}
+
+TEST_F(InputTest, MouseClickReadsDownHeldUp) {
+    InputSystem::InjectMousePosition({50, 60});
+    InputSystem::InjectMouseButton(0, true);
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_EQ(Input::mousePosition(), Vector3(50, 60, 0));
+    Frames(1);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    InputSystem::InjectMouseButton(0, false);
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Frames(1);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(3));
+}
+
+TEST_F(InputTest, KeysAndNamedAxesAndButtonsFromTheSettings) {
+    InputSystem::InjectKey(KeyCode::D, true);
+    InputSystem::InjectKey(KeyCode::Space, true);
+    Frames(1, 0.02f);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::D));
+    EXPECT_TRUE(Input::GetKey("d"));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.06f, 1e-5f);  // sensitivity 3 per second
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
+    EXPECT_TRUE(Input::GetButton("Jump"));
+    Frames(20, 0.02f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+    EXPECT_FALSE(Input::GetButtonDown("Jump"));
+
+    // The opposite key snaps through 0.
+    InputSystem::InjectKey(KeyCode::D, false);
+    InputSystem::InjectKey(KeyCode::LeftArrow, true);
+    Frames(1, 0.02f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.06f, 1e-5f);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::D));
+
+    // Controller axes and buttons of the Xbox layout.
+    InputSystem::InjectControllerAxis(0, 0.1f);  // inside the dead zone
+    InputSystem::InjectControllerAxis(4, 0.8f);
+    InputSystem::InjectKey(KeyCode::JoystickButton0, true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Leftstick Horizontal"), 0.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Left Trigger"), 0.8f);
+    EXPECT_TRUE(Input::GetButtonDown("A"));
+    EXPECT_TRUE(Input::GetButtonDown("Submit"));
+
+    InputSystem::InjectMouseWheel(2.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.2f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+
+    EXPECT_FLOAT_EQ(Input::GetAxis("No Such Axis"), 0.0f);
+    EXPECT_FALSE(Input::GetButton("No Such Axis"));
+    EXPECT_EQ(log().Count("Input axis \"No Such Axis\" is not set up"), 1);
+}
+
+TEST_F(InputTest, EveryControllerNameOfTheFrameworkIsDefined) {
+    for (const char* name : {"Leftstick Horizontal", "Leftstick Vertical", "Dpad Horizontal", "Dpad Vertical",
+                             "Rightstick Horizontal", "Rightstick Vertical", "Left Trigger", "Right Trigger", "A",
+                             "B", "X", "Y", "Leftstick", "Rightstick", "View", "Menu", "Left Bumper",
+                             "Right Bumper"})
+        Input::GetAxisRaw(name);
+    EXPECT_EQ(log().Count(LogType::Error), 0);
+}
+
+TEST_F(InputTest, BadSettingsAreReportedAndSkipped) {
+    const auto file = tempDir() / "input.json";
+    std::ofstream(file) << R"({"axes": [{"name": "Good", "positive": "space"},
+                                        {"name": "BadKey", "positive": "no such key"},
+                                        {"positive": "a"},
+                                        {"name": "BadAxis", "type": "mouse", "axis": 9}]})";
+    EXPECT_TRUE(InputSystem::Get().LoadSettings(file));
+    EXPECT_EQ(InputSystem::Get().axes().size(), 1u);
+    EXPECT_EQ(log().Count(LogType::Error), 3);
+    std::ofstream(file) << "not json";
+    EXPECT_FALSE(InputSystem::Get().LoadSettings(file));
+}
+
+TEST_F(InputTest, ScreenToWorldAndPointerOverUiUseTheirHooks) {
+    InputSystem::Get().SetScreenSize(1000, 500);
+    const Vector3 centre = Input::ScreenToWorldPoint({500, 250, 10});
+    EXPECT_NEAR(centre.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(centre.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(centre.z, 0.0f, 1e-5f);
+    const Vector3 corner = Input::ScreenToWorldPoint({1000, 500, 0});
+    EXPECT_NEAR(corner.x, 10.0f, 1e-4f);  // size 5 times aspect 2
+    EXPECT_NEAR(corner.y, 5.0f, 1e-4f);
+
+    Input::SetScreenToWorld([](const Vector3& s) { return s * 0.5f; });
+    EXPECT_EQ(Input::ScreenToWorldPoint({4, 6, 2}), Vector3(2, 3, 1));
+
+    EXPECT_FALSE(Input::IsPointerOverUI());
+    Input::SetPointerOverUI([](int id) { return id == 3; });
+    EXPECT_TRUE(Input::IsPointerOverUI(3));
+    EXPECT_FALSE(Input::IsPointerOverUI(-1));
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "FrameworkTest.h"
+#include "TcpTestPeer.h"
+#include "engine/core/Log.h"
+#include "framework/core/Connection_AS.h"
+#include "framework/core/NetWork.h"
+
+namespace Corvane::test {
+namespace {
+
+// A connection with handlers for codes 7 and 8 that record the bodies.
+class RecordingNetWork : public NetWork {
+public:
+    std::vector<Bytes> received;
+    std::atomic<int> disconnects{0};
+
+protected:
+    void InitialProtocol() override {
+        RegisterMsg(7, "Seven", [this](const Bytes& body) { received.push_back(body); });
+        RegisterMsg(8, "Eight", [this](const Bytes& body) { received.push_back(body); });
+    }
+    void OnDisconnected(Connector& c) override {
+        ++disconnects;
+        NetWork::OnDisconnected(c);
+    }
+};
+
+Bytes Frame(std::uint16_t code, const Bytes& body) {
+    return NetWork::BuildFrame(code, body);
+}
+Bytes Header(std::uint32_t length, std::uint16_t code) {
+    return {static_cast<std::uint8_t>(length),       static_cast<std::uint8_t>(length >> 8),
+            static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24),
+            static_cast<std::uint8_t>(code),         static_cast<std::uint8_t>(code >> 8)};
+}
+
+class NetWorkTest : public FrameworkTest {
+protected:
+    void Connect(NetWork& net) {
+        net.StartNetWork("127.0.0.1", peer.Port());
+        ASSERT_TRUE(peer.WaitAccepted());
+        ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return net.IsWorking(); }));
+    }
+    void Flush() { engine::Log::FlushPending(); }
+
+    TcpTestPeer peer;
+};
+
+TEST_F(NetWorkTest, SendRpcPutsTheEmptyFrameOnTheWire) {
+    Connection_AS& as = Connection_AS::Instance();
+    Connect(as);
+    Flush();
+    EXPECT_TRUE(HasLog(engine::LogType::Info, "连接账号服务器成功"));
+    EXPECT_TRUE(HasLog(engine::LogType::Info, "链接成功"));
+    as.SendRPC(AsOpCode::Login);
+    EXPECT_EQ(peer.ReadExactly(6), (Bytes{0, 0, 0, 0, 1, 0}));
+    as.SendRPC(AsOpCode::Chose_game_server, Bytes{0xAB});
+    EXPECT_EQ(peer.ReadExactly(7), (Bytes{1, 0, 0, 0, 2, 0, 0xAB}));
+}
+
+TEST_F(NetWorkTest, FrameFedByteByByteArrivesOnce) {
+    RecordingNetWork net;
+    Connect(net);
+    const Bytes empty = Frame(8, {});
+    Bytes bytes = Frame(7, {'a', 'b', 'c'});
+    bytes.insert(bytes.end(), empty.begin(), empty.end());
+    peer.WriteByteByByte(bytes);
+    ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return net.received.size() >= 2; }));
+    for (int i = 0; i < 5; ++i) net.Step();
+    EXPECT_EQ(net.received, (std::vector<Bytes>{{'a', 'b', 'c'}, {}}));
+}
+
+TEST_F(NetWorkTest, LengthBoundOfTheReceiveBuffer) {
+    RecordingNetWork net;
+    Connect(net);
+    Bytes big = Header(8388604, 7);
+    big.resize(big.size() + 8388604, 0x5A);
+    peer.Write(big);
+    ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return !net.received.empty(); }));
+    EXPECT_EQ(net.received[0].size(), 8388604u);
+    EXPECT_TRUE(net.IsWorking());
+
+    peer.Write(Header(8388605, 7));
+    ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return net.disconnects > 0; }));
+    Flush();
+    EXPECT_EQ(
+        LogCount(engine::LogType::Warning, "读取数据包长度不合法（不大于0或者超出缓冲区长度）, 自动断开连接"),
+        1);
+    EXPECT_TRUE(HasLog(engine::LogType::Info, "断开链接"));
+    EXPECT_FALSE(net.IsWorking());
+}
+
+TEST_F(NetWorkTest, AtMostFiveMessagesPerStep) {
+    RecordingNetWork net;
+    Connect(net);
+    Bytes seven;
+    for (std::uint8_t i = 0; i < 7; ++i) {
+        const Bytes f = Frame(7, {i});
+        seven.insert(seven.end(), f.begin(), f.end());
+    }
+    peer.Write(seven);
+    ASSERT_TRUE(StepUntil([] {}, [&] { return net.QueuedMessages() == 7; }));
+    net.Step();
+    EXPECT_EQ(net.received.size(), 5u);
+    net.Step();
+    ASSERT_EQ(net.received.size(), 7u);
+    for (std::uint8_t i = 0; i < 7; ++i) EXPECT_EQ(net.received[i], Bytes{i});
+}
+
+TEST_F(NetWorkTest, StopWithFramesInFlightRunsNone) {
+    RecordingNetWork net;
+    Connect(net);
+    Bytes many;
+    for (int i = 0; i < 2000; ++i) {
+        const Bytes f = Frame(7, Bytes(100, 1));
+        many.insert(many.end(), f.begin(), f.end());
+    }
+    std::thread writer([&] {
+        asio::error_code ignored;
+        try {
+            peer.Write(many);
+        } catch (const std::exception&) {  // the client went away mid-write
+        }
+    });
+    ASSERT_TRUE(StepUntil([] {}, [&] { return net.QueuedMessages() > 0; }));
+    net.StopNetWork();  // while the I/O thread is still receiving
+    for (int i = 0; i < 5; ++i) net.Step();
+    writer.join();
+    EXPECT_TRUE(net.received.empty());
+    EXPECT_EQ(net.disconnects, 0);  // a stop reports no disconnection
+}
+
+TEST_F(NetWorkTest, SendsFromSeveralPlacesArriveWholeAndInOrder) {
+    RecordingNetWork net;
+    Connect(net);
+    std::vector<Bytes> sent;
+    for (std::uint8_t i = 0; i < 6; ++i)
+        sent.push_back(Bytes(i % 2 ? 1 << 20 : 3, i));  // big and small bodies
+    for (const Bytes& body : sent) net.SendRPC(7, body);
+    for (const Bytes& body : sent) {
+        const Bytes head = peer.ReadExactly(6);
+        const std::uint32_t length =
+            head[0] | (head[1] << 8) | (head[2] << 16) | (std::uint32_t{head[3]} << 24);
+        ASSERT_EQ(length, body.size());
+        EXPECT_EQ(head[4], 7);
+        EXPECT_EQ(peer.ReadExactly(length), body);
+    }
+}
+
+TEST_F(NetWorkTest, UnknownCodeIsWarnedAndTheConnectionStays) {
+    RecordingNetWork net;
+    Connect(net);
+    peer.Write(Frame(99, {1}));
+    peer.Write(Frame(7, {2}));
+    ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return !net.received.empty(); }));
+    Flush();
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "unknown protocol type:99"));
+    EXPECT_TRUE(net.IsWorking());
+}
+
+TEST_F(NetWorkTest, ServerResetIsADisconnection) {
+    RecordingNetWork net;
+    Connect(net);
+    peer.Reset();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (net.IsWorking()) net.SendRPC(7, Bytes(1000, 0));  // writes into the reset connection
+            net.Step();
+        },
+        [&] { return net.disconnects > 0; }));
+    EXPECT_FALSE(net.IsWorking());
+}
+
+}  // namespace
+}  // namespace Corvane::test

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "FrameworkTest.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/BaseDataMB.h"
+#include "framework/core/UECSWorld.h"
+#include "framework/core/UEntity.h"
+#include "framework/core/UHPComponent.h"
+
+namespace Corvane {
+namespace {
+
+class UEntityTest : public test::FrameworkTest {};
+
+struct Mover : ECS::USystem {};
+struct ScoreData : BaseDataPOD {
+    int score = 0;
+};
+
+TEST_F(UEntityTest, TypedLookupsTakeTheFirstMatch) {
+    ECS::UEntity e;
+    EXPECT_EQ(e.GetComponent<ECS::UComponent>(), nullptr);
+    EXPECT_EQ(e.GetUSystem<Mover>(), nullptr);
+    EXPECT_EQ(e.GetUSystemMono<ECS::UECSWorld>(), nullptr);
+
+    auto first = std::make_shared<ECS::UHPComponent>();
+    auto second = std::make_shared<ECS::UHPComponent>();
+    e.components = {first, second};
+    EXPECT_EQ(e.GetComponent<ECS::UComponent>(), first);  // a derived type matches
+    EXPECT_EQ(e.GetComponent<ECS::UHPComponent>(), first);
+    e.systemList.push_back(std::make_shared<Mover>());
+    EXPECT_NE(e.GetUSystem<ECS::USystem>(), nullptr);
+    EXPECT_FALSE(e.systemList[0]->IsInit());
+
+    auto* world = engine::GameObject::Create("world")->AddComponent<ECS::UECSWorld>();
+    e.monoList.push_back(world);
+    EXPECT_EQ(e.GetUSystemMono<ECS::UECSWorld>(), world);
+}
+
+TEST_F(UEntityTest, DataRecordsByType) {
+    auto* mb = engine::GameObject::Create("data")->AddComponent<BaseDataMB>();
+    EXPECT_EQ(mb->GetData<ScoreData>(), nullptr);
+    mb->data = std::make_shared<ScoreData>();
+    EXPECT_NE(mb->GetData<ScoreData>(), nullptr);
+    EXPECT_NE(mb->data->To<ScoreData>(), nullptr);
+    EXPECT_EQ(mb->data->To<ECS::UHPComponent>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Corvane

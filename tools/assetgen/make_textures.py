@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Writes the small built-in textures of assets/textures (plain PNG, no
+libraries): run it again after changing a pattern here."""
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "textures")
+
+
+def png(path, w, h, pixel):
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def crate(x, y):
+    edge = x < 6 or y < 6 or x > 57 or y > 57
+    plank = (y // 16) % 2 == 0
+    if edge:
+        return (120, 72, 30, 255)
+    return (214, 160, 90, 255) if plank else (196, 140, 72, 255)
+
+
+def stripes(x, y):
+    return (255, 214, 80, 255) if ((x + y) // 8) % 2 == 0 else (240, 120, 60, 255)
+
+
+def white(x, y):
+    return (255, 255, 255, 255)
+
+
+if __name__ == "__main__":
+    os.makedirs(ROOT, exist_ok=True)
+    png(os.path.join(ROOT, "crate.png"), 64, 64, crate)
+    png(os.path.join(ROOT, "stripes.png"), 64, 64, stripes)
+    png(os.path.join(ROOT, "white.png"), 4, 4, white)
