@@ -1,6 +1,8 @@
 #include "geometry/LinearSlicer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "geometry/Dezera2RStaticFlag.h"
@@ -8,7 +10,6 @@
 #include "geometry/LinearSlicerHoles.h"
 #include "geometry/LinearSlicerPlain.h"
 #include "geometry/Math2D.h"
-#include "geometry/Vector2DList.h"
 
 namespace geometry {
 
@@ -17,19 +18,296 @@ namespace {
 // Parts shorter than this are not applied.
 constexpr double kMinPartLength = static_cast<double>(0.001f);
 
-bool IsFinite(const Vector2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinite(const Vector2D& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
-bool HasFiniteCoordinates(const Polygon2D& polygon) {
-    for (const Vector2DPtr& p : *polygon.points)
-        if (!IsFinite(*p)) return false;
-    for (const Polygon2DPtr& hole : *polygon.holes)
-        if (!HasFiniteCoordinates(*hole)) return false;
-    return true;
+// Largest |x| and |y| seen.
+struct Extent {
+    double x = 0.0, y = 0.0;
+    void Take(double px, double py) {
+        x = std::max(x, std::fabs(px));
+        y = std::max(y, std::fabs(py));
+    }
+    // At least |x| + |y| of every point taken, and of points computed on
+    // their edges.
+    double Bound() const { return (x + y) * (1.0 + 0x1p-40); }
+};
+
+// Normalises the holes (and their islands) like Polygon2D::Normalize; false
+// when a signed sum is not finite, which a non-finite coordinate (or one
+// so large that the sum overflows) makes it.
+bool NormalizeHoles(Polygon2D& polygon, Extent& extent) {
+    bool finite = true;
+    for (const Polygon2DPtr& hole : *polygon.holes) {
+        const PointList& ring = *hole->points;
+        double sum = 0.0;
+        if (!ring.empty()) {
+            const Vector2D* prev = ring.back().get();
+            for (const Vector2DPtr& p : ring) {
+                sum += (p->x - prev->x) * (p->y + prev->y);
+                extent.Take(p->x, p->y);
+                prev = p.get();
+            }
+        }
+        if (!(sum > 0.0)) std::reverse(hole->points->begin(), hole->points->end());
+        finite = std::isfinite(sum) && NormalizeHoles(*hole, extent) && finite;
+    }
+    return finite;
+}
+
+// Normalises the polygon, in one walk of the outline that also takes its
+// bounds; false for non-finite coordinates.
+bool NormalizeAndBound(Polygon2D& polygon, engine::Rect& bounds, Extent& extent) {
+    const PointList& outline = *polygon.points;
+    double sum = 0.0;
+    double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
+    if (!outline.empty()) {
+        double px = outline.back()->x, py = outline.back()->y;
+        for (const Vector2DPtr& pp : outline) {
+            const double x = pp->x, y = pp->y;
+            sum += (x - px) * (y + py);
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+            px = x;
+            py = y;
+        }
+        extent.Take(minX, minY);
+        extent.Take(maxX, maxY);
+    }
+    if (!(sum > 0.0)) std::reverse(polygon.points->begin(), polygon.points->end());
+    bounds = {static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(std::fabs(minX - maxX)),
+              static_cast<float>(std::fabs(minY - maxY))};
+    const bool holesFinite = NormalizeHoles(polygon, extent);
+    return std::isfinite(sum) && holesFinite;
 }
 
 // Strict overlap: rectangles that only touch do not overlap.
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
     return a.xMax() > b.xMin() && a.xMin() < b.xMax() && a.yMax() > b.yMin() && a.yMin() < b.yMax();
+}
+
+constexpr size_t kBatch = 4;
+
+// Polygon2D::PointInPoly of up to kBatch points, each ring walked once.
+// `hole[i]` is the index of the first hole holding point i (its
+// PointInHole), or -1.
+void LocateBatch(const Polygon2D& polygon, const Vector2D* const* points, size_t count, bool* inMaterial,
+                 int* hole) {
+    const Vector2D* pending[kBatch] = {};
+    size_t pendingIndex[kBatch] = {};
+    for (size_t k = 0; k < count; ++k) hole[k] = -1;
+    const PolygonList& holes = *polygon.holes;
+    for (size_t h = 0; h < holes.size(); ++h) {
+        size_t m = 0;
+        for (size_t k = 0; k < count; ++k) {
+            if (hole[k] >= 0) continue;
+            pending[m] = points[k];
+            pendingIndex[m++] = k;
+        }
+        if (m == 0) break;
+        bool inHole[kBatch];
+        int islands[kBatch];
+        LocateBatch(*holes[h], pending, m, inHole, islands);
+        for (size_t j = 0; j < m; ++j)
+            if (inHole[j]) hole[pendingIndex[j]] = static_cast<int>(h);
+    }
+    size_t m = 0;
+    for (size_t k = 0; k < count; ++k) {
+        inMaterial[k] = false;
+        if (hole[k] >= 0) continue;
+        pending[m] = points[k];
+        pendingIndex[m++] = k;
+    }
+    bool inside[kBatch];
+    Math2D::PointsInPoly(pending, m, *polygon.points, inside);
+    for (size_t j = 0; j < m; ++j) inMaterial[pendingIndex[j]] = inside[j];
+}
+
+// The same for any number of points.
+void Locate(const Polygon2D& polygon, const Vector2D* const* points, size_t count, bool* inMaterial,
+            int* hole) {
+    for (size_t start = 0; start < count; start += kBatch) {
+        const size_t n = std::min(kBatch, count - start);
+        LocateBatch(polygon, points + start, n, inMaterial + start, hole + start);
+    }
+}
+
+// A candidate part: two consecutive crossings along the slice, the middle
+// between them and the part lengthened by `precision` at both ends.
+struct Candidate {
+    const Vector2DPtr* a;
+    const Vector2DPtr* b;
+    Vector2D middle{0, 0}, longA{0, 0}, longB{0, 0};
+    bool kept = false;  // the middle lies in the material
+    bool endInMaterial[2] = {false, false};
+    int endHole[2] = {-1, -1};
+};
+
+// The crossings sorted by distance from A (ties in their order) and paired.
+void Candidates(const PointList& crossings, const Vector2D& from, std::vector<Candidate>& candidates) {
+    const size_t k = crossings.size();
+    std::vector<std::pair<double, const Vector2DPtr*>> order;
+    order.reserve(k);
+    for (const Vector2DPtr& c : crossings) {
+        const double d = Vector2D::Distance(*c, from);
+        order.emplace_back(std::isnan(d) ? INFINITY : d, &c);
+    }
+    if (k <= 32) {
+        for (size_t i = 1; i < k; ++i)
+            for (size_t j = i; j > 0 && order[j].first < order[j - 1].first; --j)
+                std::swap(order[j], order[j - 1]);
+    } else {
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& l, const auto& r) { return l.first < r.first; });
+    }
+    const double grow = static_cast<double>(LinearSlicer::precision);
+    candidates.resize(k - 1);
+    for (size_t i = 1; i < k; ++i) {
+        Candidate& c = candidates[i - 1];
+        c.a = order[i - 1].second;
+        c.b = order[i].second;
+        const Vector2D& a = **c.a;
+        const Vector2D& b = **c.b;
+        c.middle.Set((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+        // As the parts are lengthened when they are applied.
+        c.longA.Set(a);
+        c.longB.Set(b);
+        const double angle = Vector2D::Atan2(c.longA, c.longB);
+        c.longA.Push(angle, grow);
+        c.longB.Push(angle, -grow);
+    }
+}
+
+// SlicePair with the pieces appended to `pieces`; false when nothing is cut.
+// `located` gives the ends' places when they are known already.
+// `bound`, when given, is at least |x| + |y| of every point of the polygon.
+bool SlicePairInto(const Polygon2D& polygon, const Pair2D& pair, PolygonList& pieces,
+                   const Candidate* located = nullptr, double bound = -1.0) {
+    if (!pair.HasEnds()) return false;
+    const Vector2D& a = *pair.A;
+    const Vector2D& b = *pair.B;
+    if (Vector2D::Distance(a, b) < kMinPartLength) {
+        Dezera2RStaticFlag::Warning("LinearSlicer: slice part too short to cut");
+        return false;
+    }
+    bool inMaterial[2];
+    int hole[2];
+    if (located) {
+        std::copy(located->endInMaterial, located->endInMaterial + 2, inMaterial);
+        std::copy(located->endHole, located->endHole + 2, hole);
+    } else {
+        const Vector2D* ends[2] = {&a, &b};
+        Locate(polygon, ends, 2, inMaterial, hole);
+    }
+    if (inMaterial[0] || inMaterial[1]) {
+        Dezera2RStaticFlag::Warning("LinearSlicer: slice part ends inside the material");
+        return false;
+    }
+    const Polygon2DPtr holeA = hole[0] >= 0 ? polygon.holes->at(static_cast<size_t>(hole[0])) : nullptr;
+    const Polygon2DPtr holeB = hole[1] >= 0 ? polygon.holes->at(static_cast<size_t>(hole[1])) : nullptr;
+    int inHoles = (holeA ? 1 : 0) + (holeB ? 1 : 0);
+    if (holeA && holeA == holeB) inHoles = 1;
+    switch (inHoles) {
+        case 0:
+            return LinearSlicerPlain::Cut(polygon, pair, pieces, bound);
+        case 1:
+            return LinearSlicerHoleEntry::Cut(polygon, pair, holeA, holeB, pieces, bound);
+        default:
+            return LinearSlicerHoles::Cut(polygon, pair, holeA, holeB, pieces, bound);
+    }
+}
+
+// All crossings of the slice with the polygon: the outline's, then each
+// hole's.
+PointList AllCrossings(const Polygon2D& polygon, const Pair2D& slice, double bound) {
+    PointList crossings = Math2D::GetListLineIntersectPoly(slice, polygon, bound);
+    for (const Polygon2DPtr& hole : *polygon.holes) {
+        PointList more = Math2D::GetListLineIntersectPoly(slice, *hole, bound);
+        crossings.insert(crossings.end(), more.begin(), more.end());
+    }
+    return crossings;
+}
+
+// SliceBySplitSlices; `bound`, when given, is at least |x| + |y| of every
+// point of the polygon, holes included.
+Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& slice, double bound) {
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    if (!polygon || !slice.HasEnds()) return result;
+    const PointList crossings = AllCrossings(*polygon, slice, bound);
+    if (crossings.size() < 2) return result;
+
+    // Where the middles and the lengthened ends of the candidate parts lie
+    // in the input polygon: all in one walk of each ring when they are few,
+    // else the middles first and then the ends of the parts kept.
+    std::vector<Candidate> candidates;
+    Candidates(crossings, *slice.A, candidates);
+    const bool together = candidates.size() * 3 <= kBatch;
+    std::vector<const Vector2D*> points;
+    for (const Candidate& c : candidates) {
+        points.push_back(&c.middle);
+        if (!together) continue;
+        points.push_back(&c.longA);
+        points.push_back(&c.longB);
+    }
+    std::unique_ptr<bool[]> inMaterial(new bool[points.size()]);
+    std::vector<int> hole(points.size());
+    Locate(*polygon, points.data(), points.size(), inMaterial.get(), hole.data());
+    const size_t stride = together ? 3 : 1;
+    bool any = false;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        candidates[i].kept = inMaterial[stride * i];
+        any |= candidates[i].kept;
+    }
+    if (!together) {
+        points.clear();
+        for (const Candidate& c : candidates) {
+            if (!c.kept) continue;
+            points.push_back(&c.longA);
+            points.push_back(&c.longB);
+        }
+        inMaterial.reset(new bool[points.size()]);
+        hole.assign(points.size(), -1);
+        Locate(*polygon, points.data(), points.size(), inMaterial.get(), hole.data());
+    }
+    for (size_t i = 0, j = 0; i < candidates.size(); ++i) {
+        Candidate& c = candidates[i];
+        if (together) {
+            j = 3 * i + 1;
+        } else if (!c.kept) {
+            continue;
+        }
+        for (int e = 0; e < 2; ++e, ++j) {
+            c.endInMaterial[e] = inMaterial[j];
+            c.endHole[e] = hole[j];
+        }
+    }
+    if (!any) return result;
+
+    result->AddPolygon(polygon);
+    PolygonList working, pieces;
+    for (const Candidate& part : candidates) {
+        if (!part.kept) continue;
+        result->AddCollision(*part.a);
+        result->AddCollision(*part.b);
+        const Pair2D lengthened(std::make_shared<Vector2D>(part.longA),
+                                std::make_shared<Vector2D>(part.longB));
+
+        working = result->GetPolygons();
+        for (const Polygon2DPtr& piece : working) {
+            pieces.clear();
+            // Pieces hold the input's points and points on its edges.
+            if (!SlicePairInto(*piece, lengthened, pieces, piece == polygon ? &part : nullptr, bound))
+                continue;
+            result->AddSlice(lengthened);
+            for (Polygon2DPtr& p : pieces) result->AddPolygon(std::move(p));
+            result->RemovePolygon(piece);
+        }
+    }
+    result->RemovePolygon(polygon);
+    return result;
 }
 
 }  // namespace
@@ -41,13 +319,17 @@ Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice)
         Dezera2RStaticFlag::Warning("LinearSlicer: no polygon to slice");
         return result;
     }
-    polygon->Normalize();
-    if (!IsFinite(*slice.A) || !IsFinite(*slice.B) || !HasFiniteCoordinates(*polygon)) {
-        engine::Log::Error("LinearSlicer: the polygon or the slice has non-finite coordinates; nothing is cut");
+    engine::Rect bounds;
+    Extent extent;
+    const bool finite = NormalizeAndBound(*polygon, bounds, extent);
+    if (!finite || !IsFinite(*slice.A) || !IsFinite(*slice.B)) {
+        engine::Log::Error(
+            "LinearSlicer: the polygon or the slice has non-finite or out-of-range coordinates; nothing is "
+            "cut");
         return result;
     }
-    if (!Overlaps(Math2D::GetBounds(slice), polygon->GetBounds())) return result;
-    return SliceBySplitSlices(polygon, slice);
+    if (!Overlaps(Math2D::GetBounds(slice), bounds)) return result;
+    return SliceBySplitSlicesWith(polygon, slice, extent.Bound());
 }
 
 std::vector<Pair2D> LinearSlicer::GetSplitSlices(const Polygon2D& polygon, const Pair2D& slice) {
@@ -55,73 +337,28 @@ std::vector<Pair2D> LinearSlicer::GetSplitSlices(const Polygon2D& polygon, const
     if (!slice.HasEnds()) return parts;
     const PointList crossings = polygon.GetListLineIntersectPoly(slice);
     if (crossings.size() < 2) return parts;
-    const PointList sorted = Vector2DList::GetListSortedToPoint(crossings, *slice.A);
-    for (size_t i = 1; i < sorted.size(); ++i) {
-        const Vector2D& a = *sorted[i - 1];
-        const Vector2D& b = *sorted[i];
-        const Vector2D middle((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
-        if (polygon.PointInPoly(middle)) parts.emplace_back(sorted[i - 1], sorted[i]);
-    }
+    std::vector<Candidate> candidates;
+    Candidates(crossings, *slice.A, candidates);
+    std::vector<const Vector2D*> middles;
+    for (const Candidate& c : candidates) middles.push_back(&c.middle);
+    std::unique_ptr<bool[]> inMaterial(new bool[middles.size()]);
+    std::vector<int> hole(middles.size());
+    Locate(polygon, middles.data(), middles.size(), inMaterial.get(), hole.data());
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (inMaterial[i]) parts.emplace_back(*candidates[i].a, *candidates[i].b);
     return parts;
 }
 
 Slice2DPtr LinearSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const Pair2D& slice) {
-    Slice2DPtr result = Slice2D::Create(nullptr, slice);
-    const std::vector<Pair2D> parts = GetSplitSlices(*polygon, slice);
-    if (parts.empty()) return result;
-
-    result->AddPolygon(polygon);
-    const double grow = static_cast<double>(precision);
-    for (const Pair2D& part : parts) {
-        result->AddCollision(part.A);
-        result->AddCollision(part.B);
-
-        Vector2DPtr a = part.A->Copy();
-        Vector2DPtr b = part.B->Copy();
-        const double angle = Vector2D::Atan2(*a, *b);
-        a->Push(angle, grow);
-        b->Push(angle, -grow);
-        const Pair2D lengthened(a, b);
-
-        const PolygonList working = result->GetPolygons();
-        for (const Polygon2DPtr& piece : working) {
-            Slice2DPtr cut = SlicePair(*piece, lengthened);
-            if (cut->GetPolygons().empty()) continue;
-            for (const PointListPtr& line : cut->slices) result->AddSlice(line);
-            result->AddSlice(lengthened);
-            for (const Polygon2DPtr& p : cut->GetPolygons()) result->AddPolygon(p);
-            result->RemovePolygon(piece);
-        }
-    }
-    result->RemovePolygon(polygon);
-    return result;
+    return SliceBySplitSlicesWith(polygon, slice, -1.0);
 }
 
 Slice2DPtr LinearSlicer::SlicePair(const Polygon2D& polygon, const Pair2D& pair) {
     Slice2DPtr result = Slice2D::Create(nullptr, pair);
-    if (!pair.HasEnds()) return result;
-    const Vector2D& a = *pair.A;
-    const Vector2D& b = *pair.B;
-    if (Vector2D::Distance(a, b) < kMinPartLength) {
-        Dezera2RStaticFlag::Warning("LinearSlicer: slice part too short to cut");
-        return result;
-    }
-    if (polygon.PointInPoly(a) || polygon.PointInPoly(b)) {
-        Dezera2RStaticFlag::Warning("LinearSlicer: slice part ends inside the material");
-        return result;
-    }
-    const Polygon2DPtr holeA = polygon.PointInHole(a);
-    const Polygon2DPtr holeB = polygon.PointInHole(b);
-    int inHoles = (holeA ? 1 : 0) + (holeB ? 1 : 0);
-    if (holeA && holeA == holeB) inHoles = 1;
-    switch (inHoles) {
-        case 0:
-            return LinearSlicerPlain::Slice(polygon, pair);
-        case 1:
-            return LinearSlicerHoleEntry::Slice(polygon, pair, holeA, holeB);
-        default:
-            return LinearSlicerHoles::Slice(polygon, pair, holeA, holeB);
-    }
+    PolygonList pieces;
+    if (SlicePairInto(polygon, pair, pieces))
+        for (Polygon2DPtr& piece : pieces) result->AddPolygon(std::move(piece));
+    return result;
 }
 
 }  // namespace geometry

@@ -1,6 +1,7 @@
 #include "geometry/LinearSlicerHoleEntry.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/HoleAssignment.h"
@@ -16,18 +17,23 @@ constexpr double kEmptySide = 1e-12;
 
 // Both ends in `hole`: the hole split along the part. The larger side stays
 // a hole of the polygon, the smaller one is material cut off as an island.
-Slice2DPtr CutIsland(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& hole) {
-    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+bool CutIsland(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& hole, PolygonList& pieces,
+               double bound) {
     const PointList& ring = *hole->points;
-    if (ring.empty()) return result;
+    if (ring.empty()) return false;
     auto first = std::make_shared<Polygon2D>();
     auto second = std::make_shared<Polygon2D>();
     Polygon2D* current = first.get();
     int crossings = 0;
+    const Math2D::SideFilter filter(*slice.A, *slice.B, bound);
     const Vector2D* prev = ring.back().get();
+    Math2D::SideFilter::Side prevSide = filter.Of(*prev);
     double x, y;
     for (const Vector2DPtr& p : ring) {
-        if (Math2D::SegmentCrossing(*slice.A, *slice.B, *prev, *p, x, y)) {
+        const Math2D::SideFilter::Side side = filter.Of(*p);
+        const bool apart = filter.Apart(prevSide, side);
+        prevSide = side;
+        if (!apart && Math2D::SegmentCrossing(*slice.A, *slice.B, *prev, *p, x, y)) {
             auto crossing = std::make_shared<Vector2D>(x, y);
             first->AddPoint(crossing);
             second->AddPoint(std::move(crossing));
@@ -41,13 +47,13 @@ Slice2DPtr CutIsland(const Polygon2D& polygon, const Pair2D& slice, const Polygo
     // does not count as crossed), the two rings would not bound the island.
     if (crossings != 2) {
         Dezera2RStaticFlag::Warning("LinearSlicer: slice part does not cross its hole twice");
-        return result;
+        return false;
     }
-    if (first->points->size() <= 2 || second->points->size() <= 2) return result;
+    if (first->points->size() <= 2 || second->points->size() <= 2) return false;
     const double firstArea = first->GetArea();
     const double secondArea = second->GetArea();
     // A part along the hole's edge cuts off nothing.
-    if (std::min(firstArea, secondArea) <= kEmptySide * std::max(firstArea, secondArea)) return result;
+    if (std::min(firstArea, secondArea) <= kEmptySide * std::max(firstArea, secondArea)) return false;
 
     const bool firstIsHole = firstArea > secondArea;
     const Polygon2DPtr& newHole = firstIsHole ? first : second;
@@ -57,44 +63,57 @@ Slice2DPtr CutIsland(const Polygon2D& polygon, const Pair2D& slice, const Polygo
     island->Normalize();
     auto holes = std::make_shared<PolygonList>();
     holes->push_back(newHole);
-    result->AddPolygon(island);
-    result->AddPolygon(std::make_shared<Polygon2D>(polygon.points, holes));
+    const PolygonList made{island, std::make_shared<Polygon2D>(polygon.points, holes)};
 
     PolygonList others;
     for (const Polygon2DPtr& other : *polygon.holes)
         if (other != hole) others.push_back(other);
-    HoleAssignment::Assign(result->GetPolygons(), others);
-    return result;
+    HoleAssignment::Assign(made, others);
+    pieces.insert(pieces.end(), made.begin(), made.end());
+    return true;
 }
 
 // One end in `hole`, the other outside: the hole opened to the outside.
-Slice2DPtr OpenHole(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& hole) {
-    Slice2DPtr result = Slice2D::Create(nullptr, slice);
-    const PointList reversedHole(hole->points->rbegin(), hole->points->rend());
-    auto outline = std::make_shared<PointList>(Vector2DList::GetListStartingIntersectLine(*polygon.points, slice));
-    const PointList holeWalk = Vector2DList::GetListStartingIntersectLine(reversedHole, slice);
+bool OpenHole(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& hole, PolygonList& pieces,
+              double bound) {
+    PointList outlineWalk = Vector2DList::GetListStartingIntersectLine(*polygon.points, slice, bound);
+    PointList holeWalk =
+        Vector2DList::GetListStartingIntersectLine(std::views::reverse(*hole->points), slice, bound);
     // A walk without a crossing would leave its ring out of the piece.
-    if (outline->empty() || holeWalk.empty()) {
+    if (outlineWalk.empty() || holeWalk.empty()) {
         Dezera2RStaticFlag::Warning("LinearSlicer: slice part does not cross the outline and the hole");
-        return result;
+        return false;
     }
-    outline->insert(outline->end(), holeWalk.begin(), holeWalk.end());
+    auto outline = std::make_shared<PointList>(std::move(outlineWalk));
+    outline->insert(outline->end(), std::make_move_iterator(holeWalk.begin()),
+                    std::make_move_iterator(holeWalk.end()));
 
     auto holes = std::make_shared<PolygonList>();
     for (const Polygon2DPtr& other : *polygon.holes)
         if (other != hole) holes->push_back(other);
-    result->AddPolygon(std::make_shared<Polygon2D>(outline, holes));
-    return result;
+    pieces.push_back(std::make_shared<Polygon2D>(std::move(outline), std::move(holes)));
+    return true;
 }
 
 }  // namespace
 
-Slice2DPtr LinearSlicerHoleEntry::Slice(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& holeA,
-                                        const Polygon2DPtr& holeB) {
-    if (!slice.HasEnds() || (!holeA && !holeB)) return Slice2D::Create(nullptr, slice);
-    if (holeA && holeA == holeB) return CutIsland(polygon, slice, holeA);
-    if (polygon.PointInPoly(*slice.A) && polygon.PointInPoly(*slice.B)) return Slice2D::Create(nullptr, slice);
-    return OpenHole(polygon, slice, holeA ? holeA : holeB);
+Slice2DPtr LinearSlicerHoleEntry::Slice(const Polygon2D& polygon, const Pair2D& slice,
+                                        const Polygon2DPtr& holeA, const Polygon2DPtr& holeB) {
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    if (!slice.HasEnds()) return result;
+    const bool sameHole = holeA && holeA == holeB;
+    if (!sameHole && polygon.PointInPoly(*slice.A) && polygon.PointInPoly(*slice.B)) return result;
+    PolygonList pieces;
+    if (Cut(polygon, slice, holeA, holeB, pieces))
+        for (Polygon2DPtr& piece : pieces) result->AddPolygon(std::move(piece));
+    return result;
+}
+
+bool LinearSlicerHoleEntry::Cut(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr& holeA,
+                                const Polygon2DPtr& holeB, PolygonList& pieces, double bound) {
+    if (!slice.HasEnds() || (!holeA && !holeB)) return false;
+    if (holeA && holeA == holeB) return CutIsland(polygon, slice, holeA, pieces, bound);
+    return OpenHole(polygon, slice, holeA ? holeA : holeB, pieces, bound);
 }
 
 }  // namespace geometry

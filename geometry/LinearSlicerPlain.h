@@ -11,6 +11,10 @@ namespace geometry {
 class LinearSlicerPlain {
 public:
     static Slice2DPtr Slice(const Polygon2D& polygon, const Pair2D& slice);
+    // The same cut with its pieces appended to `pieces`; false when it cuts
+    // nothing. `bound`, when given, is at least |x| + |y| of every outline
+    // point (it only speeds the walk up).
+    static bool Cut(const Polygon2D& polygon, const Pair2D& slice, PolygonList& pieces, double bound = -1.0);
 };
 
 }  // namespace geometry

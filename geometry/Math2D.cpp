@@ -12,17 +12,21 @@ namespace {
 
 // Quadrant of v around (px, py), as the winding test counts them.
 inline int Quadrant(const Vector2D& v, double px, double py) {
-    if (v.x < px) return v.y < py ? 1 : 4;
-    return v.y < py ? 2 : 3;
+    static constexpr int kQuadrant[4] = {3, 2, 4, 1};  // by left * 2 + below
+    return kQuadrant[(v.x < px) * 2 + (v.y < py)];
 }
 
 // Whether segment a-b crosses any edge of the closed outline.
 bool SegmentCrossesOutline(const Vector2D& a, const Vector2D& b, const PointList& outline) {
     if (outline.empty()) return false;
+    const Math2D::SideFilter filter(a, b);
     const Vector2D* prev = outline.back().get();
+    Math2D::SideFilter::Side prevSide = filter.Of(*prev);
     for (const Vector2DPtr& p : outline) {
-        if (Math2D::SegmentsCross(a, b, *prev, *p)) return true;
+        const Math2D::SideFilter::Side side = filter.Of(*p);
+        if (!filter.Apart(prevSide, side) && Math2D::SegmentsCross(a, b, *prev, *p)) return true;
         prev = p.get();
+        prevSide = side;
     }
     return false;
 }
@@ -72,32 +76,83 @@ bool Math2D::SliceIntersectItself(const PointList& slice) {
     return false;
 }
 
-bool Math2D::PointInPoly(const Vector2D& point, const Polygon2D& poly) { return PointInPoly(point, *poly.points); }
+bool Math2D::PointInPoly(const Vector2D& point, const Polygon2D& poly) {
+    return PointInPoly(point, *poly.points);
+}
 
-bool Math2D::PointInPoly(const Vector2D& point, const PointList& outline) {
-    if (outline.size() < 3) return false;
-    const double px = point.x;
-    const double py = point.y;
+namespace {
+
+// Winding sums of N points around the outline (|sum| = 4: inside).
+template <size_t N>
+void WindingSums(const Vector2D* const* points, const PointList& outline, int* sums) {
+    double px[N], py[N];
+    int qa[N];
     const Vector2D* a = outline.back().get();
-    int qa = Quadrant(*a, px, py);
-    int sum = 0;
+    for (size_t k = 0; k < N; ++k) {
+        px[k] = points[k]->x;
+        py[k] = points[k]->y;
+        qa[k] = Quadrant(*a, px[k], py[k]);
+        sums[k] = 0;
+    }
     for (const Vector2DPtr& bp : outline) {
         const Vector2D& b = *bp;
-        const int qb = Quadrant(b, px, py);
-        int delta = qa - qb;
-        if (delta == 2 || delta == -2) {
-            const double x = b.x - (b.y - py) * (a->x - b.x) / (a->y - b.y);
-            if (px > x) delta = -delta;
-        } else if (delta == 3) {
-            delta = -1;
-        } else if (delta == -3) {
-            delta = 1;
+        for (size_t k = 0; k < N; ++k) {
+            const int qb = Quadrant(b, px[k], py[k]);
+            int delta = qa[k] - qb;
+            if (delta != 0) {
+                if (delta == 2 || delta == -2) {
+                    const double x = b.x - (b.y - py[k]) * (a->x - b.x) / (a->y - b.y);
+                    if (px[k] > x) delta = -delta;
+                } else if (delta == 3) {
+                    delta = -1;
+                } else if (delta == -3) {
+                    delta = 1;
+                }
+                sums[k] += delta;
+            }
+            qa[k] = qb;
         }
-        sum += delta;
         a = &b;
-        qa = qb;
     }
-    return sum == 4 || sum == -4;
+}
+
+}  // namespace
+
+bool Math2D::PointInPoly(const Vector2D& point, const PointList& outline) {
+    bool inside = false;
+    const Vector2D* p = &point;
+    PointsInPoly(&p, 1, outline, &inside);
+    return inside;
+}
+
+void Math2D::PointsInPoly(const Vector2D* const* points, size_t count, const PointList& outline,
+                          bool* inside) {
+    if (outline.size() < 3) {
+        std::fill(inside, inside + count, false);
+        return;
+    }
+    int sums[4];
+    while (count > 0) {
+        const size_t n = std::min<size_t>(count, 4);
+        switch (n) {
+            case 1:
+                WindingSums<1>(points, outline, sums);
+                break;
+            case 2:
+                WindingSums<2>(points, outline, sums);
+                break;
+            case 3:
+                WindingSums<3>(points, outline, sums);
+                break;
+            default:
+                WindingSums<4>(points, outline, sums);
+                break;
+        }
+        for (size_t k = 0; k < n; ++k) inside[k] = sums[k] == 4 || sums[k] == -4;
+        points += n;
+        inside += n;
+        count -= n;
+    }
 }
 
 bool Math2D::LineIntersectPoly(const Pair2D& line, const Polygon2D& poly) {
@@ -111,7 +166,7 @@ bool Math2D::SliceIntersectPoly(const PointList& slice, const Polygon2D& poly) {
     return false;
 }
 
-PointList Math2D::GetListLineIntersectPoly(const Pair2D& line, const Polygon2D& poly) {
+PointList Math2D::GetListLineIntersectPoly(const Pair2D& line, const Polygon2D& poly, double bound) {
     PointList result;
     const PointList& outline = *poly.points;
     if (!line.HasEnds() || outline.empty()) return result;
@@ -119,9 +174,26 @@ PointList Math2D::GetListLineIntersectPoly(const Pair2D& line, const Polygon2D& 
     const Vector2D& b = *line.B;
     const Vector2D* prev = outline.back().get();
     double x, y;
+    if (bound >= 0.0) {
+        const SideFilter filter(a, b, bound);
+        int prevSide = filter.SideOf(*prev);
+        for (const Vector2DPtr& p : outline) {
+            const int side = filter.SideOf(*p);
+            if ((side != prevSide || side == 0) && SegmentCrossing(a, b, *prev, *p, x, y))
+                result.push_back(std::make_shared<Vector2D>(x, y));
+            prev = p.get();
+            prevSide = side;
+        }
+        return result;
+    }
+    const SideFilter filter(a, b);
+    SideFilter::Side prevSide = filter.Of(*prev);
     for (const Vector2DPtr& p : outline) {
-        if (SegmentCrossing(a, b, *prev, *p, x, y)) result.push_back(std::make_shared<Vector2D>(x, y));
+        const SideFilter::Side side = filter.Of(*p);
+        if (!filter.Apart(prevSide, side) && SegmentCrossing(a, b, *prev, *p, x, y))
+            result.push_back(std::make_shared<Vector2D>(x, y));
         prev = p.get();
+        prevSide = side;
     }
     return result;
 }
@@ -223,7 +295,8 @@ PointListPtr Math2D::GetConvexHull(const PointListPtr& points) {
         if (step == 2) input.push_back(start);
         if (input.empty()) return hull;
 
-        Vector2DPtr candidate = input[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(input.size())))];
+        Vector2DPtr candidate =
+            input[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(input.size())))];
         collinear.clear();
         const float cx = static_cast<float>(current->x);
         const float cy = static_cast<float>(current->y);
@@ -246,9 +319,10 @@ PointListPtr Math2D::GetConvexHull(const PointListPtr& points) {
             current = candidate;
         } else {
             collinear.push_back(candidate);
-            std::stable_sort(collinear.begin(), collinear.end(), [&](const Vector2DPtr& l, const Vector2DPtr& r) {
-                return SquaredDistance(*l, *current) < SquaredDistance(*r, *current);
-            });
+            std::stable_sort(collinear.begin(), collinear.end(),
+                             [&](const Vector2DPtr& l, const Vector2DPtr& r) {
+                                 return SquaredDistance(*l, *current) < SquaredDistance(*r, *current);
+                             });
             hull->insert(hull->end(), collinear.begin(), collinear.end());
             current = collinear.back();
             for (const Vector2DPtr& p : collinear) RemoveObject(input, p);

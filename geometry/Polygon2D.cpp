@@ -15,7 +15,8 @@ Polygon2D::Polygon2D(PointListPtr pointList, PolygonListPtr holeList)
       holes(holeList ? std::move(holeList) : std::make_shared<PolygonList>()) {}
 
 Polygon2D::Polygon2D(const Polygon2D& other)
-    : points(std::make_shared<PointList>(*other.points)), holes(std::make_shared<PolygonList>(*other.holes)) {}
+    : points(std::make_shared<PointList>(*other.points)),
+      holes(std::make_shared<PolygonList>(*other.holes)) {}
 
 double Polygon2D::SignedSum(const PointList& outline) {
     if (outline.empty()) return 0.0;
@@ -28,7 +29,9 @@ double Polygon2D::SignedSum(const PointList& outline) {
     return sum;
 }
 
-bool Polygon2D::IsClockwise() const { return SignedSum(*points) > 0.0; }
+bool Polygon2D::IsClockwise() const {
+    return SignedSum(*points) > 0.0;
+}
 
 void Polygon2D::Normalize() {
     if (!IsClockwise()) std::reverse(points->begin(), points->end());
@@ -41,7 +44,9 @@ double Polygon2D::GetArea() const {
     return area;
 }
 
-engine::Rect Polygon2D::GetBounds() const { return Math2D::GetBounds(*points); }
+engine::Rect Polygon2D::GetBounds() const {
+    return Math2D::GetBounds(*points);
+}
 
 Polygon2DPtr Polygon2D::PointInHole(const Vector2D& point) const {
     for (const Polygon2DPtr& hole : *holes)
@@ -98,7 +103,9 @@ Polygon2DPtr Polygon2D::ToOffset(const Vector2D& pos) {
     return std::make_shared<Polygon2D>(points, std::move(movedHoles));
 }
 
-Polygon2DPtr Polygon2D::ToRotation(float rotation) const { return ToRotation(rotation, Vector2D(0.0, 0.0)); }
+Polygon2DPtr Polygon2D::ToRotation(float rotation) const {
+    return ToRotation(rotation, Vector2D(0.0, 0.0));
+}
 
 Polygon2DPtr Polygon2D::ToRotation(float rotation, const Vector2D& center) const {
     auto result = std::make_shared<Polygon2D>();
@@ -113,7 +120,9 @@ Polygon2DPtr Polygon2D::ToRotation(float rotation, const Vector2D& center) const
     return result;
 }
 
-Polygon2DPtr Polygon2D::ToScale(const engine::Vector2& scale) const { return ToScale(scale, Vector2D(0.0, 0.0)); }
+Polygon2DPtr Polygon2D::ToScale(const engine::Vector2& scale) const {
+    return ToScale(scale, Vector2D(0.0, 0.0));
+}
 
 Polygon2DPtr Polygon2D::ToScale(const engine::Vector2& scale, const Vector2D& center) const {
     auto result = std::make_shared<Polygon2D>();

@@ -25,7 +25,9 @@ void AddEnds(Slice2D& result, const Pair2D& pair) {
 
 }  // namespace
 
-Slice2DPtr Slice2D::Create(const GameObjectHandle& origin, Slice2DType sliceType) { return Make(origin, sliceType); }
+Slice2DPtr Slice2D::Create(const GameObjectHandle& origin, Slice2DType sliceType) {
+    return Make(origin, sliceType);
+}
 
 Slice2DPtr Slice2D::Create(const GameObjectHandle& origin, const Pair2D& pair) {
     Slice2DPtr result = Make(origin, Slice2DType::Linear);
@@ -99,7 +101,9 @@ void Slice2D::AddSlice(PointListPtr points) {
     if (points) slices.push_back(std::move(points));
 }
 
-void Slice2D::AddSlice(const Pair2D& pair) { slices.push_back(std::make_shared<PointList>(PointList{pair.A, pair.B})); }
+void Slice2D::AddSlice(const Pair2D& pair) {
+    slices.push_back(std::make_shared<PointList>(PointList{pair.A, pair.B}));
+}
 
 void Slice2D::AddCollision(Vector2DPtr point) {
     if (!collisions) collisions = std::make_shared<PointList>();

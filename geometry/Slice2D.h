@@ -47,9 +47,9 @@ public:
     PointList slice;
     std::vector<PointListPtr> slices;
     GameObjectHandle originObject;
-    PointListPtr collisions;          // null until first used
-    GameObjectListPtr pieceObjects;   // null until first used
-    PolygonListPtr polygons;          // null until first used
+    PointListPtr collisions;         // null until first used
+    GameObjectListPtr pieceObjects;  // null until first used
+    PolygonListPtr polygons;         // null until first used
 
     Slice2D() = default;
 

@@ -6,10 +6,16 @@ namespace geometry {
 
 TimerHelper::TimerHelper() : startTime(engine::Time::realtimeSinceStartup()) {}
 
-float TimerHelper::Get() const { return engine::Time::realtimeSinceStartup() - startTime; }
+float TimerHelper::Get() const {
+    return engine::Time::realtimeSinceStartup() - startTime;
+}
 
-float TimerHelper::GetMillisecs() const { return (engine::Time::realtimeSinceStartup() - startTime) * 1000.0f; }
+float TimerHelper::GetMillisecs() const {
+    return (engine::Time::realtimeSinceStartup() - startTime) * 1000.0f;
+}
 
-void TimerHelper::Reset() { startTime = engine::Time::realtimeSinceStartup(); }
+void TimerHelper::Reset() {
+    startTime = engine::Time::realtimeSinceStartup();
+}
 
 }  // namespace geometry

@@ -30,7 +30,9 @@ double Vector2D::VecToRot(const engine::Vector2& vec) {
     return std::atan2(static_cast<double>(vec.y), static_cast<double>(vec.x));
 }
 
-double Vector2D::Atan2(const Vector2D& a, const Vector2D& b) { return std::atan2(a.y - b.y, a.x - b.x); }
+double Vector2D::Atan2(const Vector2D& a, const Vector2D& b) {
+    return std::atan2(a.y - b.y, a.x - b.x);
+}
 
 double Vector2D::Atan2(const engine::Vector2& a, const engine::Vector2& b) {
     const float dy = a.y - b.y;
@@ -38,7 +40,9 @@ double Vector2D::Atan2(const engine::Vector2& a, const engine::Vector2& b) {
     return std::atan2(static_cast<double>(dy), static_cast<double>(dx));
 }
 
-double Vector2D::Distance(const Vector2D& a, const Vector2D& b) { return Distance2D::Distance(a.x, a.y, b.x, b.y); }
+double Vector2D::Distance(const Vector2D& a, const Vector2D& b) {
+    return Distance2D::Distance(a.x, a.y, b.x, b.y);
+}
 
 Vector2DPtr Vector2D::InverseTransformPoint(const engine::Transform& transform) const {
     const engine::Vector3 local = transform.InverseTransformPoint(ToVector3(0.0f));

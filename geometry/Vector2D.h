@@ -70,6 +70,8 @@ public:
     Vector2DPtr InverseTransformPoint(const engine::Transform& transform) const;
 };
 
-inline Vector2D operator+(const Vector2D& c1, const Vector2D& c2) { return {c1.x + c2.x, c1.y + c2.y}; }
+inline Vector2D operator+(const Vector2D& c1, const Vector2D& c2) {
+    return {c1.x + c2.x, c1.y + c2.y};
+}
 
 }  // namespace geometry

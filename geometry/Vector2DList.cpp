@@ -20,48 +20,23 @@ PointList Vector2DList::GetListStartingPoint(const PointList& pointsList, const 
     return result;
 }
 
-namespace {
-
-// Two passes over the edges (p[i-1], p[i]) of the closed ring: the first
-// starts collecting at the first crossing, the second stops at the next one.
-// `crossing(i)` gives the crossing of edge i, or null.
-template <class Crossing>
-PointList WalkFromFirstCrossing(const PointList& ring, const Crossing& crossing) {
-    PointList result;
-    const size_t n = ring.size();
-    if (n == 0) return result;
-    bool collecting = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < n; ++i) {
-            if (collecting) result.push_back(ring[(i + n - 1) % n]);
-            if (Vector2DPtr x = crossing(i)) {
-                result.push_back(std::move(x));
-                collecting = pass == 0;
+PointList Vector2DList::GetListStartingIntersectSlice(const PointList& pointsList, const PointList& slice) {
+    // An edge's crossing is the one with the earliest segment of the path,
+    // computed on that segment.
+    const size_t n = pointsList.size();
+    std::vector<Crossing> crossings;
+    double x, y;
+    for (size_t i = 0; i < n; ++i) {
+        const Vector2D& from = *pointsList[(i + n - 1) % n];
+        const Vector2D& to = *pointsList[i];
+        for (size_t j = 1; j < slice.size(); ++j) {
+            if (Math2D::SegmentCrossing(*slice[j - 1], *slice[j], from, to, x, y)) {
+                crossings.push_back({i, x, y});
+                break;
             }
         }
     }
-    return result;
-}
-
-}  // namespace
-
-PointList Vector2DList::GetListStartingIntersectLine(const PointList& pointsList, const Pair2D& line) {
-    if (!line.HasEnds()) return {};
-    const size_t n = pointsList.size();
-    return WalkFromFirstCrossing(pointsList, [&](size_t i) -> Vector2DPtr {
-        double x, y;
-        if (!Math2D::SegmentCrossing(*pointsList[i], *pointsList[(i + n - 1) % n], *line.A, *line.B, x, y))
-            return nullptr;
-        return std::make_shared<Vector2D>(x, y);
-    });
-}
-
-PointList Vector2DList::GetListStartingIntersectSlice(const PointList& pointsList, const PointList& slice) {
-    const std::vector<Pair2D> pairs = Pair2D::GetList(pointsList, true);
-    return WalkFromFirstCrossing(pointsList, [&](size_t i) -> Vector2DPtr {
-        PointList crossings = Math2D::GetListLineIntersectSlice(pairs[i], slice);
-        return crossings.empty() ? nullptr : crossings.front();
-    });
+    return WalkFromFirstCrossing(pointsList, crossings);
 }
 
 PointList Vector2DList::GetListSortedToPoint(const PointList& pointsList, const Vector2D& point) {
@@ -73,7 +48,8 @@ PointList Vector2DList::GetListSortedToPoint(const PointList& pointsList, const 
     }
     std::vector<size_t> order(pointsList.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) { return distance[l] < distance[r]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t l, size_t r) { return distance[l] < distance[r]; });
     PointList result;
     result.reserve(pointsList.size());
     for (size_t i : order) result.push_back(pointsList[i]);

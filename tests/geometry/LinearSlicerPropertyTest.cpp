@@ -49,7 +49,8 @@ std::string CheckMaterial(const Polygon2D& input, Slice2D& result, std::mt19937&
         for (const auto& piece : result.GetPolygons()) holders += InMaterial(*piece, x, y) ? 1 : 0;
         const int expected = InMaterial(input, x, y) ? 1 : 0;
         if (holders != expected) {
-            problems << "(" << x << ", " << y << ") is in " << holders << " pieces, expected " << expected << "; ";
+            problems << "(" << x << ", " << y << ") is in " << holders << " pieces, expected " << expected
+                     << "; ";
             break;
         }
     }
@@ -85,7 +86,8 @@ namespace {
 PointListPtr Snapped(const PointList& ring, double grid) {
     auto snapped = std::make_shared<PointList>();
     for (const auto& p : ring)
-        snapped->push_back(std::make_shared<Vector2D>(std::round(p->x / grid) * grid, std::round(p->y / grid) * grid));
+        snapped->push_back(
+            std::make_shared<Vector2D>(std::round(p->x / grid) * grid, std::round(p->y / grid) * grid));
     return snapped;
 }
 
@@ -102,7 +104,8 @@ bool RingsMeet(const PointList& a, const PointList& b) {
             const Vector2D& q1 = *b[(j + b.size() - 1) % b.size()];
             const Vector2D& q2 = *b[j];
             const int o1 = side(p1, p2, q1), o2 = side(p1, p2, q2);
-            if (o1 * o2 <= 0 && side(q1, q2, p1) * side(q1, q2, p2) <= 0 && !(o1 == 0 && o2 == 0)) return true;
+            if (o1 * o2 <= 0 && side(q1, q2, p1) * side(q1, q2, p2) <= 0 && !(o1 == 0 && o2 == 0))
+                return true;
         }
     }
     return false;
@@ -162,7 +165,8 @@ TEST_F(LinearSlicerProperty, RealPolygonsCutThroughTheirCentre) {
             // A self-crossing ring has loops wound the other way; cut off,
             // they come out counter-clockwise, and only signed areas add up.
             bool crossesItself = geometry_tests::RingCrossesItself(*polygon->points);
-            for (const auto& hole : *polygon->holes) crossesItself |= geometry_tests::RingCrossesItself(*hole->points);
+            for (const auto& hole : *polygon->holes)
+                crossesItself |= geometry_tests::RingCrossesItself(*hole->points);
             Slice2DPtr result = LinearSlicer::Slice(polygon, segment);
             if (result->GetPolygons().empty()) continue;
             ++cut;

@@ -71,25 +71,78 @@ INSTANTIATE_TEST_SUITE_P(
         SliceCase{"SquareCrossedOnce", kSquare, {}, -2, 0, 2, 0, {2, 2}, {0, 0}, 2, 1},
         SliceCase{"SquareCrossedOffCentre", kSquare, {}, -2, 0.5, 2, 0.5, {3, 1}, {0, 0}, 2, 1},
         SliceCase{"UThroughBothArms", kU, {}, -1, 2, 4, 2, {1, 5, 1}, {0, 0, 0}, 4, 2},
-        SliceCase{"HoleBesideTheCut", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -5, 2, 5, 2,
-                  {44, 16}, {1, 0}, 2, 1},
+        SliceCase{"HoleBesideTheCut",
+                  kSquare4,
+                  {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}},
+                  -5,
+                  2,
+                  5,
+                  2,
+                  {44, 16},
+                  {1, 0},
+                  2,
+                  1},
         // Touching holes are held by no piece through PolyInPoly; they go to
         // the piece around them all the same.
-        SliceCase{"HoleTouchingTheOutline", kSquare4, {{{-1, -4}, {1, -4}, {1, -2}, {-1, -2}}}, -5, 2, 5, 2,
-                  {44, 16}, {1, 0}, 2, 1},
-        SliceCase{"HolesSharingAnEdge", kSquare4,
-                  {{{-2, -1}, {0, -1}, {0, 1}, {-2, 1}}, {{0, -1}, {2, -1}, {2, 1}, {0, 1}}}, -5, 2, 5, 2, {40, 16},
-                  {2, 0}, 2, 1},
-        SliceCase{"ThroughTheHole", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -5, 0, 5, 0, {30, 30},
-                  {0, 0}, 4, 2},
-        SliceCase{"IntoTheHole", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -5, 0, 0, 0, {60}, {0}, 2, 1},
-        SliceCase{"JoiningTwoHoles", kSquare4,
-                  {{{-3, -1}, {-1, -1}, {-1, 1}, {-3, 1}}, {{1, -1}, {3, -1}, {3, 1}, {1, 1}}, {{-1, 2}, {1, 2},
-                   {1, 3}, {-1, 3}}},
-                  -2, 0, 2, 0, {54}, {2}, 2, 1},
-        SliceCase{"OutsideToOutsideThroughTwoHoles", kSquare4,
-                  {{{-3, -1}, {-1, -1}, {-1, 1}, {-3, 1}}, {{1, -1}, {3, -1}, {3, 1}, {1, 1}}}, -5, 0, 5, 0,
-                  {28, 28}, {0, 0}, 6, 3}),
+        SliceCase{"HoleTouchingTheOutline",
+                  kSquare4,
+                  {{{-1, -4}, {1, -4}, {1, -2}, {-1, -2}}},
+                  -5,
+                  2,
+                  5,
+                  2,
+                  {44, 16},
+                  {1, 0},
+                  2,
+                  1},
+        SliceCase{"HolesSharingAnEdge",
+                  kSquare4,
+                  {{{-2, -1}, {0, -1}, {0, 1}, {-2, 1}}, {{0, -1}, {2, -1}, {2, 1}, {0, 1}}},
+                  -5,
+                  2,
+                  5,
+                  2,
+                  {40, 16},
+                  {2, 0},
+                  2,
+                  1},
+        SliceCase{"ThroughTheHole",
+                  kSquare4,
+                  {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}},
+                  -5,
+                  0,
+                  5,
+                  0,
+                  {30, 30},
+                  {0, 0},
+                  4,
+                  2},
+        SliceCase{
+            "IntoTheHole", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -5, 0, 0, 0, {60}, {0}, 2, 1},
+        SliceCase{"JoiningTwoHoles",
+                  kSquare4,
+                  {{{-3, -1}, {-1, -1}, {-1, 1}, {-3, 1}},
+                   {{1, -1}, {3, -1}, {3, 1}, {1, 1}},
+                   {{-1, 2}, {1, 2}, {1, 3}, {-1, 3}}},
+                  -2,
+                  0,
+                  2,
+                  0,
+                  {54},
+                  {2},
+                  2,
+                  1},
+        SliceCase{"OutsideToOutsideThroughTwoHoles",
+                  kSquare4,
+                  {{{-3, -1}, {-1, -1}, {-1, 1}, {-3, 1}}, {{1, -1}, {3, -1}, {3, 1}, {1, 1}}},
+                  -5,
+                  0,
+                  5,
+                  0,
+                  {28, 28},
+                  {0, 0},
+                  6,
+                  3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinearSlicerTest, SquareCrossedOncePiecesShareTheInputPointsAndCrossings) {
@@ -190,7 +243,8 @@ struct RefusalCase {
     const char* warning;  // fragment of the warning, or empty
 };
 
-class LinearSlicerRefusals : public test_support::EngineTest, public ::testing::WithParamInterface<RefusalCase> {};
+class LinearSlicerRefusals : public test_support::EngineTest,
+                             public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(LinearSlicerRefusals, CutNothing) {
     const RefusalCase& c = GetParam();
@@ -210,33 +264,49 @@ TEST_P(LinearSlicerRefusals, CutNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, LinearSlicerRefusals,
-    ::testing::Values(RefusalCase{"FarAway", kSquare, {}, 5, 5, 6, 6, 0, ""},
-                      RefusalCase{"BoundsOnlyTouch", kSquare, {}, 1, -2, 1, 2, 0, ""},
-                      RefusalCase{"AlongTheTopEdge", kSquare, {}, -2, 1, 2, 1, 0, ""},
-                      RefusalCase{"EndsInsideTheMaterial", kSquare, {}, -2, 0, 0, 0, 0, ""},
-                      RefusalCase{"StartsAndEndsInside", kSquare, {}, -0.5, 0, 0.5, 0, 0, ""},
-                      RefusalCase{"ZeroLength", kSquare, {}, 0, 0, 0, 0, 0, ""},
-                      RefusalCase{"PartTooShort", {{0, -1}, {0.00079, -1}, {0.00079, 1}, {0, 1}}, {}, -1, 0, 1, 0, 2,
-                                  "too short"},
-                      // The short part crosses the shallow edge of a notch
-                      // in the hole at |d| < 0.0001: one crossing only.
-                      RefusalCase{"IslandPartMeetsTheHoleOnce",
-                                  {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}},
-                                  {{{-3, 3}, {-3, -0.01}, {-1, -0.01}, {0, 1e-5}, {0.01, -1}, {3, -1}, {3, 3}}},
-                                  -2, 0, 0.5, 0, 2, "twice"},
-                      // Parts too short to cross the small holes' edges
-                      // (|d| < 0.0001), though the whole slice crosses them.
-                      RefusalCase{"IntoASmallHole",
-                                  {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-                                  {{{4.99, 0.001}, {5.04, 0.001}, {5.04, 0.051}, {4.99, 0.051}}},
-                                  5, -1, 5, 0.02, 2, "outline and the hole"},
-                      RefusalCase{"BetweenSmallHoles",
-                                  {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-                                  {{{4.99, 0.001}, {5.04, 0.001}, {5.04, 0.051}, {4.99, 0.051}},
-                                   {{4.99, 0.052}, {5.04, 0.052}, {5.04, 0.102}, {4.99, 0.102}}},
-                                  5, 0.02, 5, 0.08, 2, "both holes"},
-                      RefusalCase{"InsideOneHole", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -0.5, 0, 0.5,
-                                  0, 0, ""}),
+    ::testing::Values(
+        RefusalCase{"FarAway", kSquare, {}, 5, 5, 6, 6, 0, ""},
+        RefusalCase{"BoundsOnlyTouch", kSquare, {}, 1, -2, 1, 2, 0, ""},
+        RefusalCase{"AlongTheTopEdge", kSquare, {}, -2, 1, 2, 1, 0, ""},
+        RefusalCase{"EndsInsideTheMaterial", kSquare, {}, -2, 0, 0, 0, 0, ""},
+        RefusalCase{"StartsAndEndsInside", kSquare, {}, -0.5, 0, 0.5, 0, 0, ""},
+        RefusalCase{"ZeroLength", kSquare, {}, 0, 0, 0, 0, 0, ""},
+        RefusalCase{
+            "PartTooShort", {{0, -1}, {0.00079, -1}, {0.00079, 1}, {0, 1}}, {}, -1, 0, 1, 0, 2, "too short"},
+        // The short part crosses the shallow edge of a notch
+        // in the hole at |d| < 0.0001: one crossing only.
+        RefusalCase{"IslandPartMeetsTheHoleOnce",
+                    {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}},
+                    {{{-3, 3}, {-3, -0.01}, {-1, -0.01}, {0, 1e-5}, {0.01, -1}, {3, -1}, {3, 3}}},
+                    -2,
+                    0,
+                    0.5,
+                    0,
+                    2,
+                    "twice"},
+        // Parts too short to cross the small holes' edges
+        // (|d| < 0.0001), though the whole slice crosses them.
+        RefusalCase{"IntoASmallHole",
+                    {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                    {{{4.99, 0.001}, {5.04, 0.001}, {5.04, 0.051}, {4.99, 0.051}}},
+                    5,
+                    -1,
+                    5,
+                    0.02,
+                    2,
+                    "outline and the hole"},
+        RefusalCase{"BetweenSmallHoles",
+                    {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                    {{{4.99, 0.001}, {5.04, 0.001}, {5.04, 0.051}, {4.99, 0.051}},
+                     {{4.99, 0.052}, {5.04, 0.052}, {5.04, 0.102}, {4.99, 0.102}}},
+                    5,
+                    0.02,
+                    5,
+                    0.08,
+                    2,
+                    "both holes"},
+        RefusalCase{
+            "InsideOneHole", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -0.5, 0, 0.5, 0, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinearSlicerTest, PartJustLongEnoughCuts) {
@@ -267,7 +337,8 @@ TEST_F(LinearSlicerTest, CaseRoutinesRefuseWhatTheyCannotCut) {
     EXPECT_TRUE(LinearSlicerHoles::Slice(*holed, Segment(0, 0, 0, 5), hole, hole)->GetPolygons().empty());
     EXPECT_TRUE(log().Contains("two different holes"));
     // Hole entry with both ends in the material.
-    EXPECT_TRUE(LinearSlicerHoleEntry::Slice(*holed, Segment(2, 2, 3, 3), hole, nullptr)->GetPolygons().empty());
+    EXPECT_TRUE(
+        LinearSlicerHoleEntry::Slice(*holed, Segment(2, 2, 3, 3), hole, nullptr)->GetPolygons().empty());
     EXPECT_EQ(log().Count(engine::LogType::Warning), 2);
 }
 
@@ -316,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
         DegenerateCase{"AlongASlantedEdge", {{0, 0}, {2, 2}, {4, 0}}, {}, -1, -1, 3, 3},
         DegenerateCase{"ThroughAHoleCorner", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -5, -5, 5, 5},
         DegenerateCase{"AlongAHoleEdge", kSquare4, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, -5, 1, 5, 1},
-        DegenerateCase{"DuplicatePoints", {{-1, -1}, {1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, 1}}, {}, -2, 0, 2, 0},
+        DegenerateCase{
+            "DuplicatePoints", {{-1, -1}, {1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, 1}}, {}, -2, 0, 2, 0},
         DegenerateCase{"EmptyHole", kSquare4, {{}}, -5, 0, 5, 0},
         DegenerateCase{"TwoPointHole", kSquare4, {{{0, -1}, {0, 1}}}, -5, 0, 5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -334,8 +406,8 @@ TEST_F(LinearSlicerTest, NonFiniteCoordinatesAreRefusedWithAnError) {
         EXPECT_TRUE(result->GetPolygons().empty());
         EXPECT_EQ(log().Count(engine::LogType::Error), 1);
     }
-    Slice2DPtr holeResult =
-        LinearSlicer::Slice(MakePolygon(kSquare4, {{{-1, -1}, {1, -1}, {kNaN, 1}, {-1, 1}}}), Segment(-5, 2, 5, 2));
+    Slice2DPtr holeResult = LinearSlicer::Slice(
+        MakePolygon(kSquare4, {{{-1, -1}, {1, -1}, {kNaN, 1}, {-1, 1}}}), Segment(-5, 2, 5, 2));
     EXPECT_TRUE(holeResult->GetPolygons().empty());
 }
 

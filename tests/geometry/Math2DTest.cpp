@@ -85,8 +85,9 @@ TEST_P(PointInSquare, ByQuadrantWinding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Square, PointInSquare,
-                         ::testing::Values(PointCase{0, 0, true}, PointCase{1, 0, true}, PointCase{0, 1, true},
-                                           PointCase{1, 1, true}, PointCase{-1, 0, false}, PointCase{0, -1, false},
+                         ::testing::Values(PointCase{0, 0, true}, PointCase{1, 0, true},
+                                           PointCase{0, 1, true}, PointCase{1, 1, true},
+                                           PointCase{-1, 0, false}, PointCase{0, -1, false},
                                            PointCase{-1, -1, false}, PointCase{1, -1, false},
                                            PointCase{-1, 1, false}, PointCase{2, 0, false}));
 
@@ -190,7 +191,8 @@ TEST_F(Math2DTest, ConvexHullOfRandomCloudsHoldsEveryPoint) {
             const Vector2D& a = *hull->at(i);
             const Vector2D& b = *hull->at((i + 1) % n);
             for (const auto& p : given)  // everything on the left of each edge
-                EXPECT_GE((b.x - a.x) * (p->y - a.y) - (b.y - a.y) * (p->x - a.x), -1e-5) << "round " << round;
+                EXPECT_GE((b.x - a.x) * (p->y - a.y) - (b.y - a.y) * (p->x - a.x), -1e-5)
+                    << "round " << round;
         }
     }
 }
@@ -228,6 +230,6 @@ TEST_F(Math2DTest, CircleContacts) {
     EXPECT_FALSE(Math2D::Math2DCircle::IntersectPolygon(*square, centre, 1.5f));
     // Open path: the closing edge from (2, 1) back to (2, -1) is not there.
     EXPECT_FALSE(Math2D::Math2DCircle::IntersectSlice(*MakePoints({{2, -1}, {4, -1}, {4, 1}, {2, 1}}),
-                                                     Vector2D(1.5, 0), 0.7f));
+                                                      Vector2D(1.5, 0), 0.7f));
     EXPECT_TRUE(Math2D::Math2DCircle::IntersectPolygon(*square, Vector2D(1.5, 0), 0.7f));
 }

@@ -45,7 +45,8 @@ TEST_F(Polygon2DTest, NormalizeMakesTheOutlineClockwise) {
 TEST_F(Polygon2DTest, AreaLessHolesWhateverTheWinding) {
     const Ring hole = {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
     for (const Ring& outline : {kSquare, Reversed(kSquare)})
-        for (const Ring& h : {hole, Reversed(hole)}) EXPECT_DOUBLE_EQ(MakePolygon(outline, {h})->GetArea(), 3.0);
+        for (const Ring& h : {hole, Reversed(hole)})
+            EXPECT_DOUBLE_EQ(MakePolygon(outline, {h})->GetArea(), 3.0);
 }
 
 TEST_F(Polygon2DTest, DegenerateOutlines) {
@@ -66,7 +67,8 @@ TEST_F(Polygon2DTest, DegenerateOutlines) {
 
 TEST_F(Polygon2DTest, HolesAndIslandsInContainment) {
     // A hole with an island in it.
-    Polygon2DPtr polygon = MakePolygon({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}}, {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}});
+    Polygon2DPtr polygon =
+        MakePolygon({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}}, {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}});
     polygon->holes->front()->AddHole(MakePolygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}));
     EXPECT_TRUE(polygon->PointInPoly(Vector2D(3, 3)));
     EXPECT_FALSE(polygon->PointInPoly(Vector2D(1.5, 1.5)));
@@ -82,8 +84,9 @@ TEST_F(Polygon2DTest, HolesAndIslandsInContainment) {
 }
 
 TEST_F(Polygon2DTest, CrossingsOutlineFirstThenHoles) {
-    Polygon2DPtr polygon = MakePolygon({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}},
-                                       {{{-2, -1}, {-1, -1}, {-1, 1}, {-2, 1}}, {{1, 2}, {2, 2}, {2, 3}, {1, 3}}});
+    Polygon2DPtr polygon =
+        MakePolygon({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}},
+                    {{{-2, -1}, {-1, -1}, {-1, 1}, {-2, 1}}, {{1, 2}, {2, 2}, {2, 3}, {1, 3}}});
     const PointList crossings = polygon->GetListLineIntersectPoly(Segment(-5, 0, 5, 0));
     ASSERT_EQ(crossings.size(), 4u);
     EXPECT_EQ(crossings[0]->x, -4.0);  // closing edge of the outline first
@@ -117,7 +120,8 @@ TEST_F(Polygon2DTest, ListsAreSharedWhereTheyAreAdopted) {
 }
 
 TEST_F(Polygon2DTest, RotationAndScaleDropHolesInSinglePrecision) {
-    Polygon2DPtr p = MakePolygon({{1.1, 0.3}, {2.7, 0.4}, {2.2, 1.9}}, {{{1.8, 0.8}, {2.0, 0.8}, {2.0, 1.0}}});
+    Polygon2DPtr p =
+        MakePolygon({{1.1, 0.3}, {2.7, 0.4}, {2.2, 1.9}}, {{{1.8, 0.8}, {2.0, 0.8}, {2.0, 1.0}}});
     Polygon2DPtr turned = p->ToRotation(static_cast<float>(2.0 * M_PI));
     EXPECT_TRUE(turned->holes->empty());
     bool anyDiffers = false;
@@ -144,7 +148,8 @@ TEST_F(Polygon2DTest, WorldAndLocalSpaceKeepNestedHoles) {
     object->transform()->SetEulerAngles({0.0f, 0.0f, 30.0f});
     object->transform()->SetLocalScale({1.5f, 0.5f, 1.0f});
 
-    Polygon2DPtr p = MakePolygon({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}}, {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}});
+    Polygon2DPtr p =
+        MakePolygon({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}}, {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}});
     p->holes->front()->AddHole(MakePolygon({{-1, -1}, {1, -1}, {1, 1}}));
     Polygon2DPtr world = p->ToWorldSpace(*object->transform());
     ASSERT_EQ(world->holes->size(), 1u);

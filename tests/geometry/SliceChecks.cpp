@@ -46,7 +46,8 @@ std::string CheckPieces(geometry::Slice2D& result, double inputArea, bool clockw
     double sum = 0.0;
     int index = 0;
     for (const auto& piece : result.GetPolygons()) {
-        if (piece->points->size() < 3) problems << "piece " << index << " has " << piece->points->size() << " points; ";
+        if (piece->points->size() < 3)
+            problems << "piece " << index << " has " << piece->points->size() << " points; ";
         if (clockwise && !piece->IsClockwise()) problems << "piece " << index << " is not clockwise; ";
         for (const auto& hole : *piece->holes)
             if (clockwise && geometry::Polygon2D::SignedSum(*hole->points) < 0.0)
@@ -57,7 +58,8 @@ std::string CheckPieces(geometry::Slice2D& result, double inputArea, bool clockw
     }
     if (!result.GetPolygons().empty()) {
         const double error = std::fabs(sum - inputArea) / std::fabs(inputArea);
-        if (!(error < 1e-9)) problems << "areas sum to " << sum << " for " << inputArea << " (" << error << "); ";
+        if (!(error < 1e-9))
+            problems << "areas sum to " << sum << " for " << inputArea << " (" << error << "); ";
     }
     return problems.str();
 }
@@ -84,7 +86,8 @@ bool RingCrossesItself(const geometry::PointList& ring) {
             if (std::max(c.x, d.x) < std::min(a.x, b.x) || std::min(c.x, d.x) > std::max(a.x, b.x) ||
                 std::max(c.y, d.y) < std::min(a.y, b.y) || std::min(c.y, d.y) > std::max(a.y, b.y))
                 continue;
-            if (Orientation(a, b, c) * Orientation(a, b, d) < 0 && Orientation(c, d, a) * Orientation(c, d, b) < 0)
+            if (Orientation(a, b, c) * Orientation(a, b, d) < 0 &&
+                Orientation(c, d, a) * Orientation(c, d, b) < 0)
                 return true;
         }
     }

@@ -16,7 +16,8 @@ namespace geometry_tests {
 std::string CheckPieces(geometry::Slice2D& result, double inputArea, bool clockwise = true);
 
 // The input's material once normalised: the signed area of its outline (a
-// loop of a self-crossing outline counts against it) less the holes that lie inside the outline (a hole drawn outside removes nothing).
+// loop of a self-crossing outline counts against it) less the holes that lie inside the outline (a hole drawn
+// outside removes nothing).
 double MaterialArea(const geometry::Polygon2D& polygon);
 
 // Whether two edges of the ring cross properly (touching does not count).

@@ -109,7 +109,8 @@ geometry::Polygon2DPtr RandomPolygonWithHoles(std::mt19937& rng, double radius, 
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     // Four points or more keep every angular gap below a half turn, so the
     // outline holds the origin and is star-shaped around it.
-    const Ring outline = NoisyCircle(std::uniform_int_distribution<int>(4, 40)(rng), radius, 0.4, 0.0, 0.0, rng);
+    const Ring outline =
+        NoisyCircle(std::uniform_int_distribution<int>(4, 40)(rng), radius, 0.4, 0.0, 0.0, rng);
     const double room = 0.9 * DistanceToNearestEdge(outline);
 
     struct Disc {
