@@ -130,8 +130,9 @@ void Dezera2R::RecalculateJoints() {
 
 bool Dezera2R::MatchLayers(const Slice2DLayer* sliceLayer) const {
     if (!sliceLayer || sliceLayer->layer == Slice2DLayerType::All) return true;
-    if (slicingLayer < 0 || static_cast<size_t>(slicingLayer) >= sliceLayer->layers.size()) return false;
-    return sliceLayer->layers[static_cast<size_t>(slicingLayer)];
+    const std::int32_t id = GetLayerID();
+    if (id < 0 || static_cast<size_t>(id) >= sliceLayer->layers.size()) return false;
+    return sliceLayer->layers[static_cast<size_t>(id)];
 }
 
 void Dezera2R::Initialize() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -64,7 +65,7 @@ public:
     static inline std::string pieceNameClosing = ")";
 
     TextureType textureType = TextureType::Sprite;
-    std::int32_t slicingLayer = 0;  // Slicing2DLayer
+    Slicing2DLayer slicingLayer = Slicing2DLayer::Layer1;
     ColliderType colliderType = ColliderType::PolygonCollider;
     MaterialSettingsPtr materialSettings = std::make_shared<MaterialSettings>();
     ShapeType shapeType = ShapeType::Outline;
@@ -193,7 +194,7 @@ public:
     void Initialize();
     bool MatchLayers(const Slice2DLayer* sliceLayer) const;
 
-    std::int32_t GetLayerID() const { return slicingLayer; }
+    std::int32_t GetLayerID() const { return static_cast<std::int32_t>(slicingLayer); }
     // The cached body when it is alive, else looked up and cached.
     engine::Rigidbody2D* GetRigibody();
     // The joints of other bodies connected to this body (when it has one).

@@ -28,7 +28,7 @@ TEST_F(RegistryTest, AnEmptyRegistryCutsNothing) {
 TEST_F(RegistryTest, TheRegistryFollowsEnablingAndTheFiltersPickLayers) {
     Dezera2R* a = SpriteBox("A", {0, 0, 0});
     Dezera2R* b = SpriteBox("B", {0.5f, 0, 0});
-    b->slicingLayer = 2;
+    b->slicingLayer = slicing::Slicing2DLayer::Layer3;
     Frames(1);
     ASSERT_EQ(Dezera2R::GetListCount(), 2);
     EXPECT_EQ(Dezera2R::GetList()[0].get(), a);
