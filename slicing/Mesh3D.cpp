@@ -27,11 +27,9 @@ void Mesh3D::Start() {
     const geometry::PolygonList polygons = geometry::Polygon2DList::CreateFromSceneObject(g);
     if (polygons.empty() || !polygons.front()) return;
     // Legacy makes no extruded mesh, and the builder removes the object.
-    // The extruded mesh has no texture coordinates; a unit scale passes the
-    // builder's scale check.
     std::shared_ptr<engine::Mesh> mesh;
     try {
-        mesh = polygons.front()->CreateMesh3D(g, frontZ, {1.0f, 1.0f}, {0.0f, 0.0f}, size, triangulation);
+        mesh = polygons.front()->CreateMesh3D(g, frontZ, {0.0f, 0.0f}, {0.0f, 0.0f}, size, triangulation);
     } catch (const std::exception& e) {
         engine::Log::Errorf("extruded mesh of \"{}\" failed: {}", g.name(), e.what());
         return;

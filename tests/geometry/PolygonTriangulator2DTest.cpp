@@ -137,6 +137,11 @@ TEST_F(PolygonTriangulator2DTest, LegacyClipsTheOutlineAndIgnoresHoles) {
 }
 
 TEST_F(PolygonTriangulator2DTest, Triangulate3DBuildsFrontBackAndWalls) {
+    // The extruded mesh component passes a texture scale of (0, 0): the mesh
+    // has no texture coordinates, so that scale must not stop it.
+    auto flat = MakePolygon(kSquare);
+    EXPECT_TRUE(PolygonTriangulator2D::Triangulate3D(*flat, 1, {0, 0}, {0, 0}, Triangulation::Advanced, 1));
+
     auto polygon = MakePolygon(kSquare);
     const auto mesh =
         PolygonTriangulator2D::Triangulate3D(*polygon, 1, {2, 2}, {0, 0}, Triangulation::Advanced, 1);
