@@ -136,12 +136,13 @@ TEST_F(PolygonTriangulator2DTest, LegacyClipsTheOutlineAndIgnoresHoles) {
     EXPECT_EQ(SliceStatistics::GetAdvancedTriangulation(), 0);
 }
 
-TEST_F(PolygonTriangulator2DTest, Triangulate3DBuildsFrontBackAndWalls) {
-    // The extruded mesh component passes a texture scale of (0, 0): the mesh
-    // has no texture coordinates, so that scale must not stop it.
-    auto flat = MakePolygon(kSquare);
-    EXPECT_TRUE(PolygonTriangulator2D::Triangulate3D(*flat, 1, {0, 0}, {0, 0}, Triangulation::Advanced, 1));
+TEST_F(PolygonTriangulator2DTest, Triangulate3DTakesTheZeroTextureScaleOfTheExtrudedComponent) {
+    // The mesh keeps no texture coordinates, so a scale of (0, 0) must not stop it.
+    auto square = MakePolygon(kSquare);
+    EXPECT_TRUE(PolygonTriangulator2D::Triangulate3D(*square, 1, {0, 0}, {0, 0}, Triangulation::Advanced, 1));
+}
 
+TEST_F(PolygonTriangulator2DTest, Triangulate3DBuildsFrontBackAndWalls) {
     auto polygon = MakePolygon(kSquare);
     const auto mesh =
         PolygonTriangulator2D::Triangulate3D(*polygon, 1, {2, 2}, {0, 0}, Triangulation::Advanced, 1);
