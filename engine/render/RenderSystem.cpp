@@ -109,7 +109,9 @@ void RenderSystem::DrawBatches(std::vector<DrawBatch>& batches, const Camera* ca
                               static_cast<Uint8>(SDL_clamp(v.color.g, 0.0f, 1.0f) * 255.0f),
                               static_cast<Uint8>(SDL_clamp(v.color.b, 0.0f, 1.0f) * 255.0f),
                               static_cast<Uint8>(SDL_clamp(v.color.a, 0.0f, 1.0f) * 255.0f)};
-            verts[i].tex_coord = {v.uv.x, 1.0f - v.uv.y};
+            // SDL's renderer takes coordinates inside the texture only: textures
+            // do not repeat, coordinates past an edge take the edge.
+            verts[i].tex_coord = {SDL_clamp(v.uv.x, 0.0f, 1.0f), SDL_clamp(1.0f - v.uv.y, 0.0f, 1.0f)};
         }
         indices.clear();
         indices.reserve(b.indices.size());
