@@ -17,15 +17,11 @@ void SpringJoint2D::Fields(FieldVisitor& v) {
 }
 
 void SpringJoint2D::SetDampingRatio(float r) {
-    if (!joint_build::CheckSetting(r, "SpringJoint2D", "dampingRatio", false)) return;
-    dampingRatio_ = r;
-    MarkJointDirty();
+    SetSetting(dampingRatio_, r, "dampingRatio", false);
 }
 
 void SpringJoint2D::SetFrequency(float f) {
-    if (!joint_build::CheckSetting(f, "SpringJoint2D", "frequency", false)) return;
-    frequency_ = f;
-    MarkJointDirty();
+    SetSetting(frequency_, f, "frequency", false);
 }
 
 b2Joint* SpringJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other, bool configure) {
