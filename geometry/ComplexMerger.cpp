@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/Math2D.h"
+#include "geometry/PathStretches.h"
 #include "geometry/SliceInputChecks.h"
 #include "geometry/Vector2DList.h"
 
@@ -13,17 +13,10 @@ namespace geometry {
 
 MergeResultPtr ComplexMerger::Merge(const Polygon2DPtr& polygon, const PointList& slice) {
     MergeResultPtr result = MergeResult::Create(slice);
-    if (slice.size() < 2) return result;
-    if (!polygon) {
-        Dezera2RStaticFlag::Warning("ComplexMerger: no polygon to merge into");
+    if (!SliceInputChecks::PathMeetsPolygon(
+            polygon, slice, "ComplexMerger: no polygon to merge into",
+            "ComplexMerger: the polygon or the path has non-finite coordinates; nothing is merged"))
         return result;
-    }
-    polygon->Normalize();
-    if (!SliceInputChecks::IsFinite(slice) || !SliceInputChecks::IsFinite(*polygon)) {
-        engine::Log::Error("ComplexMerger: the polygon or the path has non-finite coordinates; nothing is merged");
-        return result;
-    }
-    if (!SliceInputChecks::Overlaps(Math2D::GetBounds(slice), polygon->GetBounds())) return result;
 
     std::vector<PointList> stretches = GetSplitSlices(*polygon, slice);
     result->AddPolygon(polygon);
@@ -32,8 +25,7 @@ MergeResultPtr ComplexMerger::Merge(const Polygon2DPtr& polygon, const PointList
         const size_t n = stretch.size();
         if (n < 2) continue;
         for (const Vector2DPtr& p : stretch) result->AddCollision(p);
-        stretch[0]->Push(Vector2D::Atan2(*stretch[0], *stretch[1]), grow);
-        stretch[n - 1]->Push(Vector2D::Atan2(*stretch[n - 1], *stretch[n - 2]), grow);
+        PathStretches::PushEnds(stretch, grow);
 
         const PolygonList working = result->polygons;
         for (const Polygon2DPtr& piece : working) {
@@ -49,27 +41,7 @@ MergeResultPtr ComplexMerger::Merge(const Polygon2DPtr& polygon, const PointList
 }
 
 std::vector<PointList> ComplexMerger::GetSplitSlices(const Polygon2D& polygon, const PointList& slice) {
-    std::vector<PointList> stretches;
-    if (slice.empty()) return stretches;
-    bool inMaterial = polygon.PointInPoly(*slice.front());
-    PointList current;
-    for (size_t i = 1; i < slice.size(); ++i) {
-        const Pair2D segment(slice[i - 1], slice[i]);
-        const PointList crossings =
-            Vector2DList::GetListSortedToPoint(polygon.GetListLineIntersectPoly(segment), *segment.A);
-        for (const Vector2DPtr& crossing : crossings) {
-            if (!inMaterial) {
-                current.push_back(crossing);
-                stretches.push_back(std::move(current));
-                current.clear();
-            } else {
-                current.assign(1, crossing);
-            }
-            inMaterial = !inMaterial;
-        }
-        if (!inMaterial) current.push_back(slice[i]);
-    }
-    return stretches;
+    return PathStretches::Split(polygon, slice, false);
 }
 
 MergeResultPtr ComplexMerger::MergeStretch(const Polygon2D& polygon, const PointList& stretch) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "geometry/ComplexCollision.h"
 #include "geometry/ComplexSlicerHoleToHole.h"
 #include "geometry/ComplexSlicerHoles.h"
@@ -10,6 +9,7 @@
 #include "geometry/CutSlicer.h"
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/Math2D.h"
+#include "geometry/PathStretches.h"
 #include "geometry/SliceInputChecks.h"
 #include "geometry/SliceType.h"
 #include "geometry/Vector2DList.h"
@@ -45,17 +45,10 @@ void Tidy(Slice2D& result, const Polygon2D& polygon) {
 
 Slice2DPtr ComplexSlicer::Slice(const Polygon2DPtr& polygon, const PointList& slice) {
     Slice2DPtr result = Slice2D::Create(nullptr, slice);
-    if (slice.size() < 2) return result;
-    if (!polygon) {
-        Dezera2RStaticFlag::Warning("ComplexSlicer: no polygon to slice");
+    if (!SliceInputChecks::PathMeetsPolygon(
+            polygon, slice, "ComplexSlicer: no polygon to slice",
+            "ComplexSlicer: the polygon or the path has non-finite coordinates; nothing is cut"))
         return result;
-    }
-    polygon->Normalize();
-    if (!SliceInputChecks::IsFinite(slice) || !SliceInputChecks::IsFinite(*polygon)) {
-        engine::Log::Error("ComplexSlicer: the polygon or the path has non-finite coordinates; nothing is cut");
-        return result;
-    }
-    if (!SliceInputChecks::Overlaps(Math2D::GetBounds(slice), polygon->GetBounds())) return result;
     if (complexSliceType != SliceType::Regular) {
         Slice2DPtr inside = CutSlicer::SlicePolygonInside(polygon, slice);
         if (!inside->GetPolygons().empty()) return inside;
@@ -64,27 +57,7 @@ Slice2DPtr ComplexSlicer::Slice(const Polygon2DPtr& polygon, const PointList& sl
 }
 
 std::vector<PointList> ComplexSlicer::GetSplitSlices(const Polygon2D& polygon, const PointList& slice) {
-    std::vector<PointList> stretches;
-    if (slice.empty()) return stretches;
-    bool inMaterial = polygon.PointInPoly(*slice.front());
-    PointList current;
-    for (size_t i = 1; i < slice.size(); ++i) {
-        const Pair2D segment(slice[i - 1], slice[i]);
-        const PointList crossings =
-            Vector2DList::GetListSortedToPoint(polygon.GetListLineIntersectPoly(segment), *segment.A);
-        for (const Vector2DPtr& crossing : crossings) {
-            if (inMaterial) {
-                current.push_back(crossing);
-                stretches.push_back(std::move(current));
-                current.clear();
-            } else {
-                current.assign(1, crossing);
-            }
-            inMaterial = !inMaterial;
-        }
-        if (inMaterial) current.push_back(slice[i]);
-    }
-    return stretches;
+    return PathStretches::Split(polygon, slice, true);
 }
 
 Slice2DPtr ComplexSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const PointList& slice) {
@@ -98,8 +71,7 @@ Slice2DPtr ComplexSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const 
         const size_t n = stretch.size();
         if (n < 2) continue;
         for (const Vector2DPtr& p : stretch) result->AddCollision(p);
-        stretch[0]->Push(Vector2D::Atan2(*stretch[0], *stretch[1]), grow);
-        stretch[n - 1]->Push(Vector2D::Atan2(*stretch[n - 1], *stretch[n - 2]), grow);
+        PathStretches::PushEnds(stretch, grow);
 
         const PolygonList working = result->GetPolygons();
         for (const Polygon2DPtr& piece : working) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "geometry/Dezera2RStaticFlag.h"
+#include "geometry/Math2D.h"
+
 namespace geometry {
 
 bool SliceInputChecks::IsFinite(const PointList& points) {
@@ -20,6 +24,21 @@ bool SliceInputChecks::IsFinite(const Polygon2D& polygon) {
 
 bool SliceInputChecks::Overlaps(const engine::Rect& a, const engine::Rect& b) {
     return a.xMax() > b.xMin() && a.xMin() < b.xMax() && a.yMax() > b.yMin() && a.yMin() < b.yMax();
+}
+
+bool SliceInputChecks::PathMeetsPolygon(const Polygon2DPtr& polygon, const PointList& path,
+                                        std::string_view noPolygon, std::string_view nonFinite) {
+    if (path.size() < 2) return false;
+    if (!polygon) {
+        Dezera2RStaticFlag::Warning(noPolygon);
+        return false;
+    }
+    polygon->Normalize();
+    if (!IsFinite(path) || !IsFinite(*polygon)) {
+        engine::Log::Error(nonFinite);
+        return false;
+    }
+    return Overlaps(Math2D::GetBounds(path), polygon->GetBounds());
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // Checks the slicing code shares on its input and on the pieces it makes.
 
+#include <string_view>
+
 #include "engine/math/Math.h"
 #include "geometry/Polygon2D.h"
 
@@ -16,6 +18,12 @@ public:
     // Whether two edges of the closed ring cross properly; edges that only
     // touch or run along each other (a cut opening a hole) do not count.
     static bool RingCrossesItself(const PointList& ring);
+    // Whether a free-hand path may act on `polygon`: the path has two points
+    // or more, the polygon exists (else the warning `noPolygon`), both are
+    // finite once the polygon is normalised in place (else the error
+    // `nonFinite`) and their bounds overlap.
+    static bool PathMeetsPolygon(const Polygon2DPtr& polygon, const PointList& path, std::string_view noPolygon,
+                                 std::string_view nonFinite);
 };
 
 }  // namespace geometry

@@ -16,15 +16,11 @@ void FrictionJoint2D::Fields(FieldVisitor& v) {
 }
 
 void FrictionJoint2D::SetMaxForce(float f) {
-    if (!joint_build::CheckSetting(f, "FrictionJoint2D", "maxForce", false)) return;
-    maxForce_ = f;
-    MarkJointDirty();
+    SetSetting(maxForce_, f, "maxForce", false);
 }
 
 void FrictionJoint2D::SetMaxTorque(float t) {
-    if (!joint_build::CheckSetting(t, "FrictionJoint2D", "maxTorque", false)) return;
-    maxTorque_ = t;
-    MarkJointDirty();
+    SetSetting(maxTorque_, t, "maxTorque", false);
 }
 
 bool FrictionJoint2D::UpdateJoint() {

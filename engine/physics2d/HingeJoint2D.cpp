@@ -12,42 +12,7 @@ namespace engine {
 
 void HingeJoint2D::Fields(FieldVisitor& v) {
     AnchoredJoint2D::Fields(v);
-    v.Field("useMotor", useMotor_);
-    v.Field("motor.motorSpeed", motor_.motorSpeed);
-    v.Field("motor.maxMotorTorque", motor_.maxMotorTorque);
-    v.Field("useLimits", useLimits_);
-    v.Field("limits.min", limits_.min);
-    v.Field("limits.max", limits_.max);
-    motor_.motorSpeed = joint_build::AtLeast(motor_.motorSpeed, -b2_maxFloat, 0.0f);
-    motor_.maxMotorTorque = joint_build::AtLeast(motor_.maxMotorTorque, 0.0f, 10000.0f);
-    if (!std::isfinite(limits_.min)) limits_.min = 0.0f;
-    if (!std::isfinite(limits_.max)) limits_.max = 359.0f;
-}
-
-void HingeJoint2D::SetUseMotor(bool on) {
-    useMotor_ = on;
-    MarkJointDirty();
-}
-
-void HingeJoint2D::SetMotor(const JointMotor2D& m) {
-    if (!joint_build::CheckSetting(m.motorSpeed, "HingeJoint2D", "motorSpeed") ||
-        !joint_build::CheckSetting(m.maxMotorTorque, "HingeJoint2D", "maxMotorTorque", false))
-        return;
-    motor_ = m;
-    MarkJointDirty();
-}
-
-void HingeJoint2D::SetUseLimits(bool on) {
-    useLimits_ = on;
-    MarkJointDirty();
-}
-
-void HingeJoint2D::SetLimits(const JointAngleLimits2D& l) {
-    if (!joint_build::CheckSetting(l.min, "HingeJoint2D", "limits.min") ||
-        !joint_build::CheckSetting(l.max, "HingeJoint2D", "limits.max"))
-        return;
-    limits_ = l;
-    MarkJointDirty();
+    MotorAndLimitFields(v);
 }
 
 float HingeJoint2D::jointAngle() const {
@@ -72,8 +37,7 @@ bool HingeJoint2D::UpdateJoint() {
     j->SetMotorSpeed(motor_.motorSpeed * Mathf::Deg2Rad);
     j->SetMaxMotorTorque(motor_.maxMotorTorque);
     j->EnableLimit(useLimits_);
-    const float lo = std::min(limits_.min, limits_.max), hi = std::max(limits_.min, limits_.max);
-    j->SetLimits(lo * Mathf::Deg2Rad, hi * Mathf::Deg2Rad);
+    j->SetLimits(lowerLimit() * Mathf::Deg2Rad, upperLimit() * Mathf::Deg2Rad);
     return true;
 }
 
@@ -92,8 +56,8 @@ b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other, b
     d.motorSpeed = motor_.motorSpeed * Mathf::Deg2Rad;
     d.maxMotorTorque = motor_.maxMotorTorque;
     d.enableLimit = useLimits_;
-    d.lowerAngle = std::min(limits_.min, limits_.max) * Mathf::Deg2Rad;
-    d.upperAngle = std::max(limits_.min, limits_.max) * Mathf::Deg2Rad;
+    d.lowerAngle = lowerLimit() * Mathf::Deg2Rad;
+    d.upperAngle = upperLimit() * Mathf::Deg2Rad;
     d.collideConnected = enableCollision_;
     return world.CreateJoint(&d);
 }

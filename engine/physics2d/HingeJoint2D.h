@@ -2,23 +2,14 @@
 // Pins the two anchors together and lets the bodies turn about them, with
 // an optional motor and angle limits (degrees).
 
-#include "engine/physics2d/Joint2D.h"
-#include "engine/physics2d/JointTypes.h"
+#include "engine/physics2d/LimitedJoint2D.h"
 
 namespace engine {
 
-class HingeJoint2D : public AnchoredJoint2D {
+class HingeJoint2D : public LimitedJoint2D<JointAngleLimits2D> {
     ENGINE_COMPONENT(HingeJoint2D)
 public:
     void Fields(FieldVisitor& v) override;
-    bool useMotor() const { return useMotor_; }
-    void SetUseMotor(bool on);
-    const JointMotor2D& motor() const { return motor_; }
-    void SetMotor(const JointMotor2D& m);
-    bool useLimits() const { return useLimits_; }
-    void SetUseLimits(bool on);
-    const JointAngleLimits2D& limits() const { return limits_; }
-    void SetLimits(const JointAngleLimits2D& l);
 
     float referenceAngle() const { return referenceAngle_; }  // degrees
     float jointAngle() const;  // degrees, connected body relative to own body
@@ -30,10 +21,6 @@ protected:
     bool UpdateJoint() override;
 
 private:
-    bool useMotor_ = false;
-    JointMotor2D motor_;
-    bool useLimits_ = false;
-    JointAngleLimits2D limits_;
     float referenceAngle_ = 0.0f;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/internal/JointBuild.h"
 #include "engine/physics2d/internal/Physics2DState.h"
 
 namespace engine {
@@ -52,6 +53,13 @@ void Joint2D::SetConnectedBody(Rigidbody2D* body) {
 void Joint2D::SetEnableCollision(bool on) {
     enableCollision_ = on;
     MarkJointDirty();
+}
+
+bool Joint2D::SetSetting(float& setting, float value, const char* field, bool allowNegative) {
+    if (!joint_build::CheckSetting(value, TypeName(), field, allowNegative)) return false;
+    setting = value;
+    MarkJointDirty();
+    return true;
 }
 
 void Joint2D::SetBreakForce(float f) {

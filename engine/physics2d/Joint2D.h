@@ -60,6 +60,10 @@ protected:
     virtual bool UsesConnectedBody() const { return true; }
     // Settings changed.
     void MarkJointDirty() { jointDirty_ = true; }
+    // Stores a setting that must be finite (and not negative unless allowed)
+    // and marks the joint dirty; otherwise logs an error and keeps the old
+    // value.
+    bool SetSetting(float& setting, float value, const char* field, bool allowNegative = true);
     // A body changed: automatic settings are recomputed.
     void MarkReconfigure() {
         jointDirty_ = true;

@@ -23,15 +23,11 @@ void RelativeJoint2D::Fields(FieldVisitor& v) {
 }
 
 void RelativeJoint2D::SetMaxForce(float f) {
-    if (!joint_build::CheckSetting(f, "RelativeJoint2D", "maxForce", false)) return;
-    maxForce_ = f;
-    MarkJointDirty();
+    SetSetting(maxForce_, f, "maxForce", false);
 }
 
 void RelativeJoint2D::SetMaxTorque(float t) {
-    if (!joint_build::CheckSetting(t, "RelativeJoint2D", "maxTorque", false)) return;
-    maxTorque_ = t;
-    MarkJointDirty();
+    SetSetting(maxTorque_, t, "maxTorque", false);
 }
 
 void RelativeJoint2D::SetCorrectionScale(float s) {

@@ -16,17 +16,8 @@ void SliderJoint2D::Fields(FieldVisitor& v) {
     AnchoredJoint2D::Fields(v);
     v.Field("autoConfigureAngle", autoConfigureAngle_);
     v.Field("angle", angle_);
-    v.Field("useMotor", useMotor_);
-    v.Field("motor.motorSpeed", motor_.motorSpeed);
-    v.Field("motor.maxMotorTorque", motor_.maxMotorTorque);
-    v.Field("useLimits", useLimits_);
-    v.Field("limits.min", limits_.min);
-    v.Field("limits.max", limits_.max);
+    MotorAndLimitFields(v);
     if (!std::isfinite(angle_)) angle_ = 0.0f;
-    motor_.motorSpeed = joint_build::AtLeast(motor_.motorSpeed, -b2_maxFloat, 0.0f);
-    motor_.maxMotorTorque = joint_build::AtLeast(motor_.maxMotorTorque, 0.0f, 10000.0f);
-    if (!std::isfinite(limits_.min)) limits_.min = 0.0f;
-    if (!std::isfinite(limits_.max)) limits_.max = 0.0f;
 }
 
 void SliderJoint2D::SetAutoConfigureAngle(bool on) {
@@ -38,32 +29,6 @@ void SliderJoint2D::SetAngle(float degrees) {
     if (!joint_build::CheckSetting(degrees, "SliderJoint2D", "angle")) return;
     angle_ = degrees;
     autoConfigureAngle_ = false;
-    MarkJointDirty();
-}
-
-void SliderJoint2D::SetUseMotor(bool on) {
-    useMotor_ = on;
-    MarkJointDirty();
-}
-
-void SliderJoint2D::SetMotor(const JointMotor2D& m) {
-    if (!joint_build::CheckSetting(m.motorSpeed, "SliderJoint2D", "motorSpeed") ||
-        !joint_build::CheckSetting(m.maxMotorTorque, "SliderJoint2D", "maxMotorTorque", false))
-        return;
-    motor_ = m;
-    MarkJointDirty();
-}
-
-void SliderJoint2D::SetUseLimits(bool on) {
-    useLimits_ = on;
-    MarkJointDirty();
-}
-
-void SliderJoint2D::SetLimits(const JointTranslationLimits2D& l) {
-    if (!joint_build::CheckSetting(l.min, "SliderJoint2D", "limits.min") ||
-        !joint_build::CheckSetting(l.max, "SliderJoint2D", "limits.max"))
-        return;
-    limits_ = l;
     MarkJointDirty();
 }
 
@@ -84,7 +49,7 @@ bool SliderJoint2D::UpdateJoint() {
     j->SetMotorSpeed(motor_.motorSpeed);
     j->SetMaxMotorForce(motor_.maxMotorTorque);
     j->EnableLimit(useLimits_);
-    j->SetLimits(std::min(limits_.min, limits_.max), std::max(limits_.min, limits_.max));
+    j->SetLimits(lowerLimit(), upperLimit());
     return true;
 }
 
@@ -110,8 +75,8 @@ b2Joint* SliderJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other, 
     d.motorSpeed = motor_.motorSpeed;
     d.maxMotorForce = motor_.maxMotorTorque;
     d.enableLimit = useLimits_;
-    d.lowerTranslation = std::min(limits_.min, limits_.max);
-    d.upperTranslation = std::max(limits_.min, limits_.max);
+    d.lowerTranslation = lowerLimit();
+    d.upperTranslation = upperLimit();
     d.collideConnected = enableCollision_;
     return world.CreateJoint(&d);
 }

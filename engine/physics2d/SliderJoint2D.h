@@ -2,12 +2,11 @@
 // Lets the connected body slide along a line at `angle` (degrees) through
 // the anchor, with an optional motor and translation limits.
 
-#include "engine/physics2d/Joint2D.h"
-#include "engine/physics2d/JointTypes.h"
+#include "engine/physics2d/LimitedJoint2D.h"
 
 namespace engine {
 
-class SliderJoint2D : public AnchoredJoint2D {
+class SliderJoint2D : public LimitedJoint2D<JointTranslationLimits2D> {
     ENGINE_COMPONENT(SliderJoint2D)
 public:
     void Fields(FieldVisitor& v) override;
@@ -15,14 +14,6 @@ public:
     void SetAutoConfigureAngle(bool on);
     float angle() const { return angle_; }
     void SetAngle(float degrees);
-    bool useMotor() const { return useMotor_; }
-    void SetUseMotor(bool on);
-    const JointMotor2D& motor() const { return motor_; }
-    void SetMotor(const JointMotor2D& m);
-    bool useLimits() const { return useLimits_; }
-    void SetUseLimits(bool on);
-    const JointTranslationLimits2D& limits() const { return limits_; }
-    void SetLimits(const JointTranslationLimits2D& l);
 
     float jointTranslation() const;
     float jointSpeed() const;
@@ -34,10 +25,6 @@ protected:
 private:
     bool autoConfigureAngle_ = true;
     float angle_ = 0.0f;
-    bool useMotor_ = false;
-    JointMotor2D motor_;
-    bool useLimits_ = false;
-    JointTranslationLimits2D limits_;
 };
 
 }  // namespace engine

@@ -48,21 +48,15 @@ void TargetJoint2D::SetAutoConfigureTarget(bool on) {
 }
 
 void TargetJoint2D::SetMaxForce(float f) {
-    if (!joint_build::CheckSetting(f, "TargetJoint2D", "maxForce", false)) return;
-    maxForce_ = f;
-    MarkJointDirty();
+    SetSetting(maxForce_, f, "maxForce", false);
 }
 
 void TargetJoint2D::SetDampingRatio(float r) {
-    if (!joint_build::CheckSetting(r, "TargetJoint2D", "dampingRatio", false)) return;
-    dampingRatio_ = r;
-    MarkJointDirty();
+    SetSetting(dampingRatio_, r, "dampingRatio", false);
 }
 
 void TargetJoint2D::SetFrequency(float f) {
-    if (!joint_build::CheckSetting(f, "TargetJoint2D", "frequency", false)) return;
-    frequency_ = f;
-    MarkJointDirty();
+    SetSetting(frequency_, f, "frequency", false);
 }
 
 bool TargetJoint2D::UpdateJoint() {

@@ -15,14 +15,10 @@ void WheelJoint2D::Fields(FieldVisitor& v) {
     v.Field("suspension.dampingRatio", suspension_.dampingRatio);
     v.Field("suspension.frequency", suspension_.frequency);
     v.Field("suspension.angle", suspension_.angle);
-    v.Field("useMotor", useMotor_);
-    v.Field("motor.motorSpeed", motor_.motorSpeed);
-    v.Field("motor.maxMotorTorque", motor_.maxMotorTorque);
+    MotorFields(v);
     suspension_.dampingRatio = joint_build::AtLeast(suspension_.dampingRatio, 0.0f, 0.7f);
     suspension_.frequency = joint_build::AtLeast(suspension_.frequency, 0.0f, 2.0f);
     if (!std::isfinite(suspension_.angle)) suspension_.angle = 90.0f;
-    motor_.motorSpeed = joint_build::AtLeast(motor_.motorSpeed, -b2_maxFloat, 0.0f);
-    motor_.maxMotorTorque = joint_build::AtLeast(motor_.maxMotorTorque, 0.0f, 10000.0f);
 }
 
 void WheelJoint2D::SetSuspension(const JointSuspension2D& s) {
@@ -32,19 +28,6 @@ void WheelJoint2D::SetSuspension(const JointSuspension2D& s) {
         return;
     suspension_ = s;
     suspensionChanged_ = true;
-    MarkJointDirty();
-}
-
-void WheelJoint2D::SetUseMotor(bool on) {
-    useMotor_ = on;
-    MarkJointDirty();
-}
-
-void WheelJoint2D::SetMotor(const JointMotor2D& m) {
-    if (!joint_build::CheckSetting(m.motorSpeed, "WheelJoint2D", "motorSpeed") ||
-        !joint_build::CheckSetting(m.maxMotorTorque, "WheelJoint2D", "maxMotorTorque", false))
-        return;
-    motor_ = m;
     MarkJointDirty();
 }
 

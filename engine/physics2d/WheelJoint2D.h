@@ -2,21 +2,17 @@
 // A wheel: the connected body turns freely about the anchor, which rides on
 // a sprung suspension axis, with an optional motor.
 
-#include "engine/physics2d/Joint2D.h"
 #include "engine/physics2d/JointTypes.h"
+#include "engine/physics2d/MotorizedJoint2D.h"
 
 namespace engine {
 
-class WheelJoint2D : public AnchoredJoint2D {
+class WheelJoint2D : public MotorizedJoint2D {
     ENGINE_COMPONENT(WheelJoint2D)
 public:
     void Fields(FieldVisitor& v) override;
     const JointSuspension2D& suspension() const { return suspension_; }
     void SetSuspension(const JointSuspension2D& s);
-    bool useMotor() const { return useMotor_; }
-    void SetUseMotor(bool on);
-    const JointMotor2D& motor() const { return motor_; }
-    void SetMotor(const JointMotor2D& m);
 
     float jointTranslation() const;
     float jointSpeed() const;  // degrees per second of the wheel
@@ -27,8 +23,6 @@ protected:
 
 private:
     JointSuspension2D suspension_;
-    bool useMotor_ = false;
-    JointMotor2D motor_;
     bool suspensionChanged_ = false;
 };
 

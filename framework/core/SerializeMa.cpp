@@ -21,6 +21,33 @@ static_assert(std::endian::native == std::endian::little, "the binary form is wr
 
 // ---- binary -------------------------------------------------------------
 
+// Bytes of a field copied as it lies in memory; 0 for the other kinds.
+constexpr std::size_t FixedSize(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::UInt8:
+            return 1;
+        case FieldKind::Int16:
+        case FieldKind::UInt16:
+            return 2;
+        case FieldKind::Int32:
+        case FieldKind::UInt32:
+        case FieldKind::Float:
+            return 4;
+        case FieldKind::Int64:
+        case FieldKind::Double:
+            return 8;
+        case FieldKind::Vector3:
+            return 12;
+        case FieldKind::Bool:
+        case FieldKind::String:
+        case FieldKind::Record:
+        case FieldKind::RecordRef:
+        case FieldKind::List:
+            return 0;
+    }
+    return 0;
+}
+
 class BinaryWriter : public RecordFieldVisitor {
 public:
     explicit BinaryWriter(Bytes& out) : out_(out) {}
@@ -37,39 +64,16 @@ public:
     }
 
     void Write(const FieldRef& r) {
+        if (const std::size_t n = FixedSize(r.kind)) {
+            Raw(r.ptr, n);
+            return;
+        }
         switch (r.kind) {
             case FieldKind::Bool:
                 out_.push_back(*static_cast<bool*>(r.ptr) ? 1 : 0);
                 break;
-            case FieldKind::Int16:
-                Raw(r.ptr, 2);
-                break;
-            case FieldKind::Int32:
-                Raw(r.ptr, 4);
-                break;
-            case FieldKind::Int64:
-                Raw(r.ptr, 8);
-                break;
-            case FieldKind::UInt8:
-                Raw(r.ptr, 1);
-                break;
-            case FieldKind::UInt16:
-                Raw(r.ptr, 2);
-                break;
-            case FieldKind::UInt32:
-                Raw(r.ptr, 4);
-                break;
-            case FieldKind::Float:
-                Raw(r.ptr, 4);
-                break;
-            case FieldKind::Double:
-                Raw(r.ptr, 8);
-                break;
             case FieldKind::String:
                 Text(*static_cast<std::string*>(r.ptr));
-                break;
-            case FieldKind::Vector3:
-                Raw(r.ptr, 12);
                 break;
             case FieldKind::Record:
                 r.record->Visit(r.ptr, *this);
@@ -99,6 +103,8 @@ public:
                 for (std::size_t i = 0; i < n; ++i) Write(r.list->at(r.ptr, i));
                 break;
             }
+            default:  // the fixed-size kinds, copied above
+                break;
         }
     }
 
@@ -133,6 +139,10 @@ public:
     std::size_t Remaining() const { return in_.size() - pos_; }
 
     void Read(const FieldRef& r) {
+        if (const std::size_t n = FixedSize(r.kind)) {
+            Raw(r.ptr, n);
+            return;
+        }
         switch (r.kind) {
             case FieldKind::Bool: {
                 std::uint8_t b = 0;
@@ -141,35 +151,8 @@ public:
                 *static_cast<bool*>(r.ptr) = b == 1;
                 break;
             }
-            case FieldKind::Int16:
-                Raw(r.ptr, 2);
-                break;
-            case FieldKind::Int32:
-                Raw(r.ptr, 4);
-                break;
-            case FieldKind::Int64:
-                Raw(r.ptr, 8);
-                break;
-            case FieldKind::UInt8:
-                Raw(r.ptr, 1);
-                break;
-            case FieldKind::UInt16:
-                Raw(r.ptr, 2);
-                break;
-            case FieldKind::UInt32:
-                Raw(r.ptr, 4);
-                break;
-            case FieldKind::Float:
-                Raw(r.ptr, 4);
-                break;
-            case FieldKind::Double:
-                Raw(r.ptr, 8);
-                break;
             case FieldKind::String:
                 *static_cast<std::string*>(r.ptr) = Text();
-                break;
-            case FieldKind::Vector3:
-                Raw(r.ptr, 12);
                 break;
             case FieldKind::Record:
                 r.record->Visit(r.ptr, *this);
@@ -201,6 +184,8 @@ public:
                 for (std::size_t i = 0; i < n; ++i) Read(r.list->at(r.ptr, i));
                 break;
             }
+            default:  // the fixed-size kinds, copied above
+                break;
         }
     }
 

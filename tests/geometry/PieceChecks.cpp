@@ -10,14 +10,6 @@ namespace geometry_tests {
 
 namespace {
 
-bool AllFinite(const geometry::Polygon2D& polygon) {
-    for (const auto& p : *polygon.points)
-        if (!std::isfinite(p->x) || !std::isfinite(p->y)) return false;
-    for (const auto& hole : *polygon.holes)
-        if (!AllFinite(*hole)) return false;
-    return true;
-}
-
 double SegmentDistance(const geometry::Vector2D& a, const geometry::Vector2D& b, double x, double y) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length2 = dx * dx + dy * dy;

@@ -10,14 +10,6 @@ namespace geometry_tests {
 
 namespace {
 
-bool AllFinite(const geometry::Polygon2D& polygon) {
-    for (const auto& p : *polygon.points)
-        if (!std::isfinite(p->x) || !std::isfinite(p->y)) return false;
-    for (const auto& hole : *polygon.holes)
-        if (!AllFinite(*hole)) return false;
-    return true;
-}
-
 bool RingContains(const geometry::PointList& ring, double x, double y) {
     bool inside = false;
     for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
@@ -92,6 +84,14 @@ bool RingCrossesItself(const geometry::PointList& ring) {
         }
     }
     return false;
+}
+
+bool AllFinite(const geometry::Polygon2D& polygon) {
+    for (const auto& p : *polygon.points)
+        if (!std::isfinite(p->x) || !std::isfinite(p->y)) return false;
+    for (const auto& hole : *polygon.holes)
+        if (!AllFinite(*hole)) return false;
+    return true;
 }
 
 bool InMaterial(const geometry::Polygon2D& polygon, double x, double y) {

@@ -23,6 +23,10 @@ double MaterialArea(const geometry::Polygon2D& polygon);
 // Whether two edges of the ring cross properly (touching does not count).
 bool RingCrossesItself(const geometry::PointList& ring);
 
+// Whether every point of the outline and of each hole (nested holes
+// included) has finite coordinates.
+bool AllFinite(const geometry::Polygon2D& polygon);
+
 // Even-odd containment of a point in a piece's material (outline less
 // holes), independent of the code under test.
 bool InMaterial(const geometry::Polygon2D& polygon, double x, double y);
