@@ -66,6 +66,7 @@ void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<cons
             throw TriangulationError("constrained Delaunay triangulation: ring runs past the points");
     }
     result_.clear();
+    added_.clear();
     Reset(xs, ys);
     for (std::uint32_t p : InsertionOrder()) InsertPoint(p);
     constraints_.clear();
@@ -196,6 +197,7 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     for (std::uint32_t j = 0; j < 3; ++j) {
         if (side[j] == 0 && side[(j + 1) % 3] == 0) {
             // Same coordinates as an existing vertex.
+            if (p >= inputCount_) Fail("added point on an existing vertex", p);
             canonical_[p] = origin_[3 * t + (j + 1) % 3];
             lastTriangle_ = t;
             return;
@@ -392,12 +394,22 @@ inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, st
 
 void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline,
                                            std::int32_t hole) {
+    // Pieces from a towards the last target; a crossing ring edge pushes
+    // the point made at the crossing as a nearer target.
+    targets_.clear();
+    targets_.push_back(b);
     std::size_t guard = 0;
-    while (a != b) {
-        if (++guard > inputCount_ + 8) Fail("ring edge insertion did not converge", a);
+    while (!targets_.empty()) {
+        b = targets_.back();
+        if (a == b) {
+            targets_.pop_back();
+            continue;
+        }
+        if (++guard > 2 * xy_.size() + 64) Fail("ring edge insertion did not converge", a);
         if (const std::uint32_t e = FindEdge(a, b); e != kNone) {
             FixEdge(e, a, b, outline, hole);
-            return;
+            a = b;
+            continue;
         }
         // The triangle around a that the segment a-b enters, or an edge
         // from a along the segment to a vertex lying on it.
@@ -429,11 +441,11 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         if (entry == kNone) Fail("no triangle found along a ring edge", a);
 
         // Walk along the segment collecting the edges it crosses; stop at
-        // b or at the first vertex lying on the segment.
+        // b, at the first vertex lying on the segment, or at a ring edge.
         crossed_.clear();
         std::uint32_t cur = entry, stop = kNone;
         for (std::size_t steps = 0;; ++steps) {
-            if (fixed_[cur]) Fail("ring edges cross each other", origin_[cur]);
+            if (fixed_[cur]) break;
             if (steps > origin_.size()) Fail("walk along a ring edge did not converge", a);
             crossed_.push_back({origin_[cur], origin_[Next(cur)], cur});
             const std::uint32_t g = twin_[cur];
@@ -450,6 +462,10 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
             }
             cur = side > 0 ? Next(g) : Prev(g);
         }
+        if (stop == kNone) {
+            targets_.push_back(SplitCrossing(cur, a, b));
+            continue;
+        }
         RemoveCrossings(a, stop);
         const std::uint32_t e = FindEdge(a, stop);
         if (e == kNone) Fail("ring edge missing after flips", a);
@@ -457,6 +473,75 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         Relegalize();
         a = stop;
     }
+}
+
+inline std::uint32_t ConstrainedDelaunay::AddVertex(double x, double y) {
+    const auto v = static_cast<std::uint32_t>(xy_.size());
+    xy_.push_back({x, y});
+    outgoing_.push_back(kNone);
+    added_.push_back({x, y});
+    return v;
+}
+
+// True when (x, y) lies strictly inside one of the two triangles beside the
+// half-edge `crossed`, or strictly inside that edge: a point there splits
+// them into proper triangles and joins both ends of the edge directly.
+bool ConstrainedDelaunay::CanSplitAt(std::uint32_t crossed, double x, double y) const {
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    const Vertex& u = xy_[origin_[crossed]];
+    const Vertex& v = xy_[origin_[Next(crossed)]];
+    const Vertex& p = xy_[origin_[Prev(crossed)]];
+    const Vertex& q = xy_[origin_[Prev(twin_[crossed])]];
+    const int side = Orient2D(u.x, u.y, v.x, v.y, x, y);
+    if (side >= 0) return Orient2D(v.x, v.y, p.x, p.y, x, y) > 0 && Orient2D(p.x, p.y, u.x, u.y, x, y) > 0;
+    return Orient2D(u.x, u.y, q.x, q.y, x, y) > 0 && Orient2D(q.x, q.y, v.x, v.y, x, y) > 0;
+}
+
+std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uint32_t a, std::uint32_t b) {
+    // The segment a-b crosses the ring edge u-v inside both. The crossing
+    // in double, or failing that a point pulled towards the middle of u-v,
+    // must pass CanSplitAt.
+    if (added_.size() > 64 * std::size_t{inputCount_} + 4096) Fail("too many ring edge crossings", a);
+    const std::uint32_t u = origin_[crossed], v = origin_[Next(crossed)];
+    if (twin_[crossed] == kNone) Fail("ring edge crossing on the enclosing triangle", u);
+    const double dx = xy_[b].x - xy_[a].x, dy = xy_[b].y - xy_[a].y;
+    const double ex = xy_[v].x - xy_[u].x, ey = xy_[v].y - xy_[u].y;
+    const double s = ((xy_[u].x - xy_[a].x) * dy - (xy_[u].y - xy_[a].y) * dx) / (dx * ey - dy * ex);
+    const double t = std::isfinite(s) ? std::clamp(s, 0.0, 1.0) : 0.5;
+    const double cx = xy_[u].x + t * ex, cy = xy_[u].y + t * ey;
+    const double mx = 0.5 * (xy_[u].x + xy_[v].x), my = 0.5 * (xy_[u].y + xy_[v].y);
+    double x = 0, y = 0;
+    bool found = false;
+    constexpr double kPull[] = {0.0, 1.0 / 1024, 1.0 / 32, 0.25, 0.75, 1.0};
+    for (const double w : kPull) {
+        x = cx + w * (mx - cx);
+        y = cy + w * (my - cy);
+        if ((found = CanSplitAt(crossed, x, y))) break;
+    }
+    if (!found) Fail("no room for a point where ring edges cross", u);
+
+    // Free u-v, add the point, and fix u-x and x-v in its place; every ring
+    // edge record on u-v is split in two.
+    const std::uint32_t g = twin_[crossed];
+    fixed_[crossed] = fixed_[g] = 0;
+    const std::uint32_t point = AddVertex(x, y);
+    lastTriangle_ = crossed / 3;
+    InsertPoint(point);
+    for (const std::uint32_t end : {u, v}) {
+        const std::uint32_t e = FindEdge(end, point);
+        if (e == kNone) Fail("ring edge lost at a crossing", end);
+        fixed_[e] = 1;
+        if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
+    }
+    const std::size_t records = constraints_.size();
+    for (std::size_t i = 0; i < records; ++i) {
+        Edge& edge = constraints_[i].edge;
+        if (!((edge.from == u && edge.to == v) || (edge.from == v && edge.to == u))) continue;
+        const std::uint32_t to = edge.to;
+        edge = {edge.from, point, kNone};
+        constraints_.push_back({{point, to, kNone}, constraints_[i].outline, constraints_[i].hole});
+    }
+    return point;
 }
 
 void ConstrainedDelaunay::RemoveCrossings(std::uint32_t a, std::uint32_t b) {
@@ -557,7 +642,9 @@ void ConstrainedDelaunay::CollectTriangles() {
         if (outlineWinding[t] == 0 || holeWinding[t] != 0) continue;
         const std::uint32_t a = origin_[3 * t], b = origin_[3 * t + 1], c = origin_[3 * t + 2];
         if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
-        result_.insert(result_.end(), {a, b, c});
+        // Added points follow the input points directly in the result.
+        auto index = [this](std::uint32_t w) { return w < inputCount_ ? w : w - 3; };
+        result_.insert(result_.end(), {index(a), index(b), index(c)});
     }
 }
 

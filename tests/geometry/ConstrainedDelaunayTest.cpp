@@ -84,11 +84,22 @@ TEST(ConstrainedDelaunay, GridPolygonsWithCollinearAndCocircularPoints) {
 struct DegenerateCase {
     const char* name;
     Shape rings;
-    double area;  // negative: the library must throw
+    double area;  // negative: the library must throw; NaN: the winding-rule area
 };
+
+// A star polygon {n/k} of radius 1: edges from every point to the k-th next.
+RingPoints StarPolygon(int n, int k) {
+    RingPoints ring;
+    for (int i = 0; i < n; ++i) {
+        const double angle = 2.0 * std::numbers::pi * (i * k % n) / n + 0.1;
+        ring.push_back({std::cos(angle), std::sin(angle)});
+    }
+    return ring;
+}
 
 TEST(ConstrainedDelaunay, DegenerateInputs) {
     const double tiny = 1e-13;
+    const double winding = std::numeric_limits<double>::quiet_NaN();
     const DegenerateCase cases[] = {
         {"collinear points on an edge", {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 4}, {0, 4}}}, 16},
         {"all points collinear", {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}}, 0},
@@ -119,10 +130,22 @@ TEST(ConstrainedDelaunay, DegenerateInputs) {
         {"near-duplicate points", {{{0, 0}, {1, 0}, {1 + tiny, tiny}, {1, 1}, {0, 1}}}, 1 + 0.5 * tiny},
         {"fewer than 3 points", {{{0, 0}, {1, 1}}}, -1},
         {"fewer than 3 distinct points", {{{0, 0}, {1, 1}, {0, 0}, {1, 1}}}, -1},
-        {"self-crossing outline", {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, -1},
+        {"self-crossing outline", {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, 2},
         {"hole crossing the outline",
          {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{3, 1}, {5, 1}, {5, 3}, {3, 3}}},
-         -1},
+         14},
+        {"crossing at an inexact point", {{{0, 0}, {3, 1}, {3, 0}, {0, 1.0 / 3.0}}}, winding},
+        {"pentagram: the centre winds twice", {StarPolygon(5, 2)}, winding},
+        {"star {7/3} with a hole across its tips", {StarPolygon(7, 3), {{-2, -0.1}, {2, -0.1}, {2, 0.1}, {-2, 0.1}}},
+         winding},
+        {"hole overlapping an outline edge and crossing another",
+         {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{-1, 0}, {2, 0}, {2, 1}, {-1, 1}}},
+         14},
+        {"outline running back along itself", {{{0, 0}, {4, 0}, {4, 2}, {1, 2}, {3, 2}, {3, 4}, {0, 4}}}, 14},
+        {"two holes crossing each other",
+         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {4, 1}, {4, 4}, {1, 4}}, {{2, 2}, {5, 2}, {5, 5}, {2, 5}}},
+         36 - 9 - 9 + 4},
+        {"figure-eight hole", {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {5, 5}, {5, 1}, {1, 5}}}, 36 - 8},
         {"not-a-number coordinate", {{{0, 0}, {4, 0}, {std::numeric_limits<double>::quiet_NaN(), 4}}}, -1},
     };
     for (const DegenerateCase& c : cases) {
@@ -134,7 +157,7 @@ TEST(ConstrainedDelaunay, DegenerateInputs) {
             continue;
         }
         ASSERT_NO_THROW(TriangulatePolygon(polygon));
-        ExpectValidTriangulation(c.rings, polygon, c.area);
+        ExpectValidTriangulation(c.rings, polygon, std::isnan(c.area) ? WindingArea(c.rings) : c.area);
     }
 }
 
