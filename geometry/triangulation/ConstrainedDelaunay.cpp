@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "geometry/triangulation/Predicates.h"
@@ -18,6 +19,10 @@ inline std::uint32_t Next(std::uint32_t e) {
 }
 inline std::uint32_t Prev(std::uint32_t e) {
     return e % 3 == 0 ? e + 2 : e - 1;
+}
+
+inline bool IsFloat(double v) {
+    return std::fabs(v) <= std::numeric_limits<float>::max() && static_cast<double>(static_cast<float>(v)) == v;
 }
 
 // Position along a Hilbert curve over a 2^levels square grid.
@@ -81,9 +86,11 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
     // Far enough below overflow that the predicates stay finite, the
     // enclosing triangle included.
     constexpr double kLargest = 1e60;
+    floatInput_ = true;
     for (std::uint32_t i = 0; i < inputCount_; ++i) {
         if (!(std::fabs(xy_[i].x) <= kLargest) || !(std::fabs(xy_[i].y) <= kLargest))
             Fail("point coordinates must be finite and at most 1e60 in magnitude", kNone);
+        floatInput_ = floatInput_ && IsFloat(xy_[i].x) && IsFloat(xy_[i].y);
     }
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     if (inputCount_ > 0) {
@@ -500,7 +507,8 @@ bool ConstrainedDelaunay::CanSplitAt(std::uint32_t crossed, double x, double y) 
 std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uint32_t a, std::uint32_t b) {
     // The segment a-b crosses the ring edge u-v inside both. The crossing
     // in double, or failing that a point pulled towards the middle of u-v,
-    // must pass CanSplitAt.
+    // must pass CanSplitAt. When every input coordinate is a float, float
+    // candidates go first: a float reader then sees exactly these triangles.
     if (added_.size() > 64 * std::size_t{inputCount_} + 4096) Fail("too many ring edge crossings", a);
     const std::uint32_t u = origin_[crossed], v = origin_[Next(crossed)];
     if (twin_[crossed] == kNone) Fail("ring edge crossing on the enclosing triangle", u);
@@ -513,10 +521,16 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
     double x = 0, y = 0;
     bool found = false;
     constexpr double kPull[] = {0.0, 1.0 / 1024, 1.0 / 32, 0.25, 0.75, 1.0};
-    for (const double w : kPull) {
-        x = cx + w * (mx - cx);
-        y = cy + w * (my - cy);
-        if ((found = CanSplitAt(crossed, x, y))) break;
+    for (int pass = floatInput_ ? 0 : 1; pass < 2 && !found; ++pass) {
+        for (const double w : kPull) {
+            x = cx + w * (mx - cx);
+            y = cy + w * (my - cy);
+            if (pass == 0) {
+                x = static_cast<float>(x);
+                y = static_cast<float>(y);
+            }
+            if ((found = CanSplitAt(crossed, x, y))) break;
+        }
     }
     if (!found) Fail("no room for a point where ring edges cross", u);
 

@@ -36,7 +36,8 @@ public:
     struct AddedPoint {
         double x, y;
     };
-    // The points made where ring edges cross, in the order they were made.
+    // The points made where ring edges cross, in the order they were made;
+    // float coordinates where the input has only floats and room allows.
     const std::vector<AddedPoint>& AddedPoints() const { return added_; }
 
 private:
@@ -77,6 +78,7 @@ private:
     [[noreturn]] void Fail(const char* what, std::uint32_t near) const;
 
     std::uint32_t inputCount_ = 0;
+    bool floatInput_ = false;  // every input coordinate is a float
     struct Vertex {
         double x, y;
     };

@@ -155,11 +155,42 @@ inline double WindingArea(const Shape& rings) {
     return area;
 }
 
+// How far a point the library made may lie from its ring edge: rounding
+// to double or, for float input, to float.
+inline double AddedPointTolerance(const Shape& rings) {
+    double extent = 0, diagonal = 0;
+    const auto& first = rings.at(0).at(0);
+    for (const RingPoints& ring : rings) {
+        for (const auto& p : ring) {
+            extent = std::max({extent, std::fabs(p[0]), std::fabs(p[1])});
+            diagonal = std::max(diagonal, std::hypot(p[0] - first[0], p[1] - first[1]));
+        }
+    }
+    return std::max(2e-9 * std::max(diagonal, 1e-300), std::ldexp(extent, -22));
+}
+
 inline double DistanceToSegment(const std::array<double, 2>& a, const std::array<double, 2>& b, double x,
                                 double y) {
     const double dx = b[0] - a[0], dy = b[1] - a[1], length = dx * dx + dy * dy;
     const double t = length > 0 ? std::clamp(((x - a[0]) * dx + (y - a[1]) * dy) / length, 0.0, 1.0) : 0.0;
     return std::hypot(a[0] + t * dx - x, a[1] + t * dy - y);
+}
+
+// The area change that points the library made may bring: each, off its
+// exact crossing by at most the tolerance, moves the material's boundary by
+// that much along the ring edges through it.
+inline double CrossingAreaAllowance(const Shape& rings, const std::vector<std::array<double, 2>>& added) {
+    const double tolerance = AddedPointTolerance(rings);
+    double allowance = 0;
+    for (const auto& p : added) {
+        for (const RingPoints& ring : rings) {
+            for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+                if (DistanceToSegment(ring[j], ring[i], p[0], p[1]) <= tolerance)
+                    allowance += tolerance * std::hypot(ring[i][0] - ring[j][0], ring[i][1] - ring[j][1]);
+            }
+        }
+    }
+    return allowance;
 }
 
 // On the closed segment: exactly for input points, within `tolerance` for
@@ -202,8 +233,7 @@ inline void ExpectValidTriangulation(const Shape& rings, const Polygon& polygon,
             maxY = std::max(maxY, p[1]);
         }
     }
-    // Points the library made lie on a ring edge, up to rounding.
-    const double tolerance = 1e-9 * std::max(std::hypot(maxX - minX, maxY - minY), 1e-300);
+    const double tolerance = AddedPointTolerance(rings);
     std::unordered_map<std::uint32_t, std::array<double, 2>> addedById;
     auto isAdded = [&](const Point& p) { return addedById.count(p.Id()) != 0; };
 
@@ -243,7 +273,9 @@ inline void ExpectValidTriangulation(const Shape& rings, const Polygon& polygon,
     }
 
     const double boxArea = std::max((maxX - minX) * (maxY - minY), 1e-300);
-    EXPECT_NEAR(area, expectedArea, 1e-9 * boxArea);
+    std::vector<std::array<double, 2>> added;
+    for (const auto& [id, p] : addedById) added.push_back(p);
+    EXPECT_NEAR(area, expectedArea, 1e-9 * boxArea + CrossingAreaAllowance(rings, added));
 
     // Empty circle across every edge between two triangles, unless the edge
     // runs along a ring edge.
