@@ -506,9 +506,10 @@ bool ConstrainedDelaunay::CanSplitAt(std::uint32_t crossed, double x, double y) 
 
 std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uint32_t a, std::uint32_t b) {
     // The segment a-b crosses the ring edge u-v inside both. The crossing
-    // in double, or failing that a point pulled towards the middle of u-v,
-    // must pass CanSplitAt. When every input coordinate is a float, float
-    // candidates go first: a float reader then sees exactly these triangles.
+    // in double, or failing that a point pulled ever further towards the
+    // middle of u-v, must pass CanSplitAt. When every input coordinate is a
+    // float, each candidate is tried rounded to float first, so that a float
+    // reader sees exactly these triangles.
     if (added_.size() > 64 * std::size_t{inputCount_} + 4096) Fail("too many ring edge crossings", a);
     const std::uint32_t u = origin_[crossed], v = origin_[Next(crossed)];
     if (twin_[crossed] == kNone) Fail("ring edge crossing on the enclosing triangle", u);
@@ -520,16 +521,25 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
     const double mx = 0.5 * (xy_[u].x + xy_[v].x), my = 0.5 * (xy_[u].y + xy_[v].y);
     double x = 0, y = 0;
     bool found = false;
-    constexpr double kPull[] = {0.0, 1.0 / 1024, 1.0 / 32, 0.25, 0.75, 1.0};
-    for (int pass = floatInput_ ? 0 : 1; pass < 2 && !found; ++pass) {
-        for (const double w : kPull) {
-            x = cx + w * (mx - cx);
-            y = cy + w * (my - cy);
-            if (pass == 0) {
-                x = static_cast<float>(x);
-                y = static_cast<float>(y);
-            }
-            if ((found = CanSplitAt(crossed, x, y))) break;
+    constexpr double kPull[] = {0.0, 1.0 / (1 << 20), 1.0 / 1024, 1.0 / 32, 0.25, 0.75, 1.0};
+    for (std::size_t k = 0; k < 2 * std::size(kPull) && !found; ++k) {
+        const bool toFloat = k % 2 == 0;
+        if (toFloat && !floatInput_) continue;
+        const double w = kPull[k / 2];
+        x = cx + w * (mx - cx);
+        y = cy + w * (my - cy);
+        if (!toFloat) {
+            found = CanSplitAt(crossed, x, y);
+            continue;
+        }
+        // The nearest float point, then its eight float neighbours.
+        const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        for (int n = 0; n < 9 && !found; ++n) {
+            const int sx = n == 0 ? 0 : (n - 1) % 3 - 1, sy = n == 0 ? 0 : (n - 1) / 3 - 1;
+            if (n > 0 && sx == 0 && sy == 0) continue;
+            x = sx == 0 ? fx : std::nextafter(fx, sx * std::numeric_limits<float>::infinity());
+            y = sy == 0 ? fy : std::nextafter(fy, sy * std::numeric_limits<float>::infinity());
+            found = CanSplitAt(crossed, x, y);
         }
     }
     if (!found) Fail("no room for a point where ring edges cross", u);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <array>
 #include <set>
 
 #include "TriangulationCheck.h"
@@ -78,6 +79,41 @@ TEST(ConstrainedDelaunay, GridPolygonsWithCollinearAndCocircularPoints) {
         Polygon polygon = MakePolygon(rings);
         TriangulatePolygon(polygon);
         ExpectValidTriangulation(rings, polygon, MaterialArea(rings), 300, seed);
+    }
+}
+
+// Random rings on a small integer grid (crossings, collinear overlaps,
+// repeated points) or of random doubles (crossings at inexact points): an
+// outline and one hole, both crossing themselves and each other.
+TEST(ConstrainedDelaunay, RandomSelfCrossingRings) {
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        const bool grid = seed % 2 == 0;
+        std::uniform_int_distribution<int> cell(-8, 8), count(4, 30);
+        std::uniform_real_distribution<double> coordinate(-8, 8);
+        auto ring = [&](int n, double scale) {
+            RingPoints points;
+            for (int i = 0; i < n; ++i) {
+                if (grid) {
+                    points.push_back({std::round(scale * cell(rng)), std::round(scale * cell(rng))});
+                } else {
+                    points.push_back({scale * coordinate(rng), scale * coordinate(rng)});
+                }
+            }
+            return points;
+        };
+        const Shape rings{ring(count(rng), 1.0), ring(count(rng) / 3 + 3, 0.6)};
+        std::set<std::array<double, 2>> distinct(rings[0].begin(), rings[0].end());
+        Polygon polygon = MakePolygon(rings);
+        try {
+            TriangulatePolygon(polygon);
+        } catch (const TriangulationError& error) {
+            // Only an outline without 3 distinct points that are not all on a line.
+            EXPECT_LT(distinct.size(), 3u) << error.what();
+            continue;
+        }
+        ExpectValidTriangulation(rings, polygon, WindingArea(rings), 300, seed);
     }
 }
 
