@@ -22,7 +22,8 @@ inline std::uint32_t Prev(std::uint32_t e) {
 }
 
 inline bool IsFloat(double v) {
-    return std::fabs(v) <= std::numeric_limits<float>::max() && static_cast<double>(static_cast<float>(v)) == v;
+    return std::fabs(v) <= std::numeric_limits<float>::max() &&
+           static_cast<double>(static_cast<float>(v)) == v;
 }
 
 // Position along a Hilbert curve over a 2^levels square grid.

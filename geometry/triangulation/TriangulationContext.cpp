@@ -41,7 +41,8 @@ void TriangulationContext::Triangulate() {
     polygon_ = nullptr;
     triangulation_.Triangulate(xs_, ys_, rings_);
     // Points made where ring edges cross get identifiers of their own.
-    for (const ConstrainedDelaunay::AddedPoint& p : triangulation_.AddedPoints()) points_.emplace_back(p.x, p.y);
+    for (const ConstrainedDelaunay::AddedPoint& p : triangulation_.AddedPoints())
+        points_.emplace_back(p.x, p.y);
     const std::vector<std::uint32_t>& indices = triangulation_.Triangles();
     polygon.triangles_.clear();
     polygon.triangles_.reserve(indices.size() / 3);

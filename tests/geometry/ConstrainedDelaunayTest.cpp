@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <random>
-#include <array>
 #include <set>
 
 #include "TriangulationCheck.h"
@@ -172,14 +172,17 @@ TEST(ConstrainedDelaunay, DegenerateInputs) {
          14},
         {"crossing at an inexact point", {{{0, 0}, {3, 1}, {3, 0}, {0, 1.0 / 3.0}}}, winding},
         {"pentagram: the centre winds twice", {StarPolygon(5, 2)}, winding},
-        {"star {7/3} with a hole across its tips", {StarPolygon(7, 3), {{-2, -0.1}, {2, -0.1}, {2, 0.1}, {-2, 0.1}}},
+        {"star {7/3} with a hole across its tips",
+         {StarPolygon(7, 3), {{-2, -0.1}, {2, -0.1}, {2, 0.1}, {-2, 0.1}}},
          winding},
         {"hole overlapping an outline edge and crossing another",
          {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{-1, 0}, {2, 0}, {2, 1}, {-1, 1}}},
          14},
         {"outline running back along itself", {{{0, 0}, {4, 0}, {4, 2}, {1, 2}, {3, 2}, {3, 4}, {0, 4}}}, 14},
         {"two holes crossing each other",
-         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {4, 1}, {4, 4}, {1, 4}}, {{2, 2}, {5, 2}, {5, 5}, {2, 5}}},
+         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}},
+          {{1, 1}, {4, 1}, {4, 4}, {1, 4}},
+          {{2, 2}, {5, 2}, {5, 5}, {2, 5}}},
          36 - 9 - 9 + 4},
         {"figure-eight hole", {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {5, 5}, {5, 1}, {1, 5}}}, 36 - 8},
         {"not-a-number coordinate", {{{0, 0}, {4, 0}, {std::numeric_limits<double>::quiet_NaN(), 4}}}, -1},

@@ -125,7 +125,11 @@ TEST(DelaunayMeshBuilderTest, CrossingRingEdgesMeetAtAPointOfTheirOwn) {
     };
     const std::vector<Case> cases = {
         {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {}, {1, 1}, 2.0},
-        {"hole across the outline", {{0, 0}, {0, 4}, {4, 4}, {4, 0}}, {{{3, 1}, {3, 3}, {5, 3}, {5, 1}}}, {4, 1}, 14.0},
+        {"hole across the outline",
+         {{0, 0}, {0, 4}, {4, 4}, {4, 0}},
+         {{{3, 1}, {3, 3}, {5, 3}, {5, 1}}},
+         {4, 1},
+         14.0},
     };
     for (const Case& c : cases) {
         const TriangulationInput input = Input(c.outline, c.holes);
@@ -133,10 +137,12 @@ TEST(DelaunayMeshBuilderTest, CrossingRingEdgesMeetAtAPointOfTheirOwn) {
         ASSERT_TRUE(mesh) << c.name;
         EXPECT_EQ(CheckClockwise(*mesh), "") << c.name;
         EXPECT_NEAR(MeshArea(*mesh), c.area, 1e-6) << c.name;
-        const auto at = std::find(mesh->vertices.begin(), mesh->vertices.end(), engine::Vector3(c.made, 0.0f));
+        const auto at =
+            std::find(mesh->vertices.begin(), mesh->vertices.end(), engine::Vector3(c.made, 0.0f));
         ASSERT_NE(at, mesh->vertices.end()) << c.name;
         // The texture coordinate of the nearest input vertex.
-        EXPECT_EQ(mesh->uv[static_cast<std::size_t>(at - mesh->vertices.begin())], input.ClosestUV(c.made)) << c.name;
+        EXPECT_EQ(mesh->uv[static_cast<std::size_t>(at - mesh->vertices.begin())], input.ClosestUV(c.made))
+            << c.name;
     }
 }
 

@@ -60,7 +60,8 @@ std::vector<Fixture> LoadFixtures(const std::filesystem::path& folder) {
         Fixture fixture{path.stem().string(), {}, 1e-9};
         for (const auto& ring : json) {
             fixture.rings.emplace_back();
-            for (const auto& p : ring) fixture.rings.back().push_back({p[0].get<double>(), p[1].get<double>()});
+            for (const auto& p : ring)
+                fixture.rings.back().push_back({p[0].get<double>(), p[1].get<double>()});
         }
         // Bounds below 1e-12 are the rounding of the reference's own sums.
         if (!expected.is_discarded() && expected["errors"].contains(fixture.name))
@@ -162,8 +163,8 @@ std::string CheckMeshDelaunay(const engine::Mesh& mesh, const Shape& rings, doub
         // Clockwise (a, b, c): (a, c, b) runs counter-clockwise.
         const auto a = at(edge.first), b = at(edge.second), pc = at(c), pd = at(d);
         if (InCircle(a[0], a[1], pc[0], pc[1], b[0], b[1], pd[0], pd[1]) > 0 && !onRingEdge(a, b))
-            return "edge (" + std::to_string(a[0]) + ", " + std::to_string(a[1]) + ")-(" + std::to_string(b[0]) +
-                   ", " + std::to_string(b[1]) + ") fails the empty-circle test";
+            return "edge (" + std::to_string(a[0]) + ", " + std::to_string(a[1]) + ")-(" +
+                   std::to_string(b[0]) + ", " + std::to_string(b[1]) + ") fails the empty-circle test";
     }
     return {};
 }
@@ -186,9 +187,10 @@ TEST_F(PolygonFixtures, EachTriangulatesInTheLibrary) {
         Polygon polygon = MakePolygon(fixture.rings);
         ASSERT_NO_THROW(TriangulatePolygon(polygon));
         const double area = LibraryArea(polygon), winding = WindingArea(fixture.rings);
-        std::printf("  %s: %zu triangles, deviation %.3g from the winding-rule area, %.3g from the shoelace\n",
-                    fixture.name.c_str(), polygon.Triangles().size(), RelativeDeviation(area, winding),
-                    RelativeDeviation(area, MaterialArea(fixture.rings)));
+        std::printf(
+            "  %s: %zu triangles, deviation %.3g from the winding-rule area, %.3g from the shoelace\n",
+            fixture.name.c_str(), polygon.Triangles().size(), RelativeDeviation(area, winding),
+            RelativeDeviation(area, MaterialArea(fixture.rings)));
         ExpectValidTriangulation(fixture.rings, polygon, winding, 200);
         const double shoelace = MaterialArea(fixture.rings);
         const double allowance = CrossingAreaAllowance(fixture.rings, AddedPoints(polygon));
@@ -206,18 +208,20 @@ TEST_F(PolygonFixtures, EachMeshesThroughPerformTriangulation) {
             rings.emplace_back();
             for (const auto& p : ring) rings.back().emplace_back(p[0], p[1]);
         }
-        const auto polygon =
-            test_support::MakePolygon(rings[0], std::vector<test_support::Ring>(rings.begin() + 1, rings.end()));
+        const auto polygon = test_support::MakePolygon(
+            rings[0], std::vector<test_support::Ring>(rings.begin() + 1, rings.end()));
         std::shared_ptr<engine::Mesh> mesh;
-        ASSERT_NO_THROW(mesh = geometry::PolygonTriangulator2D::PerformTriangulation(*polygon, {1, 1}, {0, 0}));
+        ASSERT_NO_THROW(mesh =
+                            geometry::PolygonTriangulator2D::PerformTriangulation(*polygon, {1, 1}, {0, 0}));
         ASSERT_TRUE(mesh);
         // The polygon as PerformTriangulation left it, close points removed.
         const Shape cleaned = FloatRings(*polygon);
         const double area = geometry_tests::MeshArea(*mesh), shoelace = MaterialArea(cleaned);
         const double winding = WindingArea(cleaned);
-        std::printf("  %s: %zu triangles, deviation %.3g from the winding-rule area, %.3g from the shoelace\n",
-                    fixture.name.c_str(), mesh->triangles.size() / 3, RelativeDeviation(area, winding),
-                    RelativeDeviation(area, shoelace));
+        std::printf(
+            "  %s: %zu triangles, deviation %.3g from the winding-rule area, %.3g from the shoelace\n",
+            fixture.name.c_str(), mesh->triangles.size() / 3, RelativeDeviation(area, winding),
+            RelativeDeviation(area, shoelace));
         if (!mesh->triangles.empty()) {
             EXPECT_EQ(geometry_tests::CheckClockwise(*mesh), "");
         }

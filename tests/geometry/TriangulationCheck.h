@@ -107,7 +107,8 @@ inline double WindingArea(const Shape& rings) {
             if (a[0] > b[0]) segments.push_back({b[0], b[1], a[0], a[1], r, -1});
         }
     }
-    std::sort(segments.begin(), segments.end(), [](const Segment& s, const Segment& t) { return s.x0 < t.x0; });
+    std::sort(segments.begin(), segments.end(),
+              [](const Segment& s, const Segment& t) { return s.x0 < t.x0; });
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const Segment& s = segments[i];
         for (std::size_t j = i + 1; j < segments.size() && segments[j].x0 <= s.x1; ++j) {
@@ -138,7 +139,8 @@ inline double WindingArea(const Shape& rings) {
             auto at = [&s](double x) { return s.y0 + (s.y1 - s.y0) * ((x - s.x0) / (s.x1 - s.x0)); };
             column.push_back({at(left), at(mid), at(right), s.ring, s.step});
         }
-        std::sort(column.begin(), column.end(), [](const Crossing& a, const Crossing& b) { return a.mid < b.mid; });
+        std::sort(column.begin(), column.end(),
+                  [](const Crossing& a, const Crossing& b) { return a.mid < b.mid; });
         std::fill(winding.begin(), winding.end(), 0);
         int holesInside = 0;
         for (std::size_t i = 0; i + 1 < column.size(); ++i) {
@@ -254,7 +256,8 @@ inline void ExpectValidTriangulation(const Shape& rings, const Polygon& polygon,
                     bool onRing = false;
                     for (const RingPoints& ring : rings) {
                         for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-                            onRing = onRing || DistanceToSegment(ring[j], ring[i], p->X(), p->Y()) <= tolerance;
+                            onRing =
+                                onRing || DistanceToSegment(ring[j], ring[i], p->X(), p->Y()) <= tolerance;
                     }
                     ASSERT_TRUE(onRing) << "triangle " << t << " uses a point off the rings: (" << p->X()
                                         << ", " << p->Y() << ")";
@@ -293,8 +296,9 @@ inline void ExpectValidTriangulation(const Shape& rings, const Polygon& polygon,
             }
             ASSERT_NE(d, nullptr);
             if (InCircle(a.X(), a.Y(), b.X(), b.Y(), c.X(), c.Y(), d->X(), d->Y()) > 0) {
-                EXPECT_TRUE(OnRingEdge(rings, a, isAdded(a), b, isAdded(b), tolerance)) << "edge (" << a.X() << ", " << a.Y() << ")-(" << b.X()
-                                                     << ", " << b.Y() << ") fails the empty-circle test";
+                EXPECT_TRUE(OnRingEdge(rings, a, isAdded(a), b, isAdded(b), tolerance))
+                    << "edge (" << a.X() << ", " << a.Y() << ")-(" << b.X() << ", " << b.Y()
+                    << ") fails the empty-circle test";
             }
         }
     }
