@@ -13,6 +13,8 @@ namespace geometry::cdt {
 namespace {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+// Points made at crossings, at most: keeps memory and time bounded.
+constexpr std::size_t kMaxAdded = std::size_t{1} << 22;
 
 inline std::uint32_t Next(std::uint32_t e) {
     return e % 3 == 2 ? e - 2 : e + 1;
@@ -24,6 +26,11 @@ inline std::uint32_t Prev(std::uint32_t e) {
 inline bool IsFloat(double v) {
     return std::fabs(v) <= std::numeric_limits<float>::max() &&
            static_cast<double>(static_cast<float>(v)) == v;
+}
+
+// The same key for both directions of an edge.
+inline std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
 }
 
 // Position along a Hilbert curve over a 2^levels square grid.
@@ -76,6 +83,8 @@ void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<cons
     Reset(xs, ys);
     for (std::uint32_t p : InsertionOrder()) InsertPoint(p);
     constraints_.clear();
+    constraintsByEdge_.clear();
+    constraintsIndexed_ = false;
     for (const Ring& ring : rings) InsertRing(ring);
     CollectTriangles();
 }
@@ -397,6 +406,8 @@ inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, st
                                          std::int32_t outline, std::int32_t hole) {
     fixed_[e] = 1;
     if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
+    if (constraintsIndexed_)
+        constraintsByEdge_.emplace(EdgeKey(from, to), static_cast<std::uint32_t>(constraints_.size()));
     constraints_.push_back({{from, to, e}, outline, hole});
 }
 
@@ -511,7 +522,10 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
     // middle of u-v, must pass CanSplitAt. When every input coordinate is a
     // float, each candidate is tried rounded to float first, so that a float
     // reader sees exactly these triangles.
-    if (added_.size() > 64 * std::size_t{inputCount_} + 4096) Fail("too many ring edge crossings", a);
+    // n ring edges cross at most n(n - 1) / 2 times; rounding adds a few.
+    const std::size_t n = inputCount_;
+    if (added_.size() >= std::min<std::size_t>(n * n / 2 + 64 * n + 4096, kMaxAdded))
+        Fail("too many ring edge crossings", a);
     const std::uint32_t u = origin_[crossed], v = origin_[Next(crossed)];
     if (twin_[crossed] == kNone) Fail("ring edge crossing on the enclosing triangle", u);
     const double dx = xy_[b].x - xy_[a].x, dy = xy_[b].y - xy_[a].y;
@@ -558,13 +572,23 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
         fixed_[e] = 1;
         if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
     }
-    const std::size_t records = constraints_.size();
-    for (std::size_t i = 0; i < records; ++i) {
-        Edge& edge = constraints_[i].edge;
-        if (!((edge.from == u && edge.to == v) || (edge.from == v && edge.to == u))) continue;
-        const std::uint32_t to = edge.to;
-        edge = {edge.from, point, kNone};
-        constraints_.push_back({{point, to, kNone}, constraints_[i].outline, constraints_[i].hole});
+    if (!constraintsIndexed_) {
+        constraintsByEdge_.clear();
+        for (std::uint32_t i = 0; i < constraints_.size(); ++i)
+            constraintsByEdge_.emplace(EdgeKey(constraints_[i].edge.from, constraints_[i].edge.to), i);
+        constraintsIndexed_ = true;
+    }
+    const auto [begin, end] = constraintsByEdge_.equal_range(EdgeKey(u, v));
+    splitRecords_.clear();
+    for (auto it = begin; it != end; ++it) splitRecords_.push_back(it->second);
+    constraintsByEdge_.erase(begin, end);
+    for (const std::uint32_t i : splitRecords_) {
+        const ConstraintEdge record = constraints_[i];
+        constraints_[i].edge = {record.edge.from, point, kNone};
+        constraintsByEdge_.emplace(EdgeKey(record.edge.from, point), i);
+        constraintsByEdge_.emplace(EdgeKey(point, record.edge.to),
+                                   static_cast<std::uint32_t>(constraints_.size()));
+        constraints_.push_back({{point, record.edge.to, kNone}, record.outline, record.hole});
     }
     return point;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,9 +89,12 @@ private:
     std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
     std::vector<std::uint8_t> fixed_;       // half-edge lies on a ring edge
     std::vector<std::uint32_t> outgoing_;   // vertex -> one half-edge starting there
-    std::vector<std::uint32_t> stack_, targets_;
+    std::vector<std::uint32_t> stack_, targets_, splitRecords_;
     std::vector<Edge> crossed_, newEdges_, pending_;
     std::vector<ConstraintEdge> constraints_;
+    // Ring edge records by their undirected edge; built at the first crossing.
+    std::unordered_multimap<std::uint64_t, std::uint32_t> constraintsByEdge_;
+    bool constraintsIndexed_ = false;
     std::vector<std::uint32_t> result_;
     std::vector<AddedPoint> added_;
     std::uint32_t lastTriangle_ = 0;

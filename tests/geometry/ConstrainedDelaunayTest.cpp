@@ -123,12 +123,14 @@ struct DegenerateCase {
     double area;  // negative: the library must throw; NaN: the winding-rule area
 };
 
-// A star polygon {n/k} of radius 1: edges from every point to the k-th next.
-RingPoints StarPolygon(int n, int k) {
+// A star polygon {n/k} of radius 1: edges from every point to the k-th
+// next, optionally at float coordinates.
+RingPoints StarPolygon(int n, int k, bool floats = false) {
     RingPoints ring;
     for (int i = 0; i < n; ++i) {
         const double angle = 2.0 * std::numbers::pi * (i * k % n) / n + 0.1;
-        ring.push_back({std::cos(angle), std::sin(angle)});
+        const double x = std::cos(angle), y = std::sin(angle);
+        ring.push_back({floats ? float(x) : x, floats ? float(y) : y});
     }
     return ring;
 }
@@ -172,6 +174,8 @@ TEST(ConstrainedDelaunay, DegenerateInputs) {
          14},
         {"crossing at an inexact point", {{{0, 0}, {3, 1}, {3, 0}, {0, 1.0 / 3.0}}}, winding},
         {"pentagram: the centre winds twice", {StarPolygon(5, 2)}, winding},
+        {"star {61/30}: many crossings close together", {StarPolygon(61, 30)}, winding},
+        {"star {61/30} at float coordinates", {StarPolygon(61, 30, true)}, winding},
         {"star {7/3} with a hole across its tips",
          {StarPolygon(7, 3), {{-2, -0.1}, {2, -0.1}, {2, 0.1}, {-2, 0.1}}},
          winding},
