@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "geometry/triangulation/Predicates.h"
@@ -12,12 +13,24 @@ namespace geometry::cdt {
 namespace {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+// Points made at crossings, at most: keeps memory and time bounded.
+constexpr std::size_t kMaxAdded = std::size_t{1} << 22;
 
 inline std::uint32_t Next(std::uint32_t e) {
     return e % 3 == 2 ? e - 2 : e + 1;
 }
 inline std::uint32_t Prev(std::uint32_t e) {
     return e % 3 == 0 ? e + 2 : e - 1;
+}
+
+inline bool IsFloat(double v) {
+    return std::fabs(v) <= std::numeric_limits<float>::max() &&
+           static_cast<double>(static_cast<float>(v)) == v;
+}
+
+// The same key for both directions of an edge.
+inline std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
 }
 
 // Position along a Hilbert curve over a 2^levels square grid.
@@ -66,9 +79,12 @@ void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<cons
             throw TriangulationError("constrained Delaunay triangulation: ring runs past the points");
     }
     result_.clear();
+    added_.clear();
     Reset(xs, ys);
     for (std::uint32_t p : InsertionOrder()) InsertPoint(p);
     constraints_.clear();
+    constraintsByEdge_.clear();
+    constraintsIndexed_ = false;
     for (const Ring& ring : rings) InsertRing(ring);
     CollectTriangles();
 }
@@ -80,9 +96,11 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
     // Far enough below overflow that the predicates stay finite, the
     // enclosing triangle included.
     constexpr double kLargest = 1e60;
+    floatInput_ = true;
     for (std::uint32_t i = 0; i < inputCount_; ++i) {
         if (!(std::fabs(xy_[i].x) <= kLargest) || !(std::fabs(xy_[i].y) <= kLargest))
             Fail("point coordinates must be finite and at most 1e60 in magnitude", kNone);
+        floatInput_ = floatInput_ && IsFloat(xy_[i].x) && IsFloat(xy_[i].y);
     }
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     if (inputCount_ > 0) {
@@ -196,6 +214,7 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     for (std::uint32_t j = 0; j < 3; ++j) {
         if (side[j] == 0 && side[(j + 1) % 3] == 0) {
             // Same coordinates as an existing vertex.
+            if (p >= inputCount_) Fail("added point on an existing vertex", p);
             canonical_[p] = origin_[3 * t + (j + 1) % 3];
             lastTriangle_ = t;
             return;
@@ -387,17 +406,29 @@ inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, st
                                          std::int32_t outline, std::int32_t hole) {
     fixed_[e] = 1;
     if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
+    if (constraintsIndexed_)
+        constraintsByEdge_.emplace(EdgeKey(from, to), static_cast<std::uint32_t>(constraints_.size()));
     constraints_.push_back({{from, to, e}, outline, hole});
 }
 
 void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline,
                                            std::int32_t hole) {
+    // Pieces from a towards the last target; a crossing ring edge pushes
+    // the point made at the crossing as a nearer target.
+    targets_.clear();
+    targets_.push_back(b);
     std::size_t guard = 0;
-    while (a != b) {
-        if (++guard > inputCount_ + 8) Fail("ring edge insertion did not converge", a);
+    while (!targets_.empty()) {
+        b = targets_.back();
+        if (a == b) {
+            targets_.pop_back();
+            continue;
+        }
+        if (++guard > 2 * xy_.size() + 64) Fail("ring edge insertion did not converge", a);
         if (const std::uint32_t e = FindEdge(a, b); e != kNone) {
             FixEdge(e, a, b, outline, hole);
-            return;
+            a = b;
+            continue;
         }
         // The triangle around a that the segment a-b enters, or an edge
         // from a along the segment to a vertex lying on it.
@@ -429,11 +460,11 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         if (entry == kNone) Fail("no triangle found along a ring edge", a);
 
         // Walk along the segment collecting the edges it crosses; stop at
-        // b or at the first vertex lying on the segment.
+        // b, at the first vertex lying on the segment, or at a ring edge.
         crossed_.clear();
         std::uint32_t cur = entry, stop = kNone;
         for (std::size_t steps = 0;; ++steps) {
-            if (fixed_[cur]) Fail("ring edges cross each other", origin_[cur]);
+            if (fixed_[cur]) break;
             if (steps > origin_.size()) Fail("walk along a ring edge did not converge", a);
             crossed_.push_back({origin_[cur], origin_[Next(cur)], cur});
             const std::uint32_t g = twin_[cur];
@@ -450,6 +481,10 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
             }
             cur = side > 0 ? Next(g) : Prev(g);
         }
+        if (stop == kNone) {
+            targets_.push_back(SplitCrossing(cur, a, b));
+            continue;
+        }
         RemoveCrossings(a, stop);
         const std::uint32_t e = FindEdge(a, stop);
         if (e == kNone) Fail("ring edge missing after flips", a);
@@ -457,6 +492,105 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         Relegalize();
         a = stop;
     }
+}
+
+inline std::uint32_t ConstrainedDelaunay::AddVertex(double x, double y) {
+    const auto v = static_cast<std::uint32_t>(xy_.size());
+    xy_.push_back({x, y});
+    outgoing_.push_back(kNone);
+    added_.push_back({x, y});
+    return v;
+}
+
+// True when (x, y) lies strictly inside one of the two triangles beside the
+// half-edge `crossed`, or strictly inside that edge: a point there splits
+// them into proper triangles and joins both ends of the edge directly.
+bool ConstrainedDelaunay::CanSplitAt(std::uint32_t crossed, double x, double y) const {
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    const Vertex& u = xy_[origin_[crossed]];
+    const Vertex& v = xy_[origin_[Next(crossed)]];
+    const Vertex& p = xy_[origin_[Prev(crossed)]];
+    const Vertex& q = xy_[origin_[Prev(twin_[crossed])]];
+    const int side = Orient2D(u.x, u.y, v.x, v.y, x, y);
+    if (side >= 0) return Orient2D(v.x, v.y, p.x, p.y, x, y) > 0 && Orient2D(p.x, p.y, u.x, u.y, x, y) > 0;
+    return Orient2D(u.x, u.y, q.x, q.y, x, y) > 0 && Orient2D(q.x, q.y, v.x, v.y, x, y) > 0;
+}
+
+std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uint32_t a, std::uint32_t b) {
+    // The segment a-b crosses the ring edge u-v inside both. The crossing
+    // in double, or failing that a point pulled ever further towards the
+    // middle of u-v, must pass CanSplitAt. When every input coordinate is a
+    // float, each candidate is tried rounded to float first, so that a float
+    // reader sees exactly these triangles.
+    // n ring edges cross at most n(n - 1) / 2 times; rounding adds a few.
+    const std::size_t n = inputCount_;
+    if (added_.size() >= std::min<std::size_t>(n * n / 2 + 64 * n + 4096, kMaxAdded))
+        Fail("too many ring edge crossings", a);
+    const std::uint32_t u = origin_[crossed], v = origin_[Next(crossed)];
+    if (twin_[crossed] == kNone) Fail("ring edge crossing on the enclosing triangle", u);
+    const double dx = xy_[b].x - xy_[a].x, dy = xy_[b].y - xy_[a].y;
+    const double ex = xy_[v].x - xy_[u].x, ey = xy_[v].y - xy_[u].y;
+    const double s = ((xy_[u].x - xy_[a].x) * dy - (xy_[u].y - xy_[a].y) * dx) / (dx * ey - dy * ex);
+    const double t = std::isfinite(s) ? std::clamp(s, 0.0, 1.0) : 0.5;
+    const double cx = xy_[u].x + t * ex, cy = xy_[u].y + t * ey;
+    const double mx = 0.5 * (xy_[u].x + xy_[v].x), my = 0.5 * (xy_[u].y + xy_[v].y);
+    double x = 0, y = 0;
+    bool found = false;
+    constexpr double kPull[] = {0.0, 1.0 / (1 << 20), 1.0 / 1024, 1.0 / 32, 0.25, 0.75, 1.0};
+    for (std::size_t k = 0; k < 2 * std::size(kPull) && !found; ++k) {
+        const bool toFloat = k % 2 == 0;
+        if (toFloat && !floatInput_) continue;
+        const double w = kPull[k / 2];
+        x = cx + w * (mx - cx);
+        y = cy + w * (my - cy);
+        if (!toFloat) {
+            found = CanSplitAt(crossed, x, y);
+            continue;
+        }
+        // The nearest float point, then its eight float neighbours.
+        const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        for (int n = 0; n < 9 && !found; ++n) {
+            const int sx = n == 0 ? 0 : (n - 1) % 3 - 1, sy = n == 0 ? 0 : (n - 1) / 3 - 1;
+            if (n > 0 && sx == 0 && sy == 0) continue;
+            x = sx == 0 ? fx : std::nextafter(fx, sx * std::numeric_limits<float>::infinity());
+            y = sy == 0 ? fy : std::nextafter(fy, sy * std::numeric_limits<float>::infinity());
+            found = CanSplitAt(crossed, x, y);
+        }
+    }
+    if (!found) Fail("no room for a point where ring edges cross", u);
+
+    // Free u-v, add the point, and fix u-x and x-v in its place; every ring
+    // edge record on u-v is split in two.
+    const std::uint32_t g = twin_[crossed];
+    fixed_[crossed] = fixed_[g] = 0;
+    const std::uint32_t point = AddVertex(x, y);
+    lastTriangle_ = crossed / 3;
+    InsertPoint(point);
+    for (const std::uint32_t end : {u, v}) {
+        const std::uint32_t e = FindEdge(end, point);
+        if (e == kNone) Fail("ring edge lost at a crossing", end);
+        fixed_[e] = 1;
+        if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
+    }
+    if (!constraintsIndexed_) {
+        constraintsByEdge_.clear();
+        for (std::uint32_t i = 0; i < constraints_.size(); ++i)
+            constraintsByEdge_.emplace(EdgeKey(constraints_[i].edge.from, constraints_[i].edge.to), i);
+        constraintsIndexed_ = true;
+    }
+    const auto [begin, end] = constraintsByEdge_.equal_range(EdgeKey(u, v));
+    splitRecords_.clear();
+    for (auto it = begin; it != end; ++it) splitRecords_.push_back(it->second);
+    constraintsByEdge_.erase(begin, end);
+    for (const std::uint32_t i : splitRecords_) {
+        const ConstraintEdge record = constraints_[i];
+        constraints_[i].edge = {record.edge.from, point, kNone};
+        constraintsByEdge_.emplace(EdgeKey(record.edge.from, point), i);
+        constraintsByEdge_.emplace(EdgeKey(point, record.edge.to),
+                                   static_cast<std::uint32_t>(constraints_.size()));
+        constraints_.push_back({{point, record.edge.to, kNone}, record.outline, record.hole});
+    }
+    return point;
 }
 
 void ConstrainedDelaunay::RemoveCrossings(std::uint32_t a, std::uint32_t b) {
@@ -557,7 +691,9 @@ void ConstrainedDelaunay::CollectTriangles() {
         if (outlineWinding[t] == 0 || holeWinding[t] != 0) continue;
         const std::uint32_t a = origin_[3 * t], b = origin_[3 * t + 1], c = origin_[3 * t + 2];
         if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
-        result_.insert(result_.end(), {a, b, c});
+        // Added points follow the input points directly in the result.
+        auto index = [this](std::uint32_t w) { return w < inputCount_ ? w : w - 3; };
+        result_.insert(result_.end(), {index(a), index(b), index(c)});
     }
 }
 

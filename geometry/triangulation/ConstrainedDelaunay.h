@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,17 +19,27 @@ struct Ring {
 // Constrained Delaunay triangulation of the region inside the outline rings
 // and outside every hole ring. Points are inserted in Hilbert order with a
 // walking point location and Lawson flips, ring edges are then forced in by
-// flipping the edges they cross, and triangles are kept by their winding
-// numbers (outline winding non-zero, hole winding zero). Coincident points
-// are merged into the first of them; no points are added.
+// flipping the edges they cross. Where two ring edges cross, both are split
+// at a new point near the crossing. Triangles are kept by the non-zero
+// winding rule, outline minus holes: the summed winding of the outline
+// rings is non-zero and that of the hole rings is zero. Coincident points
+// are merged into the first of them.
 class ConstrainedDelaunay {
 public:
-    // Throws TriangulationError on input it cannot triangulate (an outline
-    // with fewer than 3 distinct points, ring edges that cross).
+    // Throws TriangulationError on input it cannot triangulate (non-finite
+    // coordinates, an outline with fewer than 3 distinct points).
     void Triangulate(std::span<const double> xs, std::span<const double> ys, std::span<const Ring> rings);
 
-    // Three input point indices per triangle, counter-clockwise.
+    // Three point indices per triangle, counter-clockwise. Indices below the
+    // input count are input points; index inputCount + k is AddedPoints()[k].
     const std::vector<std::uint32_t>& Triangles() const { return result_; }
+
+    struct AddedPoint {
+        double x, y;
+    };
+    // The points made where ring edges cross, in the order they were made;
+    // float coordinates where the input has only floats and room allows.
+    const std::vector<AddedPoint>& AddedPoints() const { return added_; }
 
 private:
     // An edge by its vertices, with the half-edge where it was last seen.
@@ -52,6 +63,9 @@ private:
 
     void InsertRing(const Ring& ring);
     void InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline, std::int32_t hole);
+    std::uint32_t SplitCrossing(std::uint32_t crossed, std::uint32_t a, std::uint32_t b);
+    bool CanSplitAt(std::uint32_t crossed, double x, double y) const;
+    std::uint32_t AddVertex(double x, double y);
     void RemoveCrossings(std::uint32_t a, std::uint32_t b);
     void Relegalize();
     void FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::int32_t outline,
@@ -61,23 +75,28 @@ private:
     void CollectTriangles();
 
     int Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;
-    bool IsSuper(std::uint32_t v) const { return v >= inputCount_; }
+    bool IsSuper(std::uint32_t v) const { return v >= inputCount_ && v < inputCount_ + 3; }
     [[noreturn]] void Fail(const char* what, std::uint32_t near) const;
 
     std::uint32_t inputCount_ = 0;
+    bool floatInput_ = false;  // every input coordinate is a float
     struct Vertex {
         double x, y;
     };
-    std::vector<Vertex> xy_;                // input points, then the three super-triangle corners
+    std::vector<Vertex> xy_;                // input points, the three super-triangle corners, added points
     std::vector<std::uint32_t> canonical_;  // input point -> vertex that stands for it
     std::vector<std::uint32_t> origin_;     // half-edge -> its start vertex; triangle t owns 3t..3t+2
     std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
     std::vector<std::uint8_t> fixed_;       // half-edge lies on a ring edge
     std::vector<std::uint32_t> outgoing_;   // vertex -> one half-edge starting there
-    std::vector<std::uint32_t> stack_;
+    std::vector<std::uint32_t> stack_, targets_, splitRecords_;
     std::vector<Edge> crossed_, newEdges_, pending_;
     std::vector<ConstraintEdge> constraints_;
+    // Ring edge records by their undirected edge; built at the first crossing.
+    std::unordered_multimap<std::uint64_t, std::uint32_t> constraintsByEdge_;
+    bool constraintsIndexed_ = false;
     std::vector<std::uint32_t> result_;
+    std::vector<AddedPoint> added_;
     std::uint32_t lastTriangle_ = 0;
     std::uint32_t random_ = 2463534242u;
 };

@@ -40,6 +40,9 @@ void TriangulationContext::Triangulate() {
     Polygon& polygon = *polygon_;
     polygon_ = nullptr;
     triangulation_.Triangulate(xs_, ys_, rings_);
+    // Points made where ring edges cross get identifiers of their own.
+    for (const ConstrainedDelaunay::AddedPoint& p : triangulation_.AddedPoints())
+        points_.emplace_back(p.x, p.y);
     const std::vector<std::uint32_t>& indices = triangulation_.Triangles();
     polygon.triangles_.clear();
     polygon.triangles_.reserve(indices.size() / 3);

@@ -10,8 +10,9 @@ namespace geometry::cdt {
 
 // Runs a constrained Delaunay triangulation of one polygon with holes:
 // Prepare takes the polygon's rings, Triangulate writes the triangles into
-// that polygon (which must outlive the call). Failures throw
-// TriangulationError; the polygon then has no triangles.
+// that polygon (which must outlive the call). Where ring edges cross, the
+// triangles use points made there, each with an identifier of its own.
+// Failures throw TriangulationError; the polygon then has no triangles.
 class TriangulationContext {
 public:
     void Prepare(Polygon& polygon);

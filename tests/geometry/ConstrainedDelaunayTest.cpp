@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -81,14 +82,62 @@ TEST(ConstrainedDelaunay, GridPolygonsWithCollinearAndCocircularPoints) {
     }
 }
 
+// Random rings on a small integer grid (crossings, collinear overlaps,
+// repeated points) or of random doubles (crossings at inexact points): an
+// outline and one hole, both crossing themselves and each other.
+TEST(ConstrainedDelaunay, RandomSelfCrossingRings) {
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        const bool grid = seed % 2 == 0;
+        std::uniform_int_distribution<int> cell(-8, 8), count(4, 30);
+        std::uniform_real_distribution<double> coordinate(-8, 8);
+        auto ring = [&](int n, double scale) {
+            RingPoints points;
+            for (int i = 0; i < n; ++i) {
+                if (grid) {
+                    points.push_back({std::round(scale * cell(rng)), std::round(scale * cell(rng))});
+                } else {
+                    points.push_back({scale * coordinate(rng), scale * coordinate(rng)});
+                }
+            }
+            return points;
+        };
+        const Shape rings{ring(count(rng), 1.0), ring(count(rng) / 3 + 3, 0.6)};
+        std::set<std::array<double, 2>> distinct(rings[0].begin(), rings[0].end());
+        Polygon polygon = MakePolygon(rings);
+        try {
+            TriangulatePolygon(polygon);
+        } catch (const TriangulationError& error) {
+            // Only an outline without 3 distinct points that are not all on a line.
+            EXPECT_LT(distinct.size(), 3u) << error.what();
+            continue;
+        }
+        ExpectValidTriangulation(rings, polygon, WindingArea(rings), 300, seed);
+    }
+}
+
 struct DegenerateCase {
     const char* name;
     Shape rings;
-    double area;  // negative: the library must throw
+    double area;  // negative: the library must throw; NaN: the winding-rule area
 };
+
+// A star polygon {n/k} of radius 1: edges from every point to the k-th
+// next, optionally at float coordinates.
+RingPoints StarPolygon(int n, int k, bool floats = false) {
+    RingPoints ring;
+    for (int i = 0; i < n; ++i) {
+        const double angle = 2.0 * std::numbers::pi * (i * k % n) / n + 0.1;
+        const double x = std::cos(angle), y = std::sin(angle);
+        ring.push_back({floats ? float(x) : x, floats ? float(y) : y});
+    }
+    return ring;
+}
 
 TEST(ConstrainedDelaunay, DegenerateInputs) {
     const double tiny = 1e-13;
+    const double winding = std::numeric_limits<double>::quiet_NaN();
     const DegenerateCase cases[] = {
         {"collinear points on an edge", {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 4}, {0, 4}}}, 16},
         {"all points collinear", {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}}, 0},
@@ -119,10 +168,27 @@ TEST(ConstrainedDelaunay, DegenerateInputs) {
         {"near-duplicate points", {{{0, 0}, {1, 0}, {1 + tiny, tiny}, {1, 1}, {0, 1}}}, 1 + 0.5 * tiny},
         {"fewer than 3 points", {{{0, 0}, {1, 1}}}, -1},
         {"fewer than 3 distinct points", {{{0, 0}, {1, 1}, {0, 0}, {1, 1}}}, -1},
-        {"self-crossing outline", {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, -1},
+        {"self-crossing outline", {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, 2},
         {"hole crossing the outline",
          {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{3, 1}, {5, 1}, {5, 3}, {3, 3}}},
-         -1},
+         14},
+        {"crossing at an inexact point", {{{0, 0}, {3, 1}, {3, 0}, {0, 1.0 / 3.0}}}, winding},
+        {"pentagram: the centre winds twice", {StarPolygon(5, 2)}, winding},
+        {"star {61/30}: many crossings close together", {StarPolygon(61, 30)}, winding},
+        {"star {61/30} at float coordinates", {StarPolygon(61, 30, true)}, winding},
+        {"star {7/3} with a hole across its tips",
+         {StarPolygon(7, 3), {{-2, -0.1}, {2, -0.1}, {2, 0.1}, {-2, 0.1}}},
+         winding},
+        {"hole overlapping an outline edge and crossing another",
+         {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{-1, 0}, {2, 0}, {2, 1}, {-1, 1}}},
+         14},
+        {"outline running back along itself", {{{0, 0}, {4, 0}, {4, 2}, {1, 2}, {3, 2}, {3, 4}, {0, 4}}}, 14},
+        {"two holes crossing each other",
+         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}},
+          {{1, 1}, {4, 1}, {4, 4}, {1, 4}},
+          {{2, 2}, {5, 2}, {5, 5}, {2, 5}}},
+         36 - 9 - 9 + 4},
+        {"figure-eight hole", {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {5, 5}, {5, 1}, {1, 5}}}, 36 - 8},
         {"not-a-number coordinate", {{{0, 0}, {4, 0}, {std::numeric_limits<double>::quiet_NaN(), 4}}}, -1},
     };
     for (const DegenerateCase& c : cases) {
@@ -134,7 +200,7 @@ TEST(ConstrainedDelaunay, DegenerateInputs) {
             continue;
         }
         ASSERT_NO_THROW(TriangulatePolygon(polygon));
-        ExpectValidTriangulation(c.rings, polygon, c.area);
+        ExpectValidTriangulation(c.rings, polygon, std::isnan(c.area) ? WindingArea(c.rings) : c.area);
     }
 }
 

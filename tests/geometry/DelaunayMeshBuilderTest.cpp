@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "geometry/DelaunayMeshBuilder.h"
 #include "geometry/triangulation/TriangulationError.h"
 #include "tests/geometry/MeshChecks.h"
@@ -105,10 +108,42 @@ TEST(DelaunayMeshBuilderTest, PolygonWithHolesIsCoveredExactly) {
 }
 
 TEST(DelaunayMeshBuilderTest, LibraryFailuresReachTheCaller) {
-    // Ring edges that cross each other; an outline of two points.
-    EXPECT_THROW(DelaunayMeshBuilder::CreateMesh(Input({{0, 0}, {2, 2}, {2, 0}, {0, 2}, {-1, 1}})),
+    // A non-finite coordinate; an outline of two points.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THROW(DelaunayMeshBuilder::CreateMesh(Input({{0, 0}, {2, 2}, {2, 0}, {nan, 2}, {-1, 1}})),
                  geometry::cdt::TriangulationError);
     EXPECT_THROW(DelaunayMeshBuilder::CreateMesh(Input({{0, 0}, {1, 1}})), geometry::cdt::TriangulationError);
+}
+
+TEST(DelaunayMeshBuilderTest, CrossingRingEdgesMeetAtAPointOfTheirOwn) {
+    struct Case {
+        const char* name;
+        Ring2 outline;
+        std::vector<Ring2> holes;
+        engine::Vector2 made;  // where the ring edges cross
+        double area;
+    };
+    const std::vector<Case> cases = {
+        {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {}, {1, 1}, 2.0},
+        {"hole across the outline",
+         {{0, 0}, {0, 4}, {4, 4}, {4, 0}},
+         {{{3, 1}, {3, 3}, {5, 3}, {5, 1}}},
+         {4, 1},
+         14.0},
+    };
+    for (const Case& c : cases) {
+        const TriangulationInput input = Input(c.outline, c.holes);
+        const auto mesh = DelaunayMeshBuilder::CreateMesh(input);
+        ASSERT_TRUE(mesh) << c.name;
+        EXPECT_EQ(CheckClockwise(*mesh), "") << c.name;
+        EXPECT_NEAR(MeshArea(*mesh), c.area, 1e-6) << c.name;
+        const auto at =
+            std::find(mesh->vertices.begin(), mesh->vertices.end(), engine::Vector3(c.made, 0.0f));
+        ASSERT_NE(at, mesh->vertices.end()) << c.name;
+        // The texture coordinate of the nearest input vertex.
+        EXPECT_EQ(mesh->uv[static_cast<std::size_t>(at - mesh->vertices.begin())], input.ClosestUV(c.made))
+            << c.name;
+    }
 }
 
 TEST(DelaunayMeshBuilderTest, ClosestUVPrefersTheEarliestVertexOnATie) {

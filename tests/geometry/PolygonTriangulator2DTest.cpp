@@ -2,6 +2,7 @@
 // preparation, the ear-clipping path, extrusion and the counters.
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,23 @@ TEST_F(PolygonTriangulator2DTest, HoledPolygonMeshCoversItsMaterial) {
     const double perimeter = 16 + 4 + 2;
     EXPECT_NEAR(MeshArea(*mesh), 16 - 1 - 0.25 - 0.001 * perimeter, 1e-4);
     EXPECT_EQ(CheckCoverage(*mesh, *reference, 0.002), "");
+}
+
+TEST_F(PolygonTriangulator2DTest, HoleTouchingTheOutlineMeshesAfterPreparation) {
+    // Preparation grows the hole past the shrunk outline where they touch.
+    const Ring touchingVertex = {{0, -2}, {1, -1}, {-1, -1}};
+    const Ring sharingAnEdgePart = {{-1, -2}, {1, -2}, {1, -1}, {-1, -1}};
+    for (const Ring& hole : {touchingVertex, sharingAnEdgePart}) {
+        auto polygon = MakePolygon(kBigSquare, {hole});
+        auto reference = MakePolygon(kBigSquare, {hole});
+        const double holeArea = std::fabs(reference->holes->front()->GetArea());
+        const auto mesh =
+            PolygonTriangulator2D::Triangulate2D(*polygon, {4, 4}, {0, 0}, Triangulation::Advanced);
+        ASSERT_TRUE(mesh);
+        EXPECT_EQ(CheckClockwise(*mesh), "");
+        EXPECT_EQ(CheckCoverage(*mesh, *reference, 0.003), "");
+        EXPECT_NEAR(MeshArea(*mesh), 16 - holeArea, 0.001 * (16 + 8));
+    }
 }
 
 TEST_F(PolygonTriangulator2DTest, MinimumAreaRefusesSmallPolygons) {
