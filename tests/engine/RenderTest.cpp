@@ -71,20 +71,27 @@ TEST_F(RenderTest, HigherSortingOrderDrawsOnTopAndBackFacesAreCulled) {
     EXPECT_GT(Centre().g, 0.9f) << "a counter-clockwise quad is a back face";
 }
 
-TEST_F(RenderTest, FirstSceneScreenshotIsNotBlank) {
+TEST_F(RenderTest, SceneScreenshotIsNotBlank) {
     Paths::SetAssetsRoot(std::filesystem::path(SLICE_SOURCE_DIR) / "assets");
     Runtime::Reset();
     SetUp();
     auto big = RenderDevice::CreateHeadless(270, 480);
     Runtime::Get().GetSystem<RenderSystem>().SetDevice(big);
-    ASSERT_TRUE(Runtime::Get().scenes().LoadScene("Main"));
+    ASSERT_TRUE(Runtime::Get().scenes().LoadSceneFromText("shot", R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#26324AFF"}]},
+      {"name": "Crate", "position": [-1, -2, 0], "scale": [2, 2, 1],
+       "components": [{"type": "SpriteRenderer", "sprite": "textures/crate"}]},
+      {"name": "Hexagon", "position": [0, 1.5, 0], "scale": [1.4, 1.4, 1],
+       "components": [{"type": "MeshFilter", "mesh": "meshes/hexagon"},
+                      {"type": "MeshRenderer", "material": "materials/stripes"}]}]})"));
     Frames(2);
     const auto file = tempDir() / "shot.png";
     ASSERT_TRUE(big->SaveScreenshot(file.string()));
     auto shot = Texture::LoadFromFile(file.string());
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->width(), 270);
-    // Background, crates and the striped hexagon give many distinct colours.
+    // Background, crate and the striped hexagon give many distinct colours.
     std::set<std::tuple<int, int, int>> colours;
     for (const Color& c : shot->GetPixels())
         colours.insert({static_cast<int>(c.r * 8), static_cast<int>(c.g * 8), static_cast<int>(c.b * 8)});

@@ -4,6 +4,7 @@
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "slicing/MeshFallback.h"
 #include "slicing/settings/SliceStatistics.h"
 #include "tests/slicing/SliceScene.h"
 
@@ -238,7 +239,7 @@ TEST_F(PipelineEdgeTest, TheCachedPolygonIsUntouchedByACutThatLeavesTheOrigin) {
     }
 }
 
-TEST_F(PipelineEdgeTest, AFailingTriangulationStillGivesAWholeResult) {
+TEST_F(PipelineEdgeTest, APieceWithASelfCrossingHoleStillGivesAWholeResult) {
     Dezera2R* box = SpriteBox("Box", {0, 0, 0}, {4, 4});
     Frames(1);
     auto square = [](float x0, float x1) {
@@ -247,7 +248,6 @@ TEST_F(PipelineEdgeTest, AFailingTriangulationStillGivesAWholeResult) {
         return p;
     };
     auto broken = square(-1, 1);
-    // A hole that crosses itself: the Delaunay path refuses it.
     auto hole = std::make_shared<geometry::Polygon2D>();
     for (auto [x, y] : {std::pair{-0.5f, -1.0f}, {0.5f, 1.0f}, {0.5f, -1.0f}, {-0.5f, 1.0f}})
         hole->AddPoint(x, y);
@@ -267,8 +267,24 @@ TEST_F(PipelineEdgeTest, AFailingTriangulationStillGivesAWholeResult) {
     }
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(origin);
-    EXPECT_TRUE(log().Contains("using ear clipping"));
     EXPECT_EQ(Dezera2R::GetListCount(), 3);
+}
+
+TEST_F(PipelineEdgeTest, AFailingTriangulationFallsBackToEarClipping) {
+    using Triangulation = geometry::PolygonTriangulator2D::Triangulation;
+    std::vector<Triangulation> tried;
+    auto failsAdvanced = [&](Triangulation t) -> std::shared_ptr<engine::Mesh> {
+        tried.push_back(t);
+        if (t == Triangulation::Advanced) throw std::runtime_error("library refused");
+        return std::make_shared<engine::Mesh>();
+    };
+    EXPECT_TRUE(slicing::BuildMeshWithFallback("Piece", Triangulation::Advanced, failsAdvanced));
+    EXPECT_EQ(tried, (std::vector<Triangulation>{Triangulation::Advanced, Triangulation::Legacy}));
+    EXPECT_TRUE(log().Contains("using ear clipping"));
+
+    auto failsAlways = [](Triangulation) -> std::shared_ptr<engine::Mesh> { throw std::runtime_error("no"); };
+    EXPECT_FALSE(slicing::BuildMeshWithFallback("Piece", Triangulation::Advanced, failsAlways));
+    EXPECT_TRUE(log().Contains("mesh of \"Piece\" failed"));
 }
 
 TEST_F(PipelineEdgeTest, PerformanceClonesAndStripsAKeptOrigin) {
