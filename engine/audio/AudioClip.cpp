@@ -56,15 +56,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     }
 
     // No device: read the length alone, so that playback is still timed.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) {
-        const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        clip->frequency_ = spec.freq;
-        clip->channels_ = spec.channels;
-        clip->length_ = frameBytes > 0 && spec.freq > 0
-                            ? static_cast<float>(static_cast<double>(bytes) / frameBytes / spec.freq)
+    if (SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &bytes)) {
+        const int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+        clip->frequency_ = wavFormat.freq;
+        clip->channels_ = wavFormat.channels;
+        clip->length_ = frameBytes > 0 && wavFormat.freq > 0
+                            ? static_cast<float>(static_cast<double>(bytes) / frameBytes / wavFormat.freq)
                             : 0.0f;
         SDL_FreeWAV(buffer);
         return clip;
