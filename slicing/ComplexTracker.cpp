@@ -39,21 +39,8 @@ void ComplexTracker::Update(const engine::Vector2& position, float minVertexDist
 }
 
 void ComplexTracker::CopyTracker(geometry::Slice2D& slice, Dezera2R& cutObject) {
-    if (!findControllerTrackers || !slice.pieceObjects) return;
-    for (ComplexTracker* other : findControllerTrackers()) {
-        if (!other || other == this) continue;
-        const std::shared_ptr<TrackerState> from = other->trackerStates.Find(&cutObject);
-        if (!from) continue;
-        for (const auto& piece : *slice.pieceObjects) {
-            engine::GameObject* g = piece.get();
-            Dezera2R* pieceSlicer = g ? g->GetComponent<Dezera2R>() : nullptr;
-            if (!pieceSlicer || other->trackerStates.Contains(pieceSlicer)) continue;
-            auto state = std::make_shared<TrackerState>();
-            state->points = from->points;
-            state->tracking = true;
-            other->trackerStates.Add(pieceSlicer, state);
-        }
-    }
+    TrackerWalk::CopyToPieces(TrackerWalk::OtherStates(this, findControllerTrackers), slice, cutObject,
+                              [](const TrackerState& from, TrackerState& to) { to.points = from.points; });
 }
 
 }  // namespace slicing

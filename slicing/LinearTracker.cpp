@@ -38,22 +38,11 @@ void LinearTracker::Update(const engine::Vector2& position, float) {
 }
 
 void LinearTracker::CopyTracker(geometry::Slice2D& slice, Dezera2R& cutObject) {
-    if (!findControllerTrackers || !slice.pieceObjects) return;
-    for (LinearTracker* other : findControllerTrackers()) {
-        if (!other || other == this) continue;
-        const std::shared_ptr<TrackerState> from = other->trackerStates.Find(&cutObject);
-        if (!from) continue;
-        for (const auto& piece : *slice.pieceObjects) {
-            engine::GameObject* g = piece.get();
-            Dezera2R* pieceSlicer = g ? g->GetComponent<Dezera2R>() : nullptr;
-            if (!pieceSlicer || other->trackerStates.Contains(pieceSlicer)) continue;
-            auto state = std::make_shared<TrackerState>();
-            state->firstPoint = from->firstPoint;
-            state->lastPoint = from->lastPoint;
-            state->tracking = true;
-            other->trackerStates.Add(pieceSlicer, state);
-        }
-    }
+    TrackerWalk::CopyToPieces(TrackerWalk::OtherStates(this, findControllerTrackers), slice, cutObject,
+                              [](const TrackerState& from, TrackerState& to) {
+                                  to.firstPoint = from.firstPoint;
+                                  to.lastPoint = from.lastPoint;
+                              });
 }
 
 }  // namespace slicing

@@ -35,4 +35,23 @@ bool TrackerWalk::HasPieces(const geometry::Slice2DPtr& result) {
     return result && result->pieceObjects && !result->pieceObjects->empty();
 }
 
+void TrackerWalk::CopyToPieces(const std::vector<TrackerStateMap*>& others, geometry::Slice2D& slice,
+                               Dezera2R& cutObject,
+                               const std::function<void(const TrackerState& from, TrackerState& to)>& copy) {
+    if (!slice.pieceObjects) return;
+    for (TrackerStateMap* states : others) {
+        const std::shared_ptr<TrackerState> from = states->Find(&cutObject);
+        if (!from) continue;
+        for (const auto& piece : *slice.pieceObjects) {
+            engine::GameObject* g = piece.get();
+            Dezera2R* pieceSlicer = g ? g->GetComponent<Dezera2R>() : nullptr;
+            if (!pieceSlicer || states->Contains(pieceSlicer)) continue;
+            auto state = std::make_shared<TrackerState>();
+            copy(*from, *state);
+            state->tracking = true;
+            states->Add(pieceSlicer, state);
+        }
+    }
+}
+
 }  // namespace slicing

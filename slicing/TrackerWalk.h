@@ -3,6 +3,7 @@
 // local space, tested against its local polygon.
 
 #include <functional>
+#include <vector>
 
 #include "geometry/Slice2D.h"
 #include "geometry/Vector2D.h"
@@ -30,6 +31,23 @@ public:
     static bool JumpedOver(Dezera2R& slicer, const TrackerState& state, const geometry::Vector2D& p);
     // True when the result made pieces.
     static bool HasPieces(const geometry::Slice2DPtr& result);
+    // Gives each of `others` that follows `cutObject` a tracking state on
+    // every piece of `slice` that it does not follow yet, made by `copy`
+    // from its state on the cut object.
+    static void CopyToPieces(const std::vector<TrackerStateMap*>& others, geometry::Slice2D& slice,
+                             Dezera2R& cutObject,
+                             const std::function<void(const TrackerState& from, TrackerState& to)>& copy);
+
+    // The state maps of every tracker `find` returns except `self`.
+    template <class Tracker>
+    static std::vector<TrackerStateMap*> OtherStates(const Tracker* self,
+                                                     const std::function<std::vector<Tracker*>()>& find) {
+        std::vector<TrackerStateMap*> maps;
+        if (!find) return maps;
+        for (Tracker* other : find())
+            if (other && other != self) maps.push_back(&other->trackerStates);
+        return maps;
+    }
 };
 
 }  // namespace slicing
