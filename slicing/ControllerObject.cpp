@@ -1,6 +1,16 @@
 #include "slicing/ControllerObject.h"
 
+#include "engine/input/Input.h"
+
 namespace slicing {
+
+void ControllerObject::ChangeSize(float& size) {
+    ChangeSize(size, engine::Input::GetAxis(sizeAxisName));
+}
+
+void ControllerObject::ChangeSize(float& size, float delta) {
+    if (size + delta > 0.05f) size += delta;
+}
 
 void ControllerObject::SetController(engine::GameObject* gameObject,
                                      std::shared_ptr<Dezera2RInputController> inputController,

@@ -4,6 +4,7 @@
 // collaborators of its own; SetController shares the controller's.
 
 #include <memory>
+#include <string>
 
 #include "slicing/Dezera2RControllerEventHandling.h"
 #include "slicing/Dezera2RInputController.h"
@@ -22,6 +23,13 @@ public:
     Dezera2RControllerEventHandlingPtr eventHandler = std::make_shared<Dezera2RControllerEventHandling>();
     std::shared_ptr<Dezera2RVisuals> visuals = std::make_shared<Dezera2RVisuals>();
     Slice2DLayerPtr sliceLayer = Slice2DLayer::Create();
+
+    // The named input axis that grows or shrinks the size of the thick-cut,
+    // polygon and create gestures.
+    static inline std::string sizeAxisName = "Mouse ScrollWheel";
+    // Adds the size axis to `size` when the sum stays above 0.05.
+    static void ChangeSize(float& size);
+    static void ChangeSize(float& size, float delta);
 
     void SetController(engine::GameObject* gameObject,
                        std::shared_ptr<Dezera2RInputController> inputController,

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace slicing {
 
@@ -25,6 +26,16 @@ void Dezera2RController::Fields(engine::FieldVisitor& v) {
     v.Field("sliceType", sliceType);
     visuals->Fields(v, "visuals");
     linearControllerObject.Fields(v, "linearControllerObject");
+    v.Field("linearCutControlelrObject.cutSize", linearCutControlelrObject.cutSize);
+    v.Field("linearTrackedControlelrObject.minVertexDistance",
+            linearTrackedControlelrObject.minVertexDistance);
+    auto& renderers = linearTrailControllerObject.trailRenderers;
+    std::vector<engine::Handle<engine::TrailRenderer>> rendererList(renderers.begin(), renderers.end());
+    v.Field("linearTrailControllerObject.trailRenderers", rendererList);
+    for (size_t i = 0; i < renderers.size(); ++i)
+        renderers[i] = i < rendererList.size() ? rendererList[i] : nullptr;
+    v.Field("linearTrailControllerObject.addForce", linearTrailControllerObject.addForce);
+    v.Field("linearTrailControllerObject.addForceAmount", linearTrailControllerObject.addForceAmount);
     v.Field("UIBlocking", UIBlocking);
 }
 
@@ -35,15 +46,29 @@ void Dezera2RController::Awake() {
 void Dezera2RController::Start() {
     engine::GameObject* host = gameObject();
     visuals->Initialize(host);
-    linearControllerObject.SetController(host, input, visuals, sliceLayer, eventHandler);
+    for (ControllerObject* object : std::initializer_list<ControllerObject*>{
+             &linearControllerObject, &linearCutControlelrObject, &linearTrackedControlelrObject,
+             &linearTrailControllerObject})
+        object->SetController(host, input, visuals, sliceLayer, eventHandler);
     linearControllerObject.Initialize();
+    linearTrailControllerObject.Initialize();
 }
 
 void Dezera2RController::LateUpdate() {
     if (!BlockedByUI()) input->Refresh();
+    const geometry::Vector2DPtr position = input->GetInputPosition(0)->Copy();
     switch (sliceType) {
         case SliceType::Linear:
             linearControllerObject.Step();
+            break;
+        case SliceType::LinearCut:
+            linearCutControlelrObject.Step(*position);
+            break;
+        case SliceType::LinearTracked:
+            linearTrackedControlelrObject.Step(*position);
+            break;
+        case SliceType::LinearTrail:
+            linearTrailControllerObject.Step();
             break;
         default:
             break;
@@ -57,6 +82,15 @@ void Dezera2RController::Draw() {
     switch (sliceType) {
         case SliceType::Linear:
             linearControllerObject.Draw(t);
+            break;
+        case SliceType::LinearCut:
+            linearCutControlelrObject.Draw(t);
+            break;
+        case SliceType::LinearTracked:
+            linearTrackedControlelrObject.Draw(t);
+            break;
+        case SliceType::LinearTrail:
+            linearTrailControllerObject.Draw(t);
             break;
         default:
             break;

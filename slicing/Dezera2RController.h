@@ -13,6 +13,9 @@
 #include "slicing/Dezera2RControllerEventHandling.h"
 #include "slicing/Dezera2RInputController.h"
 #include "slicing/Dezera2RLinearControllerObject.h"
+#include "slicing/Dezera2RLinearCutControllerObject.h"
+#include "slicing/Dezera2RLinearTrackerControllerObject.h"
+#include "slicing/Dezera2RLinearTrailControllerObject.h"
 #include "slicing/Dezera2RVisuals.h"
 #include "slicing/Slice2DLayer.h"
 
@@ -53,6 +56,9 @@ public:
     std::shared_ptr<Dezera2RInputController> input = std::make_shared<Dezera2RInputController>();
     Dezera2RControllerEventHandlingPtr eventHandler = std::make_shared<Dezera2RControllerEventHandling>();
     Dezera2RLinearControllerObject linearControllerObject;
+    Dezera2RLinearCutControllerObject linearCutControlelrObject;
+    Dezera2RLinearTrackerControllerObject linearTrackedControlelrObject;
+    Dezera2RLinearTrailControllerObject linearTrailControllerObject;
     bool UIBlocking = true;
 
     // The controller created last; null once it is destroyed.
