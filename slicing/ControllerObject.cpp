@@ -1,0 +1,26 @@
+#include "slicing/ControllerObject.h"
+
+#include "engine/input/Input.h"
+
+namespace slicing {
+
+void ControllerObject::ChangeSize(float& size) {
+    ChangeSize(size, engine::Input::GetAxis(sizeAxisName));
+}
+
+void ControllerObject::ChangeSize(float& size, float delta) {
+    if (size + delta > 0.05f) size += delta;
+}
+
+void ControllerObject::SetController(engine::GameObject* gameObject,
+                                     std::shared_ptr<Dezera2RInputController> inputController,
+                                     std::shared_ptr<Dezera2RVisuals> visualsSettings, Slice2DLayerPtr layer,
+                                     Dezera2RControllerEventHandlingPtr handler) {
+    input = std::move(inputController);
+    visuals = std::move(visualsSettings);
+    sliceLayer = std::move(layer);
+    eventHandler = std::move(handler);
+    if (visuals) visuals->SetHostObject(gameObject);
+}
+
+}  // namespace slicing

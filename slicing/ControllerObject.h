@@ -1,0 +1,61 @@
+#pragma once
+// The base of every gesture of a slicing controller: where it reads pointer
+// states, reports results, draws and which objects it cuts. A new object has
+// collaborators of its own; SetController shares the controller's.
+
+#include <memory>
+#include <string>
+
+#include "slicing/Dezera2RControllerEventHandling.h"
+#include "slicing/Dezera2RInputController.h"
+#include "slicing/Dezera2RVisuals.h"
+#include "slicing/Slice2DLayer.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace slicing {
+
+class ControllerObject {
+public:
+    std::shared_ptr<Dezera2RInputController> input = std::make_shared<Dezera2RInputController>();
+    Dezera2RControllerEventHandlingPtr eventHandler = std::make_shared<Dezera2RControllerEventHandling>();
+    std::shared_ptr<Dezera2RVisuals> visuals = std::make_shared<Dezera2RVisuals>();
+    Slice2DLayerPtr sliceLayer = Slice2DLayer::Create();
+
+    // The named input axis that grows or shrinks the size of the thick-cut,
+    // polygon and create gestures.
+    static inline std::string sizeAxisName = "Mouse ScrollWheel";
+    // Adds the size axis to `size` when the sum stays above 0.05.
+    static void ChangeSize(float& size);
+    static void ChangeSize(float& size, float delta);
+
+    void SetController(engine::GameObject* gameObject,
+                       std::shared_ptr<Dezera2RInputController> inputController,
+                       std::shared_ptr<Dezera2RVisuals> visualsSettings, Slice2DLayerPtr layer,
+                       Dezera2RControllerEventHandlingPtr handler);
+
+protected:
+    // Hands each result to the result event, then pushes the pieces apart
+    // with `force` when `addForce` is on; true when a result made pieces.
+    template <class Force>
+    bool Report(const std::vector<geometry::Slice2DPtr>& results, bool addForce, Force&& force) const;
+};
+
+template <class Force>
+bool ControllerObject::Report(const std::vector<geometry::Slice2DPtr>& results, bool addForce,
+                              Force&& force) const {
+    bool cut = false;
+    for (const auto& result : results) {
+        if (!result) continue;
+        if (result->pieceObjects && !result->pieceObjects->empty()) cut = true;
+        eventHandler->Perform(*result);
+    }
+    if (addForce)
+        for (const auto& result : results)
+            if (result) force(*result);
+    return cut;
+}
+
+}  // namespace slicing

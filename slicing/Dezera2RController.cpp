@@ -1,0 +1,129 @@
+#include "slicing/Dezera2RController.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace slicing {
+
+ENGINE_REGISTER_COMPONENT(Dezera2RController);
+
+struct Dezera2RControllerReset {
+    Dezera2RControllerReset() {
+        engine::Runtime::AddResetHook([] { Dezera2RController::instance.reset(); });
+    }
+};
+namespace {
+Dezera2RControllerReset resetRegistration;
+}
+
+void Dezera2RController::Fields(engine::FieldVisitor& v) {
+    v.Field("sliceType", sliceType);
+    visuals->Fields(v, "visuals");
+    linearControllerObject.Fields(v, "linearControllerObject");
+    v.Field("linearCutControlelrObject.cutSize", linearCutControlelrObject.cutSize);
+    v.Field("linearTrackedControlelrObject.minVertexDistance",
+            linearTrackedControlelrObject.minVertexDistance);
+    auto& renderers = linearTrailControllerObject.trailRenderers;
+    std::vector<engine::Handle<engine::TrailRenderer>> rendererList(renderers.begin(), renderers.end());
+    v.Field("linearTrailControllerObject.trailRenderers", rendererList);
+    for (size_t i = 0; i < renderers.size(); ++i)
+        renderers[i] = i < rendererList.size() ? rendererList[i] : nullptr;
+    v.Field("linearTrailControllerObject.addForce", linearTrailControllerObject.addForce);
+    v.Field("linearTrailControllerObject.addForceAmount", linearTrailControllerObject.addForceAmount);
+    v.Field("UIBlocking", UIBlocking);
+}
+
+void Dezera2RController::Awake() {
+    instance = engine::Handle<Dezera2RController>(this);
+}
+
+void Dezera2RController::Start() {
+    engine::GameObject* host = gameObject();
+    visuals->Initialize(host);
+    for (ControllerObject* object : std::initializer_list<ControllerObject*>{
+             &linearControllerObject, &linearCutControlelrObject, &linearTrackedControlelrObject,
+             &linearTrailControllerObject})
+        object->SetController(host, input, visuals, sliceLayer, eventHandler);
+    linearControllerObject.Initialize();
+    linearTrailControllerObject.Initialize();
+}
+
+void Dezera2RController::LateUpdate() {
+    if (!BlockedByUI()) input->Refresh();
+    const geometry::Vector2DPtr position = input->GetInputPosition(0)->Copy();
+    switch (sliceType) {
+        case SliceType::Linear:
+            linearControllerObject.Step();
+            break;
+        case SliceType::LinearCut:
+            linearCutControlelrObject.Step(*position);
+            break;
+        case SliceType::LinearTracked:
+            linearTrackedControlelrObject.Step(*position);
+            break;
+        case SliceType::LinearTrail:
+            linearTrailControllerObject.Step();
+            break;
+        default:
+            break;
+    }
+    Draw();
+}
+
+void Dezera2RController::Draw() {
+    if (!visuals->drawSlicer) return;
+    const engine::Transform& t = *transform();
+    switch (sliceType) {
+        case SliceType::Linear:
+            linearControllerObject.Draw(t);
+            break;
+        case SliceType::LinearCut:
+            linearCutControlelrObject.Draw(t);
+            break;
+        case SliceType::LinearTracked:
+            linearTrackedControlelrObject.Draw(t);
+            break;
+        case SliceType::LinearTrail:
+            linearTrailControllerObject.Draw(t);
+            break;
+        default:
+            break;
+    }
+}
+
+bool Dezera2RController::BlockedByUI() const {
+    // Without a UI event system nothing is over the UI.
+    if (!UIBlocking || !engine::InputSystem::Get().pointerOverUI) return false;
+    if (engine::Input::IsPointerOverUI(0) || engine::Input::IsPointerOverUI(-1)) return true;
+    if (engine::Input::touchCount() > 0)
+        return engine::Input::IsPointerOverUI(engine::Input::GetTouch(0).fingerId);
+    return false;
+}
+
+void Dezera2RController::SetSlicerColor(int colorInt) {
+    if (colorInt < 0 || colorInt >= static_cast<int>(slicerColors.size())) {
+        engine::Log::Errorf("Dezera2RController.SetSlicerColor: colour index {} is out of range (0..{})",
+                            colorInt, slicerColors.size() - 1);
+        return;
+    }
+    visuals->slicerColor = slicerColors[static_cast<size_t>(colorInt)];
+}
+
+void Dezera2RController::SetLayerType(int layerType) {
+    if (layerType == 0) {
+        sliceLayer->SetLayerType(Slice2DLayerType::All);
+        return;
+    }
+    // A value past the ten flags leaves no object selected; SetLayer reports it.
+    sliceLayer->SetLayerType(Slice2DLayerType::Selected);
+    sliceLayer->DisableLayers();
+    sliceLayer->SetLayer(layerType - 1, true);
+}
+
+}  // namespace slicing
