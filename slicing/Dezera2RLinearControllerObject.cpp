@@ -1,5 +1,7 @@
 #include "slicing/Dezera2RLinearControllerObject.h"
 
+#include "slicing/Resampler2D.h"
+
 #include <cmath>
 
 #include "engine/core/FieldVisitor.h"
@@ -20,19 +22,28 @@ void Dezera2RLinearControllerObject::Fields(engine::FieldVisitor& v, const std::
     f("sliceJoints", sliceJoints);
     f("addForce", addForce);
     f("addForceAmount", addForceAmount);
+    f("extendEnds", extendEnds);
+    f("drawExtendedEnds", drawExtendedEnds);
+    f("extendDistance", extendDistance);
 }
 
 void Dezera2RLinearControllerObject::Initialize() {
     for (auto& pair : pairs) pair = geometry::Pair2D::Zero();
 }
 
-geometry::Pair2D Dezera2RLinearControllerObject::GetPair(int id) const {
+geometry::Pair2D Dezera2RLinearControllerObject::StoredPair(int id) const {
     if (id < 0 || id >= Dezera2RInputController::pointerCount) {
         engine::Log::Errorf("Dezera2RLinearControllerObject.GetPair: pointer id {} is out of range (0..{})",
                             id, Dezera2RInputController::pointerCount - 1);
         return {};
     }
     return pairs[static_cast<size_t>(id)];
+}
+
+geometry::Pair2D Dezera2RLinearControllerObject::GetPair(int id) const {
+    geometry::Pair2D pair = StoredPair(id);
+    if (!extendEnds || !pair.HasEnds()) return pair;
+    return Resampler2D::GetPair(pair, extendDistance);
 }
 
 void Dezera2RLinearControllerObject::Step() {
@@ -109,7 +120,7 @@ void Dezera2RLinearControllerObject::Draw(const engine::Transform& transform) {
     for (int id = 0; id < Dezera2RInputController::pointerCount; ++id) {
         if (!input->GetInputHolding(id)) continue;
         if (startFromOutside && !startLocked[static_cast<size_t>(id)]) continue;
-        const geometry::Pair2D pair = GetPair(id);
+        const geometry::Pair2D pair = drawExtendedEnds ? GetPair(id) : StoredPair(id);
         if (!pair.HasEnds()) continue;
         if (drawAsPoints) {
             const auto points = GetLinearVertices(pair, minVertexDistance * visuals->visualScale);
@@ -118,7 +129,7 @@ void Dezera2RLinearControllerObject::Draw(const engine::Transform& transform) {
             visuals->GenerateLinearMesh(pair, transform);
         }
         if (drawCollisions) {
-            for (const auto& result : Dezera2R::LinearSliceAll(pair, sliceLayer.get(), false)) {
+            for (const auto& result : Dezera2R::LinearSliceAll(StoredPair(id), sliceLayer.get(), false)) {
                 if (!result || !result->collisions) continue;
                 for (const auto& point : *result->collisions)
                     visuals->GenerateLinearMesh(geometry::Pair2D(point, point), transform);

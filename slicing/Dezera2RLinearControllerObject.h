@@ -29,6 +29,9 @@ public:
     bool sliceJoints = false;
     bool addForce = true;
     float addForceAmount = 5.0f;
+    bool extendEnds = false;        // slice with the end-extended segment
+    bool drawExtendedEnds = false;  // draw the end-extended segment
+    float extendDistance = 1.0f;    // search distance of the end extension
 
     static constexpr int maxLinearVertices = 151;
 
@@ -37,8 +40,11 @@ public:
     void Initialize();
     void Step();
     void Draw(const engine::Transform& transform);
-    // The stored segment of the pointer (empty for an id out of 0..9).
+    // The pointer's segment, end-extended when `extendEnds` is on (empty
+    // for an id out of 0..9).
     geometry::Pair2D GetPair(int id) const;
+    // The pointer's stored segment.
+    geometry::Pair2D StoredPair(int id) const;
     // Points every `minVertexDistance` from A towards B (at most 151), then B.
     static geometry::PointList GetLinearVertices(const geometry::Pair2D& pair, float minVertexDistance);
 

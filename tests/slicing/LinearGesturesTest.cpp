@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/core/Runtime.h"
 #include "slicing/Dezera2RController.h"
 #include "tests/slicing/SliceScene.h"
 
@@ -76,6 +77,22 @@ TEST_F(LinearGesturesTest, SliceWhileHoldingCutsEachObjectAsTheSegmentCrossesIt)
     // The release slices a segment of zero length: nothing more.
     EXPECT_EQ(reported.size(), 2u);
     EXPECT_EQ(Dezera2R::GetListCount(), 4);
+}
+
+TEST_F(LinearGesturesTest, ExtendedEndsCutADragThatStopsInsideTheObject) {
+    for (bool extend : {false, true}) {
+        SCOPED_TRACE(extend);
+        engine::Runtime::Reset();
+        SetUp();
+        reported.clear();
+        SpriteBox("Box", {0, 0, 0});  // from -1 to 1
+        Dezera2RController* c = NewController(Dezera2RController::SliceType::Linear);
+        c->linearControllerObject.extendEnds = extend;
+        c->linearControllerObject.extendDistance = 3.0f;
+        Drag({-3, 0.2f}, {{0.4f, 0.2f}});  // stops inside the box
+        EXPECT_EQ(reported.size(), extend ? 1u : 0u);
+        EXPECT_EQ(Dezera2R::GetListCount(), extend ? 2 : 1);
+    }
 }
 
 TEST_F(LinearGesturesTest, PressAndReleaseAtOnePlaceCutsNothing) {
