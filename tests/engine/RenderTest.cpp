@@ -63,7 +63,7 @@ TEST_F(RenderTest, HigherSortingOrderDrawsOnTopAndBackFacesAreCulled) {
     EXPECT_GT(Centre().r, 0.9f);
     EXPECT_LT(Centre().b, 0.1f);
 
-    Runtime::Reset();
+    TearDown();  // a fresh engine and temporary folder for the next case
     SetUp();
     Quad(Color::Green(), 1);
     Quad(Color::Red(), 5, /*clockwise=*/false);
@@ -73,7 +73,7 @@ TEST_F(RenderTest, HigherSortingOrderDrawsOnTopAndBackFacesAreCulled) {
 
 TEST_F(RenderTest, SceneScreenshotIsNotBlank) {
     Paths::SetAssetsRoot(std::filesystem::path(SLICE_SOURCE_DIR) / "assets");
-    Runtime::Reset();
+    TearDown();  // a fresh engine and temporary folder for the next case
     SetUp();
     auto big = RenderDevice::CreateHeadless(270, 480);
     Runtime::Get().GetSystem<RenderSystem>().SetDevice(big);

@@ -82,7 +82,7 @@ TEST_F(LinearGesturesTest, SliceWhileHoldingCutsEachObjectAsTheSegmentCrossesIt)
 TEST_F(LinearGesturesTest, ExtendedEndsCutADragThatStopsInsideTheObject) {
     for (bool extend : {false, true}) {
         SCOPED_TRACE(extend);
-        engine::Runtime::Reset();
+        TearDown();  // a fresh engine and temporary folder for the next case
         SetUp();
         reported.clear();
         SpriteBox("Box", {0, 0, 0});  // from -1 to 1
