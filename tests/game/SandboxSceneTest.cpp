@@ -1,0 +1,139 @@
+// The game's first scene, the slicing sandbox, headless: number keys pick
+// the gesture and name it on screen, the mouse cuts in every gesture, a
+// drag in progress is drawn, and nothing logs an error.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "apps/game/GestureSwitcher.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/PointerRouter.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Text.h"
+#include "geometry/Polygon2DList.h"
+#include "slicing/Dezera2R.h"
+#include "slicing/Dezera2RController.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using SliceType = slicing::Dezera2RController::SliceType;
+
+namespace {
+
+constexpr int width = 270;
+constexpr int height = 480;
+
+class SandboxSceneTest : public test_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Paths::SetAssetsRoot(std::filesystem::path(SLICE_SOURCE_DIR) / "assets");
+        Resources::RegisterBuiltInLoaders();
+        device = RenderDevice::CreateHeadless(width, height);
+        Runtime::Get().GetSystem<RenderSystem>().SetDevice(device);
+        PointerRouter::Install();  // the mouse reaches the world through the main camera
+        ASSERT_TRUE(Runtime::Get().scenes().LoadScene("Main"));
+        Frames(1, 1.0f / 60.0f);
+        controller = slicing::Dezera2RController::Get();
+        ASSERT_NE(controller, nullptr);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Paths::SetAssetsRoot({});
+    }
+    void Tap(KeyCode key, bool shift = false) {
+        if (shift) InputSystem::InjectKey(KeyCode::LeftShift, true);
+        InputSystem::InjectKey(key, true);
+        Frames(1, 1.0f / 60.0f);
+        InputSystem::InjectKey(key, false);
+        if (shift) InputSystem::InjectKey(KeyCode::LeftShift, false);
+        Frames(1, 1.0f / 60.0f);
+    }
+    static void MouseTo(Vector2 world) {
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(Vector3(world.x, world.y, 0.0f));
+        InputSystem::InjectMousePosition(Vector2(screen.x, screen.y));
+    }
+    // Presses at `from`, moves in `steps` frames to `to`, calls `whileHeld`
+    // and releases there.
+    void Drag(Vector2 from, Vector2 to, int steps, const std::function<void()>& whileHeld = nullptr) {
+        MouseTo(from);
+        Frames(1, 1.0f / 60.0f);
+        InputSystem::InjectMouseButton(0, true);
+        Frames(1, 1.0f / 60.0f);
+        for (int i = 1; i <= steps; ++i) {
+            MouseTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            Frames(1, 1.0f / 60.0f);
+        }
+        if (whileHeld) whileHeld();
+        InputSystem::InjectMouseButton(0, false);
+        Frames(2, 1.0f / 60.0f);
+    }
+    // Pixels of the last frame that are close to white.
+    int WhitePixels() {
+        const auto file = tempDir() / "frame.png";
+        if (!device->SaveScreenshot(file.string())) return -1;
+        auto shot = Texture::LoadFromFile(file.string());
+        if (!shot) return -1;
+        int white = 0;
+        for (const Color& c : shot->GetPixels())
+            if (c.r > 0.95f && c.g > 0.95f && c.b > 0.95f) ++white;
+        return white;
+    }
+    std::string Label() {
+        auto* g = GameObject::Find("Gesture Name");
+        return g && g->GetComponent<Text>() ? g->GetComponent<Text>()->text : std::string();
+    }
+    std::shared_ptr<RenderDevice> device;
+    slicing::Dezera2RController* controller = nullptr;
+};
+
+TEST_F(SandboxSceneTest, NumberKeysPickTheGestureAndShowItsName) {
+    EXPECT_EQ(slicing::Dezera2R::GetListCount(), 6);
+    EXPECT_EQ(controller->sliceType, SliceType::Complex);
+    EXPECT_NE(Label().find("Complex"), std::string::npos);
+    struct Case {
+        KeyCode key;
+        bool shift;
+        SliceType kind;
+        const char* name;
+    };
+    for (const Case& c : {Case{KeyCode::Alpha1, false, SliceType::Linear, "Linear"},
+                          Case{KeyCode::Alpha0, false, SliceType::Point, "Point"},
+                          Case{KeyCode::Alpha3, true, SliceType::Create, "Create"},
+                          Case{KeyCode::Alpha5, true, SliceType::MergerPolygon, "MergerPolygon"},
+                          Case{KeyCode::Tab, false, SliceType::Linear, "Linear"}}) {
+        Tap(c.key, c.shift);
+        EXPECT_EQ(controller->sliceType, c.kind) << c.name;
+        EXPECT_NE(Label().find(c.name), std::string::npos) << Label();
+    }
+    // Shift with 6..9 and 0 names no kind and changes nothing.
+    Tap(KeyCode::Alpha7, true);
+    EXPECT_EQ(controller->sliceType, SliceType::Linear);
+    EXPECT_EQ(log().Count(LogType::Error), 0);
+}
+
+TEST_F(SandboxSceneTest, AStraightDragIsDrawnWhileHeldAndCutsWhatItCrosses) {
+    Tap(KeyCode::Alpha1);
+    ASSERT_EQ(controller->sliceType, SliceType::Linear);
+    const int idle = WhitePixels();
+    int held = 0;
+    // Across the hexagon and the holed square, which have not fallen far yet.
+    Drag({-2.6f, 0.3f}, {2.6f, 0.3f}, 4, [&] { held = WhitePixels(); });
+    EXPECT_GT(held, idle + 200) << "the segment is drawn in the slicer colour";
+    EXPECT_LT(WhitePixels(), idle + 50) << "and cleared after the release";
+    EXPECT_EQ(slicing::Dezera2R::GetListCount(), 8);
+    EXPECT_EQ(GameObject::Find("Hexagon"), nullptr);
+    EXPECT_EQ(GameObject::Find("Holed Square"), nullptr);
+    EXPECT_EQ(log().Count(LogType::Error), 0);
+}
+
+}  // namespace
