@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputAxis.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "slicing/ColliderLineRenderer2D.h"
