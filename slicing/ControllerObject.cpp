@@ -23,4 +23,18 @@ void ControllerObject::SetController(engine::GameObject* gameObject,
     if (visuals) visuals->SetHostObject(gameObject);
 }
 
+void ControllerObject::DrawPointMarker(const engine::Transform& transform) {
+    const geometry::Vector2DPtr p = input->GetInputPosition(0)->Copy();
+    visuals->Clear();
+    visuals->GeneratePointMesh(geometry::Pair2D(p, p), transform);
+    visuals->Draw();
+}
+
+void ControllerObject::DrawShapeMarker(geometry::Polygon2D::PolygonType polygonType, float polygonSize,
+                                       const engine::Transform& transform) {
+    visuals->Clear();
+    visuals->GeneratePolygonMesh(*input->GetInputPosition(0), polygonType, polygonSize, transform);
+    visuals->Draw();
+}
+
 }  // namespace slicing

@@ -13,7 +13,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace slicing {
 
@@ -41,6 +42,10 @@ protected:
     // with `force` when `addForce` is on; true when a result made pieces.
     template <class Force>
     bool Report(const std::vector<geometry::Slice2DPtr>& results, bool addForce, Force&& force) const;
+    // Draw only a marker at pointer 0: a dot, or a built-in shape.
+    void DrawPointMarker(const engine::Transform& transform);
+    void DrawShapeMarker(geometry::Polygon2D::PolygonType polygonType, float polygonSize,
+                         const engine::Transform& transform);
 };
 
 template <class Force>

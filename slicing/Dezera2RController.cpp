@@ -36,6 +36,11 @@ void Dezera2RController::Fields(engine::FieldVisitor& v) {
         renderers[i] = i < rendererList.size() ? rendererList[i] : nullptr;
     v.Field("linearTrailControllerObject.addForce", linearTrailControllerObject.addForce);
     v.Field("linearTrailControllerObject.addForceAmount", linearTrailControllerObject.addForceAmount);
+    polygonControllerObject.Fields(v, "polygonControllerObject");
+    createControllerObject.Fields(v, "createControllerObject");
+    pointControllerObject.Fields(v, "pointControllerObject");
+    explodeControllerObject.Fields(v, "explodeControllerObject");
+    mergerPolygonControllerObject.Fields(v, "mergerPolygonControllerObject");
     v.Field("UIBlocking", UIBlocking);
 }
 
@@ -48,7 +53,8 @@ void Dezera2RController::Start() {
     visuals->Initialize(host);
     for (ControllerObject* object : std::initializer_list<ControllerObject*>{
              &linearControllerObject, &linearCutControlelrObject, &linearTrackedControlelrObject,
-             &linearTrailControllerObject})
+             &linearTrailControllerObject, &polygonControllerObject, &createControllerObject,
+             &pointControllerObject, &explodeControllerObject, &mergerPolygonControllerObject})
         object->SetController(host, input, visuals, sliceLayer, eventHandler);
     linearControllerObject.Initialize();
     linearTrailControllerObject.Initialize();
@@ -69,6 +75,21 @@ void Dezera2RController::LateUpdate() {
             break;
         case SliceType::LinearTrail:
             linearTrailControllerObject.Step();
+            break;
+        case SliceType::Point:
+            pointControllerObject.Step(*position);
+            break;
+        case SliceType::Polygon:
+            polygonControllerObject.Step(*position);
+            break;
+        case SliceType::Explode:
+            explodeControllerObject.Step(*position);
+            break;
+        case SliceType::Create:
+            createControllerObject.Step(*position, *transform());
+            break;
+        case SliceType::MergerPolygon:
+            mergerPolygonControllerObject.Step(*position);
             break;
         default:
             break;
@@ -91,6 +112,21 @@ void Dezera2RController::Draw() {
             break;
         case SliceType::LinearTrail:
             linearTrailControllerObject.Draw(t);
+            break;
+        case SliceType::Point:
+            pointControllerObject.Draw(t);
+            break;
+        case SliceType::Polygon:
+            polygonControllerObject.Draw(t);
+            break;
+        case SliceType::Explode:
+            explodeControllerObject.Draw(t);
+            break;
+        case SliceType::Create:
+            createControllerObject.Draw(t);
+            break;
+        case SliceType::MergerPolygon:
+            mergerPolygonControllerObject.Draw(t);
             break;
         default:
             break;

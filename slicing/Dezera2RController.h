@@ -11,12 +11,17 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
 #include "slicing/Dezera2RControllerEventHandling.h"
+#include "slicing/Dezera2RCreateControllerObject.h"
+#include "slicing/Dezera2RExplodeControllerObject.h"
 #include "slicing/Dezera2RInputController.h"
 #include "slicing/Dezera2RLinearControllerObject.h"
 #include "slicing/Dezera2RLinearCutControllerObject.h"
 #include "slicing/Dezera2RLinearTrackerControllerObject.h"
 #include "slicing/Dezera2RLinearTrailControllerObject.h"
+#include "slicing/Dezera2RPointControllerObject.h"
+#include "slicing/Dezera2RPolygonControllerObject.h"
 #include "slicing/Dezera2RVisuals.h"
+#include "slicing/Merger2DPolygonControllerObject.h"
 #include "slicing/Slice2DLayer.h"
 
 namespace slicing {
@@ -59,6 +64,11 @@ public:
     Dezera2RLinearCutControllerObject linearCutControlelrObject;
     Dezera2RLinearTrackerControllerObject linearTrackedControlelrObject;
     Dezera2RLinearTrailControllerObject linearTrailControllerObject;
+    Dezera2RPolygonControllerObject polygonControllerObject;
+    Dezera2RCreateControllerObject createControllerObject;
+    Dezera2RPointControllerObject pointControllerObject;
+    Dezera2RExplodeControllerObject explodeControllerObject;
+    Merger2DPolygonControllerObject mergerPolygonControllerObject;
     bool UIBlocking = true;
 
     // The controller created last; null once it is destroyed.
