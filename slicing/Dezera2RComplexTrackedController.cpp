@@ -9,7 +9,9 @@ ENGINE_REGISTER_COMPONENT(Dezera2RComplexTrackedController);
 
 namespace {
 struct ResetRegistration {
-    ResetRegistration() { engine::Runtime::AddResetHook([] { Dezera2RComplexTrackedController::ResetClass(); }); }
+    ResetRegistration() {
+        engine::Runtime::AddResetHook([] { Dezera2RComplexTrackedController::ResetClass(); });
+    }
 } resetRegistration;
 }  // namespace
 

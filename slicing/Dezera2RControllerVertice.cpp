@@ -46,8 +46,9 @@ void Dezera2RControllerVertice::PlaceStart(Dezera2R& slicer) {
     const geometry::PointList& outline = *world->points;
     const auto n = static_cast<std::int32_t>(outline.size());
     if (verticeID < 0 || verticeID >= n) {
-        engine::Log::Errorf("Dezera2RControllerVertice: corner {} is not a point of the target's outline (0..{})",
-                            verticeID, n - 1);
+        engine::Log::Errorf(
+            "Dezera2RControllerVertice: corner {} is not a point of the target's outline (0..{})", verticeID,
+            n - 1);
         return;
     }
     const geometry::Vector2D& prev = *outline[static_cast<size_t>((verticeID + n - 1) % n)];
@@ -85,7 +86,8 @@ void Dezera2RControllerVertice::SelectTarget(const geometry::Vector2D& q) {
 void Dezera2RControllerVertice::LateUpdate() {
     const geometry::Vector2DPtr p = input->GetInputPosition(0)->Copy();
     if (input->GetInputPressed(0)) linearPair.B->Set(*p);
-    if (input->GetInputReleased(0)) Slicer3DLinearController::LinearSlice(linearPair, addForce, addForceAmount);
+    if (input->GetInputReleased(0))
+        Slicer3DLinearController::LinearSlice(linearPair, addForce, addForceAmount);
     if (!input->GetInputPressed(0)) linearPair.B->Set(*p);
 }
 

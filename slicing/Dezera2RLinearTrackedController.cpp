@@ -9,7 +9,9 @@ ENGINE_REGISTER_COMPONENT(Dezera2RLinearTrackedController);
 
 namespace {
 struct ResetRegistration {
-    ResetRegistration() { engine::Runtime::AddResetHook([] { Dezera2RLinearTrackedController::ResetClass(); }); }
+    ResetRegistration() {
+        engine::Runtime::AddResetHook([] { Dezera2RLinearTrackedController::ResetClass(); });
+    }
 } resetRegistration;
 }  // namespace
 

@@ -25,8 +25,9 @@ void FreeHandDrag::Step(const Dezera2RInputController& input, int id, geometry::
             GesturePath::StepTowards(path, *p, minVertexDistance, GesturePath::unlimited);
         } else if (!warned_) {
             warned_ = true;
-            engine::Log::Warningf("{}: minVertexDistance {} is not a positive number; the path is not stepped",
-                                  owner_, minVertexDistance);
+            engine::Log::Warningf(
+                "{}: minVertexDistance {} is not a positive number; the path is not stepped", owner_,
+                minVertexDistance);
         }
     }
     if (input.GetInputReleased(id)) {

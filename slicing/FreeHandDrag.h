@@ -23,8 +23,8 @@ public:
     // Steps have no bound on their count, so a distance that is not a
     // positive number is refused (one warning while it stays so) and the
     // path is not stepped.
-    void Step(const Dezera2RInputController& input, int id, geometry::PointList& path, float minVertexDistance,
-              const OnRelease& onRelease);
+    void Step(const Dezera2RInputController& input, int id, geometry::PointList& path,
+              float minVertexDistance, const OnRelease& onRelease);
 
     static bool ValidDistance(float minVertexDistance);
 

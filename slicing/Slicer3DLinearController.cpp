@@ -51,7 +51,8 @@ void Slicer3DLinearController::LateUpdate() {
     linearPairs.push_back(geometry::Pair2D(linearPair.A->Copy(), linearPair.B->Copy()));
 }
 
-void Slicer3DLinearController::LinearSlice(const geometry::Pair2D& pair, bool addForce, float addForceAmount) {
+void Slicer3DLinearController::LinearSlice(const geometry::Pair2D& pair, bool addForce,
+                                           float addForceAmount) {
     // Copies: the results keep the cut's points, and the pair's move on.
     const geometry::Pair2D cut(pair.A->Copy(), pair.B->Copy());
     for (const geometry::Slice2DPtr& result : Dezera2R::LinearSliceAll(cut, nullptr, true))
