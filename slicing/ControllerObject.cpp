@@ -1,6 +1,9 @@
 #include "slicing/ControllerObject.h"
 
 #include "engine/input/Input.h"
+#include "slicing/Dezera2R.h"
+#include "slicing/JointSlicer.h"
+#include "slicing/SliceForces.h"
 
 namespace slicing {
 
@@ -21,6 +24,14 @@ void ControllerObject::SetController(engine::GameObject* gameObject,
     sliceLayer = std::move(layer);
     eventHandler = std::move(handler);
     if (visuals) visuals->SetHostObject(gameObject);
+}
+
+bool ControllerObject::ComplexSlice(const geometry::PointList& path, bool sliceJoints, bool addForce,
+                                    float addForceAmount) const {
+    if (sliceJoints) JointSlicer::ComplexSliceJoints(path);
+    const auto results = Dezera2R::ComplexSliceAll(path, sliceLayer.get());
+    return Report(results, addForce,
+                  [&](geometry::Slice2D& result) { SliceForces::ComplexSlice(result, addForceAmount); });
 }
 
 }  // namespace slicing

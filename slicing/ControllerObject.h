@@ -41,6 +41,10 @@ protected:
     // with `force` when `addForce` is on; true when a result made pieces.
     template <class Force>
     bool Report(const std::vector<geometry::Slice2DPtr>& results, bool addForce, Force&& force) const;
+    // Cuts the joints the path crosses (when `sliceJoints` is on), then the
+    // objects, and reports as above with the free-hand push.
+    bool ComplexSlice(const geometry::PointList& path, bool sliceJoints, bool addForce,
+                      float addForceAmount) const;
 };
 
 template <class Force>

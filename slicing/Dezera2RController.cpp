@@ -7,7 +7,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/TrailRenderer.h"
 
 namespace slicing {
 
@@ -29,13 +28,13 @@ void Dezera2RController::Fields(engine::FieldVisitor& v) {
     v.Field("linearCutControlelrObject.cutSize", linearCutControlelrObject.cutSize);
     v.Field("linearTrackedControlelrObject.minVertexDistance",
             linearTrackedControlelrObject.minVertexDistance);
-    auto& renderers = linearTrailControllerObject.trailRenderers;
-    std::vector<engine::Handle<engine::TrailRenderer>> rendererList(renderers.begin(), renderers.end());
-    v.Field("linearTrailControllerObject.trailRenderers", rendererList);
-    for (size_t i = 0; i < renderers.size(); ++i)
-        renderers[i] = i < rendererList.size() ? rendererList[i] : nullptr;
-    v.Field("linearTrailControllerObject.addForce", linearTrailControllerObject.addForce);
-    v.Field("linearTrailControllerObject.addForceAmount", linearTrailControllerObject.addForceAmount);
+    linearTrailControllerObject.Fields(v, "linearTrailControllerObject");
+    complexControllerObject.Fields(v, "complexControllerObject");
+    complexCutControllerObject.Fields(v, "complexCutControllerObject");
+    complexTrackedControllerObject.Fields(v, "complexTrackedControllerObject");
+    complexTrailControllerObject.Fields(v, "complexTrailControllerObject");
+    complexClickControllerObject.Fields(v, "complexClickControllerObject");
+    mergerComplexControllerObject.Fields(v, "mergerComplexControllerObject");
     v.Field("UIBlocking", UIBlocking);
 }
 
@@ -48,10 +47,15 @@ void Dezera2RController::Start() {
     visuals->Initialize(host);
     for (ControllerObject* object : std::initializer_list<ControllerObject*>{
              &linearControllerObject, &linearCutControlelrObject, &linearTrackedControlelrObject,
-             &linearTrailControllerObject})
+             &linearTrailControllerObject, &complexControllerObject, &complexCutControllerObject,
+             &complexClickControllerObject, &complexTrackedControllerObject, &complexTrailControllerObject,
+             &mergerComplexControllerObject})
         object->SetController(host, input, visuals, sliceLayer, eventHandler);
     linearControllerObject.Initialize();
+    complexControllerObject.Initialize();
     linearTrailControllerObject.Initialize();
+    complexTrailControllerObject.Initialize();
+    mergerComplexControllerObject.Initialize();
 }
 
 void Dezera2RController::LateUpdate() {
@@ -69,6 +73,24 @@ void Dezera2RController::LateUpdate() {
             break;
         case SliceType::LinearTrail:
             linearTrailControllerObject.Step();
+            break;
+        case SliceType::Complex:
+            complexControllerObject.Step();
+            break;
+        case SliceType::ComplexCut:
+            complexCutControllerObject.Step(*position);
+            break;
+        case SliceType::ComplexClick:
+            complexClickControllerObject.Step(*position);
+            break;
+        case SliceType::ComplexTracked:
+            complexTrackedControllerObject.Step(*position);
+            break;
+        case SliceType::ComplexTrail:
+            complexTrailControllerObject.Step();
+            break;
+        case SliceType::MergerComplex:
+            mergerComplexControllerObject.Step();
             break;
         default:
             break;
@@ -91,6 +113,24 @@ void Dezera2RController::Draw() {
             break;
         case SliceType::LinearTrail:
             linearTrailControllerObject.Draw(t);
+            break;
+        case SliceType::Complex:
+            complexControllerObject.Draw(t);
+            break;
+        case SliceType::ComplexCut:
+            complexCutControllerObject.Draw(t);
+            break;
+        case SliceType::ComplexClick:
+            complexClickControllerObject.Draw(t);
+            break;
+        case SliceType::ComplexTracked:
+            complexTrackedControllerObject.Draw(t);
+            break;
+        case SliceType::ComplexTrail:
+            complexTrailControllerObject.Draw(t);
+            break;
+        case SliceType::MergerComplex:
+            mergerComplexControllerObject.Draw(t);
             break;
         default:
             break;

@@ -10,6 +10,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
+#include "slicing/Dezera2RComplexClickControllerObject.h"
+#include "slicing/Dezera2RComplexControllerObject.h"
+#include "slicing/Dezera2RComplexCutControllerObject.h"
+#include "slicing/Dezera2RComplexTrackerControllerObject.h"
+#include "slicing/Dezera2RComplexTrailControllerObject.h"
 #include "slicing/Dezera2RControllerEventHandling.h"
 #include "slicing/Dezera2RInputController.h"
 #include "slicing/Dezera2RLinearControllerObject.h"
@@ -17,6 +22,7 @@
 #include "slicing/Dezera2RLinearTrackerControllerObject.h"
 #include "slicing/Dezera2RLinearTrailControllerObject.h"
 #include "slicing/Dezera2RVisuals.h"
+#include "slicing/Merger2DComplexControllerObject.h"
 #include "slicing/Slice2DLayer.h"
 
 namespace slicing {
@@ -56,9 +62,15 @@ public:
     std::shared_ptr<Dezera2RInputController> input = std::make_shared<Dezera2RInputController>();
     Dezera2RControllerEventHandlingPtr eventHandler = std::make_shared<Dezera2RControllerEventHandling>();
     Dezera2RLinearControllerObject linearControllerObject;
+    Dezera2RComplexControllerObject complexControllerObject;
     Dezera2RLinearCutControllerObject linearCutControlelrObject;
+    Dezera2RComplexCutControllerObject complexCutControllerObject;
     Dezera2RLinearTrackerControllerObject linearTrackedControlelrObject;
+    Dezera2RComplexTrackerControllerObject complexTrackedControllerObject;
     Dezera2RLinearTrailControllerObject linearTrailControllerObject;
+    Dezera2RComplexTrailControllerObject complexTrailControllerObject;
+    Dezera2RComplexClickControllerObject complexClickControllerObject;
+    Merger2DComplexControllerObject mergerComplexControllerObject;
     bool UIBlocking = true;
 
     // The controller created last; null once it is destroyed.
