@@ -26,9 +26,9 @@ public:
     bool startLocked = false;
     // Set as the engine's free-hand slice type before the action at release.
     geometry::SliceType complexSliceType = geometry::SliceType::CutInside;
-    bool extendEnds = false;        // act on the end-extended path
-    bool drawExtendedEnds = false;  // draw the end-extended path
-    float extendDistance = 1.0f;    // search distance of the end extension
+    bool extendEnds = false;         // act on the end-extended path
+    bool drawExtendedEnds = false;   // draw the end-extended path
+    float extendDistance = 1.0f;     // search distance of the end extension
     float minVertexDistance = 1.0f;  // spacing of path points, times the visual scale
     // When the path enters a sliceable object, all but its last two points go.
     bool startFromOutside = false;

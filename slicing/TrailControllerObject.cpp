@@ -12,7 +12,8 @@ namespace slicing {
 
 template <class Self, class Trail>
 void TrailControllerObject<Self, Trail>::Fields(engine::FieldVisitor& v, const std::string& prefix) {
-    std::vector<engine::Handle<engine::TrailRenderer>> rendererList(trailRenderers.begin(), trailRenderers.end());
+    std::vector<engine::Handle<engine::TrailRenderer>> rendererList(trailRenderers.begin(),
+                                                                    trailRenderers.end());
     v.Field((prefix + ".trailRenderers").c_str(), rendererList);
     for (size_t i = 0; i < trailRenderers.size(); ++i)
         trailRenderers[i] = i < rendererList.size() ? rendererList[i] : nullptr;
