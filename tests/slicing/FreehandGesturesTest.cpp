@@ -312,5 +312,26 @@ TEST_F(FreehandGesturesTest, PathGrowsByAtMost151PointsPerFrame) {
     }
 }
 
+TEST_F(FreehandGesturesTest, ACloneKeepsTheGestureSettings) {
+    Dezera2RController* c = NewController(Kind::Complex);
+    auto* trail = engine::GameObject::Create("Trail")->AddComponent<engine::TrailRenderer>();
+    c->complexControllerObject.sliceWhileHolding = true;
+    c->complexControllerObject.complexSliceType = Dezera2R::SliceType::KeepHolePieces;
+    c->complexCutControllerObject.cutSize = 0.75f;
+    c->complexTrackedControllerObject.minVertexDistance = 0.5f;
+    c->complexTrailControllerObject.trailRenderers[1] = trail;
+    c->complexClickControllerObject.pointsLimit = 5;
+    c->mergerComplexControllerObject.mergeWhileHolding = true;
+    auto* copy = engine::GameObject::Instantiate(c->gameObject())->GetComponent<Dezera2RController>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->complexControllerObject.sliceWhileHolding);
+    EXPECT_EQ(copy->complexControllerObject.complexSliceType, Dezera2R::SliceType::KeepHolePieces);
+    EXPECT_FLOAT_EQ(copy->complexCutControllerObject.cutSize, 0.75f);
+    EXPECT_FLOAT_EQ(copy->complexTrackedControllerObject.minVertexDistance, 0.5f);
+    EXPECT_EQ(copy->complexTrailControllerObject.trailRenderers[1].get(), trail);
+    EXPECT_EQ(copy->complexClickControllerObject.pointsLimit, 5);
+    EXPECT_TRUE(copy->mergerComplexControllerObject.mergeWhileHolding);
+}
+
 }  // namespace
 }  // namespace slicing_tests
