@@ -1,6 +1,9 @@
 #include "slicing/ControllerObject.h"
 
 #include "engine/input/Input.h"
+#include "slicing/Dezera2R.h"
+#include "slicing/JointSlicer.h"
+#include "slicing/SliceForces.h"
 
 namespace slicing {
 
@@ -35,6 +38,14 @@ void ControllerObject::DrawShapeMarker(geometry::Polygon2D::PolygonType polygonT
     visuals->Clear();
     visuals->GeneratePolygonMesh(*input->GetInputPosition(0), polygonType, polygonSize, transform);
     visuals->Draw();
+}
+
+bool ControllerObject::ComplexSlice(const geometry::PointList& path, bool sliceJoints, bool addForce,
+                                    float addForceAmount) const {
+    if (sliceJoints) JointSlicer::ComplexSliceJoints(path);
+    const auto results = Dezera2R::ComplexSliceAll(path, sliceLayer.get());
+    return Report(results, addForce,
+                  [&](geometry::Slice2D& result) { SliceForces::ComplexSlice(result, addForceAmount); });
 }
 
 }  // namespace slicing

@@ -46,6 +46,10 @@ protected:
     void DrawPointMarker(const engine::Transform& transform);
     void DrawShapeMarker(geometry::Polygon2D::PolygonType polygonType, float polygonSize,
                          const engine::Transform& transform);
+    // Cuts the joints the path crosses (when `sliceJoints` is on), then the
+    // objects, and reports as above with the free-hand push.
+    bool ComplexSlice(const geometry::PointList& path, bool sliceJoints, bool addForce,
+                      float addForceAmount) const;
 };
 
 template <class Force>

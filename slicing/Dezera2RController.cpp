@@ -7,7 +7,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/TrailRenderer.h"
 
 namespace slicing {
 
@@ -29,13 +28,13 @@ void Dezera2RController::Fields(engine::FieldVisitor& v) {
     v.Field("linearCutControlelrObject.cutSize", linearCutControlelrObject.cutSize);
     v.Field("linearTrackedControlelrObject.minVertexDistance",
             linearTrackedControlelrObject.minVertexDistance);
-    auto& renderers = linearTrailControllerObject.trailRenderers;
-    std::vector<engine::Handle<engine::TrailRenderer>> rendererList(renderers.begin(), renderers.end());
-    v.Field("linearTrailControllerObject.trailRenderers", rendererList);
-    for (size_t i = 0; i < renderers.size(); ++i)
-        renderers[i] = i < rendererList.size() ? rendererList[i] : nullptr;
-    v.Field("linearTrailControllerObject.addForce", linearTrailControllerObject.addForce);
-    v.Field("linearTrailControllerObject.addForceAmount", linearTrailControllerObject.addForceAmount);
+    linearTrailControllerObject.Fields(v, "linearTrailControllerObject");
+    complexControllerObject.Fields(v, "complexControllerObject");
+    complexCutControllerObject.Fields(v, "complexCutControllerObject");
+    complexTrackedControllerObject.Fields(v, "complexTrackedControllerObject");
+    complexTrailControllerObject.Fields(v, "complexTrailControllerObject");
+    complexClickControllerObject.Fields(v, "complexClickControllerObject");
+    mergerComplexControllerObject.Fields(v, "mergerComplexControllerObject");
     polygonControllerObject.Fields(v, "polygonControllerObject");
     createControllerObject.Fields(v, "createControllerObject");
     pointControllerObject.Fields(v, "pointControllerObject");
@@ -52,12 +51,17 @@ void Dezera2RController::Start() {
     engine::GameObject* host = gameObject();
     visuals->Initialize(host);
     for (ControllerObject* object : std::initializer_list<ControllerObject*>{
-             &linearControllerObject, &linearCutControlelrObject, &linearTrackedControlelrObject,
-             &linearTrailControllerObject, &polygonControllerObject, &createControllerObject,
-             &pointControllerObject, &explodeControllerObject, &mergerPolygonControllerObject})
+             &linearControllerObject, &complexControllerObject, &linearCutControlelrObject,
+             &complexCutControllerObject, &linearTrackedControlelrObject, &complexTrackedControllerObject,
+             &linearTrailControllerObject, &complexTrailControllerObject, &polygonControllerObject,
+             &createControllerObject, &complexClickControllerObject, &pointControllerObject,
+             &explodeControllerObject, &mergerComplexControllerObject, &mergerPolygonControllerObject})
         object->SetController(host, input, visuals, sliceLayer, eventHandler);
     linearControllerObject.Initialize();
+    complexControllerObject.Initialize();
     linearTrailControllerObject.Initialize();
+    complexTrailControllerObject.Initialize();
+    mergerComplexControllerObject.Initialize();
 }
 
 void Dezera2RController::LateUpdate() {
@@ -76,6 +80,21 @@ void Dezera2RController::LateUpdate() {
         case SliceType::LinearTrail:
             linearTrailControllerObject.Step();
             break;
+        case SliceType::Complex:
+            complexControllerObject.Step();
+            break;
+        case SliceType::ComplexCut:
+            complexCutControllerObject.Step(*position);
+            break;
+        case SliceType::ComplexClick:
+            complexClickControllerObject.Step(*position);
+            break;
+        case SliceType::ComplexTracked:
+            complexTrackedControllerObject.Step(*position);
+            break;
+        case SliceType::ComplexTrail:
+            complexTrailControllerObject.Step();
+            break;
         case SliceType::Point:
             pointControllerObject.Step(*position);
             break;
@@ -87,6 +106,9 @@ void Dezera2RController::LateUpdate() {
             break;
         case SliceType::Create:
             createControllerObject.Step(*position, *transform());
+            break;
+        case SliceType::MergerComplex:
+            mergerComplexControllerObject.Step();
             break;
         case SliceType::MergerPolygon:
             mergerPolygonControllerObject.Step(*position);
@@ -113,6 +135,21 @@ void Dezera2RController::Draw() {
         case SliceType::LinearTrail:
             linearTrailControllerObject.Draw(t);
             break;
+        case SliceType::Complex:
+            complexControllerObject.Draw(t);
+            break;
+        case SliceType::ComplexCut:
+            complexCutControllerObject.Draw(t);
+            break;
+        case SliceType::ComplexClick:
+            complexClickControllerObject.Draw(t);
+            break;
+        case SliceType::ComplexTracked:
+            complexTrackedControllerObject.Draw(t);
+            break;
+        case SliceType::ComplexTrail:
+            complexTrailControllerObject.Draw(t);
+            break;
         case SliceType::Point:
             pointControllerObject.Draw(t);
             break;
@@ -124,6 +161,9 @@ void Dezera2RController::Draw() {
             break;
         case SliceType::Create:
             createControllerObject.Draw(t);
+            break;
+        case SliceType::MergerComplex:
+            mergerComplexControllerObject.Draw(t);
             break;
         case SliceType::MergerPolygon:
             mergerPolygonControllerObject.Draw(t);

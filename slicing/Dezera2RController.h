@@ -10,6 +10,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
+#include "slicing/Dezera2RComplexClickControllerObject.h"
+#include "slicing/Dezera2RComplexControllerObject.h"
+#include "slicing/Dezera2RComplexCutControllerObject.h"
+#include "slicing/Dezera2RComplexTrackerControllerObject.h"
+#include "slicing/Dezera2RComplexTrailControllerObject.h"
 #include "slicing/Dezera2RControllerEventHandling.h"
 #include "slicing/Dezera2RCreateControllerObject.h"
 #include "slicing/Dezera2RExplodeControllerObject.h"
@@ -21,6 +26,7 @@
 #include "slicing/Dezera2RPointControllerObject.h"
 #include "slicing/Dezera2RPolygonControllerObject.h"
 #include "slicing/Dezera2RVisuals.h"
+#include "slicing/Merger2DComplexControllerObject.h"
 #include "slicing/Merger2DPolygonControllerObject.h"
 #include "slicing/Slice2DLayer.h"
 
@@ -61,13 +67,19 @@ public:
     std::shared_ptr<Dezera2RInputController> input = std::make_shared<Dezera2RInputController>();
     Dezera2RControllerEventHandlingPtr eventHandler = std::make_shared<Dezera2RControllerEventHandling>();
     Dezera2RLinearControllerObject linearControllerObject;
+    Dezera2RComplexControllerObject complexControllerObject;
     Dezera2RLinearCutControllerObject linearCutControlelrObject;
+    Dezera2RComplexCutControllerObject complexCutControllerObject;
     Dezera2RLinearTrackerControllerObject linearTrackedControlelrObject;
+    Dezera2RComplexTrackerControllerObject complexTrackedControllerObject;
     Dezera2RLinearTrailControllerObject linearTrailControllerObject;
+    Dezera2RComplexTrailControllerObject complexTrailControllerObject;
     Dezera2RPolygonControllerObject polygonControllerObject;
     Dezera2RCreateControllerObject createControllerObject;
+    Dezera2RComplexClickControllerObject complexClickControllerObject;
     Dezera2RPointControllerObject pointControllerObject;
     Dezera2RExplodeControllerObject explodeControllerObject;
+    Merger2DComplexControllerObject mergerComplexControllerObject;
     Merger2DPolygonControllerObject mergerPolygonControllerObject;
     bool UIBlocking = true;
 

@@ -1,41 +1,24 @@
 #pragma once
 // The straight trail gesture: trail renderer k follows pointer k, and the
-// newest point of its trail feeds slicing trail k.
+// newest point of its trail feeds slicing trail k, which cuts along the
+// segment of its tail that crosses an object.
 
-#include <array>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/math/Math.h"
-#include "slicing/ControllerObject.h"
+#include "geometry/Slice2D.h"
 #include "slicing/LinearTrail.h"
-
-namespace engine {
-class Transform;
-class TrailRenderer;
-}  // namespace engine
+#include "slicing/SliceForces.h"
+#include "slicing/TrailControllerObject.h"
 
 namespace slicing {
 
-class Dezera2RLinearTrailControllerObject : public ControllerObject {
+class Dezera2RLinearTrailControllerObject
+    : public TrailControllerObject<Dezera2RLinearTrailControllerObject, LinearTrail> {
 public:
-    static constexpr int maxTrailPositions = 500;
     static inline std::string missingTrailRendererWarning =
         "Dezera2RLinearTrailControllerObject: no trail renderer in slot 0";
 
-    std::array<std::shared_ptr<LinearTrail>, Dezera2RInputController::pointerCount> trails{};
-    std::array<std::vector<engine::Vector3>, Dezera2RInputController::pointerCount> trailPositions{};
-    std::array<engine::Handle<engine::TrailRenderer>, Dezera2RInputController::pointerCount> trailRenderers{};
-    bool addForce = true;
-    float addForceAmount = 5.0f;
-
-    void Initialize();
-    void Step();
-    void Draw(const engine::Transform& transform);
-    // Moves the renderer to the pointer's x and y; its z stays.
-    void SetTrailPosition(engine::TrailRenderer& trailRenderer, int id);
+    static void Force(geometry::Slice2D& result, float amount) { SliceForces::LinearTrail(result, amount); }
 };
 
 }  // namespace slicing

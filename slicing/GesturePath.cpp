@@ -1,5 +1,7 @@
 #include "slicing/GesturePath.h"
 
+#include "engine/core/Log.h"
+
 namespace slicing {
 
 int GesturePath::StepTowards(geometry::PointList& path, const geometry::Vector2D& target, float step,
@@ -22,6 +24,12 @@ int GesturePath::StepTowards(geometry::PointList& path, const geometry::Vector2D
         ++added;
     }
     return added;
+}
+
+bool GesturePath::CheckStep(float step, const char* owner) {
+    if (step > 0.0f && std::isfinite(step)) return true;
+    engine::Log::Errorf("{}: path step {} is not a positive number", owner, step);
+    return false;
 }
 
 geometry::PointList GesturePath::WithPosition(const geometry::PointList& path,

@@ -27,6 +27,10 @@ public:
     static int StepTowards(geometry::PointList& path, const geometry::Vector2D& target, float step,
                            int limit = maxStepsPerFrame, const OnPoint& onPoint = nullptr);
 
+    // True for a positive, finite step; otherwise an error line naming
+    // `owner`, and the caller does not step.
+    static bool CheckStep(float step, const char* owner);
+
     // A copy of the path, plus `position` when the path is not empty and
     // `position` lies more than 0.01 from its last point.
     static geometry::PointList WithPosition(const geometry::PointList& path, const geometry::Vector2D& position);

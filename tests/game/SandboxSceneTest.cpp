@@ -2,6 +2,7 @@
 // the gesture and name it on screen, the mouse cuts in every gesture, a
 // drag in progress is drawn, and nothing logs an error.
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -88,6 +89,32 @@ protected:
             if (c.r > 0.95f && c.g > 0.95f && c.b > 0.95f) ++white;
         return white;
     }
+    // Presses at the first point, one frame at each of the others, releases.
+    void Path(std::initializer_list<Vector2> points) {
+        auto it = points.begin();
+        MouseTo(*it);
+        Frames(1, 1.0f / 60.0f);
+        InputSystem::InjectMouseButton(0, true);
+        for (++it; it != points.end(); ++it) {
+            Frames(1, 1.0f / 60.0f);
+            MouseTo(*it);
+        }
+        Frames(2, 1.0f / 60.0f);
+        InputSystem::InjectMouseButton(0, false);
+        Frames(2, 1.0f / 60.0f);
+    }
+    void Click(Vector2 at) { Path({at}); }
+    // How many sliceable objects there are and how much they cover.
+    static std::pair<int, double> Material() {
+        double area = 0.0;
+        for (const auto& slicer : slicing::Dezera2R::GetList()) {
+            if (!slicer) continue;
+            const Vector3 scale = slicer->transform()->lossyScale();
+            for (const auto& polygon : geometry::Polygon2DList::CreateFromSceneObject(*slicer->gameObject()))
+                area += polygon->GetArea() * std::fabs(scale.x * scale.y);
+        }
+        return {slicing::Dezera2R::GetListCount(), area};
+    }
     std::string Label() {
         auto* g = GameObject::Find("Gesture Name");
         return g && g->GetComponent<Text>() ? g->GetComponent<Text>()->text : std::string();
@@ -134,6 +161,55 @@ TEST_F(SandboxSceneTest, AStraightDragIsDrawnWhileHeldAndCutsWhatItCrosses) {
     EXPECT_EQ(GameObject::Find("Hexagon"), nullptr);
     EXPECT_EQ(GameObject::Find("Holed Square"), nullptr);
     EXPECT_EQ(log().Count(LogType::Error), 0);
+}
+
+// Each gesture, done with the mouse over the holed square (centred at
+// (0.9, 0.2), 1.8 wide, its hole 0.7 wide) or the hexagon before they have
+// fallen far, changes the sliceable objects: more of them, or other areas.
+TEST_F(SandboxSceneTest, EveryGestureChangesTheShapesWithTheMouse) {
+    const auto across = [this] {
+        Path({{-0.4f, 0.8f}, {0.0f, 0.8f}, {0.4f, 0.8f}, {0.8f, 0.8f}, {1.2f, 0.8f}, {1.6f, 0.8f}, {2.0f, 0.8f},
+              {2.4f, 0.8f}, {2.7f, 0.8f}});
+    };
+    const auto click = [this] { Click({0.9f, 0.8f}); };
+    struct Case {
+        SliceType kind;
+        std::function<void()> gesture;
+    };
+    const std::vector<Case> cases{
+        {SliceType::Linear, across},
+        {SliceType::LinearCut, across},
+        {SliceType::LinearTracked, across},
+        {SliceType::LinearTrail, across},
+        {SliceType::Complex, across},
+        {SliceType::ComplexCut, across},
+        {SliceType::ComplexClick,
+         [this] {
+             for (Vector2 p : {Vector2(-0.4f, 0.8f), Vector2(2.4f, 0.8f), Vector2(2.4f, -1.5f)}) Click(p);
+         }},
+        {SliceType::ComplexTracked, across},
+        {SliceType::ComplexTrail, across},
+        {SliceType::Point, [this] { Click({-1.2f, 0.4f}); }},  // the hexagon: no hole to open
+        {SliceType::Polygon, click},
+        {SliceType::Explode, click},
+        {SliceType::Create,
+         [this] { Path({{-0.6f, 1.4f}, {0.4f, 1.4f}, {0.4f, 2.4f}, {-0.6f, 2.4f}, {-0.6f, 1.5f}}); }},
+        {SliceType::MergerComplex, [this] { Path({{0.5f, 0.8f}, {0.5f, 1.8f}, {1.3f, 1.8f}, {1.3f, 0.8f}}); }},
+        {SliceType::MergerPolygon, click},
+    };
+    for (const Case& c : cases) {
+        const char* name = game_app::GestureSwitcher::KindName(c.kind);
+        TearDown();  // a fresh sandbox for each gesture
+        SetUp();
+        controller->SetSliceType(c.kind);
+        const auto before = Material();
+        c.gesture();
+        const auto after = Material();
+        EXPECT_TRUE(after.first != before.first || std::fabs(after.second - before.second) > 0.05)
+            << name << ": " << before.first << " objects of " << before.second << " before, " << after.first
+            << " of " << after.second << " after";
+        EXPECT_EQ(log().Count(LogType::Error), 0) << name;
+    }
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/core/Runtime.h"
 #include "slicing/Dezera2RController.h"
-#include "tests/slicing/SliceScene.h"
+#include "tests/slicing/GestureScene.h"
 
 using engine::InputSystem;
 using engine::Vector2;
@@ -22,38 +22,7 @@ using slicing::Dezera2RLinearControllerObject;
 namespace slicing_tests {
 namespace {
 
-class LinearGesturesTest : public SliceSceneTest {
-protected:
-    void SetUp() override {
-        SliceSceneTest::SetUp();
-        // One world unit per 100 pixels.
-        engine::Input::SetScreenToWorld([](const engine::Vector3& p) { return p / 100.0f; });
-    }
-    Dezera2RController* NewController(Dezera2RController::SliceType type) {
-        auto* c = engine::GameObject::Create("Controller")->AddComponent<Dezera2RController>();
-        c->SetSliceType(type);
-        c->AddResultEvent([this](geometry::Slice2D& s) { reported.push_back(Pieces(sliceOf(s)).size()); });
-        return c;
-    }
-    static geometry::Slice2DPtr sliceOf(geometry::Slice2D& s) {
-        return geometry::Slice2DPtr(std::shared_ptr<geometry::Slice2D>{}, &s);
-    }
-    static void MouseTo(Vector2 world) { InputSystem::InjectMousePosition(world * 100.0f); }
-    // Press at `from`, one frame at each of `through`, release at the last.
-    void Drag(Vector2 from, std::initializer_list<Vector2> through) {
-        MouseTo(from);
-        Frames(1);
-        InputSystem::InjectMouseButton(0, true);
-        Frames(1);
-        for (Vector2 p : through) {
-            MouseTo(p);
-            Frames(1);
-        }
-        InputSystem::InjectMouseButton(0, false);
-        Frames(2);
-    }
-    std::vector<size_t> reported;  // piece count of each reported result
-};
+using LinearGesturesTest = GestureSceneTest;
 
 TEST_F(LinearGesturesTest, SliceWhileHoldingCutsEachObjectAsTheSegmentCrossesIt) {
     SpriteBox("Left", {-3, 0, 0});
