@@ -2,6 +2,7 @@
 // the gesture and name it on screen, the mouse cuts in every gesture, a
 // drag in progress is drawn, and nothing logs an error.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/PointerRouter.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -160,6 +163,35 @@ TEST_F(SandboxSceneTest, AStraightDragIsDrawnWhileHeldAndCutsWhatItCrosses) {
     EXPECT_EQ(slicing::Dezera2R::GetListCount(), 8);
     EXPECT_EQ(GameObject::Find("Hexagon"), nullptr);
     EXPECT_EQ(GameObject::Find("Holed Square"), nullptr);
+    EXPECT_EQ(log().Count(LogType::Error), 0);
+}
+
+// The bar held by the ceiling keeps its upper piece in place and drops the
+// lower one; the hinged plank keeps its pin on the piece that holds it.
+TEST_F(SandboxSceneTest, HeldShapesKeepTheirHoldWhenCut) {
+    Tap(KeyCode::Alpha1);
+    Drag({-2.6f, 2.0f}, {-0.6f, 2.0f}, 3);  // across the bar
+    std::vector<Rigidbody2D*> bar;
+    for (const auto& slicer : slicing::Dezera2R::GetList())
+        if (slicer->gameObject()->name().rfind("Anchored Bar", 0) == 0) bar.push_back(slicer->GetRigibody());
+    ASSERT_EQ(bar.size(), 2u);
+    std::sort(bar.begin(), bar.end(), [](Rigidbody2D* a, Rigidbody2D* b) {
+        return a->worldCenterOfMass().y > b->worldCenterOfMass().y;
+    });
+    EXPECT_EQ(bar[0]->bodyType(), RigidbodyType2D::Static) << "the piece touching the ceiling stays";
+    EXPECT_EQ(bar[1]->bodyType(), RigidbodyType2D::Dynamic) << "the piece cut loose falls";
+
+    const Vector3 pin = GameObject::Find("Hinged Plank")->transform()->TransformPoint(Vector3(-0.45f, 0, 0));
+    Drag({pin.x + 0.9f, 3.6f}, {pin.x + 0.9f, 0.8f}, 3);  // across the plank, right of the pin
+    int plankPieces = 0;
+    int hinged = 0;
+    for (const auto& slicer : slicing::Dezera2R::GetList()) {
+        if (slicer->gameObject()->name().rfind("Hinged Plank", 0) != 0) continue;
+        ++plankPieces;
+        if (slicer->gameObject()->GetComponent<HingeJoint2D>()) ++hinged;
+    }
+    EXPECT_EQ(plankPieces, 2);
+    EXPECT_EQ(hinged, 1);
     EXPECT_EQ(log().Count(LogType::Error), 0);
 }
 
