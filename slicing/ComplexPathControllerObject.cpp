@@ -41,7 +41,7 @@ geometry::PointList ComplexPathControllerObject::GetPoints(int id) const {
     return *extended;
 }
 
-void ComplexPathControllerObject::StepPaths(bool actWhileHolding, const PathAction& act) {
+void ComplexPathControllerObject::StepPaths(const char* owner, bool actWhileHolding, const PathAction& act) {
     const float step = minVertexDistance * visuals->visualScale;
     for (int id = 0; id < Dezera2RInputController::pointerCount; ++id) {
         geometry::PointList& path = pointsLists[static_cast<size_t>(id)];
@@ -53,7 +53,7 @@ void ComplexPathControllerObject::StepPaths(bool actWhileHolding, const PathActi
         }
         // Touches fill the lowest ids first: the first idle pointer ends the pass.
         if (path.empty()) return;
-        if (input->GetInputHolding(id) && GesturePath::CheckStep(step, "ComplexPathControllerObject")) {
+        if (input->GetInputHolding(id) && GesturePath::CheckStep(step, owner)) {
             const int added = GesturePath::StepTowards(
                 path, *p, step, GesturePath::maxStepsPerFrame, [&](const geometry::Vector2DPtr& point) {
                     if (!startFromOutside || startLocked || !Dezera2R::PointInSlicerComponent(*point)) return;

@@ -48,7 +48,8 @@ protected:
     void PathFields(engine::FieldVisitor& v, const std::string& prefix);
     // One frame of every pointer's path: `act` runs at release, and while
     // holding when `actWhileHolding` is on (a success restarts the path).
-    void StepPaths(bool actWhileHolding, const PathAction& act);
+    // `owner` names the gesture in error lines.
+    void StepPaths(const char* owner, bool actWhileHolding, const PathAction& act);
 };
 
 }  // namespace slicing
