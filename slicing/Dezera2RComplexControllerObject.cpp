@@ -14,7 +14,8 @@ void Dezera2RComplexControllerObject::Fields(engine::FieldVisitor& v, const std:
 }
 
 void Dezera2RComplexControllerObject::Step() {
-    StepPaths("Dezera2RComplexControllerObject", sliceWhileHolding, [this](const geometry::PointList& path) { return ComplexSlice(path); });
+    StepPaths("Dezera2RComplexControllerObject", sliceWhileHolding,
+              [this](const geometry::PointList& path) { return ComplexSlice(path); });
 }
 
 bool Dezera2RComplexControllerObject::ComplexSlice(const geometry::PointList& path) {

@@ -33,7 +33,8 @@ public:
 
     // A copy of the path, plus `position` when the path is not empty and
     // `position` lies more than 0.01 from its last point.
-    static geometry::PointList WithPosition(const geometry::PointList& path, const geometry::Vector2D& position);
+    static geometry::PointList WithPosition(const geometry::PointList& path,
+                                            const geometry::Vector2D& position);
 };
 
 }  // namespace slicing

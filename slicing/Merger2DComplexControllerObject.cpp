@@ -12,7 +12,8 @@ void Merger2DComplexControllerObject::Fields(engine::FieldVisitor& v, const std:
 }
 
 void Merger2DComplexControllerObject::Step() {
-    StepPaths("Merger2DComplexControllerObject", mergeWhileHolding, [this](const geometry::PointList& path) { return ComplexMerge(path); });
+    StepPaths("Merger2DComplexControllerObject", mergeWhileHolding,
+              [this](const geometry::PointList& path) { return ComplexMerge(path); });
 }
 
 bool Merger2DComplexControllerObject::ComplexMerge(const geometry::PointList& path) {

@@ -16,9 +16,9 @@ using SliceType = slicing::Dezera2RController::SliceType;
 
 namespace {
 constexpr std::array<const char*, GestureSwitcher::kindCount> kindNames{
-    "Linear", "LinearCut", "LinearTracked", "LinearTrail", "Complex", "ComplexCut", "ComplexClick",
-    "ComplexTracked", "ComplexTrail", "Point", "Polygon", "Explode", "Create", "MergerComplex",
-    "MergerPolygon"};
+    "Linear",     "LinearCut",    "LinearTracked",  "LinearTrail",   "Complex",
+    "ComplexCut", "ComplexClick", "ComplexTracked", "ComplexTrail",  "Point",
+    "Polygon",    "Explode",      "Create",         "MergerComplex", "MergerPolygon"};
 }  // namespace
 
 const char* GestureSwitcher::KindName(SliceType type) {

@@ -200,8 +200,15 @@ TEST_F(SandboxSceneTest, HeldShapesKeepTheirHoldWhenCut) {
 // fallen far, changes the sliceable objects: more of them, or other areas.
 TEST_F(SandboxSceneTest, EveryGestureChangesTheShapesWithTheMouse) {
     const auto across = [this] {
-        Path({{-0.4f, 0.8f}, {0.0f, 0.8f}, {0.4f, 0.8f}, {0.8f, 0.8f}, {1.2f, 0.8f}, {1.6f, 0.8f}, {2.0f, 0.8f},
-              {2.4f, 0.8f}, {2.7f, 0.8f}});
+        Path({{-0.4f, 0.8f},
+              {0.0f, 0.8f},
+              {0.4f, 0.8f},
+              {0.8f, 0.8f},
+              {1.2f, 0.8f},
+              {1.6f, 0.8f},
+              {2.0f, 0.8f},
+              {2.4f, 0.8f},
+              {2.7f, 0.8f}});
     };
     const auto click = [this] { Click({0.9f, 0.8f}); };
     struct Case {
@@ -221,12 +228,20 @@ TEST_F(SandboxSceneTest, EveryGestureChangesTheShapesWithTheMouse) {
          }},
         {SliceType::ComplexTracked, across},
         {SliceType::ComplexTrail, across},
-        {SliceType::Point, [this] { Click({-1.2f, 0.4f}); }},  // the hexagon: no hole to open
+        {SliceType::Point,
+         [this] {
+             Click({-1.2f, 0.4f});
+         }},  // the hexagon: no hole to open
         {SliceType::Polygon, click},
         {SliceType::Explode, click},
         {SliceType::Create,
-         [this] { Path({{-0.6f, 1.4f}, {0.4f, 1.4f}, {0.4f, 2.4f}, {-0.6f, 2.4f}, {-0.6f, 1.5f}}); }},
-        {SliceType::MergerComplex, [this] { Path({{0.5f, 0.8f}, {0.5f, 1.8f}, {1.3f, 1.8f}, {1.3f, 0.8f}}); }},
+         [this] {
+             Path({{-0.6f, 1.4f}, {0.4f, 1.4f}, {0.4f, 2.4f}, {-0.6f, 2.4f}, {-0.6f, 1.5f}});
+         }},
+        {SliceType::MergerComplex,
+         [this] {
+             Path({{0.5f, 0.8f}, {0.5f, 1.8f}, {1.3f, 1.8f}, {1.3f, 0.8f}});
+         }},
         {SliceType::MergerPolygon, click},
     };
     for (const Case& c : cases) {
