@@ -15,7 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "slicing/ColliderLineRenderer2D.h"
 #include "slicing/Dezera2RController.h"
-#include "tests/slicing/SliceScene.h"
+#include "tests/slicing/GestureScene.h"
 
 using engine::InputSystem;
 using engine::Vector2;
@@ -28,42 +28,20 @@ using slicing::Dezera2RPointControllerObject;
 namespace slicing_tests {
 namespace {
 
-class ClickGesturesTest : public SliceSceneTest {
+class ClickGesturesTest : public GestureSceneTest {
 protected:
-    void SetUp() override {
-        SliceSceneTest::SetUp();
-        // One world unit per 100 pixels.
-        engine::Input::SetScreenToWorld([](const engine::Vector3& p) { return p / 100.0f; });
-    }
     void TearDown() override {
         Polygon2D::defaultCircleSegments = savedCircleSegments;
-        SliceSceneTest::TearDown();
+        GestureSceneTest::TearDown();
     }
     Dezera2RController* NewController(Dezera2RController::SliceType type) {
-        auto* c = engine::GameObject::Create("Controller")->AddComponent<Dezera2RController>();
-        c->SetSliceType(type);
+        Dezera2RController* c = GestureSceneTest::NewController(type);
         c->AddResultEvent([this](geometry::Slice2D& s) {
-            reported.push_back(s.pieceObjects ? s.pieceObjects->size() : 0);
             collisions.push_back({});
             for (const auto& p : s.GetCollisions()) collisions.back().push_back(p->ToVector2());
         });
         return c;
     }
-    static void MouseTo(Vector2 world) { InputSystem::InjectMousePosition(world * 100.0f); }
-    // Press at `from`, one frame at each of `through`, release at the last.
-    void Drag(Vector2 from, const std::vector<Vector2>& through) {
-        MouseTo(from);
-        Frames(1);
-        InputSystem::InjectMouseButton(0, true);
-        Frames(1);
-        for (Vector2 p : through) {
-            MouseTo(p);
-            Frames(1);
-        }
-        InputSystem::InjectMouseButton(0, false);
-        Frames(2);
-    }
-    void Click(Vector2 at) { Drag(at, {}); }
     static double TotalArea() {
         double area = 0;
         for (const auto& d : Dezera2R::GetList()) area += LocalArea(d->gameObject());
@@ -73,7 +51,6 @@ protected:
     static double CircleArea(double radius) { return 15.0 * radius * radius * std::sin(0.20943951); }
 
     const int savedCircleSegments = Polygon2D::defaultCircleSegments;
-    std::vector<size_t> reported;                  // piece count of each reported result
     std::vector<std::vector<Vector2>> collisions;  // crossing points of each reported result
 };
 

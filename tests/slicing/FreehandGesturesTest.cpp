@@ -25,14 +25,6 @@ protected:
         d->GetRigibody()->SetGravityScale(0);
         return d;
     }
-    void Click(Vector2 at) {
-        MouseTo(at);
-        Frames(1);
-        Button(true);
-        Frames(1);
-        Button(false);
-        Frames(1);
-    }
     static double TotalArea() {
         double area = 0;
         for (auto& d : Dezera2R::GetList()) area += LocalArea(d->gameObject());

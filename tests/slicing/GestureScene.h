@@ -2,7 +2,7 @@
 // A slicing controller in a scene, driven by the injected mouse: one world
 // unit per 100 pixels, and the piece count of every reported result.
 
-#include <initializer_list>
+#include <functional>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -29,8 +29,10 @@ protected:
     }
     static void MouseTo(engine::Vector2 world) { engine::InputSystem::InjectMousePosition(world * 100.0f); }
     static void Button(bool down) { engine::InputSystem::InjectMouseButton(0, down); }
-    // Press at `from`, one frame at each of `through`, release at the last.
-    void Drag(engine::Vector2 from, std::initializer_list<engine::Vector2> through) {
+    // Press at `from`, one frame at each of `through` (then `midway`),
+    // release at the last.
+    void Drag(engine::Vector2 from, const std::vector<engine::Vector2>& through,
+              const std::function<void()>& midway = {}) {
         MouseTo(from);
         Frames(1);
         Button(true);
@@ -38,10 +40,12 @@ protected:
         for (engine::Vector2 p : through) {
             MouseTo(p);
             Frames(1);
+            if (midway) midway();
         }
         Button(false);
         Frames(2);
     }
+    void Click(engine::Vector2 at) { Drag(at, {}); }
     std::vector<size_t> reported;  // piece count of each reported result
 };
 

@@ -22,7 +22,7 @@
 #include "slicing/Dezera2RLinearTrackedController.h"
 #include "slicing/Merger2DComplexController.h"
 #include "slicing/Slicer3DLinearController.h"
-#include "tests/slicing/SliceScene.h"
+#include "tests/slicing/GestureScene.h"
 
 using engine::InputSystem;
 using engine::Vector2;
@@ -31,35 +31,17 @@ using slicing::Dezera2R;
 namespace slicing_tests {
 namespace {
 
-class StandaloneControllersTest : public SliceSceneTest {
+class StandaloneControllersTest : public GestureSceneTest {
 protected:
     void SetUp() override {
-        SliceSceneTest::SetUp();
+        GestureSceneTest::SetUp();
         engine::Physics2D::SetGravity({0, 0});  // objects stay where the gestures pass
-        // One world unit per 100 pixels.
-        engine::Input::SetScreenToWorld([](const engine::Vector3& p) { return p / 100.0f; });
     }
     template <class T>
     static T* Add(const char* name, engine::Vector3 position = {}) {
         engine::GameObject* g = engine::GameObject::Create(name);
         g->transform()->SetPosition(position);
         return g->AddComponent<T>();
-    }
-    static void MouseTo(Vector2 world) { InputSystem::InjectMousePosition(world * 100.0f); }
-    // Press at `from`, one frame at each of `through`, release at the last.
-    void Drag(Vector2 from, std::initializer_list<Vector2> through,
-              const std::function<void()>& midway = {}) {
-        MouseTo(from);
-        Frames(1);
-        InputSystem::InjectMouseButton(0, true);
-        Frames(1);
-        for (Vector2 p : through) {
-            MouseTo(p);
-            Frames(1);
-            if (midway) midway();
-        }
-        InputSystem::InjectMouseButton(0, false);
-        Frames(2);
     }
     static double TotalArea() {
         double area = 0;
