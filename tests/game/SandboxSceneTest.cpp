@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "apps/game/GestureSwitcher.h"
 #include "engine/assets/Resources.h"
@@ -66,20 +67,13 @@ protected:
         const Vector3 screen = Camera::main()->WorldToScreenPoint(Vector3(world.x, world.y, 0.0f));
         InputSystem::InjectMousePosition(Vector2(screen.x, screen.y));
     }
-    // Presses at `from`, moves in `steps` frames to `to`, calls `whileHeld`
-    // and releases there.
+    // Presses at `from`, moves in `steps` equal steps to `to`, calls
+    // `whileHeld` and releases there.
     void Drag(Vector2 from, Vector2 to, int steps, const std::function<void()>& whileHeld = nullptr) {
-        MouseTo(from);
-        Frames(1, 1.0f / 60.0f);
-        InputSystem::InjectMouseButton(0, true);
-        Frames(1, 1.0f / 60.0f);
-        for (int i = 1; i <= steps; ++i) {
-            MouseTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            Frames(1, 1.0f / 60.0f);
-        }
-        if (whileHeld) whileHeld();
-        InputSystem::InjectMouseButton(0, false);
-        Frames(2, 1.0f / 60.0f);
+        std::vector<Vector2> points;
+        for (int i = 0; i <= steps; ++i)
+            points.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Path(points, whileHeld);
     }
     // Pixels of the last frame that are close to white.
     int WhitePixels() {
@@ -92,8 +86,9 @@ protected:
             if (c.r > 0.95f && c.g > 0.95f && c.b > 0.95f) ++white;
         return white;
     }
-    // Presses at the first point, one frame at each of the others, releases.
-    void Path(std::initializer_list<Vector2> points) {
+    // Presses at the first point, one frame at each of the others, calls
+    // `whileHeld` and releases.
+    void Path(const std::vector<Vector2>& points, const std::function<void()>& whileHeld = nullptr) {
         auto it = points.begin();
         MouseTo(*it);
         Frames(1, 1.0f / 60.0f);
@@ -103,6 +98,7 @@ protected:
             MouseTo(*it);
         }
         Frames(2, 1.0f / 60.0f);
+        if (whileHeld) whileHeld();
         InputSystem::InjectMouseButton(0, false);
         Frames(2, 1.0f / 60.0f);
     }
