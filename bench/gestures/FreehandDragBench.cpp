@@ -35,7 +35,7 @@ slicing::Dezera2RController* NewScene() {
     return controller;
 }
 
-// A spiral of `count` points `kSpacing` apart, ending at the origin.
+// A spiral of `count` points, ending at the origin.
 geometry::PointList Spiral(int count) {
     geometry::PointList points;
     for (int i = count - 1; i >= 0; --i) {
