@@ -1,16 +1,10 @@
 #include "slicing/FreeHandDrag.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "slicing/Dezera2RInputController.h"
 #include "slicing/GesturePath.h"
 
 namespace slicing {
-
-bool FreeHandDrag::ValidDistance(float minVertexDistance) {
-    return minVertexDistance > 0.0f && std::isfinite(minVertexDistance);
-}
 
 void FreeHandDrag::Step(const Dezera2RInputController& input, int id, geometry::PointList& path,
                         float minVertexDistance, const OnRelease& onRelease) {
@@ -20,7 +14,7 @@ void FreeHandDrag::Step(const Dezera2RInputController& input, int id, geometry::
         path.push_back(p->Copy());
     }
     if (input.GetInputPressed(id)) {
-        if (ValidDistance(minVertexDistance)) {
+        if (GesturePath::ValidStep(minVertexDistance)) {
             warned_ = false;
             GesturePath::StepTowards(path, *p, minVertexDistance, GesturePath::unlimited);
         } else if (!warned_) {

@@ -26,8 +26,6 @@ public:
     void Step(const Dezera2RInputController& input, int id, geometry::PointList& path,
               float minVertexDistance, const OnRelease& onRelease);
 
-    static bool ValidDistance(float minVertexDistance);
-
 private:
     std::string owner_;
     bool warned_ = false;

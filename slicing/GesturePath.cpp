@@ -8,7 +8,7 @@ int GesturePath::StepTowards(geometry::PointList& path, const geometry::Vector2D
                              int limit, const OnPoint& onPoint) {
     if (path.empty() || !path.back()) return 0;
     // Without a limit, only a positive finite step ends.
-    if (limit == unlimited && !(step > 0.0f && std::isfinite(step))) return 0;
+    if (limit == unlimited && !ValidStep(step)) return 0;
     const geometry::Vector2DPtr q = path.back()->Copy();
     int added = 0;
     while ((limit == unlimited || added < limit) &&
@@ -27,7 +27,7 @@ int GesturePath::StepTowards(geometry::PointList& path, const geometry::Vector2D
 }
 
 bool GesturePath::CheckStep(float step, const char* owner) {
-    if (step > 0.0f && std::isfinite(step)) return true;
+    if (ValidStep(step)) return true;
     engine::Log::Errorf("{}: path step {} is not a positive number", owner, step);
     return false;
 }

@@ -27,8 +27,10 @@ public:
     static int StepTowards(geometry::PointList& path, const geometry::Vector2D& target, float step,
                            int limit = maxStepsPerFrame, const OnPoint& onPoint = nullptr);
 
-    // True for a positive, finite step; otherwise an error line naming
-    // `owner`, and the caller does not step.
+    // Whether `step` is a positive, finite distance.
+    static bool ValidStep(float step) { return step > 0.0f && std::isfinite(step); }
+    // ValidStep, with an error line naming `owner` when it is not; the
+    // caller then does not step.
     static bool CheckStep(float step, const char* owner);
 
     // A copy of the path, plus `position` when the path is not empty and
