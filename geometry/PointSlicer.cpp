@@ -7,7 +7,7 @@
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/LinearSlicer.h"
 #include "geometry/Vector2DList.h"
-#include "slicing/settings/Dezera2RSettings.h"
+#include "geometry/settings/Dezera2RSettings.h"
 
 namespace geometry {
 

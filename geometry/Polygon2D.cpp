@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Transform.h"
 #include "geometry/Math2D.h"
 
 namespace geometry {
@@ -135,30 +134,6 @@ Polygon2DPtr Polygon2D::ToScale(const engine::Vector2& scale, const Vector2D& ce
         result->AddPoint(scale.x * (std::cos(a) * d) + cx, scale.y * (std::sin(a) * d) + cy);
     }
     return result;
-}
-
-namespace {
-
-template <class Map>
-Polygon2DPtr MapPolygon(const Polygon2D& polygon, const Map& map) {
-    auto result = std::make_shared<Polygon2D>();
-    result->points->reserve(polygon.points->size());
-    for (const Vector2DPtr& p : *polygon.points) {
-        const engine::Vector3 mapped = map(p->ToVector3(0.0f));
-        result->points->push_back(std::make_shared<Vector2D>(mapped.x, mapped.y));
-    }
-    for (const Polygon2DPtr& hole : *polygon.holes) result->AddHole(MapPolygon(*hole, map));
-    return result;
-}
-
-}  // namespace
-
-Polygon2DPtr Polygon2D::ToWorldSpace(const engine::Transform& transform) const {
-    return MapPolygon(*this, [&](const engine::Vector3& p) { return transform.TransformPoint(p); });
-}
-
-Polygon2DPtr Polygon2D::ToLocalSpace(const engine::Transform& transform) const {
-    return MapPolygon(*this, [&](const engine::Vector3& p) { return transform.InverseTransformPoint(p); });
 }
 
 }  // namespace geometry

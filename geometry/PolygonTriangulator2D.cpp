@@ -15,8 +15,8 @@
 #include "geometry/PreparePolygon.h"
 #include "geometry/TextureMapping.h"
 #include "geometry/TriangulationInput.h"
-#include "slicing/settings/Dezera2RSettings.h"
-#include "slicing/settings/SliceStatistics.h"
+#include "geometry/settings/Dezera2RSettings.h"
+#include "geometry/settings/SliceStatistics.h"
 
 namespace geometry {
 

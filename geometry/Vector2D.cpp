@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Transform.h"
 #include "geometry/Distance2D.h"
 
 namespace geometry {
@@ -42,11 +41,6 @@ double Vector2D::Atan2(const engine::Vector2& a, const engine::Vector2& b) {
 
 double Vector2D::Distance(const Vector2D& a, const Vector2D& b) {
     return Distance2D::Distance(a.x, a.y, b.x, b.y);
-}
-
-Vector2DPtr Vector2D::InverseTransformPoint(const engine::Transform& transform) const {
-    const engine::Vector3 local = transform.InverseTransformPoint(ToVector3(0.0f));
-    return std::make_shared<Vector2D>(local.x, local.y);
 }
 
 }  // namespace geometry

@@ -5,7 +5,6 @@
 #include <limits>
 #include <numeric>
 
-#include "engine/core/Transform.h"
 #include "geometry/Math2D.h"
 
 namespace geometry {
@@ -53,16 +52,6 @@ PointList Vector2DList::GetListSortedToPoint(const PointList& pointsList, const 
     PointList result;
     result.reserve(pointsList.size());
     for (size_t i : order) result.push_back(pointsList[i]);
-    return result;
-}
-
-PointList Vector2DList::PointsToWorldSpace(const engine::Transform& transform, const PointList& pointsList) {
-    PointList result;
-    result.reserve(pointsList.size());
-    for (const Vector2DPtr& p : pointsList) {
-        const engine::Vector3 world = transform.TransformPoint(p->ToVector3(0.0f));
-        result.push_back(std::make_shared<Vector2D>(world.x, world.y));
-    }
     return result;
 }
 

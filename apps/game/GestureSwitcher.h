@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "slicing/Dezera2RController.h"
+#include "slicing/gestures/Dezera2RController.h"
 
 namespace engine {
 class Text;

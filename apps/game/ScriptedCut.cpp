@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "geometry/Pair2D.h"
-#include "slicing/Dezera2R.h"
+#include "slicing/object/Dezera2R.h"
 
 namespace game_app {
 

@@ -31,8 +31,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "geometry/Polygon2D.h"
-#include "slicing/Dezera2R.h"
-#include "slicing/settings/Dezera2RSettings.h"
+#include "slicing/object/Dezera2R.h"
+#include "geometry/settings/Dezera2RSettings.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "framework/core/AudioMa.h"
-#include "framework/core/ResourcesMa.h"
+#include "framework/core/resources/AudioMa.h"
+#include "framework/core/resources/ResourcesMa.h"
 
 namespace Corvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "FrameworkTest.h"
 #include "TcpTestPeer.h"
-#include "framework/core/Connection_AS.h"
-#include "framework/core/Connector.h"
+#include "framework/core/net/Connection_AS.h"
+#include "framework/core/net/Connector.h"
 
 namespace Corvane::test {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "framework/core/CoroutineTool.h"
-#include "framework/core/FloatTimeCounter.h"
+#include "framework/core/base/CoroutineTool.h"
+#include "framework/core/text/FloatTimeCounter.h"
 
 namespace Corvane {
 namespace {

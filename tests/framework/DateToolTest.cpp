@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "FrameworkTest.h"
-#include "framework/core/ActivityDateTool.h"
-#include "framework/core/DateTool.h"
-#include "framework/core/FormatError.h"
+#include "framework/core/text/ActivityDateTool.h"
+#include "framework/core/text/DateTool.h"
+#include "framework/core/text/FormatError.h"
 
 namespace Corvane {
 namespace {

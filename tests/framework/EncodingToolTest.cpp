@@ -2,7 +2,7 @@
 
 #include "FrameworkTest.h"
 
-#include "framework/core/EncodingTool.h"
+#include "framework/core/text/EncodingTool.h"
 
 namespace Corvane {
 namespace {

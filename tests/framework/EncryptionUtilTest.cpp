@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "framework/core/EncryptionUtil.h"
+#include "framework/core/text/EncryptionUtil.h"
 
 namespace Corvane {
 namespace {

@@ -7,14 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics2d/LayerMask.h"
-#include "framework/core/CoroutineTool.h"
-#include "framework/core/DefineLayerMask.h"
-#include "framework/core/DefineSortLayer.h"
-#include "framework/core/EngineTool.h"
-#include "framework/core/QvTweenTool.h"
-#include "framework/core/SceneObjectTool.h"
-#include "framework/core/TransformTool.h"
-#include "framework/core/VectorTool.h"
+#include "framework/core/base/CoroutineTool.h"
+#include "framework/core/tools/DefineLayerMask.h"
+#include "framework/core/tools/DefineSortLayer.h"
+#include "framework/core/tools/EngineTool.h"
+#include "framework/core/ui/QvTweenTool.h"
+#include "framework/core/tools/SceneObjectTool.h"
+#include "framework/core/tools/TransformTool.h"
+#include "framework/core/tools/VectorTool.h"
 
 namespace Corvane {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/BaseEventArgs.h"
-#include "framework/core/EventControl.h"
-#include "framework/core/EventMa.h"
+#include "framework/core/base/BaseEventArgs.h"
+#include "framework/core/base/EventControl.h"
+#include "framework/core/base/EventMa.h"
 
 namespace Corvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "framework/core/IOTool.h"
+#include "framework/core/tools/IOTool.h"
 
 namespace Corvane {
 namespace {

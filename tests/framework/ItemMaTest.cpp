@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
-#include "framework/core/GuideMa.h"
-#include "framework/core/ItemMa.h"
-#include "framework/core/OpenFunctionMa.h"
+#include "framework/core/base/GuideMa.h"
+#include "framework/core/base/ItemMa.h"
+#include "framework/core/base/OpenFunctionMa.h"
 
 namespace Corvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "FrameworkTest.h"
 
-#include "framework/core/JsonMa.h"
+#include "framework/core/reflection/JsonMa.h"
 
 namespace Corvane::test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
-#include "framework/core/FormatError.h"
-#include "framework/core/Language.h"
-#include "framework/core/LanguageText.h"
+#include "framework/core/text/FormatError.h"
+#include "framework/core/text/Language.h"
+#include "framework/core/text/LanguageText.h"
 #include "engine/ui/Text.h"
 
 namespace Corvane {

@@ -5,8 +5,8 @@
 #include "FrameworkTest.h"
 #include "TcpTestPeer.h"
 #include "engine/core/Log.h"
-#include "framework/core/Connection_AS.h"
-#include "framework/core/NetWork.h"
+#include "framework/core/net/Connection_AS.h"
+#include "framework/core/net/NetWork.h"
 
 namespace Corvane::test {
 namespace {

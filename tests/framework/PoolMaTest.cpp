@@ -7,8 +7,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "framework/core/IPoolObjectBase.h"
-#include "framework/core/PoolMa.h"
+#include "framework/core/base/IPoolObjectBase.h"
+#include "framework/core/base/PoolMa.h"
 
 namespace Corvane {
 namespace {

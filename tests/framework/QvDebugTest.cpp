@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/core/QvDebug.h"
+#include "framework/core/tools/QvDebug.h"
 
 namespace Corvane {
 namespace {

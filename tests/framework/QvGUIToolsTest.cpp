@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "framework/core/QvGUITools.h"
+#include "framework/core/ui/QvGUITools.h"
 
 namespace Corvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "FrameworkTest.h"
 #include "ReflectionRecords.h"
-#include "framework/core/RefCloneTool.h"
+#include "framework/core/reflection/RefCloneTool.h"
 
 namespace Corvane::test {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "FrameworkTest.h"
 #include "ReflectionRecords.h"
-#include "framework/core/AssemblyTool.h"
-#include "framework/core/FormatError.h"
-#include "framework/core/RefStatic.h"
-#include "framework/core/RefTools.h"
+#include "framework/core/reflection/AssemblyTool.h"
+#include "framework/core/text/FormatError.h"
+#include "framework/core/reflection/RefStatic.h"
+#include "framework/core/reflection/RefTools.h"
 
 namespace Corvane::test {
 namespace {

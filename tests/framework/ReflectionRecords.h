@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/RecordRegistry.h"
+#include "framework/core/reflection/RecordRegistry.h"
 
 namespace Corvane::test {
 

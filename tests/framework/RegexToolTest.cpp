@@ -2,7 +2,7 @@
 
 #include "FrameworkTest.h"
 
-#include "framework/core/RegexTool.h"
+#include "framework/core/text/RegexTool.h"
 
 namespace Corvane {
 namespace {

@@ -11,11 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
-#include "framework/core/BaseEventArgs.h"
-#include "framework/core/EventMa.h"
-#include "framework/core/GameConfig.h"
-#include "framework/core/RBasicMa.h"
-#include "framework/core/ResourcesMa.h"
+#include "framework/core/base/BaseEventArgs.h"
+#include "framework/core/base/EventMa.h"
+#include "framework/core/base/GameConfig.h"
+#include "framework/core/resources/RBasicMa.h"
+#include "framework/core/resources/ResourcesMa.h"
 
 namespace Corvane {
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "framework/core/BaseEventArgs.h"
-#include "framework/core/CoroutineTool.h"
-#include "framework/core/EventMa.h"
-#include "framework/core/SceneMa.h"
+#include "framework/core/base/BaseEventArgs.h"
+#include "framework/core/base/CoroutineTool.h"
+#include "framework/core/base/EventMa.h"
+#include "framework/core/base/SceneMa.h"
 
 namespace Corvane {
 namespace {

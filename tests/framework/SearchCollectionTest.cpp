@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
-#include "framework/core/SearchCollection.h"
+#include "framework/core/tools/SearchCollection.h"
 
 namespace Corvane {
 namespace {

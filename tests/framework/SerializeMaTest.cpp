@@ -2,7 +2,7 @@
 
 #include "FrameworkTest.h"
 
-#include "framework/core/SerializeMa.h"
+#include "framework/core/reflection/SerializeMa.h"
 
 namespace Corvane::test {
 

@@ -9,14 +9,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "framework/core/BaseEventArgs.h"
-#include "framework/core/BaseMono.h"
-#include "framework/core/EventMa.h"
-#include "framework/core/Ma.h"
-#include "framework/core/MaMono.h"
-#include "framework/core/Singleton.h"
-#include "framework/core/SingletonMono.h"
-#include "framework/core/USystemMono.h"
+#include "framework/core/base/BaseEventArgs.h"
+#include "framework/core/base/BaseMono.h"
+#include "framework/core/base/EventMa.h"
+#include "framework/core/base/Ma.h"
+#include "framework/core/base/MaMono.h"
+#include "framework/core/base/Singleton.h"
+#include "framework/core/base/SingletonMono.h"
+#include "framework/core/base/USystemMono.h"
 
 namespace Corvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "FrameworkTest.h"
 
-#include "framework/core/FormatError.h"
-#include "framework/core/StringTool.h"
+#include "framework/core/text/FormatError.h"
+#include "framework/core/text/StringTool.h"
 
 namespace Corvane {
 namespace {

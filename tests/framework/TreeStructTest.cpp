@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
-#include "framework/core/TreeStruct.h"
+#include "framework/core/tools/TreeStruct.h"
 
 namespace Corvane {
 namespace {

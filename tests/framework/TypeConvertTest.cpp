@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
-#include "framework/core/TypeConvert.h"
+#include "framework/core/reflection/TypeConvert.h"
 
 namespace Corvane {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "FrameworkTest.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/BaseDataMB.h"
-#include "framework/core/UECSWorld.h"
-#include "framework/core/UEntity.h"
-#include "framework/core/UHPComponent.h"
+#include "framework/core/base/BaseDataMB.h"
+#include "framework/core/base/UECSWorld.h"
+#include "framework/core/base/UEntity.h"
+#include "framework/core/base/UHPComponent.h"
 
 namespace Corvane {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "framework/core/BaseBasicsUI.h"
-#include "framework/core/ResourcesMa.h"
-#include "framework/core/UIBasicsMa.h"
+#include "framework/core/ui/BaseBasicsUI.h"
+#include "framework/core/resources/ResourcesMa.h"
+#include "framework/core/ui/UIBasicsMa.h"
 
 namespace Corvane {
 namespace {

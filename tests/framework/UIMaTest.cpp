@@ -16,11 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Toggle.h"
-#include "framework/core/BaseEventArgs.h"
-#include "framework/core/EventMa.h"
-#include "framework/core/ResourcesMa.h"
-#include "framework/core/UIEventListener.h"
-#include "framework/core/UIMa.h"
+#include "framework/core/base/BaseEventArgs.h"
+#include "framework/core/base/EventMa.h"
+#include "framework/core/resources/ResourcesMa.h"
+#include "framework/core/ui/UIEventListener.h"
+#include "framework/core/ui/UIMa.h"
 
 namespace Corvane {
 namespace {

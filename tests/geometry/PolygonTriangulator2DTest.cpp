@@ -10,7 +10,7 @@
 #include "geometry/Polygon2D.h"
 #include "geometry/PolygonTriangulator2D.h"
 #include "geometry/PreparePolygon.h"
-#include "slicing/settings/SliceStatistics.h"
+#include "geometry/settings/SliceStatistics.h"
 #include "tests/geometry/MeshChecks.h"
 #include "tests/geometry/SliceChecks.h"
 #include "tests/slicing/SettingsFixture.h"

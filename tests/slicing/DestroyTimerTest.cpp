@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
-#include "slicing/DestroyTimer.h"
+#include "slicing/object/DestroyTimer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "slicing/Dezera2RController.h"
+#include "slicing/gestures/Dezera2RController.h"
 #include "tests/slicing/SliceScene.h"
 
 using engine::InputSystem;

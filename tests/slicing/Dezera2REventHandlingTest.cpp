@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "slicing/Dezera2REventHandling.h"
+#include "slicing/object/Dezera2REventHandling.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Paths.h"
-#include "slicing/settings/Dezera2RSettings.h"
-#include "slicing/settings/Dezera2RSettingsProfile.h"
+#include "geometry/settings/Dezera2RSettings.h"
+#include "geometry/settings/Dezera2RSettingsProfile.h"
 #include "tests/slicing/SettingsFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/TrailRenderer.h"
-#include "slicing/Dezera2RComplexControllerObject.h"
+#include "slicing/gestures/Dezera2RComplexControllerObject.h"
 #include "tests/slicing/GestureScene.h"
 
 using engine::InputSystem;

@@ -7,7 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "slicing/Dezera2RController.h"
+#include "slicing/gestures/Dezera2RController.h"
 #include "tests/slicing/SliceScene.h"
 
 namespace slicing_tests {

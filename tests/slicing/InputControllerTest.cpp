@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "slicing/Dezera2RInputController.h"
+#include "slicing/gestures/Dezera2RInputController.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::InputSystem;

@@ -11,8 +11,8 @@
 #include "engine/physics2d/TargetJoint2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "slicing/ColliderLineRenderer2D.h"
-#include "slicing/JointLineRenderer2D.h"
+#include "slicing/visuals/ColliderLineRenderer2D.h"
+#include "slicing/visuals/JointLineRenderer2D.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

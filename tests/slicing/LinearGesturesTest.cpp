@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/TrailRenderer.h"
-#include "slicing/Dezera2RController.h"
+#include "slicing/gestures/Dezera2RController.h"
 #include "tests/slicing/GestureScene.h"
 
 using engine::InputSystem;

@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "slicing/MaterialManager.h"
+#include "slicing/visuals/MaterialManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "slicing/Resampler2D.h"
+#include "slicing/gestures/Resampler2D.h"
 #include "tests/slicing/SliceScene.h"
 
 namespace slicing_tests {

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Paths.h"
-#include "slicing/settings/Dezera2RSettings.h"
+#include "geometry/settings/Dezera2RSettings.h"
 #include "tests/support/EngineFixture.h"
 
 namespace slicing_tests {

@@ -7,9 +7,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "slicing/Dezera2R.h"
-#include "slicing/SliceLimit.h"
-#include "slicing/TransformState.h"
+#include "slicing/object/Dezera2R.h"
+#include "slicing/object/SliceLimit.h"
+#include "slicing/object/TransformState.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "slicing/SliceForces.h"
+#include "slicing/object/SliceForces.h"
 #include "tests/slicing/SliceScene.h"
 
 namespace slicing_tests {

@@ -2,7 +2,7 @@
 
 #include "engine/physics2d/DistanceJoint2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
-#include "slicing/Joint2DRef.h"
+#include "slicing/object/Joint2DRef.h"
 #include "tests/slicing/SliceScene.h"
 
 namespace slicing_tests {

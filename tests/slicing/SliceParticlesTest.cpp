@@ -7,9 +7,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "geometry/Dezera2RStaticFlag.h"
-#include "slicing/Dezera2RParticlesManager.h"
-#include "slicing/SliceSpark.h"
-#include "slicing/Zed2AParticles.h"
+#include "slicing/visuals/Dezera2RParticlesManager.h"
+#include "slicing/visuals/SliceSpark.h"
+#include "slicing/visuals/Zed2AParticles.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

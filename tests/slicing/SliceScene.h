@@ -16,7 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "geometry/Polygon2DList.h"
-#include "slicing/Dezera2R.h"
+#include "slicing/object/Dezera2R.h"
 #include "tests/slicing/SettingsFixture.h"
 
 namespace slicing_tests {

@@ -7,8 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
-#include "slicing/Dezera2RSound.h"
-#include "slicing/Dezera2RSoundManager.h"
+#include "slicing/visuals/Dezera2RSound.h"
+#include "slicing/visuals/Dezera2RSoundManager.h"
 #include "tests/slicing/SliceScene.h"
 
 namespace slicing_tests {

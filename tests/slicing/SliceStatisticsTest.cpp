@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "slicing/settings/SliceStatistics.h"
+#include "geometry/settings/SliceStatistics.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "slicing/ComplexSlicerMeshes.h"
-#include "slicing/Dezera2RVisuals.h"
-#include "slicing/LinearSlicerMeshes.h"
-#include "slicing/SlicerMeshGenerator.h"
+#include "slicing/visuals/ComplexSlicerMeshes.h"
+#include "slicing/visuals/Dezera2RVisuals.h"
+#include "slicing/visuals/LinearSlicerMeshes.h"
+#include "slicing/visuals/SlicerMeshGenerator.h"
 #include "tests/slicing/SliceScene.h"
 
 namespace {

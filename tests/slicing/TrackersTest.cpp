@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "slicing/ComplexTracker.h"
-#include "slicing/ComplexTrail.h"
-#include "slicing/LinearTracker.h"
-#include "slicing/LinearTrail.h"
+#include "slicing/gestures/ComplexTracker.h"
+#include "slicing/gestures/ComplexTrail.h"
+#include "slicing/gestures/LinearTracker.h"
+#include "slicing/gestures/LinearTrail.h"
 #include "engine/physics2d/Physics2D.h"
 #include "tests/slicing/SliceScene.h"
 

@@ -1,9 +1,0 @@
-#include "framework/core/BaseDataMB.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace Corvane {
-
-ENGINE_REGISTER_COMPONENT(BaseDataMB);
-
-}  // namespace Corvane

@@ -1,9 +1,0 @@
-#include "framework/core/UECSWorld.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace Corvane::ECS {
-
-ENGINE_REGISTER_COMPONENT(UECSWorld);
-
-}  // namespace Corvane::ECS

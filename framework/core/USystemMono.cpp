@@ -1,9 +1,0 @@
-#include "framework/core/USystemMono.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-namespace Corvane {
-
-ENGINE_REGISTER_COMPONENT(USystemMono);
-
-}  // namespace Corvane

@@ -1,0 +1,30 @@
+#include "framework/core/net/Connection_GS.h"
+
+#include <memory>
+
+#include "framework/core/tools/QvDebug.h"
+
+namespace Corvane {
+namespace {
+
+std::unique_ptr<Connection_GS>& Slot() {
+    static std::unique_ptr<Connection_GS> instance;
+    return instance;
+}
+
+}  // namespace
+
+Connection_GS& Connection_GS::Instance() {
+    if (!Slot()) Slot() = std::make_unique<Connection_GS>();
+    return *Slot();
+}
+
+void Connection_GS::ResetForTests() {
+    Slot().reset();
+}
+
+void Connection_GS::OnDisconnected(Connector&) {
+    QvDebug::Log("Connection_GS 断开链接");
+}
+
+}  // namespace Corvane

@@ -1,0 +1,246 @@
+#include "framework/core/net/Connector.h"
+
+#include <asio.hpp>
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "framework/core/net/NetTool.h"
+#include "framework/core/tools/QvDebug.h"
+
+namespace Corvane {
+
+using asio::ip::tcp;
+
+struct Connector::Impl {
+    explicit Impl(Connector& owner) : self(owner), work(asio::make_work_guard(io)) {
+        receiveBuf.resize(static_cast<std::size_t>(NetDefine::BUFFER_LENGTH));
+        thread = std::thread([this] { io.run(); });
+    }
+
+    // ---- on the I/O thread ------------------------------------------------
+
+    bool Current(std::uint64_t attempt) const { return AttemptOf(self.state_.load()) == attempt; }
+
+    void Connect(std::uint64_t attempt) {
+        Close();
+        socket.emplace(io);
+        asio::error_code ec;
+        socket->open(endpoint.protocol(), ec);
+        if (!ec) {
+            socket->set_option(asio::socket_base::receive_buffer_size(NetDefine::BUFFER_LENGTH), ec);
+            socket->set_option(asio::socket_base::send_buffer_size(NetDefine::BUFFER_LENGTH), ec);
+        }
+        socket->async_connect(endpoint, [this, attempt](const asio::error_code& error) {
+            if (!Current(attempt)) return;  // closed meanwhile
+            if (!error &&
+                self.Transition(attempt, eNetState::NS_Connecting, eNetState::NS_ConnectSuccessed)) {
+                ReadHead(attempt);
+                NetTool::Log("Connecting successed.");
+            } else if (self.Transition(attempt, eNetState::NS_Connecting, eNetState::NS_ConnectFailed)) {
+                NetTool::Log("Connecting failed.");
+            }
+        });
+    }
+
+    void ReadHead(std::uint64_t attempt) {
+        info = BufferInfo{NetDefine::HEAD_LEN_SIZE, 0};
+        ReadMore(attempt, head, true);
+    }
+
+    void ReadMore(std::uint64_t attempt, std::uint8_t* target, bool headStage) {
+        auto missing = static_cast<std::size_t>(info.nBufferSize - info.nReadSize);
+        socket->async_read_some(
+            asio::buffer(target + info.nReadSize, missing),
+            [this, attempt, target, headStage](const asio::error_code& error, std::size_t n) {
+                if (!Current(attempt)) return;
+                if (error || n == 0) {
+                    self._NetDrop(eNetError::NE_ReadEnd, attempt);
+                    return;
+                }
+                info.nReadSize += static_cast<std::int32_t>(n);
+                if (info.nReadSize < info.nBufferSize) return ReadMore(attempt, target, headStage);
+                if (headStage) return HeadDone(attempt);
+                BodyDone(attempt);
+            });
+    }
+
+    void HeadDone(std::uint64_t attempt) {
+        const std::uint64_t length = std::uint64_t{head[0]} | (std::uint64_t{head[1]} << 8) |
+                                     (std::uint64_t{head[2]} << 16) | (std::uint64_t{head[3]} << 24);
+        const std::uint64_t n = length + NetDefine::HEAD_OP_SIZE;
+        if (n >= static_cast<std::uint64_t>(NetDefine::BUFFER_LENGTH)) {
+            self._NetDrop(eNetError::NE_ReadBufferOverflow, attempt);
+            return;
+        }
+        info = BufferInfo{static_cast<std::int32_t>(n), 0};
+        ReadMore(attempt, receiveBuf.data(), false);
+    }
+
+    void BodyDone(std::uint64_t attempt) {
+        self.OnReceived.Raise(self, NetEventArg_Received(receiveBuf.data(), info.nBufferSize));
+        if (Current(attempt)) ReadHead(attempt);
+    }
+
+    void Queue(std::uint64_t attempt, Bytes frame) {
+        if (!Current(attempt) || !socket) return;
+        writes.push_back(std::move(frame));
+        if (writes.size() == 1) WriteFront(attempt);
+    }
+
+    // One write in flight; the next starts when it completes.
+    void WriteFront(std::uint64_t attempt) {
+        asio::async_write(*socket, asio::buffer(writes.front()),
+                          [this, attempt](const asio::error_code& error, std::size_t) {
+                              if (!Current(attempt)) return;
+                              if (error) {
+                                  QvDebug::LogError(error.message());
+                                  self._NetDrop(eNetError::NE_WriteException, attempt);
+                                  return;
+                              }
+                              writes.pop_front();
+                              if (!writes.empty()) WriteFront(attempt);
+                          });
+    }
+
+    void Close() {
+        writes.clear();
+        if (socket) {
+            asio::error_code ignored;
+            socket->close(ignored);
+            socket.reset();
+        }
+    }
+
+    Connector& self;
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work;
+    std::thread thread;
+    tcp::endpoint endpoint;
+    std::optional<tcp::socket> socket;
+    BufferInfo info;
+    std::uint8_t head[NetDefine::HEAD_LEN_SIZE] = {};
+    std::vector<std::uint8_t> receiveBuf;  // made once, reused for every frame
+    std::deque<Bytes> writes;
+};
+
+Connector::Connector(const std::string& address, std::int32_t port)
+    : address_(address), port_(port), state_(Word(0, eNetState::NS_None)) {
+    asio::error_code ec;
+    const auto ip = asio::ip::make_address(address, ec);
+    if (ec) throw std::invalid_argument("not a numeric IP address: " + address);
+    if (port < 0 || port > 65535) throw std::invalid_argument("not a port: " + std::to_string(port));
+    impl_ = std::make_unique<Impl>(*this);
+    impl_->endpoint = tcp::endpoint(ip, static_cast<unsigned short>(port));
+}
+
+Connector::~Connector() {
+    state_.store(Word(AttemptOf(state_.load()) + 1, eNetState::NS_None));
+    asio::post(impl_->io, [impl = impl_.get()] { impl->Close(); });
+    impl_->work.reset();
+    impl_->thread.join();
+}
+
+eNetState Connector::NetState() const {
+    return StateOf(state_.load());
+}
+
+bool Connector::Transition(std::uint64_t attempt, eNetState from, eNetState to) {
+    std::uint64_t expected = Word(attempt, from);
+    return state_.compare_exchange_strong(expected, Word(attempt, to));
+}
+
+void Connector::StartConnect() {
+    std::uint64_t w = state_.load();
+    if (StateOf(w) != eNetState::NS_None) {
+        NetTool::LogWarning("Can not connect, because the netstate is" + ToString(StateOf(w)));
+        return;
+    }
+    const std::uint64_t attempt = AttemptOf(w) + 1;
+    if (!state_.compare_exchange_strong(w, Word(attempt, eNetState::NS_Connecting))) return;
+    NetTool::Log("Connect to " + address_ + ":" + std::to_string(port_));
+    BeginConnect(attempt);
+}
+
+void Connector::BeginConnect(std::uint64_t attempt) {
+    asio::post(impl_->io, [impl = impl_.get(), attempt] {
+        if (impl->Current(attempt)) impl->Connect(attempt);
+    });
+}
+
+void Connector::CloseConnect() {
+    const std::uint64_t w = state_.load();
+    if (StateOf(w) == eNetState::NS_None) {
+        NetTool::LogWarning("There's no connection to close!");
+        return;
+    }
+    // A new attempt number: completions of the closed one are ignored.
+    state_.store(Word(AttemptOf(w) + 1, eNetState::NS_None));
+    NetTool::Log("Close connection from " + address_ + ":" + std::to_string(port_));
+    asio::post(impl_->io, [impl = impl_.get()] { impl->Close(); });
+}
+
+void Connector::Step() {
+    const std::uint64_t w = state_.load();
+    const std::uint64_t attempt = AttemptOf(w);
+    switch (StateOf(w)) {
+        case eNetState::NS_None:
+        case eNetState::NS_Connecting:
+        case eNetState::NS_Working:
+            break;
+        case eNetState::NS_ConnectFailed:
+            CloseConnect();
+            OnConnectFailed.Raise(*this);
+            break;
+        case eNetState::NS_ConnectSuccessed:
+            // Fails when a drop came first; the next Step reports it.
+            if (Transition(attempt, eNetState::NS_ConnectSuccessed, eNetState::NS_Working))
+                OnConnected.Raise(*this);
+            break;
+        case eNetState::NS_ConnectDropped:
+            CloseConnect();
+            OnDisconnected.Raise(*this);
+            break;
+        case eNetState::NS_AgaionConnect: {
+            const std::uint64_t next = attempt + 1;
+            std::uint64_t expected = w;
+            if (state_.compare_exchange_strong(expected, Word(next, eNetState::NS_Connecting)))
+                BeginConnect(next);
+            break;
+        }
+        default:
+            NetTool::LogError("unreachable..");
+            break;
+    }
+}
+
+void Connector::SendToServer(Bytes frame) {
+    const std::uint64_t w = state_.load();
+    const std::uint64_t attempt = AttemptOf(w);
+    if (StateOf(w) != eNetState::NS_Working) {
+        _NetDrop(eNetError::NE_OutOfWorking, attempt);
+        return;
+    }
+    const auto idAndBody = static_cast<std::int64_t>(frame.size()) - NetDefine::HEAD_LEN_SIZE;
+    if (idAndBody < NetDefine::HEAD_OP_SIZE || idAndBody >= NetDefine::BUFFER_LENGTH) {
+        _NetDrop(eNetError::NE_WriteBufferOverflow, attempt);
+        return;
+    }
+    asio::post(impl_->io, [impl = impl_.get(), attempt, frame = std::move(frame)]() mutable {
+        impl->Queue(attempt, std::move(frame));
+    });
+}
+
+void Connector::_NetDrop(eNetError reason, std::uint64_t attempt) {
+    std::uint64_t w = state_.load();
+    if (AttemptOf(w) != attempt) return;  // a completion of a closed attempt
+    if (const std::string line = DropWarning(reason); !line.empty()) QvDebug::LogWarning(line);
+    while (AttemptOf(w) == attempt && StateOf(w) != eNetState::NS_ConnectDropped) {
+        if (state_.compare_exchange_weak(w, Word(attempt, eNetState::NS_ConnectDropped))) break;
+    }
+}
+
+}  // namespace Corvane

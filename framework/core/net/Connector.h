@@ -1,0 +1,73 @@
+#pragma once
+// TCP client for one server address: connects asynchronously, reads
+// length-prefixed frames on its I/O thread, writes frames one at a time in
+// order, and reports connection outcomes on the owner's thread from Step.
+//
+// State changes are compare-and-set against the attempt they belong to, so
+// a drop is never overwritten and completions of a closed attempt are
+// ignored.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/core/net/ConnectorEvent.h"
+#include "framework/core/text/EncodingTool.h"
+#include "framework/core/net/NetDefine.h"
+#include "framework/core/net/NetEventArg_Received.h"
+
+namespace Corvane {
+
+class Connector {
+public:
+    // std::invalid_argument when the address is not a numeric IPv4 or IPv6
+    // address.
+    Connector(const std::string& address, std::int32_t port);
+    ~Connector();
+    Connector(const Connector&) = delete;
+    Connector& operator=(const Connector&) = delete;
+
+    eNetState NetState() const;
+    bool IsStopped() const { return NetState() == eNetState::NS_None; }
+    bool IsWorking() const { return NetState() == eNetState::NS_Working; }
+
+    void StartConnect();
+    void CloseConnect();
+    // Advances the state machine; the owner calls it once per frame.
+    void Step();
+    // Queues one complete frame; frames go out whole and in order.
+    void SendToServer(Bytes frame);
+
+    // Raised from Step, on the owner's thread.
+    ConnectorEvent<Connector&> OnConnected;
+    ConnectorEvent<Connector&> OnConnectFailed;
+    ConnectorEvent<Connector&> OnDisconnected;
+    // Raised on the I/O thread; the frame's buffer is valid only during the
+    // call, and frames arrive one at a time in order.
+    ConnectorEvent<Connector&, const NetEventArg_Received&> OnReceived;
+
+    const std::string& Address() const { return address_; }
+    std::int32_t Port() const { return port_; }
+
+private:
+    struct Impl;
+    friend struct Impl;
+
+    // State and attempt number in one word.
+    static std::uint64_t Word(std::uint64_t attempt, eNetState s) {
+        return (attempt << 8) | static_cast<std::uint64_t>(s);
+    }
+    static eNetState StateOf(std::uint64_t w) { return static_cast<eNetState>(w & 0xFF); }
+    static std::uint64_t AttemptOf(std::uint64_t w) { return w >> 8; }
+    bool Transition(std::uint64_t attempt, eNetState from, eNetState to);
+    void BeginConnect(std::uint64_t attempt);
+    void _NetDrop(eNetError reason, std::uint64_t attempt);
+
+    std::string address_;
+    std::int32_t port_;
+    std::atomic<std::uint64_t> state_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Corvane

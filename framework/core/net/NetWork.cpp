@@ -1,0 +1,105 @@
+#include "framework/core/net/NetWork.h"
+
+#include "framework/core/tools/QvDebug.h"
+
+namespace Corvane {
+
+NetWork::~NetWork() {
+    StopNetWork();
+}
+
+void NetWork::StartNetWork(const std::string& address, std::int32_t port) {
+    m_sIP = address;
+    m_nPort = port;
+    if (!m_Protocol) {
+        auto protocol = std::make_shared<Protocol>();
+        {
+            std::lock_guard lock(protocolLock_);
+            m_Protocol = protocol;
+        }
+        InitialProtocol();
+    }
+    if (m_Connector) return;
+    m_Connector = std::make_unique<Connector>(address, port);
+    subscriptions_[0] = m_Connector->OnConnected.Add([this](Connector& c) { OnConnected(c); });
+    subscriptions_[1] = m_Connector->OnConnectFailed.Add([this](Connector& c) { OnConnectFailed(c); });
+    subscriptions_[2] = m_Connector->OnDisconnected.Add([this](Connector& c) { OnDisconnected(c); });
+    subscriptions_[3] = m_Connector->OnReceived.Add(
+        [this](Connector& c, const NetEventArg_Received& e) { ReceiveProtocol(c, e); });
+    m_Connector->StartConnect();
+}
+
+void NetWork::StopNetWork() {
+    {
+        std::lock_guard lock(protocolLock_);
+        m_Protocol.reset();
+    }
+    if (!m_Connector) return;
+    m_Connector->OnConnected.Remove(subscriptions_[0]);
+    m_Connector->OnConnectFailed.Remove(subscriptions_[1]);
+    m_Connector->OnDisconnected.Remove(subscriptions_[2]);
+    m_Connector->OnReceived.Remove(subscriptions_[3]);
+    if (!m_Connector->IsStopped()) m_Connector->CloseConnect();
+    m_Connector.reset();  // waits for its I/O thread
+}
+
+void NetWork::Step() {
+    if (auto protocol = CurrentProtocol()) protocol->ProcessMsg();
+    if (m_Connector) m_Connector->Step();
+}
+
+bool NetWork::IsWorking() const {
+    return m_Connector && m_Connector->IsWorking();
+}
+
+Bytes NetWork::BuildFrame(std::uint16_t code, const Bytes& body) {
+    const auto length = static_cast<std::uint32_t>(body.size());
+    Bytes frame{static_cast<std::uint8_t>(length),       static_cast<std::uint8_t>(length >> 8),
+                static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24),
+                static_cast<std::uint8_t>(code),         static_cast<std::uint8_t>(code >> 8)};
+    frame.insert(frame.end(), body.begin(), body.end());
+    return frame;
+}
+
+void NetWork::SendRPC(std::uint16_t code) {
+    SendData(BuildFrame(code, {}));
+}
+void NetWork::SendRPC(std::uint16_t code, const Bytes& message) {
+    SendData(BuildFrame(code, message));
+}
+
+void NetWork::SendData(Bytes frame) {
+    if (m_Connector) m_Connector->SendToServer(std::move(frame));
+}
+
+std::size_t NetWork::QueuedMessages() const {
+    auto protocol = CurrentProtocol();
+    return protocol ? protocol->QueuedCount() : 0;
+}
+
+void NetWork::OnConnected(Connector&) {
+    QvDebug::Log("链接成功");
+}
+void NetWork::OnConnectFailed(Connector&) {
+    QvDebug::Log("连接失败");
+}
+void NetWork::OnDisconnected(Connector&) {
+    QvDebug::Log("断开链接");
+}
+
+void NetWork::ReceiveProtocol(Connector& sender, const NetEventArg_Received& e) {
+    // A stop between here and the enqueue leaves the message in the
+    // dropped table, which nothing drains.
+    if (auto protocol = CurrentProtocol()) protocol->ReceiveProtocol(sender, e);
+}
+
+void NetWork::RegisterMsg(std::uint16_t code, const std::string& name, ProtocolHandler handler) {
+    if (auto protocol = CurrentProtocol()) protocol->RegisterMsg(code, name, std::move(handler));
+}
+
+std::shared_ptr<Protocol> NetWork::CurrentProtocol() const {
+    std::lock_guard lock(protocolLock_);
+    return m_Protocol;
+}
+
+}  // namespace Corvane

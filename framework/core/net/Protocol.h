@@ -1,0 +1,58 @@
+#pragma once
+// The protocol table of a connection: operation codes to registered
+// handlers. Received frames become queued messages under one lock on the
+// I/O thread; ProcessMsg runs at most five of them on the owner's thread.
+//
+// The body codec: a message is the frame's body bytes, handed over as they
+// arrived.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "framework/core/text/EncodingTool.h"
+#include "framework/core/net/NetEventArg_Received.h"
+
+namespace Corvane {
+
+class Connector;
+
+using ProtocolHandler = std::function<void(const Bytes& msg)>;
+
+struct ProtocolInfo {
+    std::string name;
+    ProtocolHandler handler;
+};
+
+struct ProtocolMsg {
+    ProtocolHandler handler;
+    Bytes msg;
+};
+
+class Protocol {
+public:
+    static constexpr int kMessagesPerStep = 5;
+
+    // Replaces an earlier registration of the code.
+    void RegisterMsg(std::uint16_t code, const std::string& name, ProtocolHandler handler);
+    bool HasMsg(std::uint16_t code) const;
+    // On the I/O thread: one frame (id and body) to one queued message.
+    void ReceiveProtocol(Connector& sender, const NetEventArg_Received& e);
+    // On the owner's thread: runs up to five queued messages, oldest first.
+    void ProcessMsg();
+    std::size_t QueuedCount() const;
+
+private:
+    void EnqueueProtocolMsg(ProtocolHandler handler, Bytes msg);
+    std::optional<ProtocolMsg> DequeueProtocolMsg();
+
+    std::map<std::uint16_t, ProtocolInfo> mProtocolHandlers;  // written before connecting
+    std::deque<ProtocolMsg> ProtocolMsgs;
+    mutable std::mutex queueLock_;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,66 @@
+#include "framework/core/reflection/RecordRegistry.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace Corvane {
+namespace {
+
+std::vector<std::unique_ptr<RecordType>>& Types() {
+    static std::vector<std::unique_ptr<RecordType>> types;
+    return types;
+}
+
+std::string Normalise(const std::string& fullName) {
+    std::string out;
+    for (char c : fullName) {
+        if (c == '.')
+            out += "::";
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+const RecordType& RecordRegistry::Add(std::unique_ptr<RecordType> type) {
+    Types().push_back(std::move(type));
+    return *Types().back();
+}
+
+std::string RecordRegistry::Demangle(const char* mangled) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && out ? out : mangled;
+    std::free(out);
+    return name;
+}
+
+const RecordType* RecordRegistry::FindByFullName(const std::string& fullName) {
+    const std::string wanted = Normalise(fullName);
+    for (auto& t : Types())
+        if (t->FullName() == wanted) return t.get();
+    return nullptr;
+}
+
+const RecordType* RecordRegistry::FindByName(const std::string& name) {
+    for (auto& t : Types())
+        if (t->Name() == name) return t.get();
+    return nullptr;
+}
+
+const RecordType* RecordRegistry::FindByType(std::type_index type) {
+    for (auto& t : Types())
+        if (t->CppType() == type) return t.get();
+    return nullptr;
+}
+
+std::vector<const RecordType*> RecordRegistry::All() {
+    std::vector<const RecordType*> out;
+    for (auto& t : Types()) out.push_back(t.get());
+    return out;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,46 @@
+#include "framework/core/tools/DefineSortLayer.h"
+
+#include <optional>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/SortingLayer.h"
+
+namespace Corvane {
+namespace {
+
+struct Ids {
+    std::int32_t entity, terrain, effect;
+};
+
+std::optional<Ids>& Cached() {
+    static std::optional<Ids> cached;
+    return cached;
+}
+
+void Reset() {
+    Cached().reset();
+    DefineSortLayer::entitySortingId = 0;
+    DefineSortLayer::terrainSortingId = 0;
+    DefineSortLayer::effectSortingId = 0;
+}
+const bool kResetHook = (engine::Runtime::AddResetHook(&Reset), true);
+
+const Ids& Get() {
+    auto& c = Cached();
+    if (!c) {
+        // Entity first, then terrain, then effect.
+        const std::int32_t entity = engine::SortingLayer::NameToID(DefineSortLayer::Entity);
+        const std::int32_t terrain = engine::SortingLayer::NameToID(DefineSortLayer::Terrain);
+        const std::int32_t effect = engine::SortingLayer::NameToID(DefineSortLayer::Effect);
+        c = Ids{entity, terrain, effect};
+    }
+    return *c;
+}
+
+}  // namespace
+
+std::int32_t DefineSortLayer::IntEntity() { return Get().entity; }
+std::int32_t DefineSortLayer::IntTerrain() { return Get().terrain; }
+std::int32_t DefineSortLayer::IntEffect() { return Get().effect; }
+
+}  // namespace Corvane

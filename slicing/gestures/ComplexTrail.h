@@ -1,0 +1,22 @@
+#pragma once
+// Cuts an object along the pointer's whole recent tail, as soon as the tail
+// crosses it.
+
+#include <vector>
+
+#include "geometry/Slice2D.h"
+#include "slicing/object/Slice2DLayer.h"
+#include "slicing/gestures/TrailState.h"
+
+namespace slicing {
+
+class ComplexTrail {
+public:
+    TrailStateMap trailStates;
+
+    // New tail points live `timer` seconds; answers this step's cuts.
+    std::vector<geometry::Slice2DPtr> Update(const geometry::Vector2D& position, float timer,
+                                             const Slice2DLayer& layer);
+};
+
+}  // namespace slicing

@@ -1,0 +1,83 @@
+#pragma once
+// The shared body of the tracked controllers: a tracker that follows the
+// component's own position (a moving blade object) and cuts what its way
+// crosses, drawn each frame as the lines of what it is tracking. The
+// trackers of the enabled controllers of one kind can be listed, so a cut
+// by one hands pending tracking on to the others.
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "slicing/visuals/LineMeshBuilder.h"
+#include "slicing/visuals/MaterialManager.h"
+#include "slicing/visuals/MaterialWrapper.h"
+
+namespace slicing {
+
+// `Meshes` builds the tracker mesh (LinearSlicerMeshes or ComplexSlicerMeshes).
+template <class Tracker, class Meshes>
+class TrackedController : public engine::Component {
+public:
+    Tracker trackerObject;
+    float lineWidth = 0.25f;
+    std::shared_ptr<engine::Mesh> trackerMesh;
+    // Made on first use and kept for the class.
+    static inline std::optional<MaterialWrapper> staticMaterial;
+
+    // A black copy of the vertex-lit material.
+    static std::shared_ptr<engine::Material> GetStaticMaterial() {
+        if (!staticMaterial) {
+            staticMaterial.emplace(MaterialManager::GetVertexLitCopy());
+            staticMaterial->SetColor(engine::Color::Black());
+        }
+        return staticMaterial->material;
+    }
+
+    // The trackers of the enabled controllers, in order of enabling.
+    static std::vector<Tracker*> EnabledTrackers() {
+        std::vector<Tracker*> trackers;
+        for (const auto& handle : enabledControllers)
+            if (TrackedController* c = handle.get()) trackers.push_back(&c->trackerObject);
+        return trackers;
+    }
+
+    // Engine reset: forgets the controllers, the hook and the material.
+    static void ResetClass() {
+        enabledControllers.clear();
+        Tracker::findControllerTrackers = nullptr;
+        staticMaterial.reset();
+    }
+
+    void Fields(engine::FieldVisitor& v) override { v.Field("lineWidth", lineWidth); }
+
+    void OnEnable() override {
+        trackerObject = Tracker{};
+        enabledControllers.emplace_back(this);
+        Tracker::findControllerTrackers = &EnabledTrackers;
+    }
+
+    void OnDisable() override {
+        std::erase_if(enabledControllers, [this](const auto& h) { return !h.get() || h.get() == this; });
+    }
+
+    void Update() override {
+        const engine::Vector3 position = transform()->position();
+        trackerObject.Update(engine::Vector2(position.x, position.y), 1.0f);
+        trackerMesh = Meshes::GenerateTrackerMesh(trackerObject.trackerStates, *transform(), lineWidth,
+                                                  position.z + 0.001f);
+        if (trackerMesh) LineMeshBuilder::Draw(*trackerMesh, GetStaticMaterial().get());
+    }
+
+private:
+    static inline std::vector<engine::Handle<TrackedController>> enabledControllers;
+};
+
+}  // namespace slicing

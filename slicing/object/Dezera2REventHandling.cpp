@@ -1,0 +1,59 @@
+#include "slicing/object/Dezera2REventHandling.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace slicing {
+
+namespace detail {
+void LogNullListener(std::string_view event) {
+    engine::Log::Errorf("{}: an empty listener cannot be added", event);
+}
+}  // namespace detail
+
+namespace {
+// The engine's reset between tests drops the process-wide listeners.
+struct ResetRegistration {
+    ResetRegistration() {
+        engine::Runtime::AddResetHook([] {
+            Dezera2REventHandling::globalSliceEvent.Clear();
+            Dezera2REventHandling::globalSliceResultEvent.Clear();
+            Dezera2REventHandling::anchorGlobalSliceEvent.Clear();
+            Dezera2REventHandling::anchorGlobalSliceResultEvent.Clear();
+        });
+    }
+} resetRegistration;
+}  // namespace
+
+bool Dezera2REventHandling::Ask(const SliceEvents& event, geometry::Slice2D& slice) {
+    const auto listeners = event.Snapshot();
+    bool answer = true;
+    for (const Slice2DEvent& listener : *listeners) answer = listener(slice);
+    return answer;
+}
+
+void Dezera2REventHandling::Tell(const ResultEvents& event, geometry::Slice2D& slice) {
+    const auto listeners = event.Snapshot();
+    for (const Slice2DResultEvent& listener : *listeners) listener(slice);
+}
+
+void Dezera2REventHandling::Result(geometry::Slice2D& slice) const {
+    if (sliceResultEvent.HasListeners()) Tell(sliceResultEvent, slice);
+    if (globalSliceResultEvent.HasListeners()) Tell(globalSliceResultEvent, slice);
+    if (anchorSliceResultEvent.HasListeners()) Tell(anchorSliceResultEvent, slice);
+    if (anchorGlobalSliceResultEvent.HasListeners()) Tell(anchorGlobalSliceResultEvent, slice);
+}
+
+void Dezera2REventHandling::AnchorResult(geometry::Slice2D& slice) const {
+    Tell(anchorSliceResultEvent, slice);
+    Tell(anchorGlobalSliceResultEvent, slice);
+}
+
+void Dezera2REventHandling::ClearEvents() {
+    sliceEvent.Clear();
+    sliceResultEvent.Clear();
+    anchorSliceEvent.Clear();
+    anchorSliceResultEvent.Clear();
+}
+
+}  // namespace slicing
