@@ -45,8 +45,10 @@ ComplexCollision::ComplexCollision(const Polygon2D& polygon, const PointList& st
     if (!inner.empty() && !points.empty()) {
         const Vector2D& first = *First();
         const Vector2D& last = *Last();
-        outerEnds = Pair2D(MovedAway(first, *inner.front(), kEndOffset), MovedAway(last, *inner.back(), kEndOffset));
-        innerEnds = Pair2D(MovedAway(first, *inner.front(), -kEndOffset), MovedAway(last, *inner.back(), -kEndOffset));
+        outerEnds =
+            Pair2D(MovedAway(first, *inner.front(), kEndOffset), MovedAway(last, *inner.back(), kEndOffset));
+        innerEnds = Pair2D(MovedAway(first, *inner.front(), -kEndOffset),
+                           MovedAway(last, *inner.back(), -kEndOffset));
     } else if (!points.empty() || !stretch.empty()) {
         // The crossings with this polygon, not the stretch's own ends: a
         // stretch found on one piece may be applied to another piece made
@@ -69,9 +71,13 @@ ComplexCollision::ComplexCollision(const Polygon2D& polygon, const PointList& st
     for (const Polygon2DPtr& hole : *polygon.holes) record(*hole->points);
 }
 
-Vector2DPtr ComplexCollision::First() const { return points.empty() ? nullptr : points.front().point; }
+Vector2DPtr ComplexCollision::First() const {
+    return points.empty() ? nullptr : points.front().point;
+}
 
-Vector2DPtr ComplexCollision::Last() const { return points.empty() ? nullptr : points.back().point; }
+Vector2DPtr ComplexCollision::Last() const {
+    return points.empty() ? nullptr : points.back().point;
+}
 
 PointList ComplexCollision::GetPoints() const {
     PointList result;

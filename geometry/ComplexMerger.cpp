@@ -50,7 +50,8 @@ MergeResultPtr ComplexMerger::MergeStretch(const Polygon2D& polygon, const Point
     if (!polygon.PointInPoly(*stretch.front()) || !polygon.PointInPoly(*stretch.back())) return result;
     MergeCollision collision(polygon, PointList(stretch));
     if (collision.unsupported) {
-        Dezera2RStaticFlag::Warning("ComplexMerger: a segment of the stretch crosses the polygon three times or more");
+        Dezera2RStaticFlag::Warning(
+            "ComplexMerger: a segment of the stretch crosses the polygon three times or more");
         return result;
     }
     // The enclosed area of a stretch that crosses itself is no polygon.
@@ -72,7 +73,8 @@ MergeResultPtr ComplexMerger::MergePlain(const Polygon2D& polygon, const PointLi
     Polygon2D* current = first.get();
     auto mergeLine = std::make_shared<PointList>(collision.GetPoints());
     const auto orient = [&](const Vector2D& crossing) {
-        if (Vector2D::Distance(crossing, *collision.Last()) < Vector2D::Distance(crossing, *collision.First()))
+        if (Vector2D::Distance(crossing, *collision.Last()) <
+            Vector2D::Distance(crossing, *collision.First()))
             collision.Reverse();
     };
 

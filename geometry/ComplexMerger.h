@@ -22,7 +22,8 @@ public:
     // The stretches of `slice` outside the material, in path order.
     static std::vector<PointList> GetSplitSlices(const Polygon2D& polygon, const PointList& slice);
     static MergeResultPtr MergeStretch(const Polygon2D& polygon, const PointList& stretch);
-    static MergeResultPtr MergePlain(const Polygon2D& polygon, const PointList& stretch, MergeCollision& collision);
+    static MergeResultPtr MergePlain(const Polygon2D& polygon, const PointList& stretch,
+                                     MergeCollision& collision);
 };
 
 }  // namespace geometry

@@ -33,7 +33,8 @@ void Tidy(Slice2D& result, const Polygon2D& polygon) {
     const double whole = std::fabs(Polygon2D::SignedSum(*polygon.points));
     const PolygonList pieces = result.GetPolygons();
     for (const Polygon2DPtr& piece : pieces) {
-        if (piece->points->size() < 3 || std::fabs(Polygon2D::SignedSum(*piece->points)) <= kEmptyPiece * whole) {
+        if (piece->points->size() < 3 ||
+            std::fabs(Polygon2D::SignedSum(*piece->points)) <= kEmptyPiece * whole) {
             result.RemovePolygon(piece);
             continue;
         }
@@ -97,7 +98,8 @@ Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& s
     if (polygon.PointInPoly(*stretch.front()) || polygon.PointInPoly(*stretch.back())) return result;
     ComplexCollision collision(polygon, PointList(stretch));
     if (collision.unsupported) {
-        Dezera2RStaticFlag::Warning("ComplexSlicer: a segment of the stretch crosses the polygon three times or more");
+        Dezera2RStaticFlag::Warning(
+            "ComplexSlicer: a segment of the stretch crosses the polygon three times or more");
         return result;
     }
     // A stretch found on one piece and applied to another made by an earlier
@@ -126,14 +128,16 @@ Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& s
     for (const Polygon2DPtr& piece : cut->GetPolygons()) pieces += piece->GetArea();
     const double whole = polygon.GetArea();
     if (pieces > whole + kOverlapSlack + kOverlapShare * whole) {
-        Dezera2RStaticFlag::Warning("ComplexSlicer: the pieces would overlap; the stretch runs along the boundary");
+        Dezera2RStaticFlag::Warning(
+            "ComplexSlicer: the pieces would overlap; the stretch runs along the boundary");
         return result;
     }
     // The same along an earlier cut line that the stretch retraces: the walk
     // takes the wrong side somewhere and a ring folds over itself.
     for (const Polygon2DPtr& piece : cut->GetPolygons()) {
         if (SliceInputChecks::RingCrossesItself(*piece->points)) {
-            Dezera2RStaticFlag::Warning("ComplexSlicer: a piece would cross itself; the stretch runs along the boundary");
+            Dezera2RStaticFlag::Warning(
+                "ComplexSlicer: a piece would cross itself; the stretch runs along the boundary");
             return result;
         }
     }

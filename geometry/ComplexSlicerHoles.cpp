@@ -12,7 +12,9 @@ namespace geometry {
 
 namespace {
 
-bool SameEdge(const Pair2D& a, const Pair2D& b) { return a.A == b.A && a.B == b.B; }
+bool SameEdge(const Pair2D& a, const Pair2D& b) {
+    return a.A == b.A && a.B == b.B;
+}
 
 bool Crossed(const ComplexCollision& collision, const Pair2D& edge) {
     return std::any_of(collision.crossedEdges.begin(), collision.crossedEdges.end(),
@@ -78,7 +80,8 @@ PointList BumpedRing(const PointList& ring, const PointList& stretch, ComplexCol
 
 }  // namespace
 
-Slice2DPtr ComplexSlicerHoles::Slice(const Polygon2D& polygon, const PointList& stretch, ComplexCollision& collision) {
+Slice2DPtr ComplexSlicerHoles::Slice(const Polygon2D& polygon, const PointList& stretch,
+                                     ComplexCollision& collision) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     if (stretch.empty()) return result;
     const Polygon2DPtr holeA = polygon.PointInHole(*stretch.front());
@@ -118,7 +121,8 @@ Slice2DPtr ComplexSlicerHoles::SliceIntoSameHole(const Polygon2D& polygon, const
             newHole = std::make_shared<Polygon2D>(std::make_shared<PointList>(*island->points));
             island->AddHole(hole);
         } else {
-            newHole = std::make_shared<Polygon2D>(std::make_shared<PointList>(BumpedRing(*hole->points, stretch, collision)));
+            newHole = std::make_shared<Polygon2D>(
+                std::make_shared<PointList>(BumpedRing(*hole->points, stretch, collision)));
         }
     } else if (collision.crossedEdges.size() == 2) {
         auto one = std::make_shared<Polygon2D>();
@@ -157,7 +161,8 @@ Slice2DPtr ComplexSlicerHoles::SliceIntoSameHole(const Polygon2D& polygon, const
 Slice2DPtr ComplexSlicerHoles::SliceFromOutsideToHole(const Polygon2D& polygon, const Polygon2DPtr& hole,
                                                       const PointList& stretch, ComplexCollision& collision) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
-    auto outline = std::make_shared<PointList>(Vector2DList::GetListStartingIntersectSlice(*polygon.points, stretch));
+    auto outline =
+        std::make_shared<PointList>(Vector2DList::GetListStartingIntersectSlice(*polygon.points, stretch));
     const PointList reversedHole(hole->points->rbegin(), hole->points->rend());
     const PointList holeWalk = Vector2DList::GetListStartingIntersectSlice(reversedHole, stretch);
     // A walk without a crossing would leave its ring out of the piece.

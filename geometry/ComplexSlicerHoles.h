@@ -12,8 +12,8 @@ public:
     static Slice2DPtr Slice(const Polygon2D& polygon, const PointList& stretch, ComplexCollision& collision);
     // The stretch leaves `hole` into the material and comes back: the hole
     // grows by the material cut off.
-    static Slice2DPtr SliceIntoSameHole(const Polygon2D& polygon, const Polygon2DPtr& hole, const PointList& stretch,
-                                        ComplexCollision& collision);
+    static Slice2DPtr SliceIntoSameHole(const Polygon2D& polygon, const Polygon2DPtr& hole,
+                                        const PointList& stretch, ComplexCollision& collision);
     // The hole opened to the outside along the stretch.
     static Slice2DPtr SliceFromOutsideToHole(const Polygon2D& polygon, const Polygon2DPtr& hole,
                                              const PointList& stretch, ComplexCollision& collision);

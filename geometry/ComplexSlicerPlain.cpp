@@ -5,7 +5,8 @@
 
 namespace geometry {
 
-Slice2DPtr ComplexSlicerPlain::Slice(const Polygon2D& polygon, const PointList& stretch, ComplexCollision& collision) {
+Slice2DPtr ComplexSlicerPlain::Slice(const Polygon2D& polygon, const PointList& stretch,
+                                     ComplexCollision& collision) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     const PointList& outline = *polygon.points;
     if (outline.empty()) return result;

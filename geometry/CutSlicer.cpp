@@ -57,7 +57,8 @@ Slice2DPtr BandSlice(const Polygon2DPtr& polygon, PointList outline, Slice2DPtr 
         return result;
     }
     const Vector2DPtr start = FirstOutside(*polygon, *tool->points);
-    if (!polygon->PolyInPoly(*tool)) return ComplexSlicer::Slice(polygon, ClosedPathFrom(*tool->points, start));
+    if (!polygon->PolyInPoly(*tool))
+        return ComplexSlicer::Slice(polygon, ClosedPathFrom(*tool->points, start));
     polygon->AddHole(tool);
     // The free-hand band runs counter-clockwise; holes run clockwise.
     polygon->Normalize();
@@ -98,7 +99,8 @@ Slice2DPtr CutSlicer::PolygonSlice(const Polygon2DPtr& polygon, const Polygon2DP
     polygonSlice->Normalize();
     polygon->Normalize();
     if (!SliceInputChecks::IsFinite(*polygonSlice) || !SliceInputChecks::IsFinite(*polygon)) {
-        engine::Log::Error("CutSlicer: the polygon or the slicing polygon has non-finite coordinates; nothing is cut");
+        engine::Log::Error(
+            "CutSlicer: the polygon or the slicing polygon has non-finite coordinates; nothing is cut");
         return result;
     }
     if (polygonSlice->PolyInPoly(*polygon)) {

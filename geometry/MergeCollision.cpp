@@ -27,9 +27,13 @@ MergeCollision::MergeCollision(const Polygon2D& polygon, const PointList& stretc
     }
 }
 
-Vector2DPtr MergeCollision::First() const { return points.empty() ? nullptr : points.front().point; }
+Vector2DPtr MergeCollision::First() const {
+    return points.empty() ? nullptr : points.front().point;
+}
 
-Vector2DPtr MergeCollision::Last() const { return points.empty() ? nullptr : points.back().point; }
+Vector2DPtr MergeCollision::Last() const {
+    return points.empty() ? nullptr : points.back().point;
+}
 
 PointList MergeCollision::GetPoints() const {
     PointList result;
@@ -38,6 +42,8 @@ PointList MergeCollision::GetPoints() const {
     return result;
 }
 
-void MergeCollision::Reverse() { std::reverse(points.begin(), points.end()); }
+void MergeCollision::Reverse() {
+    std::reverse(points.begin(), points.end());
+}
 
 }  // namespace geometry

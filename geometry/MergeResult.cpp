@@ -2,6 +2,8 @@
 
 namespace geometry {
 
-MergeResultPtr MergeResult::Create(const PointList& /*slice*/) { return std::make_shared<MergeResult>(); }
+MergeResultPtr MergeResult::Create(const PointList& /*slice*/) {
+    return std::make_shared<MergeResult>();
+}
 
 }  // namespace geometry

@@ -98,7 +98,8 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::Triangulate3D(Polygon2D& po
     // is not checked and the front is triangulated with a unit one.
     (void)UVScale;
     if (!HasFiniteCoordinates(polygon)) {
-        engine::Log::Error("PolygonTriangulator2D.Triangulate3D: the polygon has non-finite coordinates; no mesh is made");
+        engine::Log::Error(
+            "PolygonTriangulator2D.Triangulate3D: the polygon has non-finite coordinates; no mesh is made");
         return nullptr;
     }
     if (!std::isfinite(z) || !std::isfinite(zSize)) {
@@ -118,7 +119,8 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::Triangulate3D(Polygon2D& po
         wallTriangles.insert(wallTriangles.end(), {k + 2, k + 1, k, k, k + 3, k + 2});
     }
 
-    const std::shared_ptr<engine::Mesh> front = PerformTriangulation(polygon, engine::Vector2(1.0f), UVOffset);
+    const std::shared_ptr<engine::Mesh> front =
+        PerformTriangulation(polygon, engine::Vector2(1.0f), UVOffset);
     if (!front) return nullptr;
     const auto frontCount = static_cast<std::int32_t>(front->vertices.size());
 

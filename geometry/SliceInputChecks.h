@@ -22,8 +22,8 @@ public:
     // or more, the polygon exists (else the warning `noPolygon`), both are
     // finite once the polygon is normalised in place (else the error
     // `nonFinite`) and their bounds overlap.
-    static bool PathMeetsPolygon(const Polygon2DPtr& polygon, const PointList& path, std::string_view noPolygon,
-                                 std::string_view nonFinite);
+    static bool PathMeetsPolygon(const Polygon2DPtr& polygon, const PointList& path,
+                                 std::string_view noPolygon, std::string_view nonFinite);
 };
 
 }  // namespace geometry

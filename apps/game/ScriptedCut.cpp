@@ -19,7 +19,9 @@ void ScriptedCut::Fields(engine::FieldVisitor& v) {
     v.Field("cutAfterSeconds", cutAfterSeconds);
 }
 
-void ScriptedCut::Start() { startTime_ = engine::Time::time(); }
+void ScriptedCut::Start() {
+    startTime_ = engine::Time::time();
+}
 
 void ScriptedCut::Update() {
     if (!key.empty() && engine::Input::GetKeyDown(key)) Cut();
@@ -34,7 +36,8 @@ int ScriptedCut::Cut() {
     int cut = 0;
     for (const auto& r : results)
         if (r && !r->GetPolygons().empty()) ++cut;
-    engine::Log::Infof("scripted cut from ({}, {}) to ({}, {}) cut {} objects", from.x, from.y, to.x, to.y, cut);
+    engine::Log::Infof("scripted cut from ({}, {}) to ({}, {}) cut {} objects", from.x, from.y, to.x, to.y,
+                       cut);
     return cut;
 }
 

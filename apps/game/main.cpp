@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
     defaults.scene = "Main";
     engine::HostOptions options = engine::ParseHostArgs(argc, argv, defaults);
     if (!options.ok) {
-        std::fprintf(stderr, "game: %s\nusage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
-                             "[--scene NAME]\n",
+        std::fprintf(stderr,
+                     "game: %s\nusage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
+                     "[--scene NAME]\n",
                      options.error.c_str());
         return 2;
     }

@@ -15,8 +15,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "geometry/Vector2D.h"
-#include "slicing/gestures/Dezera2RController.h"
 #include "geometry/settings/Dezera2RSettings.h"
+#include "slicing/gestures/Dezera2RController.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "geometry/Polygon2D.h"
-#include "slicing/object/Dezera2R.h"
 #include "geometry/settings/Dezera2RSettings.h"
+#include "slicing/object/Dezera2R.h"
 
 namespace {
 
@@ -157,8 +157,12 @@ void RunCuts(benchmark::State& state, bool perform) {
     engine::Runtime::Reset();
 }
 
-void BM_CutPipeline(benchmark::State& state) { RunCuts(state, true); }
-void BM_CutAlgorithmOnly(benchmark::State& state) { RunCuts(state, false); }
+void BM_CutPipeline(benchmark::State& state) {
+    RunCuts(state, true);
+}
+void BM_CutAlgorithmOnly(benchmark::State& state) {
+    RunCuts(state, false);
+}
 
 // A first cut (cold), then one of each on a warm process; one dump each.
 int CountOnce() {
@@ -179,13 +183,15 @@ int CountOnce() {
         bool perform;
         bool count;
     };
-    const Run runs[] = {{"pipeline cold", true, true},   {"warm-up", false, false},
-                        {"algorithm only", false, true}, {"warm-up", true, false},
+    const Run runs[] = {{"pipeline cold", true, true},
+                        {"warm-up", false, false},
+                        {"algorithm only", false, true},
+                        {"warm-up", true, false},
                         {"pipeline", true, true}};
     int faults = 0;
     for (const Run& run : runs) {
-        const CutOutcome outcome = run.count ? CutFreshScene(run.perform, counted(run.dump))
-                                             : CutFreshScene(run.perform, plain);
+        const CutOutcome outcome =
+            run.count ? CutFreshScene(run.perform, counted(run.dump)) : CutFreshScene(run.perform, plain);
         if (const std::string fault = Check(outcome, run.perform); !fault.empty()) {
             engine::Log::Errorf("{}: {}", run.dump, fault);
             ++faults;

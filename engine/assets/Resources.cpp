@@ -205,6 +205,8 @@ void Resources::UnloadUnusedAssets() {
     std::erase_if(Cache(), [](auto& kv) { return kv.second.use_count() == 1; });
 }
 
-void Resources::ClearCache() { Cache().clear(); }
+void Resources::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

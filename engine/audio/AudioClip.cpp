@@ -50,7 +50,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         clip->chunk_ = chunk;
         clip->frequency_ = AudioDevice::frequency();
         clip->channels_ = AudioDevice::channels();
-        const double frameBytes = static_cast<double>(AudioDevice::channels()) * AudioDevice::bytesPerSample();
+        const double frameBytes =
+            static_cast<double>(AudioDevice::channels()) * AudioDevice::bytesPerSample();
         clip->length_ = static_cast<float>(chunk->alen / frameBytes / AudioDevice::frequency());
         return clip;
     }

@@ -53,16 +53,27 @@ bool AudioDevice::Open() {
     return s.open;
 }
 
-bool AudioDevice::isOpen() { return State().open; }
-int AudioDevice::frequency() { return State().frequency; }
-int AudioDevice::channels() { return State().channels; }
-int AudioDevice::bytesPerSample() { return State().bytesPerSample; }
+bool AudioDevice::isOpen() {
+    return State().open;
+}
+int AudioDevice::frequency() {
+    return State().frequency;
+}
+int AudioDevice::channels() {
+    return State().channels;
+}
+int AudioDevice::bytesPerSample() {
+    return State().bytesPerSample;
+}
 
 namespace {
 bool Owns(int channel, long long playId) {
-    return AudioDevice::isOpen() && channel >= 0 && channel < 32 && playId != 0 && State().owner[channel] == playId;
+    return AudioDevice::isOpen() && channel >= 0 && channel < 32 && playId != 0 &&
+           State().owner[channel] == playId;
 }
-int Mixed(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+int Mixed(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
 }  // namespace
 
 int AudioDevice::Play(void* chunk, bool loop, float volume, long long& playId) {

@@ -12,10 +12,14 @@
 namespace engine {
 
 namespace {
-double Now() { return Runtime::Get().time.unscaledTime; }
+double Now() {
+    return Runtime::Get().time.unscaledTime;
+}
 }  // namespace
 
-AudioSource::~AudioSource() { HaltChannel(); }
+AudioSource::~AudioSource() {
+    HaltChannel();
+}
 
 void AudioSource::Fields(FieldVisitor& v) {
     v.Field("clip", clip_);
@@ -30,7 +34,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
@@ -52,7 +58,9 @@ void AudioSource::SetMute(bool on) {
     ApplyVolume();
 }
 
-void AudioSource::ApplyVolume() const { AudioDevice::SetVolume(channel_, playId_, mute_ ? 0.0f : volume_); }
+void AudioSource::ApplyVolume() const {
+    AudioDevice::SetVolume(channel_, playId_, mute_ ? 0.0f : volume_);
+}
 
 void AudioSource::Play() {
     HaltChannel();
@@ -94,7 +102,9 @@ void AudioSource::HaltChannel() {
     playId_ = 0;
 }
 
-double AudioSource::Elapsed() const { return paused_ ? pausedAt_ : Now() - startTime_; }
+double AudioSource::Elapsed() const {
+    return paused_ ? pausedAt_ : Now() - startTime_;
+}
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || !clip_) return false;

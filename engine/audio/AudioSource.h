@@ -53,10 +53,10 @@ private:
 
     bool playing_ = false;
     bool paused_ = false;
-    double startTime_ = 0.0;   // unscaled time when play (re)started
-    double pausedAt_ = 0.0;    // elapsed seconds when paused
+    double startTime_ = 0.0;  // unscaled time when play (re)started
+    double pausedAt_ = 0.0;   // elapsed seconds when paused
     int channel_ = -1;
-    long long playId_ = 0;     // tells this play apart on a reused channel
+    long long playId_ = 0;  // tells this play apart on a reused channel
 };
 
 }  // namespace engine

@@ -13,16 +13,22 @@ std::map<std::string, AssetLoaders::Loader>& Loaders() {
 }
 }  // namespace
 
-void AssetLoaders::Register(const std::string& typeName, Loader loader) { Loaders()[typeName] = std::move(loader); }
+void AssetLoaders::Register(const std::string& typeName, Loader loader) {
+    Loaders()[typeName] = std::move(loader);
+}
 
-bool AssetLoaders::Has(const std::string& typeName) { return Loaders().count(typeName) > 0; }
+bool AssetLoaders::Has(const std::string& typeName) {
+    return Loaders().count(typeName) > 0;
+}
 
 static AssetLoaders::Front& CacheFront() {
     static AssetLoaders::Front f;
     return f;
 }
 
-void AssetLoaders::SetCache(Front front) { CacheFront() = std::move(front); }
+void AssetLoaders::SetCache(Front front) {
+    CacheFront() = std::move(front);
+}
 
 std::shared_ptr<Asset> AssetLoaders::Load(const std::string& typeName, const std::string& path) {
     if (CacheFront()) return CacheFront()(typeName, path);

@@ -12,9 +12,15 @@ const std::string kEmpty;
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : kEmpty; }
-const std::string& Component::tag() const { return gameObject_ ? gameObject_->tag() : kEmpty; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+const std::string& Component::name() const {
+    return gameObject_ ? gameObject_->name() : kEmpty;
+}
+const std::string& Component::tag() const {
+    return gameObject_ ? gameObject_->tag() : kEmpty;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !IsDestroying() && gameObject_ && gameObject_->activeInHierarchy();
@@ -51,8 +57,14 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-Coroutine Component::StartCoroutine(Routine routine) { return Runtime::Get().StartRoutine(this, std::move(routine)); }
-void Component::StopCoroutine(const Coroutine& c) { Runtime::Get().StopRoutine(c); }
-void Component::StopAllCoroutines() { Runtime::Get().StopRoutinesOf(this); }
+Coroutine Component::StartCoroutine(Routine routine) {
+    return Runtime::Get().StartRoutine(this, std::move(routine));
+}
+void Component::StopCoroutine(const Coroutine& c) {
+    Runtime::Get().StopRoutine(c);
+}
+void Component::StopAllCoroutines() {
+    Runtime::Get().StopRoutinesOf(this);
+}
 
 }  // namespace engine

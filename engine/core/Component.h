@@ -93,10 +93,12 @@ private:
 };
 
 // Declares the type name of a component class inside its body.
-#define ENGINE_COMPONENT(Type)                                              \
-public:                                                                     \
-    static constexpr const char* kTypeName = #Type;                         \
-    const char* TypeName() const override { return kTypeName; }
+#define ENGINE_COMPONENT(Type)                      \
+public:                                             \
+    static constexpr const char* kTypeName = #Type; \
+    const char* TypeName() const override {         \
+        return kTypeName;                           \
+    }
 
 }  // namespace engine
 

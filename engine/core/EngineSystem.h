@@ -10,11 +10,11 @@ public:
     virtual ~EngineSystem() = default;
     // Order among systems in each phase; lower runs first.
     virtual int Order() const { return 0; }
-    virtual void OnFrameStart() {}           // before physics: input
+    virtual void OnFrameStart() {}               // before physics: input
     virtual void OnPhysicsStep(float /*dt*/) {}  // after the components' FixedUpdate
-    virtual void OnAfterUpdate() {}          // after Update and routines: tweens
-    virtual void OnRender() {}               // after LateUpdate
-    virtual void OnFrameEnd() {}             // after end-of-frame removals
+    virtual void OnAfterUpdate() {}              // after Update and routines: tweens
+    virtual void OnRender() {}                   // after LateUpdate
+    virtual void OnFrameEnd() {}                 // after end-of-frame removals
 };
 
 }  // namespace engine

@@ -78,7 +78,7 @@ public:
                                const ReferenceType& type) = 0;
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& e) {
         int i = static_cast<int>(e);
         Field(name, i);
@@ -104,7 +104,7 @@ public:
     }
 
     template <class T>
-        requires std::is_base_of_v<Asset, T>
+    requires std::is_base_of_v<Asset, T>
     void Field(const char* name, std::shared_ptr<T>& a) {
         std::shared_ptr<Asset> base = a;
         AssetField(name, base, AssetType{T::kAssetType, [](const Asset* x) {

@@ -17,8 +17,7 @@ public:
         if (p) ptr_ = std::static_pointer_cast<T>(p->shared_from_this());
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& o) : ptr_(o.weak()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o) : ptr_(o.weak()) {}
 
     T* get() const {
         auto s = ptr_.lock();

@@ -51,9 +51,15 @@ bool Read(const nlohmann::json& j, std::string& v) {
     v = j.get<std::string>();
     return true;
 }
-bool Read(const nlohmann::json& j, Vector2& v) { return Floats(j, 2, &v.x); }
-bool Read(const nlohmann::json& j, Vector3& v) { return Floats(j, 3, &v.x); }
-bool Read(const nlohmann::json& j, Vector4& v) { return Floats(j, 4, &v.x); }
+bool Read(const nlohmann::json& j, Vector2& v) {
+    return Floats(j, 2, &v.x);
+}
+bool Read(const nlohmann::json& j, Vector3& v) {
+    return Floats(j, 3, &v.x);
+}
+bool Read(const nlohmann::json& j, Vector4& v) {
+    return Floats(j, 4, &v.x);
+}
 bool Read(const nlohmann::json& j, Quaternion& v) {
     float f[4];
     if (Floats(j, 4, f)) {
@@ -90,13 +96,27 @@ bool Read(const nlohmann::json& j, Color& v) {
     }
     return false;
 }
-bool Read(const nlohmann::json& j, Rect& v) { return Floats(j, 4, &v.x); }
+bool Read(const nlohmann::json& j, Rect& v) {
+    return Floats(j, 4, &v.x);
+}
 
-nlohmann::json Write(const Vector2& v) { return {v.x, v.y}; }
-nlohmann::json Write(const Vector3& v) { return {v.x, v.y, v.z}; }
-nlohmann::json Write(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
-nlohmann::json Write(const Quaternion& v) { return {v.x, v.y, v.z, v.w}; }
-nlohmann::json Write(const Color& v) { return {v.r, v.g, v.b, v.a}; }
-nlohmann::json Write(const Rect& v) { return {v.x, v.y, v.width, v.height}; }
+nlohmann::json Write(const Vector2& v) {
+    return {v.x, v.y};
+}
+nlohmann::json Write(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+nlohmann::json Write(const Vector4& v) {
+    return {v.x, v.y, v.z, v.w};
+}
+nlohmann::json Write(const Quaternion& v) {
+    return {v.x, v.y, v.z, v.w};
+}
+nlohmann::json Write(const Color& v) {
+    return {v.r, v.g, v.b, v.a};
+}
+nlohmann::json Write(const Rect& v) {
+    return {v.x, v.y, v.width, v.height};
+}
 
 }  // namespace engine::json_values

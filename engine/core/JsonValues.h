@@ -41,9 +41,7 @@ nlohmann::json Write(const Quaternion& v);
 nlohmann::json Write(const Color& v);
 nlohmann::json Write(const Rect& v);
 template <class T>
-nlohmann::json Write(const T& v)
-    requires(std::is_arithmetic_v<T> || std::is_same_v<T, std::string>)
-{
+nlohmann::json Write(const T& v) requires(std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     return nlohmann::json(v);
 }
 template <class T>

@@ -43,9 +43,15 @@ void Log::Write(LogType type, std::string_view text) {
     LogState& s = State();
     if (s.console) {
         switch (type) {
-            case LogType::Info: s.logger->info("{}", text); break;
-            case LogType::Warning: s.logger->warn("{}", text); break;
-            case LogType::Error: s.logger->error("{}", text); break;
+            case LogType::Info:
+                s.logger->info("{}", text);
+                break;
+            case LogType::Warning:
+                s.logger->warn("{}", text);
+                break;
+            case LogType::Error:
+                s.logger->error("{}", text);
+                break;
         }
     }
     if (std::this_thread::get_id() != s.mainThread) {
@@ -88,6 +94,8 @@ void Log::ResetForTests() {
     s.mainThread = std::this_thread::get_id();
 }
 
-void Log::SetConsoleOutput(bool on) { State().console = on; }
+void Log::SetConsoleOutput(bool on) {
+    State().console = on;
+}
 
 }  // namespace engine

@@ -29,12 +29,12 @@ public:
     JsonReader(const json& j, const Component& owner, const std::map<std::int64_t, GameObject*>* ids)
         : j_(j), owner_(owner), ids_(ids) {}
 
-#define READ_FIELD(T)                                          \
-    void Field(const char* name, T& v) override {              \
-        if (ids_) return;                                      \
-        auto it = j_.find(name);                               \
-        if (it == j_.end()) return;                            \
-        if (!json_values::Read(*it, v)) Wrong(name, #T, *it);  \
+#define READ_FIELD(T)                                         \
+    void Field(const char* name, T& v) override {             \
+        if (ids_) return;                                     \
+        auto it = j_.find(name);                              \
+        if (it == j_.end()) return;                           \
+        if (!json_values::Read(*it, v)) Wrong(name, #T, *it); \
     }
     READ_FIELD(bool)
     READ_FIELD(int)
@@ -123,7 +123,9 @@ private:
             return nullptr;
         }
         auto target = type.pick(*found->second);
-        if (!target) Log::Warningf("{}.{}: object {} has no component of the field's type", owner_.TypeName(), name, id->dump());
+        if (!target)
+            Log::Warningf("{}.{}: object {} has no component of the field's type", owner_.TypeName(), name,
+                          id->dump());
         return target;
     }
 
@@ -141,10 +143,13 @@ private:
 
 class JsonWriter : public FieldVisitor {
 public:
-    JsonWriter(json& out, const std::unordered_map<const Object*, std::int64_t>& ids) : out_(out), ids_(ids) {}
+    JsonWriter(json& out, const std::unordered_map<const Object*, std::int64_t>& ids)
+        : out_(out), ids_(ids) {}
 
-#define WRITE_FIELD(T) \
-    void Field(const char* name, T& v) override { out_[name] = json_values::Write(v); }
+#define WRITE_FIELD(T)                            \
+    void Field(const char* name, T& v) override { \
+        out_[name] = json_values::Write(v);       \
+    }
     WRITE_FIELD(bool)
     WRITE_FIELD(int)
     WRITE_FIELD(std::int64_t)
@@ -164,11 +169,14 @@ public:
     WRITE_FIELD(std::vector<Vector2>)
     WRITE_FIELD(std::vector<Vector3>)
 #undef WRITE_FIELD
-    void Field(const char* name, json& v) override { out_[name] = v; }
+    void Field(const char* name, json& v) override {
+        out_[name] = v;
+    }
     void Reference(const char* name, std::weak_ptr<Object>& target, const ReferenceType&) override {
         out_[name] = Ref(target.lock());
     }
-    void ReferenceList(const char* name, std::vector<std::weak_ptr<Object>>& targets, const ReferenceType&) override {
+    void ReferenceList(const char* name, std::vector<std::weak_ptr<Object>>& targets,
+                       const ReferenceType&) override {
         json a = json::array();
         for (auto& t : targets) a.push_back(Ref(t.lock()));
         out_[name] = a;
@@ -195,9 +203,10 @@ private:
 
 // A copy of one field's value: fields may be visited through temporaries
 // (enums travel as a local int), so nothing may point into the visit.
-using SlotValue = std::variant<bool, int, std::int64_t, float, double, std::string, Vector2, Vector3, Vector4,
-                               Quaternion, Color, Rect, std::vector<int>, std::vector<float>, std::vector<double>,
-                               std::vector<std::string>, std::vector<Vector2>, std::vector<Vector3>, json>;
+using SlotValue =
+    std::variant<bool, int, std::int64_t, float, double, std::string, Vector2, Vector3, Vector4, Quaternion,
+                 Color, Rect, std::vector<int>, std::vector<float>, std::vector<double>,
+                 std::vector<std::string>, std::vector<Vector2>, std::vector<Vector3>, json>;
 
 struct Slot {
     enum Kind { Value, Ref, RefList, AssetRef } kind;
@@ -210,8 +219,10 @@ struct Slot {
 class Collector : public FieldVisitor {
 public:
     std::vector<Slot> slots;
-#define COLLECT(T) \
-    void Field(const char*, T& v) override { slots.push_back(Slot{Slot::Value, SlotValue(std::in_place_type<T>, v)}); }
+#define COLLECT(T)                                                               \
+    void Field(const char*, T& v) override {                                     \
+        slots.push_back(Slot{Slot::Value, SlotValue(std::in_place_type<T>, v)}); \
+    }
     COLLECT(bool)
     COLLECT(int)
     COLLECT(std::int64_t)
@@ -255,8 +266,8 @@ class Assigner : public FieldVisitor {
 public:
     Assigner(const std::vector<Slot>& slots, const CloneMap& map, const char* type)
         : slots_(slots), map_(map), type_(type) {}
-#define ASSIGN(T)                                                 \
-    void Field(const char* name, T& v) override {                 \
+#define ASSIGN(T)                                                             \
+    void Field(const char* name, T& v) override {                             \
         if (const Slot* s = Next(name, Slot::Value)) Take(name, s->value, v); \
     }
     ASSIGN(bool)
@@ -282,7 +293,8 @@ public:
     void Reference(const char* name, std::weak_ptr<Object>& t, const ReferenceType&) override {
         if (const Slot* s = Next(name, Slot::Ref)) t = Map(s->ref);
     }
-    void ReferenceList(const char* name, std::vector<std::weak_ptr<Object>>& ts, const ReferenceType&) override {
+    void ReferenceList(const char* name, std::vector<std::weak_ptr<Object>>& ts,
+                       const ReferenceType&) override {
         if (const Slot* s = Next(name, Slot::RefList)) {
             ts.clear();
             for (auto& r : s->refs) ts.push_back(Map(r));
@@ -304,7 +316,9 @@ private:
     }
     const Slot* Next(const char* name, Slot::Kind kind) {
         if (failed_ || i_ >= slots_.size() || slots_[i_].kind != kind) {
-            if (!failed_) Log::Errorf("clone of {}: field {} does not match its source; later fields keep defaults", type_, name);
+            if (!failed_)
+                Log::Errorf("clone of {}: field {} does not match its source; later fields keep defaults",
+                            type_, name);
             failed_ = true;
             return nullptr;
         }
@@ -364,20 +378,30 @@ static void ApplyObjectSettings(GameObject* g, const json& j) {
     Vector3 v;
     Quaternion q;
     if (auto it = j.find("position"); it != j.end()) {
-        if (json_values::Read(*it, v)) t->SetLocalPosition(v);
-        else if (Vector2 v2; json_values::Read(*it, v2)) t->SetLocalPosition({v2.x, v2.y, 0.0f});
-        else Log::Warningf("object \"{}\": bad position", g->name());
+        if (json_values::Read(*it, v))
+            t->SetLocalPosition(v);
+        else if (Vector2 v2; json_values::Read(*it, v2))
+            t->SetLocalPosition({v2.x, v2.y, 0.0f});
+        else
+            Log::Warningf("object \"{}\": bad position", g->name());
     }
     if (auto it = j.find("rotation"); it != j.end()) {
-        if (it->is_number()) t->SetLocalRotation(QuaternionEuler(0, 0, it->get<float>()));
-        else if (json_values::Read(*it, q)) t->SetLocalRotation(q);
-        else Log::Warningf("object \"{}\": bad rotation", g->name());
+        if (it->is_number())
+            t->SetLocalRotation(QuaternionEuler(0, 0, it->get<float>()));
+        else if (json_values::Read(*it, q))
+            t->SetLocalRotation(q);
+        else
+            Log::Warningf("object \"{}\": bad rotation", g->name());
     }
     if (auto it = j.find("scale"); it != j.end()) {
-        if (json_values::Read(*it, v)) t->SetLocalScale(v);
-        else if (Vector2 v2; json_values::Read(*it, v2)) t->SetLocalScale({v2.x, v2.y, 1.0f});
-        else if (it->is_number()) t->SetLocalScale(Vector3(it->get<float>()));
-        else Log::Warningf("object \"{}\": bad scale", g->name());
+        if (json_values::Read(*it, v))
+            t->SetLocalScale(v);
+        else if (Vector2 v2; json_values::Read(*it, v2))
+            t->SetLocalScale({v2.x, v2.y, 1.0f});
+        else if (it->is_number())
+            t->SetLocalScale(Vector3(it->get<float>()));
+        else
+            Log::Warningf("object \"{}\": bad scale", g->name());
     }
 }
 
@@ -532,8 +556,8 @@ GameObject* ObjectSerializer::Clone(const GameObject& original, Transform* paren
                                     const Quaternion* rotation) {
     CloneMap map;
     std::vector<std::pair<const Component*, Component*>> pairs;
-    std::function<GameObject*(const GameObject&, Transform*, bool)> build = [&](const GameObject& src, Transform* p,
-                                                                                bool isRoot) {
+    std::function<GameObject*(const GameObject&, Transform*, bool)> build = [&](const GameObject& src,
+                                                                                Transform* p, bool isRoot) {
         GameObject* g = GameObject::Create(src.name());
         SerializerAccess::SetActiveSilently(g, isRoot ? false : src.activeSelf());
         g->SetTag(src.tag());

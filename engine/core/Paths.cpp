@@ -42,7 +42,11 @@ std::filesystem::path Paths::UserDataDir() {
     return dir;
 }
 
-void Paths::SetAssetsRoot(const std::filesystem::path& p) { AssetsOverride() = p; }
-void Paths::SetUserDataDir(const std::filesystem::path& p) { UserDataOverride() = p; }
+void Paths::SetAssetsRoot(const std::filesystem::path& p) {
+    AssetsOverride() = p;
+}
+void Paths::SetUserDataDir(const std::filesystem::path& p) {
+    UserDataOverride() = p;
+}
 
 }  // namespace engine

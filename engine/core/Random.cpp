@@ -10,9 +10,13 @@ std::mt19937& Generator() {
 }
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
-float Random::value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator()); }
+float Random::value() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator());
+}
 
 float Random::Range(float min, float max) {
     if (max < min) std::swap(min, max);

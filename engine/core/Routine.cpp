@@ -5,7 +5,9 @@
 
 namespace engine {
 namespace {
-Runtime::TimeState& T() { return Runtime::Get().time; }
+Runtime::TimeState& T() {
+    return Runtime::Get().time;
+}
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {

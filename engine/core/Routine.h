@@ -38,8 +38,8 @@ struct WaitForFixedUpdate {};
 // be freed twice; the awaiting routine owns the predicate instead.
 struct ConditionalWait {
     template <class F>
-        requires std::is_invocable_r_v<bool, F&>
-    ConditionalWait(F f) : predicate(new std::function<bool()>(std::move(f))) {
+    requires std::is_invocable_r_v<bool, F&> ConditionalWait(F f)
+        : predicate(new std::function<bool()>(std::move(f))) {
         static_assert(std::is_trivially_destructible_v<F>,
                       "capture by reference ([&]) or plain values in a wait's predicate");
     }
@@ -55,20 +55,32 @@ struct WaitWhile : ConditionalWait {
 class Routine;
 struct RoutineState;
 
-enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedUpdate, Until, While, Child };
+enum class WaitKind {
+    None,
+    NextFrame,
+    Seconds,
+    SecondsRealtime,
+    EndOfFrame,
+    FixedUpdate,
+    Until,
+    While,
+    Child
+};
 
 class Routine {
 public:
     struct promise_type {
         std::weak_ptr<RoutineState> state;
         WaitKind wait = WaitKind::None;
-        double until = 0.0;           // time the wait ends (seconds waits)
-        long long frame = 0;          // frame in which the wait began
-        long long fixedStep = 0;      // physics step count when the wait began
+        double until = 0.0;       // time the wait ends (seconds waits)
+        long long frame = 0;      // frame in which the wait began
+        long long fixedStep = 0;  // physics step count when the wait began
         std::unique_ptr<std::function<bool()>> predicate;
         std::weak_ptr<RoutineState> child;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -68,7 +68,9 @@ std::vector<EngineSystem*> Runtime::SortedSystems() const {
     return out;
 }
 
-void Runtime::RegisterComponent(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+void Runtime::RegisterComponent(const std::shared_ptr<Component>& c) {
+    components_.push_back(c);
+}
 
 void Runtime::QueueStart(Component* c) {
     if (!c->started_) pendingStart_.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
@@ -250,7 +252,9 @@ void Runtime::StopState(const std::shared_ptr<RoutineState>& s) {
     if (auto child = s->handle ? s->handle.promise().child.lock() : nullptr) StopState(child);
 }
 
-void Runtime::StopRoutine(const Coroutine& c) { StopState(c.state().lock()); }
+void Runtime::StopRoutine(const Coroutine& c) {
+    StopState(c.state().lock());
+}
 
 void Runtime::StopRoutinesOf(const Component* host) {
     for (auto& s : routines_) {
@@ -263,18 +267,27 @@ void Runtime::StopRoutinesOf(const Component* host) {
 bool Runtime::ReadyToResume(const RoutineState& s, WaitKind phase) const {
     const auto& p = s.handle.promise();
     switch (p.wait) {
-        case WaitKind::FixedUpdate: return phase == WaitKind::FixedUpdate && time.fixedStepCount > p.fixedStep;
-        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
-        case WaitKind::NextFrame: return phase == WaitKind::NextFrame && time.frameCount > p.frame;
+        case WaitKind::FixedUpdate:
+            return phase == WaitKind::FixedUpdate && time.fixedStepCount > p.fixedStep;
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame;
+        case WaitKind::NextFrame:
+            return phase == WaitKind::NextFrame && time.frameCount > p.frame;
         case WaitKind::Seconds:
-            return phase == WaitKind::NextFrame && time.frameCount > p.frame && time.time + kTimeEpsilon >= p.until;
+            return phase == WaitKind::NextFrame && time.frameCount > p.frame &&
+                   time.time + kTimeEpsilon >= p.until;
         case WaitKind::SecondsRealtime:
             return phase == WaitKind::NextFrame && time.frameCount > p.frame &&
                    time.realtime + kTimeEpsilon >= p.until;
-        case WaitKind::Until: return phase == WaitKind::NextFrame && time.frameCount > p.frame && p.predicate && (*p.predicate)();
-        case WaitKind::While: return phase == WaitKind::NextFrame && time.frameCount > p.frame && !(p.predicate && (*p.predicate)());
+        case WaitKind::Until:
+            return phase == WaitKind::NextFrame && time.frameCount > p.frame && p.predicate &&
+                   (*p.predicate)();
+        case WaitKind::While:
+            return phase == WaitKind::NextFrame && time.frameCount > p.frame &&
+                   !(p.predicate && (*p.predicate)());
         case WaitKind::None:
-        case WaitKind::Child: return false;
+        case WaitKind::Child:
+            return false;
     }
     return false;
 }

@@ -64,7 +64,8 @@ public:
     Coroutine StartRoutine(Component* host, Routine routine);
     // Starts `routine` on the host of `parent`, to resume `parent` when it
     // ends; null when it ended before its first wait.
-    std::shared_ptr<RoutineState> StartChildRoutine(const std::shared_ptr<RoutineState>& parent, Routine routine);
+    std::shared_ptr<RoutineState> StartChildRoutine(const std::shared_ptr<RoutineState>& parent,
+                                                    Routine routine);
     void StopRoutine(const Coroutine& c);
     void StopRoutinesOf(const Component* host);
 

@@ -16,7 +16,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-void Scene::Adopt(std::shared_ptr<GameObject> g) { objects_.push_back(std::move(g)); }
+void Scene::Adopt(std::shared_ptr<GameObject> g) {
+    objects_.push_back(std::move(g));
+}
 
 std::shared_ptr<GameObject> Scene::Release(GameObject* g) {
     auto it = std::find_if(objects_.begin(), objects_.end(),

@@ -17,7 +17,9 @@ SceneManager::SceneManager() {
     active_ = scenes_.back().get();
 }
 
-SceneManager::~SceneManager() { DestroyAll(); }
+SceneManager::~SceneManager() {
+    DestroyAll();
+}
 
 Scene* SceneManager::GetActiveScene() {
     if (!active_) {
@@ -38,7 +40,9 @@ Scene* SceneManager::persistentScene() {
     return persistent_.get();
 }
 
-int SceneManager::sceneCount() const { return static_cast<int>(scenes_.size()); }
+int SceneManager::sceneCount() const {
+    return static_cast<int>(scenes_.size());
+}
 
 std::vector<Scene*> SceneManager::loadedScenes() const {
     std::vector<Scene*> out;
@@ -83,7 +87,8 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     return DoLoad(name, text, mode) != nullptr;
 }
 
-Scene* SceneManager::LoadSceneFromText(const std::string& name, const std::string& jsonText, LoadSceneMode mode) {
+Scene* SceneManager::LoadSceneFromText(const std::string& name, const std::string& jsonText,
+                                       LoadSceneMode mode) {
     return DoLoad(name, jsonText, mode);
 }
 

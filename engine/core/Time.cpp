@@ -5,17 +5,35 @@
 
 namespace engine {
 namespace {
-Runtime::TimeState& T() { return Runtime::Get().time; }
+Runtime::TimeState& T() {
+    return Runtime::Get().time;
+}
 }  // namespace
 
-float Time::deltaTime() { return T().inFixedStep ? T().fixedDeltaTime * T().timeScale : T().deltaTime; }
-float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(T().inFixedStep ? T().fixedTime : T().time); }
-double Time::timeAsDouble() { return T().inFixedStep ? T().fixedTime : T().time; }
-float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(T().realtime); }
-double Time::realtimeSinceStartupAsDouble() { return T().realtime; }
-float Time::fixedDeltaTime() { return T().fixedDeltaTime; }
+float Time::deltaTime() {
+    return T().inFixedStep ? T().fixedDeltaTime * T().timeScale : T().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return T().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(T().inFixedStep ? T().fixedTime : T().time);
+}
+double Time::timeAsDouble() {
+    return T().inFixedStep ? T().fixedTime : T().time;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(T().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(T().realtime);
+}
+double Time::realtimeSinceStartupAsDouble() {
+    return T().realtime;
+}
+float Time::fixedDeltaTime() {
+    return T().fixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(float dt) {
     if (!(dt > 0.0f)) {
         Log::Errorf("fixed time step must be positive, got {}", dt);
@@ -23,8 +41,12 @@ void Time::SetFixedDeltaTime(float dt) {
     }
     T().fixedDeltaTime = dt;
 }
-float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
-float Time::timeScale() { return T().timeScale; }
+float Time::fixedTime() {
+    return static_cast<float>(T().fixedTime);
+}
+float Time::timeScale() {
+    return T().timeScale;
+}
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
         Log::Errorf("time scale must be zero or more, got {}", scale);
@@ -32,7 +54,11 @@ void Time::SetTimeScale(float scale) {
     }
     T().timeScale = scale;
 }
-long long Time::frameCount() { return T().frameCount; }
-bool Time::inFixedTimeStep() { return T().inFixedStep; }
+long long Time::frameCount() {
+    return T().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return T().inFixedStep;
+}
 
 }  // namespace engine

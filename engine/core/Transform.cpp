@@ -47,7 +47,9 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+    return Vector3(localToWorldMatrix()[3]);
+}
 
 Quaternion Transform::rotation() const {
     Quaternion q = localRotation_;
@@ -128,7 +130,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (cur && start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_)
             if (c->gameObject()->name() == part) {

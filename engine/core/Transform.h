@@ -50,7 +50,9 @@ public:
     Vector3 InverseTransformVector(const Vector3& v) const;
 
     void Translate(const Vector3& d) { SetPosition(position() + d); }
-    void Rotate(const Vector3& eulerDegrees) { SetLocalRotation(localRotation_ * QuaternionEuler(eulerDegrees)); }
+    void Rotate(const Vector3& eulerDegrees) {
+        SetLocalRotation(localRotation_ * QuaternionEuler(eulerDegrees));
+    }
 
     // Hierarchy.
     Transform* parent() const { return parent_; }

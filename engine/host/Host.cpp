@@ -100,7 +100,9 @@ int Host::AddEventListener(std::function<void(const void*)> listener) {
     return nextListener++;
 }
 
-void Host::RemoveEventListener(int id) { Listeners().erase(id); }
+void Host::RemoveEventListener(int id) {
+    Listeners().erase(id);
+}
 
 bool Host::Init() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -115,8 +117,9 @@ bool Host::Init() {
     if (headless_) {
         device = RenderDevice::CreateHeadless(options_.width, options_.height);
     } else {
-        SDL_Window* w = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options_.width, options_.height, SDL_WINDOW_RESIZABLE);
+        SDL_Window* w =
+            SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, SDL_WINDOW_RESIZABLE);
         if (!w) {
             Log::Warningf("cannot open a window ({}); running headless", SDL_GetError());
             headless_ = true;
@@ -138,7 +141,8 @@ bool Host::Init() {
     Runtime::Get().GetSystem<RenderSystem>().SetDevice(device);
     InputSystem::Get().SetScreenSize(device->width(), device->height());
     PointerRouter::Install();
-    Log::Infof("host started {} at {}x{}", headless_ ? "headless" : "in a window", options_.width, options_.height);
+    Log::Infof("host started {} at {}x{}", headless_ ? "headless" : "in a window", options_.width,
+               options_.height);
     return true;
 }
 
@@ -167,7 +171,8 @@ int Host::Run() {
             last = now;
         }
         if (!options_.screenshot.empty() && options_.frames >= 0 && frame + 1 == options_.frames)
-            if (RenderDevice* d = Runtime::Get().GetSystem<RenderSystem>().device()) d->presentEnabled = false;
+            if (RenderDevice* d = Runtime::Get().GetSystem<RenderSystem>().device())
+                d->presentEnabled = false;
         Runtime::Get().Step(dt);
         ++frame;
     }

@@ -20,7 +20,7 @@ struct HostOptions {
     int height = 960;
     std::string title = "Slice";
     std::string scene;
-    bool ok = true;        // false when the arguments could not be read
+    bool ok = true;  // false when the arguments could not be read
     std::string error;
 };
 

@@ -12,10 +12,12 @@ void PointerRouter::Install() {
     Runtime::Get().GetSystem<PointerRouter>();
     Input::SetScreenToWorld([](const Vector3& screen) {
         if (Camera* cam = Camera::main()) return cam->ScreenToWorldPoint(screen);
-        return Input::OrthographicScreenToWorld(screen, Vector3(0, 0, -10), 5.0f,
-                                                {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+        return Input::OrthographicScreenToWorld(
+            screen, Vector3(0, 0, -10), 5.0f,
+            {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     });
-    Input::SetPointerOverUI([](int pointerId) { return EventSystem::current().IsPointerOverGameObject(pointerId); });
+    Input::SetPointerOverUI(
+        [](int pointerId) { return EventSystem::current().IsPointerOverGameObject(pointerId); });
 }
 
 void PointerRouter::OnFrameStart() {

@@ -31,7 +31,8 @@ void ImGuiRenderer::Render(ImDrawData* data, void* sdlRenderer) {
     const ImVec2 scale = data->FramebufferScale;
     if (data->DisplaySize.x * scale.x <= 0 || data->DisplaySize.y * scale.y <= 0) return;
 
-    SDL_Texture* font = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, fontWidth_, fontHeight_);
+    SDL_Texture* font =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, fontWidth_, fontHeight_);
     if (!font) {
         Log::Errorf("cannot upload the debug overlay's font: {}", SDL_GetError());
         return;
@@ -68,20 +69,21 @@ void ImGuiRenderer::Render(ImDrawData* data, void* sdlRenderer) {
             const float x1 = std::min(static_cast<float>(outW), (cmd.ClipRect.z - off.x) * scale.x);
             const float y1 = std::min(static_cast<float>(outH), (cmd.ClipRect.w - off.y) * scale.y);
             if (x1 <= x0 || y1 <= y0 || cmd.ElemCount == 0) continue;
-            const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::ceil(x1 - x0)),
-                                static_cast<int>(std::ceil(y1 - y0))};
+            const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0),
+                                static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0))};
             SDL_RenderSetClipRect(r, &clip);
             if (cmd.VtxOffset >= static_cast<unsigned>(list->VtxBuffer.Size) ||
                 cmd.IdxOffset + cmd.ElemCount > static_cast<unsigned>(list->IdxBuffer.Size))
                 continue;
-            auto* tex = cmd.TextureId == static_cast<ImTextureID>(&fontTag) ? font
-                                                                              : static_cast<SDL_Texture*>(cmd.TextureId);
+            auto* tex = cmd.TextureId == static_cast<ImTextureID>(&fontTag)
+                            ? font
+                            : static_cast<SDL_Texture*>(cmd.TextureId);
             const ImDrawVert* base = vtx + cmd.VtxOffset;
             const int count = list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset);
             const int stride = static_cast<int>(sizeof(ImDrawVert));
             if (SDL_RenderGeometryRaw(r, tex, xy_.data() + 2 * cmd.VtxOffset, 2 * sizeof(float),
-                                      reinterpret_cast<const SDL_Color*>(&base->col), stride, &base->uv.x, stride,
-                                      count, idx + cmd.IdxOffset, static_cast<int>(cmd.ElemCount),
+                                      reinterpret_cast<const SDL_Color*>(&base->col), stride, &base->uv.x,
+                                      stride, count, idx + cmd.IdxOffset, static_cast<int>(cmd.ElemCount),
                                       sizeof(ImDrawIdx)) != 0) {
                 Log::Errorf("drawing the debug overlay failed: {}", SDL_GetError());
                 continue;

@@ -1,8 +1,8 @@
 #include "engine/imgui/ImGuiSystem.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <algorithm>
 
@@ -48,9 +48,15 @@ void ImGuiSystem::RemoveGuiCallback(int id) {
     std::erase_if(callbacks_, [id](const auto& c) { return c.first == id; });
 }
 
-bool ImGuiSystem::WantCaptureMouse() const { return ImGui::GetIO().WantCaptureMouse; }
-bool ImGuiSystem::WantCaptureKeyboard() const { return ImGui::GetIO().WantCaptureKeyboard; }
-int ImGuiSystem::renderedTriangles() const { return renderer_->renderedTriangles(); }
+bool ImGuiSystem::WantCaptureMouse() const {
+    return ImGui::GetIO().WantCaptureMouse;
+}
+bool ImGuiSystem::WantCaptureKeyboard() const {
+    return ImGui::GetIO().WantCaptureKeyboard;
+}
+int ImGuiSystem::renderedTriangles() const {
+    return renderer_->renderedTriangles();
+}
 
 void ImGuiSystem::HandleSdlEvent(const void* raw) {
     const auto* e = static_cast<const SDL_Event*>(raw);
@@ -67,8 +73,10 @@ void ImGuiSystem::HandleSdlEvent(const void* raw) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            const int b = e->button.button == SDL_BUTTON_LEFT ? 0 : e->button.button == SDL_BUTTON_RIGHT ? 1
-                        : e->button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+            const int b = e->button.button == SDL_BUTTON_LEFT     ? 0
+                          : e->button.button == SDL_BUTTON_RIGHT  ? 1
+                          : e->button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                  : -1;
             io.MousePos = ImVec2(static_cast<float>(e->button.x), static_cast<float>(e->button.y));
             if (b < 0) break;
             held_[b] = e->type == SDL_MOUSEBUTTONDOWN;
@@ -79,8 +87,11 @@ void ImGuiSystem::HandleSdlEvent(const void* raw) {
             io.MouseWheel += static_cast<float>(e->wheel.y);
             io.MouseWheelH += static_cast<float>(e->wheel.x);
             break;
-        case SDL_TEXTINPUT: io.AddInputCharactersUTF8(e->text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            io.AddInputCharactersUTF8(e->text.text);
+            break;
+        default:
+            break;
     }
 }
 
@@ -93,7 +104,8 @@ void ImGuiSystem::OnFrameStart() {
     if (!platformBackend_ && sdlRenderer)
         if (SDL_Window* w = SDL_RenderGetWindow(sdlRenderer))
             platformBackend_ = ImGui_ImplSDL2_InitForSDLRenderer(w);
-    int outW = device ? device->width() : Screen::width(), outH = device ? device->height() : Screen::height();
+    int outW = device ? device->width() : Screen::width(),
+        outH = device ? device->height() : Screen::height();
     if (platformBackend_) {
         ImGui_ImplSDL2_NewFrame();
         if (io.DisplaySize.x > 0 && io.DisplaySize.y > 0)

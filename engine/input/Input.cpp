@@ -5,11 +5,17 @@
 
 namespace engine {
 namespace {
-KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
-bool ValidButton(int b) { return b >= 0 && b <= 2; }
+KeyCode MouseKey(int button) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
+}
+bool ValidButton(int b) {
+    return b >= 0 && b <= 2;
+}
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(InputSystem::Get().touches().size()); }
+int Input::touchCount() {
+    return static_cast<int>(InputSystem::Get().touches().size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& t = InputSystem::Get().touches();
@@ -20,36 +26,76 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<size_t>(index)];
 }
 
-std::vector<Touch> Input::touches() { return InputSystem::Get().touches(); }
+std::vector<Touch> Input::touches() {
+    return InputSystem::Get().touches();
+}
 
-bool Input::GetMouseButton(int b) { return ValidButton(b) && InputSystem::Get().Key(MouseKey(b)); }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && InputSystem::Get().KeyDown(MouseKey(b)); }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && InputSystem::Get().KeyUp(MouseKey(b)); }
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && InputSystem::Get().Key(MouseKey(b));
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && InputSystem::Get().KeyDown(MouseKey(b));
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && InputSystem::Get().KeyUp(MouseKey(b));
+}
 
-Vector3 Input::mousePosition() { return Vector3(InputSystem::Get().mousePosition(), 0.0f); }
-Vector2 Input::mouseScrollDelta() { return InputSystem::Get().mouseScrollDelta(); }
+Vector3 Input::mousePosition() {
+    return Vector3(InputSystem::Get().mousePosition(), 0.0f);
+}
+Vector2 Input::mouseScrollDelta() {
+    return InputSystem::Get().mouseScrollDelta();
+}
 
-bool Input::GetKey(KeyCode key) { return InputSystem::Get().Key(key); }
-bool Input::GetKeyDown(KeyCode key) { return InputSystem::Get().KeyDown(key); }
-bool Input::GetKeyUp(KeyCode key) { return InputSystem::Get().KeyUp(key); }
+bool Input::GetKey(KeyCode key) {
+    return InputSystem::Get().Key(key);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return InputSystem::Get().KeyDown(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return InputSystem::Get().KeyUp(key);
+}
 
 static KeyCode NamedKey(const std::string& name) {
     const KeyCode k = KeyCodeFromName(name);
     if (k == KeyCode::None) Log::Errorf("Input: unknown key name \"{}\"", name);
     return k;
 }
-bool Input::GetKey(const std::string& name) { return GetKey(NamedKey(name)); }
-bool Input::GetKeyDown(const std::string& name) { return GetKeyDown(NamedKey(name)); }
-bool Input::GetKeyUp(const std::string& name) { return GetKeyUp(NamedKey(name)); }
-bool Input::anyKey() { return InputSystem::Get().anyKey(); }
-bool Input::anyKeyDown() { return InputSystem::Get().anyKeyDown(); }
+bool Input::GetKey(const std::string& name) {
+    return GetKey(NamedKey(name));
+}
+bool Input::GetKeyDown(const std::string& name) {
+    return GetKeyDown(NamedKey(name));
+}
+bool Input::GetKeyUp(const std::string& name) {
+    return GetKeyUp(NamedKey(name));
+}
+bool Input::anyKey() {
+    return InputSystem::Get().anyKey();
+}
+bool Input::anyKeyDown() {
+    return InputSystem::Get().anyKeyDown();
+}
 
-float Input::GetAxis(const std::string& name) { return InputSystem::Get().Axis(name, false); }
-float Input::GetAxisRaw(const std::string& name) { return InputSystem::Get().Axis(name, true); }
-bool Input::GetButton(const std::string& name) { return InputSystem::Get().Button(name, 0); }
-bool Input::GetButtonDown(const std::string& name) { return InputSystem::Get().Button(name, 1); }
-bool Input::GetButtonUp(const std::string& name) { return InputSystem::Get().Button(name, 2); }
-void Input::ResetInputAxes() { InputSystem::Get().ResetAxes(); }
+float Input::GetAxis(const std::string& name) {
+    return InputSystem::Get().Axis(name, false);
+}
+float Input::GetAxisRaw(const std::string& name) {
+    return InputSystem::Get().Axis(name, true);
+}
+bool Input::GetButton(const std::string& name) {
+    return InputSystem::Get().Button(name, 0);
+}
+bool Input::GetButtonDown(const std::string& name) {
+    return InputSystem::Get().Button(name, 1);
+}
+bool Input::GetButtonUp(const std::string& name) {
+    return InputSystem::Get().Button(name, 2);
+}
+void Input::ResetInputAxes() {
+    InputSystem::Get().ResetAxes();
+}
 
 Vector3 Input::ScreenToWorldPoint(const Vector3& screenPoint) {
     auto& s = InputSystem::Get();
@@ -76,6 +122,8 @@ bool Input::IsPointerOverUI(int pointerId) {
     return s.pointerOverUI ? s.pointerOverUI(pointerId) : false;
 }
 
-void Input::SetPointerOverUI(std::function<bool(int)> test) { InputSystem::Get().pointerOverUI = std::move(test); }
+void Input::SetPointerOverUI(std::function<bool(int)> test) {
+    InputSystem::Get().pointerOverUI = std::move(test);
+}
 
 }  // namespace engine

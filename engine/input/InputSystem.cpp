@@ -18,72 +18,117 @@ namespace {
 
 KeyCode FromSdlKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
     switch (k) {
-        case SDLK_KP_0: return KeyCode::Keypad0;
-        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        default: return KeyCode::None;
+        case SDLK_KP_0:
+            return KeyCode::Keypad0;
+        case SDLK_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        default:
+            return KeyCode::None;
     }
 }
 
 // SDL controller buttons to the Xbox-layout joystick buttons.
 KeyCode FromSdlButton(int b) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: return KeyCode::JoystickButton0;
-        case SDL_CONTROLLER_BUTTON_B: return KeyCode::JoystickButton1;
-        case SDL_CONTROLLER_BUTTON_X: return KeyCode::JoystickButton2;
-        case SDL_CONTROLLER_BUTTON_Y: return KeyCode::JoystickButton3;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::JoystickButton4;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::JoystickButton5;
-        case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::JoystickButton6;
-        case SDL_CONTROLLER_BUTTON_START: return KeyCode::JoystickButton7;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return KeyCode::JoystickButton8;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return KeyCode::JoystickButton9;
-        default: return KeyCode::None;
+        case SDL_CONTROLLER_BUTTON_A:
+            return KeyCode::JoystickButton0;
+        case SDL_CONTROLLER_BUTTON_B:
+            return KeyCode::JoystickButton1;
+        case SDL_CONTROLLER_BUTTON_X:
+            return KeyCode::JoystickButton2;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return KeyCode::JoystickButton3;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return KeyCode::JoystickButton4;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return KeyCode::JoystickButton5;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return KeyCode::JoystickButton6;
+        case SDL_CONTROLLER_BUTTON_START:
+            return KeyCode::JoystickButton7;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return KeyCode::JoystickButton8;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return KeyCode::JoystickButton9;
+        default:
+            return KeyCode::None;
     }
 }
 
 int MouseButtonOf(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
-KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
+KeyCode MouseKey(int button) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
+}
 
 }  // namespace
 
 InputSystem::InputSystem() = default;
 InputSystem::~InputSystem() = default;
 
-InputSystem& InputSystem::Get() { return Runtime::Get().GetSystem<InputSystem>(); }
+InputSystem& InputSystem::Get() {
+    return Runtime::Get().GetSystem<InputSystem>();
+}
 
 // ---- events ----
 
@@ -155,13 +200,19 @@ void InputSystem::HandleSdlEvent(const void* sdlEvent) {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches are read as touches
             const int b = MouseButtonOf(e.button.button);
             if (b < 0) break;
-            Queue({Event::Kind::MouseMove, 0, 0, {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)}});
+            Queue({Event::Kind::MouseMove,
+                   0,
+                   0,
+                   {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)}});
             Queue({Event::Kind::MouseButton, b, e.type == SDL_MOUSEBUTTONDOWN ? 1 : 0});
             break;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Queue({Event::Kind::MouseMove, 0, 0, {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)}});
+            Queue({Event::Kind::MouseMove,
+                   0,
+                   0,
+                   {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)}});
             break;
         case SDL_MOUSEWHEEL:
             Queue({Event::Kind::Wheel, 0, 0, {}, e.wheel.preciseY});
@@ -170,10 +221,11 @@ void InputSystem::HandleSdlEvent(const void* sdlEvent) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const Vector2 p(e.tfinger.x * static_cast<float>(screenWidth_), (1.0f - e.tfinger.y) * h);
-            const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                      : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                               : TouchPhase::Moved;
-            Queue({Event::Kind::Touch, static_cast<long long>(e.tfinger.fingerId), static_cast<int>(phase), p});
+            Queue(
+                {Event::Kind::Touch, static_cast<long long>(e.tfinger.fingerId), static_cast<int>(phase), p});
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -183,7 +235,8 @@ void InputSystem::HandleSdlEvent(const void* sdlEvent) {
             static const int map[] = {0, 1, 2, 3, 4, 5};  // SDL's axis order matches ours
             if (e.caxis.axis >= SDL_CONTROLLER_AXIS_MAX) break;
             float v = static_cast<float>(e.caxis.value) / 32767.0f;
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY || e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) v = -v;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY || e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY)
+                v = -v;
             Queue({Event::Kind::ControllerAxis, map[e.caxis.axis], 0, {}, std::clamp(v, -1.0f, 1.0f)});
             break;
         }
@@ -193,10 +246,16 @@ void InputSystem::HandleSdlEvent(const void* sdlEvent) {
             const int b = e.cbutton.button;
             // The pad is read as axes 6 (x) and 7 (y).
             if (b == SDL_CONTROLLER_BUTTON_DPAD_LEFT || b == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
-                Queue({Event::Kind::ControllerAxis, 6, 0, {},
+                Queue({Event::Kind::ControllerAxis,
+                       6,
+                       0,
+                       {},
                        down ? (b == SDL_CONTROLLER_BUTTON_DPAD_RIGHT ? 1.0f : -1.0f) : 0.0f});
             else if (b == SDL_CONTROLLER_BUTTON_DPAD_UP || b == SDL_CONTROLLER_BUTTON_DPAD_DOWN)
-                Queue({Event::Kind::ControllerAxis, 7, 0, {},
+                Queue({Event::Kind::ControllerAxis,
+                       7,
+                       0,
+                       {},
                        down ? (b == SDL_CONTROLLER_BUTTON_DPAD_UP ? 1.0f : -1.0f) : 0.0f});
             else if (KeyCode k = FromSdlButton(b); k != KeyCode::None)
                 Queue({Event::Kind::Key, static_cast<int>(k), down ? 1 : 0});
@@ -227,8 +286,9 @@ void InputSystem::ApplyTouch(const Event& e, std::deque<Event>& later) {
     const auto phase = static_cast<TouchPhase>(e.action);
     auto it = std::find_if(slots_.begin(), slots_.end(), [&](const TouchSlot& s) { return s.rawId == e.id; });
     // Events behind one that waits for the next frame wait too.
-    const bool blocked = std::any_of(later.begin(), later.end(),
-                                     [&](const Event& l) { return l.kind == Event::Kind::Touch && l.id == e.id; });
+    const bool blocked = std::any_of(later.begin(), later.end(), [&](const Event& l) {
+        return l.kind == Event::Kind::Touch && l.id == e.id;
+    });
     if (blocked) {
         later.push_back(e);
         return;
@@ -241,7 +301,8 @@ void InputSystem::ApplyTouch(const Event& e, std::deque<Event>& later) {
         }
         if (static_cast<int>(slots_.size()) >= kMaxTouches) return;
         int id = 0;
-        while (std::any_of(slots_.begin(), slots_.end(), [&](const TouchSlot& s) { return s.touch.fingerId == id; }))
+        while (std::any_of(slots_.begin(), slots_.end(),
+                           [&](const TouchSlot& s) { return s.touch.fingerId == id; }))
             ++id;
         TouchSlot slot{e.id, Touch{}, true};
         slot.touch.fingerId = id;
@@ -290,12 +351,24 @@ void InputSystem::OnFrameStart() {
     pending_.clear();
     for (const Event& e : events) {
         switch (e.kind) {
-            case Event::Kind::Touch: ApplyTouch(e, later); break;
-            case Event::Kind::MouseButton: ApplyKey(MouseKey(static_cast<int>(e.id)), e.action != 0); break;
-            case Event::Kind::MouseMove: mousePosition_ = e.position; break;
-            case Event::Kind::Wheel: wheel_ += e.value; break;
-            case Event::Kind::Key: ApplyKey(static_cast<KeyCode>(e.id), e.action != 0); break;
-            case Event::Kind::ControllerAxis: controller_[static_cast<size_t>(e.id)] = e.value; break;
+            case Event::Kind::Touch:
+                ApplyTouch(e, later);
+                break;
+            case Event::Kind::MouseButton:
+                ApplyKey(MouseKey(static_cast<int>(e.id)), e.action != 0);
+                break;
+            case Event::Kind::MouseMove:
+                mousePosition_ = e.position;
+                break;
+            case Event::Kind::Wheel:
+                wheel_ += e.value;
+                break;
+            case Event::Kind::Key:
+                ApplyKey(static_cast<KeyCode>(e.id), e.action != 0);
+                break;
+            case Event::Kind::ControllerAxis:
+                controller_[static_cast<size_t>(e.id)] = e.value;
+                break;
         }
     }
     pending_ = std::move(later);
@@ -312,7 +385,8 @@ void InputSystem::OnFrameStart() {
         float& v = smoothed_[a.name];
         if (a.snap && target != 0.0f && v * target < 0.0f) v = 0.0f;
         if (target != 0.0f)
-            v = target > v ? std::min(target, v + a.sensitivity * dt) : std::max(target, v - a.sensitivity * dt);
+            v = target > v ? std::min(target, v + a.sensitivity * dt)
+                           : std::max(target, v - a.sensitivity * dt);
         else
             v = v > 0.0f ? std::max(0.0f, v - a.gravity * dt) : std::min(0.0f, v + a.gravity * dt);
     }

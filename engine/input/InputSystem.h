@@ -47,7 +47,9 @@ public:
     static void InjectControllerAxis(int axis, float value);
 
     void SetScreenSize(int width, int height);
-    Vector2 screenSize() const { return {static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)}; }
+    Vector2 screenSize() const {
+        return {static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
+    }
 
     // Axes and buttons; LoadSettings replaces them (false and an error line
     // when the file cannot be read). Without a call, the first query loads

@@ -8,24 +8,36 @@ namespace {
 const std::map<KeyCode, std::string>& Names() {
     static const std::map<KeyCode, std::string> names = [] {
         std::map<KeyCode, std::string> n{
-            {KeyCode::Backspace, "backspace"}, {KeyCode::Tab, "tab"},
-            {KeyCode::Return, "return"},       {KeyCode::Escape, "escape"},
-            {KeyCode::Space, "space"},         {KeyCode::Delete, "delete"},
-            {KeyCode::KeypadEnter, "enter"},   {KeyCode::UpArrow, "up"},
-            {KeyCode::DownArrow, "down"},      {KeyCode::RightArrow, "right"},
-            {KeyCode::LeftArrow, "left"},      {KeyCode::Insert, "insert"},
-            {KeyCode::Home, "home"},           {KeyCode::End, "end"},
-            {KeyCode::PageUp, "page up"},      {KeyCode::PageDown, "page down"},
-            {KeyCode::RightShift, "right shift"}, {KeyCode::LeftShift, "left shift"},
-            {KeyCode::RightControl, "right ctrl"}, {KeyCode::LeftControl, "left ctrl"},
-            {KeyCode::RightAlt, "right alt"},  {KeyCode::LeftAlt, "left alt"},
+            {KeyCode::Backspace, "backspace"},
+            {KeyCode::Tab, "tab"},
+            {KeyCode::Return, "return"},
+            {KeyCode::Escape, "escape"},
+            {KeyCode::Space, "space"},
+            {KeyCode::Delete, "delete"},
+            {KeyCode::KeypadEnter, "enter"},
+            {KeyCode::UpArrow, "up"},
+            {KeyCode::DownArrow, "down"},
+            {KeyCode::RightArrow, "right"},
+            {KeyCode::LeftArrow, "left"},
+            {KeyCode::Insert, "insert"},
+            {KeyCode::Home, "home"},
+            {KeyCode::End, "end"},
+            {KeyCode::PageUp, "page up"},
+            {KeyCode::PageDown, "page down"},
+            {KeyCode::RightShift, "right shift"},
+            {KeyCode::LeftShift, "left shift"},
+            {KeyCode::RightControl, "right ctrl"},
+            {KeyCode::LeftControl, "left ctrl"},
+            {KeyCode::RightAlt, "right alt"},
+            {KeyCode::LeftAlt, "left alt"},
         };
         for (int i = 0; i < 10; ++i) {
             n[static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)] = std::to_string(i);
             n[static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + i)] = "[" + std::to_string(i) + "]";
         }
         for (int i = 0; i < 26; ++i)
-            n[static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)] = std::string(1, static_cast<char>('a' + i));
+            n[static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)] =
+                std::string(1, static_cast<char>('a' + i));
         for (int i = 0; i < 12; ++i)
             n[static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i)] = "f" + std::to_string(i + 1);
         for (int i = 0; i < 7; ++i)

@@ -5,8 +5,8 @@
 
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 #include <cstdint>
@@ -26,10 +26,18 @@ inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = std::numeric_limits<float>::epsilon();
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
@@ -39,12 +47,20 @@ float DeltaAngle(float current, float target);
 
 // Rotation helpers in degrees, applied in the engine's z, x, y order.
 Quaternion QuaternionEuler(const Vector3& degrees);
-inline Quaternion QuaternionEuler(float x, float y, float z) { return QuaternionEuler(Vector3(x, y, z)); }
+inline Quaternion QuaternionEuler(float x, float y, float z) {
+    return QuaternionEuler(Vector3(x, y, z));
+}
 Vector3 QuaternionToEuler(const Quaternion& q);  // degrees, each in [0, 360)
-inline Quaternion QuaternionIdentity() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quaternion QuaternionIdentity() {
+    return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
-inline float Magnitude(const Vector2& v) { return glm::length(v); }
-inline float Magnitude(const Vector3& v) { return glm::length(v); }
+inline float Magnitude(const Vector2& v) {
+    return glm::length(v);
+}
+inline float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
 inline Vector2 Normalized(const Vector2& v) {
     const float m = glm::length(v);
     return m > 1e-5f ? v / m : Vector2(0.0f);

@@ -74,7 +74,8 @@ public:
         }
         curl_slist* list = nullptr;
         for (auto& [k, v] : r->requestHeaders_) {
-            if (k.find_first_of("\r\n:") != std::string::npos || v.find_first_of("\r\n") != std::string::npos) {
+            if (k.find_first_of("\r\n:") != std::string::npos ||
+                v.find_first_of("\r\n") != std::string::npos) {
                 Log::Errorf("request header \"{}\" has line breaks or a colon; not sent", k);
                 continue;
             }

@@ -18,9 +18,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     using Headers = std::map<std::string, std::string>;
 
-    static std::shared_ptr<WebRequest> Get(const std::string& url, int timeoutSeconds = 10, Headers headers = {});
-    static std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body, Headers headers = {},
-                                            int timeoutSeconds = 20);
+    static std::shared_ptr<WebRequest> Get(const std::string& url, int timeoutSeconds = 10,
+                                           Headers headers = {});
+    static std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body,
+                                            Headers headers = {}, int timeoutSeconds = 20);
     ~WebRequest();
 
     bool isDone() const { return done_; }

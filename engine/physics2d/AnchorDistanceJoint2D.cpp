@@ -27,7 +27,8 @@ void AnchorDistanceJoint2D::DistanceFields(FieldVisitor& v) {
     distance_ = joint_build::AtLeast(distance_, kMinDistance, 1.0f);
 }
 
-void AnchorDistanceJoint2D::FillDistanceDef(b2DistanceJointDef& d, b2Body* own, b2Body* other, bool configure) {
+void AnchorDistanceJoint2D::FillDistanceDef(b2DistanceJointDef& d, b2Body* own, b2Body* other,
+                                            bool configure) {
     if (configure) ConfigureConnectedAnchor();
     const Vector2 wa = WorldAnchor(), wb = WorldConnectedAnchor();
     if (configure && autoConfigureDistance_) distance_ = std::max(glm::length(wa - wb), kMinDistance);

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 void BoxCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
     v.Field("size", size_);
@@ -29,11 +28,12 @@ void BoxCollider2D::SetSize(const Vector2& s) {
 void BoxCollider2D::BuildShapes(const Affine2D& toBody, std::vector<Shape2D>& out) const {
     const glm::dvec2 h(std::fabs(size_.x) * 0.5, std::fabs(size_.y) * 0.5);
     const glm::dvec2 o(offset());
-    const ConvexParts::Part corners{toBody.Apply(o + glm::dvec2(-h.x, -h.y)), toBody.Apply(o + glm::dvec2(h.x, -h.y)),
-                                    toBody.Apply(o + glm::dvec2(h.x, h.y)), toBody.Apply(o + glm::dvec2(-h.x, h.y))};
+    const ConvexParts::Part corners{
+        toBody.Apply(o + glm::dvec2(-h.x, -h.y)), toBody.Apply(o + glm::dvec2(h.x, -h.y)),
+        toBody.Apply(o + glm::dvec2(h.x, h.y)), toBody.Apply(o + glm::dvec2(-h.x, h.y))};
     if (!shape_build::AddConvex(corners, out))
-        Log::Warningf("BoxCollider2D on \"{}\": the box of size ({}, {}) is too small to collide", name(), size_.x,
-                      size_.y);
+        Log::Warningf("BoxCollider2D on \"{}\": the box of size ({}, {}) is too small to collide", name(),
+                      size_.x, size_.y);
 }
 
 }  // namespace engine

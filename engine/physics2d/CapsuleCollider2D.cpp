@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 void CapsuleCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
     v.Field("size", size_);

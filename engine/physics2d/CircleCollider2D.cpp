@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 void CircleCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
     v.Field("radius", radius_);

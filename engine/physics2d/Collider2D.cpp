@@ -20,7 +20,8 @@ bool Affine2D::NearlyEquals(const Affine2D& o) const {
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 2; ++r)
             if (std::fabs(linear[c][r] - o.linear[c][r]) > eps) return false;
-    return std::fabs(translation.x - o.translation.x) <= eps && std::fabs(translation.y - o.translation.y) <= eps;
+    return std::fabs(translation.x - o.translation.x) <= eps &&
+           std::fabs(translation.y - o.translation.y) <= eps;
 }
 
 Collider2D::Collider2D() = default;
@@ -41,7 +42,8 @@ void Collider2D::Fields(FieldVisitor& v) {
 
 void Collider2D::OnEnable() {
     auto& s = Physics2D::Get().state();
-    if (std::find(s.colliders.begin(), s.colliders.end(), this) == s.colliders.end()) s.colliders.push_back(this);
+    if (std::find(s.colliders.begin(), s.colliders.end(), this) == s.colliders.end())
+        s.colliders.push_back(this);
     shapeDirty_ = true;
 }
 
@@ -123,7 +125,8 @@ Bounds Collider2D::bounds() const {
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, xf, i);
-            const Vector3 lo(box.lowerBound.x, box.lowerBound.y, 0), hi(box.upperBound.x, box.upperBound.y, 0);
+            const Vector3 lo(box.lowerBound.x, box.lowerBound.y, 0),
+                hi(box.upperBound.x, box.upperBound.y, 0);
             if (!any) {
                 b.SetMinMax(lo, hi);
                 any = true;

@@ -26,9 +26,9 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr;  // the receiving collider
     Rigidbody2D* rigidbody = nullptr;     // the other collider's body (may be none)
     Rigidbody2D* otherRigidbody = nullptr;
-    GameObject* gameObject = nullptr;     // the other collider's object
+    GameObject* gameObject = nullptr;  // the other collider's object
     Transform* transform = nullptr;
-    Vector2 relativeVelocity{0.0f};       // the other body's velocity minus the receiver's
+    Vector2 relativeVelocity{0.0f};  // the other body's velocity minus the receiver's
     std::vector<ContactPoint2D> contacts;
     int contactCount() const { return static_cast<int>(contacts.size()); }
     const ContactPoint2D& GetContact(int i) const { return contacts.at(static_cast<size_t>(i)); }

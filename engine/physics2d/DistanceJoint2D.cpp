@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 void DistanceJoint2D::Fields(FieldVisitor& v) {
     AnchoredJoint2D::Fields(v);
     DistanceFields(v);

@@ -18,7 +18,9 @@ bool InTriangle(const Point& p, const Point& a, const Point& b, const Point& c) 
     return Cross(a, b, p) >= 0.0 && Cross(b, c, p) >= 0.0 && Cross(c, a, p) >= 0.0;
 }
 
-bool Same(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+bool Same(const Point& a, const Point& b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 // Whether `m` lies inside the wedge of the ring at vertex `v` (prev `p`, next
 // `n`, counter-clockwise ring), so that a bridge v-m leaves into the interior.
@@ -196,7 +198,8 @@ std::vector<EarClipping::Triangle> EarClipping::Triangulate(const std::vector<Po
         const Point &a = P(p), &b = P(cur), &c = P(nx);
         const double cr = Cross(a, b, c);
         // Collinear runs, spikes and repeated points add no area: drop them.
-        if (Same(a, b) || Same(b, c) || std::fabs(cr) <= 1e-14 * (glm::length(b - a) * glm::length(c - b) + 1e-300)) {
+        if (Same(a, b) || Same(b, c) ||
+            std::fabs(cr) <= 1e-14 * (glm::length(b - a) * glm::length(c - b) + 1e-300)) {
             remove(cur);
             cur = nx;
             continue;

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 void EdgeCollider2D::Fields(FieldVisitor& v) {
     Collider2D::Fields(v);
     std::vector<Vector2> before = points_;

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 void FixedJoint2D::Fields(FieldVisitor& v) {
     AnchoredJoint2D::Fields(v);
     v.Field("dampingRatio", dampingRatio_);

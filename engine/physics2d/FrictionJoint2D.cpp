@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 void FrictionJoint2D::Fields(FieldVisitor& v) {
     AnchoredJoint2D::Fields(v);
     v.Field("maxForce", maxForce_);

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 // Box2D's body A is the connected body (or the world) and body B this
 // joint's own body, so angles and the motor turn the own body.
 

@@ -12,8 +12,8 @@ public:
     void Fields(FieldVisitor& v) override;
 
     float referenceAngle() const { return referenceAngle_; }  // degrees
-    float jointAngle() const;  // degrees, connected body relative to own body
-    float jointSpeed() const;  // degrees per second
+    float jointAngle() const;                                 // degrees, connected body relative to own body
+    float jointSpeed() const;                                 // degrees per second
     float GetMotorTorque(float timeStep) const;
 
 protected:

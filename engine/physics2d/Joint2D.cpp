@@ -21,7 +21,8 @@ void Joint2D::Fields(FieldVisitor& v) {
     v.Field("breakForce", breakForce_);
     v.Field("breakTorque", breakTorque_);
     if (std::isnan(breakForce_) || breakForce_ < 0.0f) breakForce_ = std::numeric_limits<float>::infinity();
-    if (std::isnan(breakTorque_) || breakTorque_ < 0.0f) breakTorque_ = std::numeric_limits<float>::infinity();
+    if (std::isnan(breakTorque_) || breakTorque_ < 0.0f)
+        breakTorque_ = std::numeric_limits<float>::infinity();
     MarkReconfigure();
 }
 
@@ -32,18 +33,26 @@ void Joint2D::Awake() {
     if (std::find(s.joints.begin(), s.joints.end(), this) == s.joints.end()) s.joints.push_back(this);
 }
 
-void Joint2D::OnEnable() { MarkReconfigure(); }
+void Joint2D::OnEnable() {
+    MarkReconfigure();
+}
 
-void Joint2D::OnDisable() { DestroyJoint(); }
+void Joint2D::OnDisable() {
+    DestroyJoint();
+}
 
 void Joint2D::OnDestroy() {
     DestroyJoint();
     if (auto* s = FindPhysicsState()) std::erase(s->joints, this);
 }
 
-Rigidbody2D* Joint2D::attachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::attachedRigidbody() const {
+    return GetComponent<Rigidbody2D>();
+}
 
-Rigidbody2D* Joint2D::connectedBody() const { return connectedBody_.get(); }
+Rigidbody2D* Joint2D::connectedBody() const {
+    return connectedBody_.get();
+}
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     connectedBody_ = Handle<Rigidbody2D>(body);
@@ -88,8 +97,12 @@ float Joint2D::reactionTorque() const {
     return joint_ && dt > 0.0f ? joint_->GetReactionTorque(1.0f / dt) : 0.0f;
 }
 
-Vector2 Joint2D::FramePosition(const Transform* t) { return FramePositionOf(t); }
-float Joint2D::FrameAngle(const Transform* t) { return FrameAngleOf(t); }
+Vector2 Joint2D::FramePosition(const Transform* t) {
+    return FramePositionOf(t);
+}
+float Joint2D::FrameAngle(const Transform* t) {
+    return FrameAngleOf(t);
+}
 
 Vector2 Joint2D::ToFrame(const Transform* t, const Vector2& world) {
     const Vector2 d = world - FramePositionOf(t);
@@ -109,7 +122,8 @@ void Joint2D::Sync() {
     b2Body* a = own ? own->body() : nullptr;
     b2Body* b = other ? other->body() : s->ground;
     if (own && other == own) {
-        if (jointDirty_) Log::Errorf("{} on \"{}\": a joint cannot connect a body to itself", TypeName(), name());
+        if (jointDirty_)
+            Log::Errorf("{} on \"{}\": a joint cannot connect a body to itself", TypeName(), name());
         DestroyJoint();
         jointDirty_ = false;
         return;
@@ -150,7 +164,8 @@ void Joint2D::DestroyJoint() {
 bool Joint2D::CheckBreak(float invDt) {
     if (!joint_ || invDt <= 0.0f) return false;
     if (std::isfinite(breakForce_) && joint_->GetReactionForce(invDt).Length() > breakForce_) return true;
-    if (std::isfinite(breakTorque_) && std::fabs(joint_->GetReactionTorque(invDt)) > breakTorque_) return true;
+    if (std::isfinite(breakTorque_) && std::fabs(joint_->GetReactionTorque(invDt)) > breakTorque_)
+        return true;
     return false;
 }
 

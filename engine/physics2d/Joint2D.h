@@ -85,7 +85,10 @@ private:
     friend class Rigidbody2D;
     void Sync();
     void DestroyJoint();
-    void ForgetJoint() { joint_ = nullptr; jointDirty_ = true; }
+    void ForgetJoint() {
+        joint_ = nullptr;
+        jointDirty_ = true;
+    }
     bool CheckBreak(float invDt);
 
     b2Joint* joint_ = nullptr;

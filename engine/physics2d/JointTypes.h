@@ -4,7 +4,7 @@
 namespace engine {
 
 struct JointMotor2D {
-    float motorSpeed = 0.0f;         // degrees per second (hinge), units per second (slider, wheel)
+    float motorSpeed = 0.0f;          // degrees per second (hinge), units per second (slider, wheel)
     float maxMotorTorque = 10000.0f;  // torque, or force for sliders
 };
 

@@ -208,7 +208,8 @@ std::vector<std::weak_ptr<Component>> Receivers(Collider2D* c) {
             if (!comp->IsDestroying()) out.push_back(comp);
     };
     add(c->gameObject());
-    if (Rigidbody2D* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject()) add(rb->gameObject());
+    if (Rigidbody2D* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject())
+        add(rb->gameObject());
     return out;
 }
 
@@ -230,7 +231,8 @@ Collision2D MakeCollision(Collider2D* self, Collider2D* other, bool withContacts
             if (!c->IsTouching()) continue;
             const bool selfIsA = c->GetFixtureA() == f;
             if (!selfIsA && c->GetFixtureB() != f) continue;
-            if (Physics2D::State::ColliderOf(selfIsA ? c->GetFixtureB() : c->GetFixtureA()) != other) continue;
+            if (Physics2D::State::ColliderOf(selfIsA ? c->GetFixtureB() : c->GetFixtureA()) != other)
+                continue;
             b2WorldManifold wm;
             c->GetWorldManifold(&wm);
             const int n = c->GetManifold()->pointCount;
@@ -262,20 +264,26 @@ void Dispatch(const ContactEvent& e) {
             for (auto& w : Receivers(self)) {
                 auto c = w.lock();
                 if (!c || c->IsDestroying()) continue;
-                if (e.phase == Phase::Enter) c->OnTriggerEnter2D(other);
-                else if (e.phase == Phase::Stay) c->OnTriggerStay2D(other);
-                else c->OnTriggerExit2D(other);
+                if (e.phase == Phase::Enter)
+                    c->OnTriggerEnter2D(other);
+                else if (e.phase == Phase::Stay)
+                    c->OnTriggerStay2D(other);
+                else
+                    c->OnTriggerExit2D(other);
             }
         } else {
             const Vector2 impact = side == 0 ? e.impactVelocity : -e.impactVelocity;
-            const Collision2D col =
-                MakeCollision(self, other, e.phase != Phase::Exit, e.phase == Phase::Enter ? &impact : nullptr);
+            const Collision2D col = MakeCollision(self, other, e.phase != Phase::Exit,
+                                                  e.phase == Phase::Enter ? &impact : nullptr);
             for (auto& w : Receivers(self)) {
                 auto c = w.lock();
                 if (!c || c->IsDestroying()) continue;
-                if (e.phase == Phase::Enter) c->OnCollisionEnter2D(col);
-                else if (e.phase == Phase::Stay) c->OnCollisionStay2D(col);
-                else c->OnCollisionExit2D(col);
+                if (e.phase == Phase::Enter)
+                    c->OnCollisionEnter2D(col);
+                else if (e.phase == Phase::Stay)
+                    c->OnCollisionStay2D(col);
+                else
+                    c->OnCollisionExit2D(col);
             }
         }
     }
@@ -292,7 +300,8 @@ void Physics2D::State::DeliverContacts() {
             continue;
         }
         if (p.count > 0) {
-            events.push_back({p.entered ? Phase::Stay : Phase::Enter, p.trigger, p.a, p.b, p.wa, p.wb, p.impactVelocity});
+            events.push_back(
+                {p.entered ? Phase::Stay : Phase::Enter, p.trigger, p.a, p.b, p.wa, p.wb, p.impactVelocity});
             p.entered = true;
             ++it;
         } else {
@@ -328,9 +337,13 @@ void Physics2D::OnPhysicsStep(float dt) {
     state_->Step(dt);
 }
 
-Physics2D& Physics2D::Get() { return Runtime::Get().GetSystem<Physics2D>(); }
+Physics2D& Physics2D::Get() {
+    return Runtime::Get().GetSystem<Physics2D>();
+}
 
-Vector2 Physics2D::gravity() { return FromB2(Get().state_->world.GetGravity()); }
+Vector2 Physics2D::gravity() {
+    return FromB2(Get().state_->world.GetGravity());
+}
 
 void Physics2D::SetGravity(const Vector2& g) {
     if (!IsFinite(g)) {
@@ -343,8 +356,12 @@ void Physics2D::SetGravity(const Vector2& g) {
         if (rb->body_) rb->body_->SetAwake(true);
 }
 
-bool Physics2D::queriesHitTriggers() { return Get().state_->queriesHitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool on) { Get().state_->queriesHitTriggers = on; }
+bool Physics2D::queriesHitTriggers() {
+    return Get().state_->queriesHitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool on) {
+    Get().state_->queriesHitTriggers = on;
+}
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) {
@@ -387,6 +404,8 @@ std::vector<Joint2D*> Physics2D::GetJointsConnectedTo(const Rigidbody2D* body) {
     return out;
 }
 
-void Physics2D::SyncTransforms() { Get().state_->Sync(); }
+void Physics2D::SyncTransforms() {
+    Get().state_->Sync();
+}
 
 }  // namespace engine

@@ -48,10 +48,13 @@ public:
                                 int layerMask = DefaultRaycastLayers);
     // All hits, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(const Vector2& origin, const Vector2& direction,
-                                                float distance = kInfinity, int layerMask = DefaultRaycastLayers);
+                                                float distance = kInfinity,
+                                                int layerMask = DefaultRaycastLayers);
     static Collider2D* OverlapPoint(const Vector2& point, int layerMask = DefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapPointAll(const Vector2& point, int layerMask = DefaultRaycastLayers);
-    static Collider2D* OverlapCircle(const Vector2& point, float radius, int layerMask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapPointAll(const Vector2& point,
+                                                    int layerMask = DefaultRaycastLayers);
+    static Collider2D* OverlapCircle(const Vector2& point, float radius,
+                                     int layerMask = DefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(const Vector2& point, float radius,
                                                      int layerMask = DefaultRaycastLayers);
     // A box of `size` centred on `point`, turned by `angle` degrees.

@@ -45,8 +45,9 @@ ENGINE_REGISTER_COMPONENT(WheelJoint2D);
 
 namespace {
 const bool materialLoader = [] {
-    AssetLoaders::Register(PhysicsMaterial2D::kAssetType,
-                           [](const std::string& p) -> std::shared_ptr<Asset> { return PhysicsMaterial2D::Load(p); });
+    AssetLoaders::Register(PhysicsMaterial2D::kAssetType, [](const std::string& p) -> std::shared_ptr<Asset> {
+        return PhysicsMaterial2D::Load(p);
+    });
     return true;
 }();
 }  // namespace

@@ -114,13 +114,14 @@ std::vector<RaycastHit2D> Cast(const Vector2& origin, const Vector2& direction, 
 
 }  // namespace
 
-RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask) {
+RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance,
+                                int layerMask) {
     auto hits = Cast(origin, direction, distance, layerMask, false);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction, float distance,
-                                                int layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction,
+                                                float distance, int layerMask) {
     return Cast(origin, direction, distance, layerMask, true);
 }
 

@@ -39,5 +39,4 @@ std::shared_ptr<PhysicsMaterial2D> PhysicsMaterial2D::Load(const std::string& pa
     return m;
 }
 
-
 }  // namespace engine

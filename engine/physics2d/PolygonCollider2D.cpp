@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 namespace {
 
 using Point = glm::dvec2;
@@ -21,7 +20,8 @@ bool PointInRing(const Point& p, const std::vector<Point>& ring) {
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Point& a = ring[i];
         const Point& b = ring[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -52,8 +52,10 @@ void PolygonCollider2D::Fields(FieldVisitor& v) {
         read.push_back(std::move(path));
     }
     if (!ok) {
-        Log::Errorf("PolygonCollider2D on \"{}\": \"paths\" must be lists of finite [x, y] points; kept the old paths",
-                    name());
+        Log::Errorf(
+            "PolygonCollider2D on \"{}\": \"paths\" must be lists of finite [x, y] points; kept the old "
+            "paths",
+            name());
         return;
     }
     paths_ = std::move(read);
@@ -84,7 +86,8 @@ void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
         return;
     }
     if (!shape_build::AllFinite(points)) {
-        Log::Errorf("PolygonCollider2D on \"{}\": path {} has points that are not finite; refused", name(), index);
+        Log::Errorf("PolygonCollider2D on \"{}\": path {} has points that are not finite; refused", name(),
+                    index);
         return;
     }
     paths_[static_cast<size_t>(index)] = points;
@@ -132,8 +135,8 @@ void PolygonCollider2D::BuildShapes(const Affine2D& toBody, std::vector<Shape2D>
     const auto options = shape_build::Box2DOptions();
     for (size_t k = 0; k < outlines.size(); ++k) {
         const bool first = k == 0 && rings[0].size() >= 3;
-        const auto parts = ConvexParts::Decompose(outlines[k], first ? holes : std::vector<std::vector<Point>>{},
-                                                  options);
+        const auto parts =
+            ConvexParts::Decompose(outlines[k], first ? holes : std::vector<std::vector<Point>>{}, options);
         for (const auto& part : parts) shape_build::AddConvex(part, out);
     }
 }

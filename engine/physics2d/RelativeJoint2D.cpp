@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 void RelativeJoint2D::Fields(FieldVisitor& v) {
     Joint2D::Fields(v);
     v.Field("maxForce", maxForce_);

@@ -14,13 +14,15 @@
 
 namespace engine {
 
-
 namespace {
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -279,7 +281,9 @@ void Rigidbody2D::SetGravityScale(float s) {
     if (body_) body_->SetAwake(true);
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vector2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(const Vector2& v) {
     if (!CheckFinite(v, "velocity")) return;
@@ -318,7 +322,9 @@ void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D m) {
     ApplySettings();
 }
 
-void Rigidbody2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> m) { sharedMaterial_ = std::move(m); }
+void Rigidbody2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> m) {
+    sharedMaterial_ = std::move(m);
+}
 
 Vector2 Rigidbody2D::position() const {
     if (body_) return FromB2(body_->GetPosition());
@@ -346,7 +352,9 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (body_) PushPoseIfMoved();
 }
 
-bool Rigidbody2D::IsSleeping() const { return body_ ? !body_->IsAwake() : false; }
+bool Rigidbody2D::IsSleeping() const {
+    return body_ ? !body_->IsAwake() : false;
+}
 void Rigidbody2D::Sleep() {
     if (body_) body_->SetAwake(false);
 }

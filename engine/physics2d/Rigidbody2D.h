@@ -63,7 +63,7 @@ public:
     bool useAutoMass() const { return useAutoMass_; }
     void SetUseAutoMass(bool on);
     float inertia() const;
-    Vector2 centerOfMass() const;       // local
+    Vector2 centerOfMass() const;  // local
     Vector2 worldCenterOfMass() const;
 
     float drag() const { return drag_; }
@@ -107,7 +107,8 @@ public:
 
     void AddForce(const Vector2& force, ForceMode2D mode = ForceMode2D::Force);
     void AddRelativeForce(const Vector2& localForce, ForceMode2D mode = ForceMode2D::Force);
-    void AddForceAtPosition(const Vector2& force, const Vector2& worldPoint, ForceMode2D mode = ForceMode2D::Force);
+    void AddForceAtPosition(const Vector2& force, const Vector2& worldPoint,
+                            ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
     Vector2 GetPoint(const Vector2& worldPoint) const;          // world to body space

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 // Box2D's body A is the connected body (or the world), body B the own body:
 // the own body slides along the axis, and the translation and the motor
 // move it.

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 void TargetJoint2D::Fields(FieldVisitor& v) {
     Joint2D::Fields(v);
     v.Field("anchor", anchor_);

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 // Box2D's body A is the own body (the chassis), body B the connected body
 // (the wheel).
 
@@ -65,7 +64,8 @@ b2Joint* WheelJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other, b
     d.motorSpeed = motor_.motorSpeed * Mathf::Deg2Rad;
     d.maxMotorTorque = motor_.maxMotorTorque;
     if (suspension_.frequency > 0.0f) {
-        b2LinearStiffness(d.stiffness, d.damping, suspension_.frequency, suspension_.dampingRatio, own, other);
+        b2LinearStiffness(d.stiffness, d.damping, suspension_.frequency, suspension_.dampingRatio, own,
+                          other);
     } else {
         // No spring: the wheel is held on its anchor.
         d.enableLimit = true;

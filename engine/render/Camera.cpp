@@ -35,14 +35,16 @@ Camera* Camera::main() {
     return first;
 }
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
 Matrix4x4 Camera::viewMatrix() const {
     // Camera looks along its +z; flip z so that glm's right-handed
     // projection (looking along -z) sees the same scene.
     const Matrix4x4 flipZ = glm::scale(Matrix4x4(1.0f), Vector3(1, 1, -1));
-    const Matrix4x4 world = glm::translate(Matrix4x4(1.0f), transform()->position()) *
-                            glm::mat4_cast(transform()->rotation());
+    const Matrix4x4 world =
+        glm::translate(Matrix4x4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
     return flipZ * glm::inverse(world);
 }
 

@@ -24,7 +24,8 @@ void Graphics::AppendMesh(DrawBatch& b, const Mesh& mesh, const Matrix4x4& m, co
     b.indices.assign(mesh.triangles.begin(), mesh.triangles.end());
 }
 
-void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material, int sortingOrder) {
+void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material,
+                        int sortingOrder) {
     DrawBatch& b = Runtime::Get().GetSystem<RenderSystem>().AddImmediate();
     AppendMesh(b, mesh, matrix, material);
     b.sortingOrder = sortingOrder;

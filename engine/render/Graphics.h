@@ -17,7 +17,8 @@ public:
     // Draws a line of the given width in world units this frame.
     static void DrawLine(const Vector3& a, const Vector3& b, const Color& color, float width = 0.02f);
     // Fills a batch with a mesh's triangles in world space.
-    static void AppendMesh(DrawBatch& batch, const Mesh& mesh, const Matrix4x4& matrix, const Material* material);
+    static void AppendMesh(DrawBatch& batch, const Mesh& mesh, const Matrix4x4& matrix,
+                           const Material* material);
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Material::Material(std::string shaderName) : shader(std::move(shaderName)), blendMode(BlendModeForShader(shader)) {
+Material::Material(std::string shaderName)
+    : shader(std::move(shaderName)), blendMode(BlendModeForShader(shader)) {
     SetName(shader);
 }
 

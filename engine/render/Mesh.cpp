@@ -36,7 +36,8 @@ bool Mesh::Validate() const {
             return false;
         }
     if (!uv.empty() && uv.size() != vertices.size()) {
-        Log::Errorf("mesh \"{}\": {} texture coordinates for {} vertices", name(), uv.size(), vertices.size());
+        Log::Errorf("mesh \"{}\": {} texture coordinates for {} vertices", name(), uv.size(),
+                    vertices.size());
         return false;
     }
     if (!colors.empty() && colors.size() != vertices.size()) {

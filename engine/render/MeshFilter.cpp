@@ -15,7 +15,9 @@ const std::shared_ptr<Mesh>& MeshFilter::mesh() {
     return sharedMesh;
 }
 
-void MeshFilter::Fields(FieldVisitor& v) { v.Field("mesh", sharedMesh); }
+void MeshFilter::Fields(FieldVisitor& v) {
+    v.Field("mesh", sharedMesh);
+}
 
 void MeshFilter::OnCloned(const Component& source) {
     // A clone shares the mesh until it asks for its own.

@@ -56,7 +56,9 @@ int RenderDevice::height() const {
     return h;
 }
 
-static Uint8 Byte(float v) { return static_cast<Uint8>(SDL_clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+static Uint8 Byte(float v) {
+    return static_cast<Uint8>(SDL_clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void RenderDevice::Clear(const Color& c) {
     auto* r = static_cast<SDL_Renderer*>(renderer_);
@@ -83,8 +85,9 @@ std::shared_ptr<Texture> RenderDevice::ReadPixels() const {
 bool RenderDevice::SaveScreenshot(const std::string& file) const {
     auto tex = ReadPixels();
     if (!tex) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(tex->mutableRgba().data(), tex->width(), tex->height(), 32,
-                                                        tex->width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(tex->mutableRgba().data(), tex->width(), tex->height(), 32,
+                                           tex->width() * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) {
         Log::Errorf("cannot make the screenshot surface: {}", SDL_GetError());
         return false;

@@ -37,7 +37,9 @@ void RenderSystem::RemovePostRenderHook(int id) {
     std::erase_if(hooks_, [id](auto& h) { return h.first == id; });
 }
 
-void RenderSystem::OnRender() { RenderFrame(); }
+void RenderSystem::OnRender() {
+    RenderFrame();
+}
 
 void RenderSystem::RenderFrame() {
     std::erase_if(renderers_, [](const Handle<Renderer>& h) { return !h; });
@@ -74,9 +76,11 @@ void RenderSystem::RenderFrame() {
 
 static SDL_BlendMode ToSdl(BlendMode m) {
     switch (m) {
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
         case BlendMode::Alpha:
-        case BlendMode::VertexColor: return SDL_BLENDMODE_BLEND;
+        case BlendMode::VertexColor:
+            return SDL_BLENDMODE_BLEND;
     }
     return SDL_BLENDMODE_BLEND;
 }

@@ -7,8 +7,12 @@
 
 namespace engine {
 
-std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
-void Renderer::SetSortingLayerName(const std::string& name) { sortingLayerID = SortingLayer::NameToID(name); }
+std::string Renderer::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID);
+}
+void Renderer::SetSortingLayerName(const std::string& name) {
+    sortingLayerID = SortingLayer::NameToID(name);
+}
 
 const std::shared_ptr<Material>& Renderer::material() {
     if (!ownsMaterial_) {
@@ -35,7 +39,9 @@ DrawBatch& Renderer::AddMaterialBatch(DrawList& list, Color& tint, bool cullBack
     return b;
 }
 
-void Renderer::OnEnable() { Runtime::Get().GetSystem<RenderSystem>().Add(this); }
+void Renderer::OnEnable() {
+    Runtime::Get().GetSystem<RenderSystem>().Add(this);
+}
 void Renderer::OnDisable() {
     if (auto* rs = Runtime::Get().FindSystem<RenderSystem>()) rs->Remove(this);
 }

@@ -33,10 +33,16 @@ std::string SortingLayer::IDToName(int id) {
     return id >= 0 && id < static_cast<int>(l.size()) ? l[static_cast<size_t>(id)] : std::string("Default");
 }
 
-int SortingLayer::GetLayerValueFromID(int id) { return id; }
+int SortingLayer::GetLayerValueFromID(int id) {
+    return id;
+}
 
-std::vector<std::string> SortingLayer::layers() { return Layers(); }
+std::vector<std::string> SortingLayer::layers() {
+    return Layers();
+}
 
-void SortingLayer::ResetForTests() { Layers() = {"Default"}; }
+void SortingLayer::ResetForTests() {
+    Layers() = {"Default"};
+}
 
 }  // namespace engine

@@ -19,7 +19,8 @@ std::unordered_set<Texture*>& WithDeviceCopy() {
 }  // namespace
 
 Texture::Texture(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       rgba_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 255) {}
 
 Texture::~Texture() {
@@ -76,7 +77,9 @@ std::shared_ptr<Texture> Texture::White() {
     return t;
 }
 
-static std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+static std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
@@ -120,7 +123,8 @@ void* Texture::DeviceTexture(void* sdlRenderer) {
     }
     if (!device_) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, filterMode == FilterMode::Point ? "nearest" : "linear");
-        device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        device_ =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!device_) {
             Log::Errorf("cannot create a {}x{} texture: {}", width_, height_, SDL_GetError());
             return nullptr;

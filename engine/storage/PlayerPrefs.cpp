@@ -75,16 +75,28 @@ struct ResetRegistration {
 
 }  // namespace
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Write(key, value); }
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Read(key, defaultValue); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Write(key, value); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Read(key, defaultValue); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Write(key, value);
+}
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Read(key, defaultValue);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Write(key, value);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Read(key, defaultValue);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Write(key, value);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Read(key, defaultValue);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return Get().values.count(key) > 0; }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Get().values.count(key) > 0;
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& s = Get();
@@ -101,9 +113,13 @@ void PlayerPrefs::DeleteAll() {
     Runtime::Get().GetSystem<PlayerPrefsSystem>();
 }
 
-void PlayerPrefs::Save() { Commit(Get()); }
+void PlayerPrefs::Save() {
+    Commit(Get());
+}
 
-std::filesystem::path PlayerPrefs::FilePath() { return Get().db->file(); }
+std::filesystem::path PlayerPrefs::FilePath() {
+    return Get().db->file();
+}
 
 void PlayerPrefs::Close() {
     auto& s = Instance();

@@ -49,7 +49,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
     return db;
 }
 
-PrefsDatabase::~PrefsDatabase() { Close(); }
+PrefsDatabase::~PrefsDatabase() {
+    Close();
+}
 
 void PrefsDatabase::Close() {
     if (db_) sqlite3_close(db_);
@@ -59,7 +61,8 @@ void PrefsDatabase::Close() {
 std::string PrefsDatabase::TryOpen() {
     Close();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file_.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(file_.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -83,7 +86,8 @@ std::string PrefsDatabase::TryOpen() {
     }
     if (sqlite3_step(check.s) != SQLITE_ROW) return sqlite3_errmsg(db_);
     const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
-    if (!first || std::string(first) != "ok") return std::string("integrity check: ") + (first ? first : "no answer");
+    if (!first || std::string(first) != "ok")
+        return std::string("integrity check: ") + (first ? first : "no answer");
     return {};
 }
 
@@ -132,8 +136,9 @@ void PrefsDatabase::MoveAside() {
 
 void PrefsDatabase::Replace(const std::string& reason) {
     Close();
-    Log::Errorf("stored preferences {} are damaged or unreadable ({}); moved aside to {}.corrupt and started afresh",
-                file_.string(), reason, file_.string());
+    Log::Errorf(
+        "stored preferences {} are damaged or unreadable ({}); moved aside to {}.corrupt and started afresh",
+        file_.string(), reason, file_.string());
     MoveAside();
     if (std::string why = TryOpen(); !why.empty()) {
         Close();
@@ -142,8 +147,8 @@ void PrefsDatabase::Replace(const std::string& reason) {
     }
 }
 
-PrefsDatabase::CommitResult PrefsDatabase::Commit(const std::map<std::string, std::optional<PrefValue>>& changes,
-                                                  bool deleteAll) {
+PrefsDatabase::CommitResult PrefsDatabase::Commit(
+    const std::map<std::string, std::optional<PrefValue>>& changes, bool deleteAll) {
     if (!db_) return CommitResult::Failed;
     auto fail = [&](int rc) {
         Log::Errorf("cannot save the stored preferences {}: {}", file_.string(), sqlite3_errmsg(db_));

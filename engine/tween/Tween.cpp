@@ -15,20 +15,30 @@ float Evaluate(Ease e, float t) {
     t = Mathf::Clamp01(t);
     constexpr float s = 1.70158f;
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * Mathf::PI / 2);
-        case Ease::OutSine: return std::sin(t * Mathf::PI / 2);
-        case Ease::InOutSine: return -0.5f * (std::cos(Mathf::PI * t) - 1.0f);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return -t * (t - 2.0f);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * Mathf::PI / 2);
+        case Ease::OutSine:
+            return std::sin(t * Mathf::PI / 2);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(Mathf::PI * t) - 1.0f);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return -t * (t - 2.0f);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1;
             return u * u * u + 1;
         }
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
-        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
+        case Ease::InBack:
+            return t * t * ((s + 1) * t - s);
         case Ease::OutBack: {
             const float u = t - 1;
             return u * u * ((s + 1) * u + s) + 1;
@@ -71,7 +81,9 @@ public:
     }
 };
 
-TweenSystem& System() { return Runtime::Get().GetSystem<TweenSystem>(); }
+TweenSystem& System() {
+    return Runtime::Get().GetSystem<TweenSystem>();
+}
 
 template <class T>
 T Lerp(const T& a, const T& b, float p) {
@@ -160,8 +172,8 @@ template <class T>
 TweenHandle MakeTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
     auto t = std::make_shared<Tweener>();
     auto from = std::make_shared<T>();
-    t->Configure([getter, from] { *from = getter(); }, [setter, from, end](float p) { setter(Lerp(*from, end, p)); },
-                 duration);
+    t->Configure([getter, from] { *from = getter(); },
+                 [setter, from, end](float p) { setter(Lerp(*from, end, p)); }, duration);
     return t;
 }
 }  // namespace
@@ -174,10 +186,12 @@ TweenHandle Tween::Add(std::shared_ptr<Tweener> t) {
 TweenHandle Tween::To(std::function<float()> g, std::function<void(float)> s, float end, float duration) {
     return Add(MakeTween<float>(std::move(g), std::move(s), end, duration));
 }
-TweenHandle Tween::To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 end, float duration) {
+TweenHandle Tween::To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 end,
+                      float duration) {
     return Add(MakeTween<Vector3>(std::move(g), std::move(s), end, duration));
 }
-TweenHandle Tween::To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 end, float duration) {
+TweenHandle Tween::To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 end,
+                      float duration) {
     return Add(MakeTween<Vector2>(std::move(g), std::move(s), end, duration));
 }
 TweenHandle Tween::To(std::function<Color()> g, std::function<void(Color)> s, Color end, float duration) {
@@ -191,9 +205,15 @@ TweenHandle Tween::Move(Transform* tr, Vector3 end, float duration, bool local) 
     }
     Handle<Transform> h(tr);
     auto t = local ? To([h] { return h ? h->localPosition() : Vector3(0); },
-                        [h](Vector3 v) { if (h) h->SetLocalPosition(v); }, end, duration)
+                        [h](Vector3 v) {
+                            if (h) h->SetLocalPosition(v);
+                        },
+                        end, duration)
                    : To([h] { return h ? h->position() : Vector3(0); },
-                        [h](Vector3 v) { if (h) h->SetPosition(v); }, end, duration);
+                        [h](Vector3 v) {
+                            if (h) h->SetPosition(v);
+                        },
+                        end, duration);
     t->SetTarget(tr);
     return t;
 }
@@ -204,7 +224,10 @@ TweenHandle Tween::Scale(Transform* tr, Vector3 end, float duration) {
         return nullptr;
     }
     Handle<Transform> h(tr);
-    auto t = To([h] { return h ? h->localScale() : Vector3(1); }, [h](Vector3 v) { if (h) h->SetLocalScale(v); },
+    auto t = To([h] { return h ? h->localScale() : Vector3(1); },
+                [h](Vector3 v) {
+                    if (h) h->SetLocalScale(v);
+                },
                 end, duration);
     t->SetTarget(tr);
     return t;

@@ -22,10 +22,18 @@ class Transform;
 
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InBack, OutBack, InOutBack,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InOutBack,
     OutBounce,
 };
 
@@ -36,16 +44,41 @@ public:
     // The library's default ease.
     static constexpr Ease kDefaultEase = Ease::OutQuad;
 
-    Tweener* SetEase(Ease e) { ease_ = e; return this; }
-    Tweener* SetDelay(float seconds) { delay_ = seconds; return this; }
+    Tweener* SetEase(Ease e) {
+        ease_ = e;
+        return this;
+    }
+    Tweener* SetDelay(float seconds) {
+        delay_ = seconds;
+        return this;
+    }
     // -1 loops for ever; `yoyo` runs every second loop backwards.
-    Tweener* SetLoops(int loops, bool yoyo = false) { loops_ = loops; yoyo_ = yoyo; return this; }
-    Tweener* SetUpdate(bool ignoreTimeScale) { unscaled_ = ignoreTimeScale; return this; }
+    Tweener* SetLoops(int loops, bool yoyo = false) {
+        loops_ = loops;
+        yoyo_ = yoyo;
+        return this;
+    }
+    Tweener* SetUpdate(bool ignoreTimeScale) {
+        unscaled_ = ignoreTimeScale;
+        return this;
+    }
     Tweener* SetTarget(Object* target);
-    Tweener* SetId(std::string id) { id_ = std::move(id); return this; }
-    Tweener* OnUpdate(std::function<void()> f) { onUpdate_ = std::move(f); return this; }
-    Tweener* OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return this; }
-    Tweener* OnKill(std::function<void()> f) { onKill_ = std::move(f); return this; }
+    Tweener* SetId(std::string id) {
+        id_ = std::move(id);
+        return this;
+    }
+    Tweener* OnUpdate(std::function<void()> f) {
+        onUpdate_ = std::move(f);
+        return this;
+    }
+    Tweener* OnComplete(std::function<void()> f) {
+        onComplete_ = std::move(f);
+        return this;
+    }
+    Tweener* OnKill(std::function<void()> f) {
+        onKill_ = std::move(f);
+        return this;
+    }
 
     // Stops it; with `complete` it first jumps to the end and completes.
     void Kill(bool complete = false);

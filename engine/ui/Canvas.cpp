@@ -28,7 +28,9 @@ void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { Runtime::Get().GetSystem<UISystem>().AddCanvas(this); }
+void Canvas::OnEnable() {
+    Runtime::Get().GetSystem<UISystem>().AddCanvas(this);
+}
 
 void Canvas::OnDisable() {
     if (auto* ui = Runtime::Get().FindSystem<UISystem>()) ui->RemoveCanvas(this);
@@ -56,7 +58,9 @@ Canvas* Canvas::sortingCanvas() const {
     return const_cast<Canvas*>(c);
 }
 
-float Canvas::scaleFactor() const { return isRootCanvas() ? scaleFactor_ : rootCanvas()->scaleFactor_; }
+float Canvas::scaleFactor() const {
+    return isRootCanvas() ? scaleFactor_ : rootCanvas()->scaleFactor_;
+}
 
 void Canvas::SetScaleFactor(float f) {
     if (!(f > 0.0f) || !std::isfinite(f)) {
@@ -76,14 +80,19 @@ RenderMode Canvas::effectiveRenderMode() const {
 Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
     switch (effectiveRenderMode()) {
-        case RenderMode::ScreenSpaceOverlay: return nullptr;
-        case RenderMode::ScreenSpaceCamera: return root->worldCamera.get();
-        case RenderMode::WorldSpace: return root->worldCamera ? root->worldCamera.get() : Camera::main();
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera.get();
+        case RenderMode::WorldSpace:
+            return root->worldCamera ? root->worldCamera.get() : Camera::main();
     }
     return nullptr;
 }
 
-RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 Vector2 Canvas::WorldToScreen(const Vector3& world) const {
     if (Camera* cam = eventCamera()) {

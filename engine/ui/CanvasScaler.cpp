@@ -26,8 +26,8 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& screen) const {
     } else {
         const Vector2 ref = referenceResolution;
         if (!(ref.x > 0.0f) || !(ref.y > 0.0f) || !(screen.x > 0.0f) || !(screen.y > 0.0f)) {
-            Log::Errorf("canvas scaler on {}: reference resolution {}x{} or screen {}x{} is not positive", name(),
-                        ref.x, ref.y, screen.x, screen.y);
+            Log::Errorf("canvas scaler on {}: reference resolution {}x{} or screen {}x{} is not positive",
+                        name(), ref.x, ref.y, screen.x, screen.y);
             return 1.0f;
         }
         const float sx = screen.x / ref.x, sy = screen.y / ref.y;
@@ -37,8 +37,12 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& screen) const {
                 f = std::exp2(Mathf::LerpUnclamped(std::log2(sx), std::log2(sy), m));
                 break;
             }
-            case ScreenMatchMode::Expand: f = std::min(sx, sy); break;
-            case ScreenMatchMode::Shrink: f = std::max(sx, sy); break;
+            case ScreenMatchMode::Expand:
+                f = std::min(sx, sy);
+                break;
+            case ScreenMatchMode::Shrink:
+                f = std::max(sx, sy);
+                break;
         }
     }
     if (!(f > 0.0f) || !std::isfinite(f)) {

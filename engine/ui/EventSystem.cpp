@@ -28,7 +28,9 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-EventSystem& EventSystem::current() { return Runtime::Get().GetSystem<EventSystem>(); }
+EventSystem& EventSystem::current() {
+    return Runtime::Get().GetSystem<EventSystem>();
+}
 
 void EventSystem::AddRaycaster(GraphicRaycaster* r) {
     for (auto& h : raycasters_)
@@ -37,7 +39,8 @@ void EventSystem::AddRaycaster(GraphicRaycaster* r) {
 }
 
 void EventSystem::RemoveRaycaster(GraphicRaycaster* r) {
-    std::erase_if(raycasters_, [r](const Handle<GraphicRaycaster>& h) { return h.getEvenIfDestroying() == r; });
+    std::erase_if(raycasters_,
+                  [r](const Handle<GraphicRaycaster>& h) { return h.getEvenIfDestroying() == r; });
 }
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) {
@@ -75,7 +78,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
         auto hovered = data.hovered;
         for (auto& h : hovered)
             if (GameObject* g = h.get())
-                ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+                ExecuteEvents::Execute<IPointerExitHandler>(
+                    g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         data.hovered.clear();
         data.pointerEnter = nullptr;
         if (!newEnter) return;
@@ -85,13 +89,15 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     GameObject* root = CommonRoot(old, newEnter);
     for (Transform* t = old ? old->transform() : nullptr; t && t->gameObject() != root; t = t->parent()) {
         GameObject* g = t->gameObject();
-        ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(g,
+                                                    [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         std::erase_if(data.hovered, [g](const Handle<GameObject>& h) { return !h || h.get() == g; });
     }
     data.pointerEnter = newEnter;
     for (Transform* t = newEnter->transform(); t && t->gameObject() != root; t = t->parent()) {
         GameObject* g = t->gameObject();
-        ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
         if (!Contains(data.hovered, g)) data.hovered.emplace_back(g);
     }
 }
@@ -104,8 +110,8 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit) {
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
-    GameObject* pressTarget =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& x) { x.OnPointerDown(data); });
+    GameObject* pressTarget = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& x) { x.OnPointerDown(data); });
     if (!pressTarget) pressTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     const float now = static_cast<float>(Runtime::Get().time.unscaledTime);
     if (pressTarget && pressTarget == data.pointerPress.get() && now - data.clickTime < kDoubleClickTime)
@@ -127,7 +133,8 @@ void EventSystem::Release(PointerEventData& data, GameObject* hit) {
         ExecuteEvents::Execute<IPointerUpHandler>(p, [&](IPointerUpHandler& x) { x.OnPointerUp(data); });
     GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (GameObject* p = data.pointerPress.get(); p && p == clickTarget && data.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(p, [&](IPointerClickHandler& x) { x.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            p, [&](IPointerClickHandler& x) { x.OnPointerClick(data); });
     else if (GameObject* d = data.pointerDrag.get(); d && data.dragging)
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& x) { x.OnDrop(data); });
     if (GameObject* d = data.pointerDrag.get(); d && data.dragging)
@@ -178,8 +185,10 @@ void EventSystem::ProcessPointer(int pointerId, const Vector2& screenPosition, b
     GameObject* hit = data.pointerCurrentRaycast.gameObject.get();
 
     HandleEnterExit(data, hit);
-    if (pressed && !data.pressed) Press(data, hit);
-    else if (!pressed && data.pressed) Release(data, hit);
+    if (pressed && !data.pressed)
+        Press(data, hit);
+    else if (!pressed && data.pressed)
+        Release(data, hit);
     if (pressed) Drag(data);
 }
 

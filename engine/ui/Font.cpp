@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kDefaultPath = "fonts/default";
 
 std::vector<std::string> SystemFonts() {
-    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-            "/usr/share/fonts/truetype/tlwg/Loma.ttf"};
+    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/tlwg/Loma.ttf"};
 }
 
 std::shared_ptr<Asset> LoadFont(const std::string& path) {

@@ -29,7 +29,9 @@ void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = transform(); t; t = t->parent())

@@ -14,13 +14,17 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(GraphicRaycaster);
 
-void GraphicRaycaster::OnEnable() { EventSystem::current().AddRaycaster(this); }
+void GraphicRaycaster::OnEnable() {
+    EventSystem::current().AddRaycaster(this);
+}
 
 void GraphicRaycaster::OnDisable() {
     if (auto* es = Runtime::Get().FindSystem<EventSystem>()) es->RemoveRaycaster(this);
 }
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& out) const {
     Canvas* own = canvas();

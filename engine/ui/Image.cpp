@@ -24,11 +24,14 @@ void Image::Fields(FieldVisitor& v) {
     v.Field("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
 }
 
-std::shared_ptr<Texture> Image::mainTexture() const { return sprite ? sprite->texture() : Texture::White(); }
+std::shared_ptr<Texture> Image::mainTexture() const {
+    return sprite ? sprite->texture() : Texture::White();
+}
 
 Rect Image::SpriteUv() const {
     if (!sprite || !sprite->texture()) return {0, 0, 1, 1};
-    const float tw = static_cast<float>(sprite->texture()->width()), th = static_cast<float>(sprite->texture()->height());
+    const float tw = static_cast<float>(sprite->texture()->width()),
+                th = static_cast<float>(sprite->texture()->height());
     const Rect& r = sprite->rect();
     return {r.x / tw, r.y / th, r.width / tw, r.height / th};
 }
@@ -42,7 +45,8 @@ float Image::PixelsPerUnit() const {
 }
 
 bool Image::hasBorder() const {
-    return sprite && (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 || sprite->border.w > 0);
+    return sprite &&
+           (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 || sprite->border.w > 0);
 }
 
 void Image::SetNativeSize() {
@@ -73,13 +77,16 @@ void Image::OnPopulateMesh(UIMesh& mesh) {
             ImageMesh::Filled(mesh, r, uv, fillMethod, fillAmount, fillOrigin, fillClockwise, color);
             return;
         case Type::Simple:
-        case Type::Tiled: break;
+        case Type::Tiled:
+            break;
     }
     if (preserveAspect && sprite && sprite->rect().height > 0 && r.height != 0) {
         const float aspect = sprite->rect().width / sprite->rect().height;
         const Vector2 c = r.center();
-        if (r.width / r.height > aspect) r.width = r.height * aspect;
-        else r.height = r.width / aspect;
+        if (r.width / r.height > aspect)
+            r.width = r.height * aspect;
+        else
+            r.height = r.width / aspect;
         r.x = c.x - r.width * 0.5f;
         r.y = c.y - r.height * 0.5f;
     }

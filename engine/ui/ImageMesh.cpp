@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-Vector2 Lerp2(const Rect& r, const Vector2& t) { return {r.x + r.width * t.x, r.y + r.height * t.y}; }
+Vector2 Lerp2(const Rect& r, const Vector2& t) {
+    return {r.x + r.width * t.x, r.y + r.height * t.y};
+}
 
 // Where a ray from `p` (inside the unit square) in direction `angle`
 // (degrees) leaves the square.
@@ -26,8 +28,8 @@ Vector2 ExitPoint(const Vector2& p, float angleDeg) {
 
 // A fan around `centre` (unit-square coordinates) from `start` degrees,
 // sweeping `sweep` degrees (negative: clockwise), clipped to the square.
-void RadialFan(UIMesh& mesh, const Rect& rect, const Rect& uv, const Vector2& centre, float start, float sweep,
-               const Color& color) {
+void RadialFan(UIMesh& mesh, const Rect& rect, const Rect& uv, const Vector2& centre, float start,
+               float sweep, const Color& color) {
     if (std::fabs(sweep) < 1e-4f) return;
     std::vector<float> angles{start};
     // The square's corners seen from the centre, where the outline turns.
@@ -38,9 +40,11 @@ void RadialFan(UIMesh& mesh, const Rect& rect, const Rect& uv, const Vector2& ce
         // Express the corner's angle as an offset along the sweep.
         float off = sweep > 0.0f ? a - start : start - a;
         off = std::fmod(std::fmod(off, 360.0f) + 360.0f, 360.0f);
-        if (off > 1e-4f && off < std::fabs(sweep) - 1e-4f) angles.push_back(sweep > 0.0f ? start + off : start - off);
+        if (off > 1e-4f && off < std::fabs(sweep) - 1e-4f)
+            angles.push_back(sweep > 0.0f ? start + off : start - off);
     }
-    std::sort(angles.begin() + 1, angles.end(), [&](float x, float y) { return sweep > 0.0f ? x < y : x > y; });
+    std::sort(angles.begin() + 1, angles.end(),
+              [&](float x, float y) { return sweep > 0.0f ? x < y : x > y; });
     angles.push_back(start + sweep);
     const auto c = mesh.AddVertex(Lerp2(rect, centre), color, Lerp2(uv, centre));
     std::int32_t prev = -1;
@@ -78,12 +82,13 @@ void ImageMesh::Sliced(UIMesh& mesh, const Rect& rect, const Rect& uv, Vector4 b
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter) continue;
             if (xs[x + 1] - xs[x] <= 0.0f || ys[y + 1] - ys[y] <= 0.0f) continue;
-            mesh.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color);
+            mesh.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]},
+                         color);
         }
 }
 
-void ImageMesh::Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, FillMethod method, float amount, int origin,
-                       bool clockwise, const Color& color) {
+void ImageMesh::Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, FillMethod method, float amount,
+                       int origin, bool clockwise, const Color& color) {
     const float f = std::isfinite(amount) ? Mathf::Clamp01(amount) : 0.0f;
     if (f <= 0.0f) return;
     const float sign = clockwise ? -1.0f : 1.0f;
@@ -92,8 +97,10 @@ void ImageMesh::Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, FillMetho
         case FillMethod::Vertical: {
             const int axis = method == FillMethod::Horizontal ? 0 : 1;
             Vector2 lo{0, 0}, hi{1, 1};
-            if (origin == 1) lo[axis] = 1.0f - f;
-            else hi[axis] = f;
+            if (origin == 1)
+                lo[axis] = 1.0f - f;
+            else
+                hi[axis] = f;
             mesh.AddQuad(Lerp2(rect, lo), Lerp2(rect, hi), Lerp2(uv, lo), Lerp2(uv, hi), color);
             break;
         }
@@ -113,7 +120,8 @@ void ImageMesh::Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, FillMetho
         }
         case FillMethod::Radial360: {
             static const float starts[4] = {-90.0f, 0.0f, 90.0f, 180.0f};  // Bottom, Right, Top, Left
-            RadialFan(mesh, rect, uv, {0.5f, 0.5f}, starts[std::clamp(origin, 0, 3)], sign * 360.0f * f, color);
+            RadialFan(mesh, rect, uv, {0.5f, 0.5f}, starts[std::clamp(origin, 0, 3)], sign * 360.0f * f,
+                      color);
             break;
         }
     }

@@ -15,15 +15,15 @@ public:
     static void Simple(UIMesh& mesh, const Rect& rect, const Rect& uv, const Color& color);
     // border: left, bottom, right, top in local units (shrunk to fit);
     // uvBorder: the same in uv units.
-    static void Sliced(UIMesh& mesh, const Rect& rect, const Rect& uv, Vector4 border, const Vector4& uvBorder,
-                       bool fillCenter, const Color& color);
+    static void Sliced(UIMesh& mesh, const Rect& rect, const Rect& uv, Vector4 border,
+                       const Vector4& uvBorder, bool fillCenter, const Color& color);
     // amount is clamped to [0, 1] (not-a-number counts as 0). origin as the
     // engine numbers it per method: Horizontal Left 0 / Right 1; Vertical
     // Bottom 0 / Top 1; Radial90 BottomLeft 0, TopLeft 1, TopRight 2,
     // BottomRight 3; Radial180 Bottom 0, Left 1, Top 2, Right 3; Radial360
     // Bottom 0, Right 1, Top 2, Left 3.
-    static void Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, FillMethod method, float amount, int origin,
-                       bool clockwise, const Color& color);
+    static void Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, FillMethod method, float amount,
+                       int origin, bool clockwise, const Color& color);
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ struct RaycastResult {
 
 struct PointerEventData {
     int pointerId = -1;
-    Vector2 position{0.0f};       // screen pixels, y up
+    Vector2 position{0.0f};  // screen pixels, y up
     Vector2 delta{0.0f};
     Vector2 pressPosition{0.0f};
     float clickTime = 0.0f;

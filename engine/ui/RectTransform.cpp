@@ -25,7 +25,9 @@ void RectTransform::Fields(FieldVisitor& v) {
     written_ = false;
 }
 
-void RectTransform::Awake() { ApplyLayoutTree(); }
+void RectTransform::Awake() {
+    ApplyLayoutTree();
+}
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform() ? transform()->parent() : nullptr;

@@ -8,13 +8,15 @@
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect,
+                                                              const Vector2& screenPoint,
                                                               const Camera* camera, Vector3& worldPoint) {
     if (!rect || !rect->transform()) return false;
     Vector3 origin, dir;
     if (camera) {
         origin = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane});
-        dir = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane + 1.0f}) - origin;
+        dir =
+            camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane + 1.0f}) - origin;
     } else {
         origin = {screenPoint.x, screenPoint.y, -1.0f};
         dir = {0.0f, 0.0f, 1.0f};
@@ -28,7 +30,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return std::isfinite(worldPoint.x) && std::isfinite(worldPoint.y) && std::isfinite(worldPoint.z);
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect,
+                                                              const Vector2& screenPoint,
                                                               const Camera* camera, Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;

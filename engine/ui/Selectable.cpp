@@ -23,7 +23,9 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyTransition(); }
+void Selectable::OnEnable() {
+    ApplyTransition();
+}
 
 void Selectable::OnDisable() {
     isPointerInside_ = isPointerDown_ = false;
@@ -32,7 +34,9 @@ void Selectable::OnDisable() {
 }
 
 // Groups and the flag may change at any time; the tint follows each frame.
-void Selectable::LateUpdate() { ApplyTransition(); }
+void Selectable::LateUpdate() {
+    ApplyTransition();
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::StateOf(gameObject()).interactable;
@@ -51,11 +55,21 @@ void Selectable::ApplyTransition() {
     if (!g) return;
     Color c = colors.normalColor;
     switch (currentSelectionState()) {
-        case SelectionState::Normal: c = colors.normalColor; break;
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabledColor;
+            break;
     }
     const float m = colors.colorMultiplier;
     g->CrossFadeColor({c.r * m, c.g * m, c.b * m, c.a * m}, colors.fadeDuration, true, true);

@@ -30,7 +30,8 @@ void Text::Fields(FieldVisitor& v) {
 float Text::PixelsPerUnit() const {
     const Canvas* c = canvas();
     float ppu = c ? c->scaleFactor() : 1.0f;
-    if (c && c->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay) ppu = std::fabs(transform()->lossyScale().y);
+    if (c && c->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay)
+        ppu = std::fabs(transform()->lossyScale().y);
     if (!std::isfinite(ppu)) ppu = 1.0f;
     return std::clamp(ppu, 0.05f, 16.0f);
 }
@@ -71,9 +72,17 @@ void Text::OnPopulateMesh(UIMesh& mesh) {
     mesh.AddQuad({g.rect.xMin(), g.rect.yMin()}, {g.rect.xMax(), g.rect.yMax()}, {0, 0}, {1, 1}, color);
 }
 
-float Text::preferredWidth() { return Generated().preferredSize.x; }
-float Text::preferredHeight() { return Generated().preferredSize.y; }
-int Text::cachedFontSize() { return Generated().fontSizeUsed; }
-int Text::lineCount() { return Generated().lineCount; }
+float Text::preferredWidth() {
+    return Generated().preferredSize.x;
+}
+float Text::preferredHeight() {
+    return Generated().preferredSize.y;
+}
+int Text::cachedFontSize() {
+    return Generated().fontSizeUsed;
+}
+int Text::lineCount() {
+    return Generated().lineCount;
+}
 
 }  // namespace engine

@@ -34,8 +34,10 @@ std::vector<Glyph> Decode(const std::string& s) {
         bool ok = len > 0 && i + len <= s.size();
         for (int k = 1; ok && k < len; ++k) {
             const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c >> 6) != 2) ok = false;
-            else cp = (cp << 6) | (c & 0x3f);
+            if ((c >> 6) != 2)
+                ok = false;
+            else
+                cp = (cp << 6) | (c & 0x3f);
         }
         if (!ok) {
             out.push_back({0xFFFD, 0, i, i + 1});
@@ -56,7 +58,9 @@ bool IsWide(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F);
 }
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 struct Line {
     size_t begin = 0, end = 0;  // glyph indices
@@ -65,7 +69,8 @@ struct Line {
 
 class Layout {
 public:
-    Layout(const std::string& text, std::vector<Glyph> glyphs, std::vector<TTF_Font*> faces, float lineSpacing)
+    Layout(const std::string& text, std::vector<Glyph> glyphs, std::vector<TTF_Font*> faces,
+           float lineSpacing)
         : text_(text), glyphs_(std::move(glyphs)), faces_(std::move(faces)), spacing_(lineSpacing) {
         // Each character takes the first face that has it; marks stay with
         // the face of the character they sit on when it has them.
@@ -201,8 +206,8 @@ void StyleFaces(const std::vector<TTF_Font*>& faces, FontStyle style) {
         if (TTF_GetFontStyle(f) != s) TTF_SetFontStyle(f, s);
 }
 
-std::shared_ptr<Texture> Rasterize(const Layout& layout, const std::vector<Line>& lines, int width, int height,
-                                   TextAnchor alignment) {
+std::shared_ptr<Texture> Rasterize(const Layout& layout, const std::vector<Line>& lines, int width,
+                                   int height, TextAnchor alignment) {
     width = std::clamp(width, 1, kMaxTextureSide);
     height = std::clamp(height, 1, kMaxTextureSide);
     auto tex = std::make_shared<Texture>(width, height);
@@ -224,7 +229,8 @@ std::shared_ptr<Texture> Rasterize(const Layout& layout, const std::vector<Line>
             for (int y = 0; y < surf->h; ++y) {
                 const int ty = dy + y;
                 if (ty < 0 || ty >= height) continue;
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) +
+                                                                  y * surf->pitch);
                 for (int sx = 0; sx < surf->w; ++sx) {
                     const int tx = x + sx;
                     if (tx < 0 || tx >= width) continue;
@@ -244,7 +250,8 @@ std::shared_ptr<Texture> Rasterize(const Layout& layout, const std::vector<Line>
 
 }  // namespace
 
-GeneratedText TextGenerator::Generate(const std::string& text, const TextGenerationSettings& s, const Rect& rect) {
+GeneratedText TextGenerator::Generate(const std::string& text, const TextGenerationSettings& s,
+                                      const Rect& rect) {
     GeneratedText out;
     const std::shared_ptr<Font> font = s.font ? s.font : Font::Default();
     const float ppu = std::isfinite(s.pixelsPerUnit) && s.pixelsPerUnit > 0.01f ? s.pixelsPerUnit : 1.0f;

@@ -14,9 +14,15 @@ namespace engine {
 class Font;
 
 enum class TextAnchor {
-    UpperLeft = 0, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };

@@ -26,9 +26,12 @@ struct UIMesh {
         vertices.push_back({p, c, uv});
         return static_cast<std::int32_t>(vertices.size() - 1);
     }
-    void AddTriangle(std::int32_t a, std::int32_t b, std::int32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    void AddTriangle(std::int32_t a, std::int32_t b, std::int32_t c) {
+        indices.insert(indices.end(), {a, b, c});
+    }
     // A quad from its bottom-left and top-right corners.
-    void AddQuad(const Vector2& p0, const Vector2& p1, const Vector2& uv0, const Vector2& uv1, const Color& c) {
+    void AddQuad(const Vector2& p0, const Vector2& p1, const Vector2& uv0, const Vector2& uv1,
+                 const Color& c) {
         const auto i = AddVertex(p0, c, uv0);
         AddVertex({p0.x, p1.y}, c, {uv0.x, uv1.y});
         AddVertex(p1, c, uv1);

@@ -60,8 +60,9 @@ void UISystem::DriveRootCanvas(Canvas& c, const Vector2& screen) {
         const float dist = c.planeDistance;
         position = ct->position() + ct->forward() * dist;
         rotation = ct->rotation();
-        const float viewHeight = cam->orthographic ? 2.0f * cam->orthographicSize
-                                                   : 2.0f * dist * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+        const float viewHeight = cam->orthographic
+                                     ? 2.0f * cam->orthographicSize
+                                     : 2.0f * dist * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
         worldPerPixel = screen.y > 0.0f ? viewHeight / screen.y : 1.0f;
     }
     if (t->position() != position) t->SetPosition(position);
@@ -74,7 +75,9 @@ void UISystem::DriveRootCanvas(Canvas& c, const Vector2& screen) {
     if (rt->sizeDelta() != screen / s) rt->SetSizeDelta(screen / s);
 }
 
-void UISystem::UpdateLayout() { UpdateLayout({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}); }
+void UISystem::UpdateLayout() {
+    UpdateLayout({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
 
 void UISystem::UpdateLayout(const Vector2& screen) {
     std::erase_if(canvases_, [](const Handle<Canvas>& h) { return !h; });
@@ -88,10 +91,12 @@ void UISystem::UpdateLayout(const Vector2& screen) {
     // Sorting canvases: roots and nested ones that override the sorting.
     std::vector<Canvas*> sorting;
     for (auto& h : canvases_)
-        if (Canvas* c = h.get(); c && c->isActiveAndEnabled() && c->sortingCanvas() == c) sorting.push_back(c);
+        if (Canvas* c = h.get(); c && c->isActiveAndEnabled() && c->sortingCanvas() == c)
+            sorting.push_back(c);
     auto key = [](Canvas* c) {
         const bool overlay = c->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
-        return std::make_tuple(overlay ? 1 : 0, SortingLayer::GetLayerValueFromID(c->sortingLayerID), c->sortingOrder);
+        return std::make_tuple(overlay ? 1 : 0, SortingLayer::GetLayerValueFromID(c->sortingLayerID),
+                               c->sortingOrder);
     };
     std::stable_sort(sorting.begin(), sorting.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
     items_.clear();
@@ -108,8 +113,8 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) continue;
         if (t != sorting->transform())
-            if (auto* nested = go->GetComponent<Canvas>(); nested && nested->isActiveAndEnabled() &&
-                                                          nested->sortingCanvas() == nested)
+            if (auto* nested = go->GetComponent<Canvas>();
+                nested && nested->isActiveAndEnabled() && nested->sortingCanvas() == nested)
                 continue;
         for (Graphic* g : go->GetComponents<Graphic>()) {
             if (!g->isActiveAndEnabled()) continue;
@@ -129,7 +134,9 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
 }
 
 namespace {
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(std::isfinite(v) ? v : 0.0f) * 255.0f)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(std::isfinite(v) ? v : 0.0f) * 255.0f));
+}
 }  // namespace
 
 void UISystem::Draw(RenderDevice& device) {
@@ -148,7 +155,8 @@ void UISystem::Draw(RenderDevice& device) {
         g->OnPopulateMesh(mesh);
         if (mesh.indices.empty()) continue;
         const auto n = static_cast<std::int32_t>(mesh.vertices.size());
-        if (std::any_of(mesh.indices.begin(), mesh.indices.end(), [n](std::int32_t i) { return i < 0 || i >= n; })) {
+        if (std::any_of(mesh.indices.begin(), mesh.indices.end(),
+                        [n](std::int32_t i) { return i < 0 || i >= n; })) {
             Log::Errorf("UI graphic {} made a mesh with indices out of range; not drawn", g->name());
             continue;
         }

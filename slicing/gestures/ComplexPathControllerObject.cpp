@@ -4,9 +4,9 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
-#include "slicing/object/Dezera2R.h"
 #include "slicing/gestures/GesturePath.h"
 #include "slicing/gestures/Resampler2D.h"
+#include "slicing/object/Dezera2R.h"
 
 namespace slicing {
 

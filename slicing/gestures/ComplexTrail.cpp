@@ -1,7 +1,7 @@
 #include "slicing/gestures/ComplexTrail.h"
 
-#include "slicing/object/Dezera2R.h"
 #include "slicing/gestures/TrailWalk.h"
+#include "slicing/object/Dezera2R.h"
 
 namespace slicing {
 

@@ -8,8 +8,8 @@
 
 #include "slicing/gestures/Dezera2RControllerEventHandling.h"
 #include "slicing/gestures/Dezera2RInputController.h"
-#include "slicing/visuals/Dezera2RVisuals.h"
 #include "slicing/object/Slice2DLayer.h"
+#include "slicing/visuals/Dezera2RVisuals.h"
 
 namespace engine {
 class GameObject;

@@ -10,8 +10,8 @@
 #include "geometry/SliceType.h"
 #include "geometry/Vector2D.h"
 #include "slicing/gestures/Dezera2RInputController.h"
-#include "slicing/visuals/Dezera2RVisuals.h"
 #include "slicing/gestures/FreeHandDrag.h"
+#include "slicing/visuals/Dezera2RVisuals.h"
 
 namespace slicing {
 

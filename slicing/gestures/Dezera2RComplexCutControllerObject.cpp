@@ -4,8 +4,8 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "geometry/ComplexCut.h"
-#include "slicing/object/Dezera2R.h"
 #include "slicing/gestures/GesturePath.h"
+#include "slicing/object/Dezera2R.h"
 
 namespace slicing {
 

@@ -2,9 +2,9 @@
 // Cuts each sliceable object along the path the component's own object took
 // through it, as it leaves it.
 
-#include "slicing/visuals/ComplexSlicerMeshes.h"
 #include "slicing/gestures/ComplexTracker.h"
 #include "slicing/gestures/TrackedController.h"
+#include "slicing/visuals/ComplexSlicerMeshes.h"
 
 namespace slicing {
 

@@ -1,8 +1,8 @@
 #include "slicing/gestures/Dezera2RComplexTrackerControllerObject.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "slicing/object/Dezera2R.h"
 #include "slicing/gestures/GesturePath.h"
+#include "slicing/object/Dezera2R.h"
 
 namespace slicing {
 

@@ -25,10 +25,10 @@
 #include "slicing/gestures/Dezera2RLinearTrailControllerObject.h"
 #include "slicing/gestures/Dezera2RPointControllerObject.h"
 #include "slicing/gestures/Dezera2RPolygonControllerObject.h"
-#include "slicing/visuals/Dezera2RVisuals.h"
 #include "slicing/gestures/Merger2DComplexControllerObject.h"
 #include "slicing/gestures/Merger2DPolygonControllerObject.h"
 #include "slicing/object/Slice2DLayer.h"
+#include "slicing/visuals/Dezera2RVisuals.h"
 
 namespace slicing {
 

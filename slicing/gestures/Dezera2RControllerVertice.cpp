@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "geometry/Math2D.h"
-#include "slicing/object/Dezera2R.h"
 #include "slicing/gestures/Slicer3DLinearController.h"
+#include "slicing/object/Dezera2R.h"
 
 namespace slicing {
 

@@ -6,9 +6,9 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "geometry/CutSlicer.h"
-#include "slicing/visuals/ColliderLineRenderer2D.h"
-#include "slicing/object/Dezera2R.h"
 #include "slicing/gestures/GestureShape.h"
+#include "slicing/object/Dezera2R.h"
+#include "slicing/visuals/ColliderLineRenderer2D.h"
 
 namespace slicing {
 

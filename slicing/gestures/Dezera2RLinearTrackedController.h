@@ -2,9 +2,9 @@
 // Cuts each sliceable object along the straight way the component's own
 // object took through it, as it leaves it.
 
-#include "slicing/visuals/LinearSlicerMeshes.h"
 #include "slicing/gestures/LinearTracker.h"
 #include "slicing/gestures/TrackedController.h"
+#include "slicing/visuals/LinearSlicerMeshes.h"
 
 namespace slicing {
 

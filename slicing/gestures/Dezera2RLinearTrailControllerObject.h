@@ -7,8 +7,8 @@
 
 #include "geometry/Slice2D.h"
 #include "slicing/gestures/LinearTrail.h"
-#include "slicing/object/SliceForces.h"
 #include "slicing/gestures/TrailControllerObject.h"
+#include "slicing/object/SliceForces.h"
 
 namespace slicing {
 

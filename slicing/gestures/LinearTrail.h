@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "geometry/Slice2D.h"
-#include "slicing/object/Slice2DLayer.h"
 #include "slicing/gestures/TrailState.h"
+#include "slicing/object/Slice2DLayer.h"
 
 namespace slicing {
 

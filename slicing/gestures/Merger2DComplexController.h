@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "geometry/Vector2D.h"
 #include "slicing/gestures/Dezera2RInputController.h"
-#include "slicing/visuals/Dezera2RVisuals.h"
 #include "slicing/gestures/FreeHandDrag.h"
+#include "slicing/visuals/Dezera2RVisuals.h"
 
 namespace slicing {
 

@@ -1,8 +1,8 @@
 #include "slicing/gestures/Merger2DPolygonControllerObject.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "slicing/object/Dezera2R.h"
 #include "slicing/gestures/GestureShape.h"
+#include "slicing/object/Dezera2R.h"
 
 namespace slicing {
 

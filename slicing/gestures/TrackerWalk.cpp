@@ -18,7 +18,9 @@ void TrackerWalk::Run(
         const geometry::Vector2DPtr p = world.InverseTransformPoint(*slicer->transform());
         if (state->lastPoint) {
             const geometry::Polygon2DPtr local = slicer->shape->GetLocal();
-            const Where where = !local ? Where::None : local->PointInPoly(*p) ? Where::Inside : Where::Outside;
+            const Where where = !local                   ? Where::None
+                                : local->PointInPoly(*p) ? Where::Inside
+                                                         : Where::Outside;
             if (where != Where::None) step(*slicer, *state, p, where);
         }
         state->lastPoint = p;

@@ -24,8 +24,9 @@ public:
     // Calls `step(slicer, state, p, where)` for every registered object in
     // registry order (a copy: pieces made on the way are not visited), then
     // sets the state's lastPoint to p.
-    static void Run(TrackerStateMap& states, const engine::Vector2& position,
-                    const std::function<void(Dezera2R&, TrackerState&, const geometry::Vector2DPtr&, Where)>& step);
+    static void Run(
+        TrackerStateMap& states, const engine::Vector2& position,
+        const std::function<void(Dezera2R&, TrackerState&, const geometry::Vector2DPtr&, Where)>& step);
     // Whether the way from lastPoint to p crosses the object's polygon, with
     // both coordinates changed (the pointer jumped over it).
     static bool JumpedOver(Dezera2R& slicer, const TrackerState& state, const geometry::Vector2D& p);

@@ -15,9 +15,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "geometry/Polygon2DList.h"
-#include "slicing/object/Dezera2RAnchor.h"
 #include "geometry/settings/Dezera2RSettings.h"
 #include "geometry/settings/SliceStatistics.h"
+#include "slicing/object/Dezera2RAnchor.h"
 
 namespace slicing {
 

@@ -17,11 +17,11 @@
 #include "engine/physics2d/TargetJoint2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "geometry/Polygon2DList.h"
+#include "geometry/settings/Dezera2RSettings.h"
+#include "geometry/settings/SliceStatistics.h"
 #include "slicing/object/ComponentCopier.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/object/MeshFallback.h"
-#include "geometry/settings/Dezera2RSettings.h"
-#include "geometry/settings/SliceStatistics.h"
 
 namespace slicing {
 

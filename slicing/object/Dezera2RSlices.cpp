@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "geometry/Math2D.h"
-#include "slicing/visuals/ColliderLineRenderer2D.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/object/Dezera2RAlgorithms.h"
 #include "slicing/object/PolygonDeepCopy.h"
+#include "slicing/visuals/ColliderLineRenderer2D.h"
 
 namespace slicing {
 

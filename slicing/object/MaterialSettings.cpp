@@ -5,9 +5,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "geometry/Polygon2D.h"
-#include "slicing/object/MeshFallback.h"
 #include "geometry/settings/Dezera2RSettings.h"
 #include "geometry/settings/SliceStatistics.h"
+#include "slicing/object/MeshFallback.h"
 
 namespace slicing {
 

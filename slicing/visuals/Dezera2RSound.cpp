@@ -21,7 +21,9 @@ const bool resetRegistered = [] {
 }();
 }  // namespace
 
-void Dezera2RSound::Fields(engine::FieldVisitor& v) { v.Field("clip", clip); }
+void Dezera2RSound::Fields(engine::FieldVisitor& v) {
+    v.Field("clip", clip);
+}
 
 void Dezera2RSound::Start() {
     if (auto* slicer = GetComponent<Dezera2R>()) {

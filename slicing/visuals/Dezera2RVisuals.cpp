@@ -112,7 +112,8 @@ void Dezera2RVisuals::GenerateBoth(Build&& build) {
     fillMeshes.push_back(build(width, zPosition, false));
 }
 
-void Dezera2RVisuals::GenerateLinearMesh(const geometry::Pair2D& linearPair, const engine::Transform& transform) {
+void Dezera2RVisuals::GenerateLinearMesh(const geometry::Pair2D& linearPair,
+                                         const engine::Transform& transform) {
     if (drawLinearEnds) linearPairs.push_back(linearPair);
     GenerateBoth([&](float width, float z, bool border) {
         const float endWidth = visualScale * lineEndWidth * (border ? borderScale : 1.0f);
@@ -128,7 +129,8 @@ void Dezera2RVisuals::GenerateLinearCutMesh(const geometry::Pair2D& linearPair, 
     });
 }
 
-void Dezera2RVisuals::GenerateLinearTrackerMesh(const geometry::Vector2D& pos, const TrackerStateMap& trackerList,
+void Dezera2RVisuals::GenerateLinearTrackerMesh(const geometry::Vector2D& pos,
+                                                const TrackerStateMap& trackerList,
                                                 const engine::Transform& transform) {
     GenerateBoth([&](float width, float z, bool) {
         return LinearSlicerMeshes::GenerateTrackerMesh(pos, trackerList, transform, width, z,
@@ -136,7 +138,8 @@ void Dezera2RVisuals::GenerateLinearTrackerMesh(const geometry::Vector2D& pos, c
     });
 }
 
-void Dezera2RVisuals::GenerateComplexMesh(const geometry::PointList& points, const engine::Transform& transform) {
+void Dezera2RVisuals::GenerateComplexMesh(const geometry::PointList& points,
+                                          const engine::Transform& transform) {
     GenerateBoth([&](float width, float z, bool border) {
         const float endWidth = visualScale * lineEndWidth * (border ? borderScale : 1.0f);
         return ComplexSlicerMeshes::GenerateMesh(points, transform, width, minVertexDistance, z,
@@ -152,7 +155,8 @@ void Dezera2RVisuals::GenerateComplexCutMesh(const geometry::PointList& pointsLi
     });
 }
 
-void Dezera2RVisuals::GenerateComplexTrackerMesh(const geometry::Vector2D& pos, const TrackerStateMap& trackerList,
+void Dezera2RVisuals::GenerateComplexTrackerMesh(const geometry::Vector2D& pos,
+                                                 const TrackerStateMap& trackerList,
                                                  const engine::Transform& transform) {
     GenerateBoth([&](float width, float z, bool) {
         return ComplexSlicerMeshes::GenerateTrackerMesh(pos, trackerList, transform, width, z,
@@ -174,18 +178,19 @@ void Dezera2RVisuals::GeneratePointMesh(const geometry::Pair2D& pair, const engi
     });
 }
 
-void Dezera2RVisuals::GeneratePolygonMesh(const geometry::Vector2D& pos, geometry::Polygon2D::PolygonType polygonType,
-                                          float polygonSize, const engine::Transform& transform) {
+void Dezera2RVisuals::GeneratePolygonMesh(const geometry::Vector2D& pos,
+                                          geometry::Polygon2D::PolygonType polygonType, float polygonSize,
+                                          const engine::Transform& transform) {
     GenerateBoth([&](float width, float z, bool) {
         return SlicerMeshGenerator::GeneratePolygonMesh(pos, polygonType, polygonSize * visualScale,
                                                         minVertexDistance, transform, width, z);
     });
 }
 
-void Dezera2RVisuals::GenerateCreateMesh(const geometry::Vector2D& pos, geometry::Polygon2D::PolygonType polygonType,
-                                         float polygonSize, CreateType createType,
-                                         const geometry::PointList& pointsList, geometry::Pair2D& linearPair,
-                                         const engine::Transform& transform) {
+void Dezera2RVisuals::GenerateCreateMesh(const geometry::Vector2D& pos,
+                                         geometry::Polygon2D::PolygonType polygonType, float polygonSize,
+                                         CreateType createType, const geometry::PointList& pointsList,
+                                         geometry::Pair2D& linearPair, const engine::Transform& transform) {
     GenerateBoth([&](float width, float z, bool) {
         return SlicerMeshGenerator::GenerateCreateMesh(pos, polygonType, polygonSize, createType, pointsList,
                                                        linearPair, minVertexDistance, transform, width, z,

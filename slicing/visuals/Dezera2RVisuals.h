@@ -15,11 +15,11 @@
 #include "geometry/Pair2D.h"
 #include "geometry/Polygon2D.h"
 #include "slicing/gestures/CreateType.h"
+#include "slicing/gestures/TrackerState.h"
+#include "slicing/gestures/TrailState.h"
 #include "slicing/visuals/Dezera2RLineEndingType.h"
 #include "slicing/visuals/FrameMeshList.h"
 #include "slicing/visuals/MaterialWrapper.h"
-#include "slicing/gestures/TrackerState.h"
-#include "slicing/gestures/TrailState.h"
 
 namespace engine {
 class FieldVisitor;
@@ -90,7 +90,8 @@ public:
     std::shared_ptr<engine::Material> GetFillMaterial();
 
     void GenerateLinearMesh(const geometry::Pair2D& linearPair, const engine::Transform& transform);
-    void GenerateLinearCutMesh(const geometry::Pair2D& linearPair, float cutSize, const engine::Transform& transform);
+    void GenerateLinearCutMesh(const geometry::Pair2D& linearPair, float cutSize,
+                               const engine::Transform& transform);
     void GenerateLinearTrackerMesh(const geometry::Vector2D& pos, const TrackerStateMap& trackerList,
                                    const engine::Transform& transform);
     void GenerateComplexMesh(const geometry::PointList& points, const engine::Transform& transform);

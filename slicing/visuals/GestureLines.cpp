@@ -7,8 +7,9 @@ namespace slicing {
 
 using geometry::Vector2D;
 
-void GestureLines::AddLine(MeshPieceList& list, const geometry::Vector2DPtr& a, const geometry::Vector2DPtr& b,
-                           const engine::Vector3& scale, float width, float z) {
+void GestureLines::AddLine(MeshPieceList& list, const geometry::Vector2DPtr& a,
+                           const geometry::Vector2DPtr& b, const engine::Vector3& scale, float width,
+                           float z) {
     list.Add(LineMeshBuilder::CreateLine(geometry::Pair2D(a, b), scale, width, z));
 }
 

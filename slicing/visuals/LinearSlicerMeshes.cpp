@@ -13,8 +13,8 @@ namespace slicing {
 
 namespace {
 
-void AddTrackerLines(MeshPieceList& list, const TrackerStateMap& trackerList, const engine::Transform& transform,
-                     float lineWidth, float zPosition) {
+void AddTrackerLines(MeshPieceList& list, const TrackerStateMap& trackerList,
+                     const engine::Transform& transform, float lineWidth, float zPosition) {
     for (const auto& entry : trackerList.entries()) {
         Dezera2R* slicer = entry.slicer.get();
         if (!slicer || !entry.state || !entry.state->tracking) continue;
@@ -29,12 +29,9 @@ void AddTrackerLines(MeshPieceList& list, const TrackerStateMap& trackerList, co
 
 }  // namespace
 
-std::shared_ptr<engine::Mesh> LinearSlicerMeshes::GenerateMesh(const geometry::Pair2D& linearPair,
-                                                               const engine::Transform& transform,
-                                                               float lineWidth, float zPosition, float size,
-                                                               float lineEndWidth,
-                                                               Dezera2RLineEndingType endingType,
-                                                               std::int32_t edges) {
+std::shared_ptr<engine::Mesh> LinearSlicerMeshes::GenerateMesh(
+    const geometry::Pair2D& linearPair, const engine::Transform& transform, float lineWidth, float zPosition,
+    float size, float lineEndWidth, Dezera2RLineEndingType endingType, std::int32_t edges) {
     MeshPieceList list;
     list.Add(LineMeshBuilder::CreateLine(linearPair, transform.localScale(), lineWidth, zPosition));
     if (linearPair.HasEnds()) {
@@ -52,7 +49,8 @@ std::shared_ptr<engine::Mesh> LinearSlicerMeshes::GenerateCutMesh(const geometry
                                                                   float lineWidth, float zPosition) {
     MeshPieceList list;
     if (linearPair.HasEnds()) {
-        const geometry::PointList outline = geometry::LinearCut::Create(linearPair, cutSize).GetPointsList(1.0f);
+        const geometry::PointList outline =
+            geometry::LinearCut::Create(linearPair, cutSize).GetPointsList(1.0f);
         GestureLines::AddPath(list, outline, true, 0.0, transform.localScale(), lineWidth, zPosition);
     }
     return LineMeshBuilder::Export(list);

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "geometry/Pair2D.h"
-#include "slicing/visuals/Dezera2RLineEndingType.h"
 #include "slicing/gestures/TrackerState.h"
+#include "slicing/visuals/Dezera2RLineEndingType.h"
 
 namespace engine {
 class Mesh;
@@ -28,15 +28,13 @@ public:
                                                          const engine::Transform& transform, float lineWidth,
                                                          float zPosition);
     // A marker and a dot at `pos`, then the line of every tracking state.
-    static std::shared_ptr<engine::Mesh> GenerateTrackerMesh(const geometry::Vector2D& pos,
-                                                             const TrackerStateMap& trackerList,
-                                                             const engine::Transform& transform, float lineWidth,
-                                                             float zPosition, float size,
-                                                             Dezera2RLineEndingType endingType, std::int32_t edges);
+    static std::shared_ptr<engine::Mesh> GenerateTrackerMesh(
+        const geometry::Vector2D& pos, const TrackerStateMap& trackerList, const engine::Transform& transform,
+        float lineWidth, float zPosition, float size, Dezera2RLineEndingType endingType, std::int32_t edges);
     // Only the lines, of states that hold both points.
     static std::shared_ptr<engine::Mesh> GenerateTrackerMesh(const TrackerStateMap& trackerList,
-                                                             const engine::Transform& transform, float lineWidth,
-                                                             float zPosition);
+                                                             const engine::Transform& transform,
+                                                             float lineWidth, float zPosition);
 };
 
 }  // namespace slicing

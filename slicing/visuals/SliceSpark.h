@@ -8,8 +8,8 @@
 
 #include "engine/math/Math.h"
 #include "geometry/Vector2D.h"
-#include "slicing/visuals/MaterialWrapper.h"
 #include "slicing/object/TransformState.h"
+#include "slicing/visuals/MaterialWrapper.h"
 
 namespace engine {
 class Material;

@@ -59,36 +59,38 @@ void SlicerMeshGenerator::AddPolygonShape(MeshPieceList& list, const Vector2D& p
     geometry::Polygon2DPtr shape = geometry::Polygon2D::Create(polygonType, polygonSize);
     if (!shape) return;
     shape = shape->ToOffset(pos);
-    GestureLines::AddPath(list, *shape->points, true, minVertexDistance / 5.0, transform.localScale(), lineWidth,
-                          zPosition);
+    GestureLines::AddPath(list, *shape->points, true, minVertexDistance / 5.0, transform.localScale(),
+                          lineWidth, zPosition);
 }
 
 std::shared_ptr<engine::Mesh> SlicerMeshGenerator::GeneratePolygonMesh(
-    const Vector2D& pos, geometry::Polygon2D::PolygonType polygonType, float polygonSize, float minVertexDistance,
-    const engine::Transform& transform, float lineWidth, float zPosition) {
+    const Vector2D& pos, geometry::Polygon2D::PolygonType polygonType, float polygonSize,
+    float minVertexDistance, const engine::Transform& transform, float lineWidth, float zPosition) {
     MeshPieceList list;
     AddPolygonShape(list, pos, polygonType, polygonSize, minVertexDistance, transform, lineWidth, zPosition);
     return LineMeshBuilder::Export(list);
 }
 
 std::shared_ptr<engine::Mesh> SlicerMeshGenerator::GenerateCreateMesh(
-    const Vector2D& pos, geometry::Polygon2D::PolygonType polygonType, float polygonSize, CreateType createType,
-    const geometry::PointList& complexSlicerPointsList, geometry::Pair2D& linearPair, float minVertexDistance,
-    const engine::Transform& transform, float lineWidth, float zPosition, float squareSize,
-    Dezera2RLineEndingType endingType, std::int32_t edges) {
+    const Vector2D& pos, geometry::Polygon2D::PolygonType polygonType, float polygonSize,
+    CreateType createType, const geometry::PointList& complexSlicerPointsList, geometry::Pair2D& linearPair,
+    float minVertexDistance, const engine::Transform& transform, float lineWidth, float zPosition,
+    float squareSize, Dezera2RLineEndingType endingType, std::int32_t edges) {
     MeshPieceList list;
     if (createType != CreateType::Complex) {
-        AddPolygonShape(list, pos, polygonType, polygonSize, minVertexDistance, transform, lineWidth, zPosition);
+        AddPolygonShape(list, pos, polygonType, polygonSize, minVertexDistance, transform, lineWidth,
+                        zPosition);
         return LineMeshBuilder::Export(list);
     }
-    if (complexSlicerPointsList.empty() || !complexSlicerPointsList.front() || !complexSlicerPointsList.back())
+    if (complexSlicerPointsList.empty() || !complexSlicerPointsList.front() ||
+        !complexSlicerPointsList.back())
         return LineMeshBuilder::Export(list);
     linearPair.A = complexSlicerPointsList.front()->Copy();
     linearPair.B = complexSlicerPointsList.back()->Copy();
     GenerateSquare(list, *linearPair.A, squareSize, transform, lineWidth, zPosition, endingType, edges);
     GenerateSquare(list, *linearPair.B, squareSize, transform, lineWidth, zPosition, endingType, edges);
-    GestureLines::AddPath(list, complexSlicerPointsList, true, minVertexDistance / 5.0, transform.localScale(),
-                          lineWidth, zPosition);
+    GestureLines::AddPath(list, complexSlicerPointsList, true, minVertexDistance / 5.0,
+                          transform.localScale(), lineWidth, zPosition);
     return LineMeshBuilder::Export(list);
 }
 

@@ -28,20 +28,21 @@ public:
                                const engine::Transform& transform, float width, float z,
                                Dezera2RLineEndingType endingType, std::int32_t edges);
     static std::shared_ptr<engine::Mesh> GeneratePointMesh(const geometry::Pair2D& linearPair,
-                                                           const engine::Transform& transform, float lineWidth,
-                                                           float zPosition);
+                                                           const engine::Transform& transform,
+                                                           float lineWidth, float zPosition);
     static std::shared_ptr<engine::Mesh> GeneratePolygonMesh(const geometry::Vector2D& pos,
                                                              geometry::Polygon2D::PolygonType polygonType,
                                                              float polygonSize, float minVertexDistance,
-                                                             const engine::Transform& transform, float lineWidth,
-                                                             float zPosition);
+                                                             const engine::Transform& transform,
+                                                             float lineWidth, float zPosition);
     // With a drawn path, sets the pair's ends to copies of the path's first
     // and last points.
     static std::shared_ptr<engine::Mesh> GenerateCreateMesh(
         const geometry::Vector2D& pos, geometry::Polygon2D::PolygonType polygonType, float polygonSize,
-        CreateType createType, const geometry::PointList& complexSlicerPointsList, geometry::Pair2D& linearPair,
-        float minVertexDistance, const engine::Transform& transform, float lineWidth, float zPosition,
-        float squareSize, Dezera2RLineEndingType endingType, std::int32_t edges);
+        CreateType createType, const geometry::PointList& complexSlicerPointsList,
+        geometry::Pair2D& linearPair, float minVertexDistance, const engine::Transform& transform,
+        float lineWidth, float zPosition, float squareSize, Dezera2RLineEndingType endingType,
+        std::int32_t edges);
     static std::shared_ptr<engine::Mesh> GeneratePolygon2DMesh(const engine::Transform& transform,
                                                                const geometry::Polygon2D& polygon,
                                                                float lineOffset, float lineWidth,

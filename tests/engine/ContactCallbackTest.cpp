@@ -41,7 +41,9 @@ public:
     }
 
 private:
-    void Add(const char* what, Collider2D* other) { events.push_back(std::string(what) + " " + other->name()); }
+    void Add(const char* what, Collider2D* other) {
+        events.push_back(std::string(what) + " " + other->name());
+    }
 };
 
 class ContactCallbackTest : public test_support::EngineTest {
@@ -73,8 +75,10 @@ TEST_F(ContactCallbackTest, CollisionEntersStaysAndExitsOnBothObjects) {
     rb->SetVelocity({0, 10});
     Frames(20);
 
-    const std::vector<std::string> ballSees{"CollisionEnter Ground", "CollisionStay Ground", "CollisionExit Ground"};
-    const std::vector<std::string> groundSees{"CollisionEnter Ball", "CollisionStay Ball", "CollisionExit Ball"};
+    const std::vector<std::string> ballSees{"CollisionEnter Ground", "CollisionStay Ground",
+                                            "CollisionExit Ground"};
+    const std::vector<std::string> groundSees{"CollisionEnter Ball", "CollisionStay Ball",
+                                              "CollisionExit Ball"};
     EXPECT_EQ(ball->GetComponent<Recorder>()->Folded(), ballSees);
     EXPECT_EQ(ground->GetComponent<Recorder>()->Folded(), groundSees);
 
@@ -96,7 +100,8 @@ TEST_F(ContactCallbackTest, TriggerEntersStaysAndExitsAsABodyFallsThrough) {
     GameObject* zone = Ground(true);
     GameObject* ball = Ball(2.0f);
     Frames(100);
-    const std::vector<std::string> ballSees{"TriggerEnter Ground", "TriggerStay Ground", "TriggerExit Ground"};
+    const std::vector<std::string> ballSees{"TriggerEnter Ground", "TriggerStay Ground",
+                                            "TriggerExit Ground"};
     const std::vector<std::string> zoneSees{"TriggerEnter Ball", "TriggerStay Ball", "TriggerExit Ball"};
     EXPECT_EQ(ball->GetComponent<Recorder>()->Folded(), ballSees);
     EXPECT_EQ(zone->GetComponent<Recorder>()->Folded(), zoneSees);

@@ -24,9 +24,13 @@ std::vector<P> Circle(int n, double r, P c = {0, 0}) {
     return out;
 }
 
-std::vector<P> Rect(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+std::vector<P> Rect(double x0, double y0, double x1, double y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 
-double Area(const std::vector<P>& ring) { return std::fabs(EarClipping::SignedArea2(ring)) * 0.5; }
+double Area(const std::vector<P>& ring) {
+    return std::fabs(EarClipping::SignedArea2(ring)) * 0.5;
+}
 
 void ExpectBox2DSafe(const std::vector<ConvexParts::Part>& parts) {
     for (const auto& part : parts) {
@@ -91,13 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CoverCase{"square", Rect(0, 0, 2, 2), {}},
                       CoverCase{"clockwise square", {{0, 0}, {0, 2}, {2, 2}, {2, 0}}, {}},
                       CoverCase{"L shape", {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, {}},
-                      CoverCase{"40-gon", Circle(40, 3), {}},
-                      CoverCase{"star", Star(12, 3, 1), {}},
+                      CoverCase{"40-gon", Circle(40, 3), {}}, CoverCase{"star", Star(12, 3, 1), {}},
                       CoverCase{"comb", Comb(6), {}},
                       CoverCase{"ring with a square hole", Circle(36, 3), {Rect(-1, -1, 1, 1)}},
-                      CoverCase{"two holes side by side", Rect(0, 0, 10, 4), {Rect(1, 1, 3, 3), Rect(6, 1, 8, 3)}},
-                      CoverCase{"holes on one line", Rect(0, 0, 10, 2), {Rect(1, 0.5, 2, 1.5), Rect(4, 0.5, 5, 1.5),
-                                                                         Rect(7, 0.5, 8, 1.5)}},
+                      CoverCase{
+                          "two holes side by side", Rect(0, 0, 10, 4), {Rect(1, 1, 3, 3), Rect(6, 1, 8, 3)}},
+                      CoverCase{"holes on one line",
+                                Rect(0, 0, 10, 2),
+                                {Rect(1, 0.5, 2, 1.5), Rect(4, 0.5, 5, 1.5), Rect(7, 0.5, 8, 1.5)}},
                       CoverCase{"hole touching nothing, clockwise outline",
                                 {{0, 0}, {0, 5}, {5, 5}, {5, 0}},
                                 {Circle(12, 1, {2.5, 2.5})}}),
@@ -110,11 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConvexPartsTest, DegenerateInputGivesOnlySafeParts) {
     const std::vector<std::vector<P>> inputs{
-        {{0, 0}, {1, 0}, {2, 0}, {3, 0}},                  // collinear
-        {{0, 0}, {0, 0}, {0, 0}},                          // one point
-        {{0, 0}, {2, 2}, {2, 0}, {0, 2}},                  // bow tie
-        {{0, 0}, {1, 0}, {1, 1e-5}, {0, 1e-5}},            // sliver
-        {{0, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}, {0, 1}},  // repeated points
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}},                          // collinear
+        {{0, 0}, {0, 0}, {0, 0}},                                  // one point
+        {{0, 0}, {2, 2}, {2, 0}, {0, 2}},                          // bow tie
+        {{0, 0}, {1, 0}, {1, 1e-5}, {0, 1e-5}},                    // sliver
+        {{0, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}, {0, 1}},          // repeated points
         {{0, 0}, {4, 0}, {4, 4}, {2, 4}, {2, 8}, {2, 4}, {0, 4}},  // spike
         {{0, 0}, {0.001, 0}, {0.002, 0.001}, {0, 0.002}},          // below the weld distance
     };

@@ -134,10 +134,10 @@ TEST_F(InputTest, KeysAndNamedAxesAndButtonsFromTheSettings) {
 }
 
 TEST_F(InputTest, EveryControllerNameOfTheFrameworkIsDefined) {
-    for (const char* name : {"Leftstick Horizontal", "Leftstick Vertical", "Dpad Horizontal", "Dpad Vertical",
-                             "Rightstick Horizontal", "Rightstick Vertical", "Left Trigger", "Right Trigger", "A",
-                             "B", "X", "Y", "Leftstick", "Rightstick", "View", "Menu", "Left Bumper",
-                             "Right Bumper"})
+    for (const char* name :
+         {"Leftstick Horizontal", "Leftstick Vertical", "Dpad Horizontal", "Dpad Vertical",
+          "Rightstick Horizontal", "Rightstick Vertical", "Left Trigger", "Right Trigger", "A", "B", "X", "Y",
+          "Leftstick", "Rightstick", "View", "Menu", "Left Bumper", "Right Bumper"})
         Input::GetAxisRaw(name);
     EXPECT_EQ(log().Count(LogType::Error), 0);
 }

@@ -34,7 +34,9 @@ Rigidbody2D* MakeBody(const char* name, Vector2 at, RigidbodyType2D type = Rigid
     return rb;
 }
 
-Vector2 Pos(const Rigidbody2D* rb) { return rb->position(); }
+Vector2 Pos(const Rigidbody2D* rb) {
+    return rb->position();
+}
 
 struct JointCase {
     const char* name;

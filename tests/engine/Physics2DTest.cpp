@@ -76,9 +76,17 @@ TEST_F(Physics2DTest, EveryColliderKindRestsOnTheGroundAtItsExtent) {
         float halfHeight;
     };
     const std::vector<Case> cases{
-        {"box", [](GameObject* g) { g->AddComponent<BoxCollider2D>()->SetSize({2, 1}); }, 0.5f},
+        {"box",
+         [](GameObject* g) {
+             g->AddComponent<BoxCollider2D>()->SetSize({2, 1});
+         },
+         0.5f},
         {"circle", [](GameObject* g) { g->AddComponent<CircleCollider2D>()->SetRadius(0.75f); }, 0.75f},
-        {"capsule", [](GameObject* g) { g->AddComponent<CapsuleCollider2D>()->SetSize({0.5f, 2.0f}); }, 1.0f},
+        {"capsule",
+         [](GameObject* g) {
+             g->AddComponent<CapsuleCollider2D>()->SetSize({0.5f, 2.0f});
+         },
+         1.0f},
         {"polygon",
          [](GameObject* g) {
              auto* p = g->AddComponent<PolygonCollider2D>();
@@ -313,7 +321,8 @@ TEST_F(Physics2DTest, ClonedBodyWithPolygonAndHingeSimulatesOnItsOwn) {
     EXPECT_FLOAT_EQ(copy->GetComponent<Rigidbody2D>()->mass(), 2.0f);
     EXPECT_EQ(copy->GetComponent<PolygonCollider2D>()->GetPath(0).size(), 5u);
     EXPECT_EQ(copy->GetComponents<Rigidbody2D>().size(), 1u);
-    EXPECT_EQ(copy->GetComponent<Rigidbody2D>()->collisionDetectionMode(), CollisionDetectionMode2D::Continuous);
+    EXPECT_EQ(copy->GetComponent<Rigidbody2D>()->collisionDetectionMode(),
+              CollisionDetectionMode2D::Continuous);
 
     Frames(60);
     ASSERT_TRUE(copyHinge->isActive());

@@ -146,7 +146,8 @@ TEST_F(SceneDataTest, CloneRemapsReferencesInsideTheCopyAndKeepsOutsideOnes) {
 
 TEST_F(SceneDataTest, SceneLoadKeepsPersistentObjectsAndRunsPrefabs) {
     Write("prefabs/Runner.json", R"({"name": "Runner", "components": [{"type": "Linker", "speed": 7}]})");
-    Write("scenes/first.json", R"({"objects": [{"name": "one"}, {"prefab": "prefabs/Runner", "name": "r1"}]})");
+    Write("scenes/first.json",
+          R"({"objects": [{"name": "one"}, {"prefab": "prefabs/Runner", "name": "r1"}]})");
     Write("scenes/second.json", R"({"objects": [{"name": "two"}]})");
     std::vector<std::string> loaded, unloaded;
     SceneManager& sm = Runtime::Get().scenes();

@@ -36,7 +36,9 @@ TEST_F(TweenTest, EasedValueReachesTheEndOnTimeAndCompletesOnce) {
 TEST_F(TweenTest, DelayLoopsYoyoAndUnscaledTime) {
     float x = 0.0f;
     Tween::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 0.2f)
-        ->SetEase(Ease::Linear)->SetDelay(0.2f)->SetLoops(2, true);
+        ->SetEase(Ease::Linear)
+        ->SetDelay(0.2f)
+        ->SetLoops(2, true);
     Frames(2, 0.1f);
     EXPECT_FLOAT_EQ(x, 0.0f) << "still in its delay";
     Frames(1, 0.1f);

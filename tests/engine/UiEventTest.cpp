@@ -62,7 +62,8 @@ protected:
         front->gameObject()->AddComponent<Recorder>();
     }
     // Each step: the pointer at (x, y), pressed or not.
-    Log Run(std::initializer_list<std::tuple<float, float, bool>> steps, int pointer = EventSystem::kMousePointerId) {
+    Log Run(std::initializer_list<std::tuple<float, float, bool>> steps,
+            int pointer = EventSystem::kMousePointerId) {
         Events().clear();
         for (auto [x, y, down] : steps) EventSystem::current().ProcessPointer(pointer, {x, y}, down);
         return Events();
@@ -73,7 +74,8 @@ protected:
 };
 
 TEST_F(UiEventTest, TopMostElementGetsThePointerEvents) {
-    EXPECT_EQ(Run({{200, 200, false}}), (Log{"front:enter"})) << "only the top-most element, not the one below";
+    EXPECT_EQ(Run({{200, 200, false}}), (Log{"front:enter"}))
+        << "only the top-most element, not the one below";
     EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject());
     EXPECT_EQ(Run({{200, 200, true}, {202, 201, true}, {202, 201, false}}),
               (Log{"front:down", "front:up", "front:click"}))
@@ -87,7 +89,8 @@ TEST_F(UiEventTest, TopMostElementGetsThePointerEvents) {
               (Log{"front:enter", "front:down", "front:exit", "back:enter", "front:up"}));
 
     // A touch that lifts leaves: exit follows the click.
-    EXPECT_EQ(Run({{200, 200, true}, {200, 200, false}}, 3), (Log{"front:enter", "front:down", "front:up", "front:click"}));
+    EXPECT_EQ(Run({{200, 200, true}, {200, 200, false}}, 3),
+              (Log{"front:enter", "front:down", "front:up", "front:click"}));
     Events().clear();
     EventSystem::current().RemovePointer(3);
     EXPECT_EQ(Events(), (Log{"front:exit"}));
@@ -100,7 +103,8 @@ TEST_F(UiEventTest, DragPastTheThresholdGoesToTheDragHandler) {
                    "front:click", "front:endDrag"}));
 
     // A button inside a draggable panel loses its press once the panel drags.
-    RectTransform* panelRect = ui_test::MakeRect(canvas->transform(), "panel", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
+    RectTransform* panelRect =
+        ui_test::MakeRect(canvas->transform(), "panel", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
     panelRect->gameObject()->AddComponent<Recorder>();
     Image* buttonImage = ui_test::MakeImage(panelRect->transform(), "button", {80, 80}, {120, 120});
     auto* button = buttonImage->gameObject()->AddComponent<Button>();
@@ -116,7 +120,8 @@ TEST_F(UiEventTest, DragPastTheThresholdGoesToTheDragHandler) {
 TEST_F(UiEventTest, CanvasGroupsAndSortingDecideWhatIsHit) {
     auto* group = front->gameObject()->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
-    EXPECT_EQ(Run({{200, 200, true}, {200, 200, false}}), (Log{"back:enter", "back:down", "back:up", "back:click"}))
+    EXPECT_EQ(Run({{200, 200, true}, {200, 200, false}}),
+              (Log{"back:enter", "back:down", "back:up", "back:click"}))
         << "a group that does not block lets the pointer through";
     group->blocksRaycasts = true;
     Run({{390, 390, false}});
@@ -138,7 +143,8 @@ TEST_F(UiEventTest, CanvasGroupsAndSortingDecideWhatIsHit) {
     badge->gameObject()->AddComponent<Recorder>();
     Canvas* nested = badge->gameObject()->AddComponent<Canvas>();
     badge->gameObject()->AddComponent<GraphicRaycaster>();
-    EXPECT_EQ(Run({{200, 200, false}}), (Log{"front:exit", "cover:enter"})) << "nested canvas without override";
+    EXPECT_EQ(Run({{200, 200, false}}), (Log{"front:exit", "cover:enter"}))
+        << "nested canvas without override";
     nested->overrideSorting = true;
     nested->sortingOrder = 20;
     EXPECT_EQ(Run({{200, 201, false}}), (Log{"cover:exit", "badge:enter", "back:enter"}))

@@ -58,8 +58,10 @@ TEST_F(UiLayoutTest, AnchorsPivotSizeAndPositionPlaceTheRectangle) {
 TEST_F(UiLayoutTest, AnchoredPositionFollowsTransformMovesAndSurvivesResize) {
     Canvas* canvas = ui_test::MakeCanvas();
     ui().UpdateLayout({800, 600});
-    RectTransform* panel = ui_test::MakeRect(canvas->transform(), "panel", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
-    RectTransform* corner = ui_test::MakeRect(panel->transform(), "corner", {1, 0}, {1, 0}, {1, 0}, {50, 50}, {-10, 10});
+    RectTransform* panel =
+        ui_test::MakeRect(canvas->transform(), "panel", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0});
+    RectTransform* corner =
+        ui_test::MakeRect(panel->transform(), "corner", {1, 0}, {1, 0}, {1, 0}, {50, 50}, {-10, 10});
 
     corner->transform()->SetPosition({700, 100, 0});  // moved as a world point, as screens do in overlay mode
     ExpectNear(corner->anchoredPosition(), {-100, 100}, "derived from the move");
@@ -115,9 +117,11 @@ bool Covers(const UIMesh& m, Vector2 p) {
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
         const Vector2 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
                       c = m.vertices[m.indices[i + 2]].position;
-        auto side = [](Vector2 o, Vector2 u, Vector2 v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+        auto side = [](Vector2 o, Vector2 u, Vector2 v) {
+            return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+        };
         const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-        const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
     }
     return false;
@@ -129,8 +133,8 @@ TEST(ImageMeshTest, FilledGeometryCoversTheFilledShare) {
         float amount;
         int origin;
         bool clockwise;
-        float area;         // share of the rectangle
-        Vector2 in, out;    // unit-square points inside and outside the fill
+        float area;       // share of the rectangle
+        Vector2 in, out;  // unit-square points inside and outside the fill
     };
     const float nan = std::nanf("");
     const Case cases[] = {
@@ -152,7 +156,8 @@ TEST(ImageMeshTest, FilledGeometryCoversTheFilledShare) {
     auto toRect = [&](Vector2 u) { return Vector2{rect.x + u.x * rect.width, rect.y + u.y * rect.height}; };
     for (const Case& c : cases) {
         UIMesh mesh;
-        ImageMesh::Filled(mesh, rect, {0, 0, 1, 1}, c.method, c.amount, c.origin, c.clockwise, Color::White());
+        ImageMesh::Filled(mesh, rect, {0, 0, 1, 1}, c.method, c.amount, c.origin, c.clockwise,
+                          Color::White());
         SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " amount " << c.amount
                                         << " origin " << c.origin << " cw " << c.clockwise);
         EXPECT_NEAR(mesh.Area() / (rect.width * rect.height), c.area, 1e-4f);
@@ -169,8 +174,8 @@ TEST(ImageMeshTest, FilledGeometryCoversTheFilledShare) {
 
 TEST(ImageMeshTest, SlicedKeepsBordersAndShrinksThemToFit) {
     UIMesh mesh;
-    ImageMesh::Sliced(mesh, {0, 0, 100, 40}, {0, 0, 1, 1}, {10, 10, 10, 10}, {0.25f, 0.25f, 0.25f, 0.25f}, true,
-                      Color::White());
+    ImageMesh::Sliced(mesh, {0, 0, 100, 40}, {0, 0, 1, 1}, {10, 10, 10, 10}, {0.25f, 0.25f, 0.25f, 0.25f},
+                      true, Color::White());
     EXPECT_EQ(mesh.indices.size(), 9u * 6u);
     EXPECT_NEAR(mesh.Area(), 100.0f * 40.0f, 1e-2f);
     bool cornerUv = false;
@@ -181,9 +186,10 @@ TEST(ImageMeshTest, SlicedKeepsBordersAndShrinksThemToFit) {
     EXPECT_TRUE(cornerUv) << "the corner slice keeps its size whatever the rectangle";
 
     mesh.Clear();
-    ImageMesh::Sliced(mesh, {0, 0, 10, 40}, {0, 0, 1, 1}, {10, 10, 10, 10}, {0.25f, 0.25f, 0.25f, 0.25f}, false,
-                      Color::White());
-    EXPECT_NEAR(mesh.Area(), 10.0f * 40.0f - 0.0f, 1e-2f) << "borders wider than the rectangle share its width";
+    ImageMesh::Sliced(mesh, {0, 0, 10, 40}, {0, 0, 1, 1}, {10, 10, 10, 10}, {0.25f, 0.25f, 0.25f, 0.25f},
+                      false, Color::White());
+    EXPECT_NEAR(mesh.Area(), 10.0f * 40.0f - 0.0f, 1e-2f)
+        << "borders wider than the rectangle share its width";
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST_F(UiRenderTest, OneTextDrawsLatinChineseAndThaiGlyphs) {
     // The parts' widths, from texts of the prefixes.
     Text* probe1 = MakeText(canvas->transform(), kLatin, {600, 100}, {0, 0}, 40);
     Text* probe2 = MakeText(canvas->transform(), std::string(kLatin) + kChinese, {600, 100}, {0, 0}, 40);
-    const int w1 = static_cast<int>(probe1->preferredWidth()), w2 = static_cast<int>(probe2->preferredWidth());
+    const int w1 = static_cast<int>(probe1->preferredWidth()),
+              w2 = static_cast<int>(probe2->preferredWidth());
     probe1->SetEnabled(false);
     probe2->SetEnabled(false);
     Frames(1);
@@ -148,12 +149,14 @@ TEST_F(UiRenderTest, HeadlessScreenshotShowsTheTestScreen) {
     title->alignment = TextAnchor::MiddleCenter;
     title->color = {1, 1, 1, 1};
 
-    Image* button = ui_test::MakeImage(panel->transform(), "play", {260, 90}, {0, -180}, {0.2f, 0.7f, 0.3f, 1});
+    Image* button =
+        ui_test::MakeImage(panel->transform(), "play", {260, 90}, {0, -180}, {0.2f, 0.7f, 0.3f, 1});
     button->gameObject()->AddComponent<Button>();
     Text* label = MakeText(button->transform(), "PLAY 开始", {260, 90}, {0, 0}, 40);
     label->alignment = TextAnchor::MiddleCenter;
 
-    Image* barBack = ui_test::MakeImage(panel->transform(), "barBack", {400, 36}, {0, 60}, {0.05f, 0.05f, 0.05f, 1});
+    Image* barBack =
+        ui_test::MakeImage(panel->transform(), "barBack", {400, 36}, {0, 60}, {0.05f, 0.05f, 0.05f, 1});
     Image* bar = ui_test::MakeImage(barBack->transform(), "bar", {400, 36}, {0, 0}, {0.9f, 0.2f, 0.2f, 1});
     bar->type = Image::Type::Filled;
     bar->fillMethod = FillMethod::Horizontal;

@@ -121,7 +121,8 @@ TEST_F(AudioMaTest, PoolGrowsWhenEverySourceIsBusy) {
     EXPECT_EQ(AudioMa::mAudioDataList.size(), 15u);
     EXPECT_NE(AudioMa::mAudioParent.get(), nullptr);
     int parents = 0;
-    for (auto& g : engine::Runtime::Get().scenes().persistentScene()->objects()) parents += g->name() == "AudioParent";
+    for (auto& g : engine::Runtime::Get().scenes().persistentScene()->objects())
+        parents += g->name() == "AudioParent";
     EXPECT_EQ(parents, 1);
 }
 

@@ -91,12 +91,16 @@ TEST_F(CoroutineToolTest, WaitsEndOnTheExactFrame) {
 TEST_F(CoroutineToolTest, IdsAreTakenUntilTheirSweepEnds) {
     auto* host = CoroutineTool::I();
     host->AddWait(1, Note("first"), 0.04f);
-    host->AddWait(1, Note("second"), Note("failed"), [] { return true; }, 5.0f);  // same id: ignored
-    host->AddWait(2, [this, host] {
-        events.push_back("two");
-        host->AddWait(2, Note("same id again"), 0.0f);  // still taken in this sweep
-        host->AddWait(3, Note("three"), 0.0f);          // counted from the next frame
-    }, 0.0f);
+    host->AddWait(
+        1, Note("second"), Note("failed"), [] { return true; }, 5.0f);  // same id: ignored
+    host->AddWait(
+        2,
+        [this, host] {
+            events.push_back("two");
+            host->AddWait(2, Note("same id again"), 0.0f);  // still taken in this sweep
+            host->AddWait(3, Note("three"), 0.0f);          // counted from the next frame
+        },
+        0.0f);
 
     Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"two"}));

@@ -11,10 +11,10 @@
 #include "framework/core/tools/DefineLayerMask.h"
 #include "framework/core/tools/DefineSortLayer.h"
 #include "framework/core/tools/EngineTool.h"
-#include "framework/core/ui/QvTweenTool.h"
 #include "framework/core/tools/SceneObjectTool.h"
 #include "framework/core/tools/TransformTool.h"
 #include "framework/core/tools/VectorTool.h"
+#include "framework/core/ui/QvTweenTool.h"
 
 namespace Corvane {
 namespace {
@@ -88,7 +88,8 @@ TEST_F(EngineUtilityTest, HierarchySearchesAndChanges) {
     EXPECT_EQ(hidden->layer(), 0);  // inactive objects keep theirs
 
     SceneObjectTool::TryActive(hidden->transform()->GetChild(0)->gameObject(), false, false);
-    EXPECT_TRUE(hidden->transform()->GetChild(0)->gameObject()->activeSelf());  // already inactive in the hierarchy
+    EXPECT_TRUE(
+        hidden->transform()->GetChild(0)->gameObject()->activeSelf());  // already inactive in the hierarchy
     SceneObjectTool::TryActive(hidden->transform()->GetChild(0)->gameObject(), false, true);
     EXPECT_FALSE(hidden->transform()->GetChild(0)->gameObject()->activeSelf());
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
+#include "engine/ui/Text.h"
 #include "framework/core/text/FormatError.h"
 #include "framework/core/text/Language.h"
 #include "framework/core/text/LanguageText.h"
-#include "engine/ui/Text.h"
 
 namespace Corvane {
 namespace {

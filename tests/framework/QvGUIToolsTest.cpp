@@ -64,7 +64,8 @@ TEST_F(QvGUIToolsTest, OverlayDrawsTheTableWhileInTheScene) {
     EXPECT_FALSE(std::any_cast<bool>(QvGUITools::GetParameter(button)));  // not pressed
     EXPECT_EQ(QvGUITools::Text(QvGUITools::GetParameter(12)), "edit");
     const char* dir = std::getenv("SLICE_SCREENSHOT_DIR");
-    EXPECT_TRUE(device->SaveScreenshot(((dir ? std::filesystem::path(dir) : tempDir()) / "framework_gui_overlay.png").string()));
+    EXPECT_TRUE(device->SaveScreenshot(
+        ((dir ? std::filesystem::path(dir) : tempDir()) / "framework_gui_overlay.png").string()));
 
     overlay->gameObject()->SetActive(false);
     Frames(1);

@@ -2,10 +2,10 @@
 
 #include "FrameworkTest.h"
 #include "ReflectionRecords.h"
-#include "framework/core/text/FormatError.h"
-#include "framework/core/tools/IOTool.h"
 #include "framework/core/reflection/RefLineToObjectTool.h"
 #include "framework/core/reflection/RefPrint.h"
+#include "framework/core/text/FormatError.h"
+#include "framework/core/tools/IOTool.h"
 
 namespace Corvane::test {
 namespace {

@@ -3,9 +3,9 @@
 #include "FrameworkTest.h"
 #include "ReflectionRecords.h"
 #include "framework/core/reflection/AssemblyTool.h"
-#include "framework/core/text/FormatError.h"
 #include "framework/core/reflection/RefStatic.h"
 #include "framework/core/reflection/RefTools.h"
+#include "framework/core/text/FormatError.h"
 
 namespace Corvane::test {
 namespace {

@@ -54,13 +54,10 @@ TEST_F(ResourcesMaTest, ResourceModeCutsTheExtensionOfTheFileNameOnly) {
         const char* cut;
     };
     const Case cases[] = {
-        {"UI/Panel.prefab", "UI/Panel"},
-        {"a/b.c.d", "a/b.c"},
-        {"NoExtension", "NoExtension"},
-        {".hidden", ".hidden"},              // a leading '.' is no extension
-        {"ui.v2/Panel", "ui.v2/Panel"},      // a '.' in a folder name stays
-        {"ui.v2/Panel.prefab", "ui.v2/Panel"},
-        {"ui/.hidden", "ui/.hidden"},
+        {"UI/Panel.prefab", "UI/Panel"},       {"a/b.c.d", "a/b.c"},
+        {"NoExtension", "NoExtension"},        {".hidden", ".hidden"},  // a leading '.' is no extension
+        {"ui.v2/Panel", "ui.v2/Panel"},                                 // a '.' in a folder name stays
+        {"ui.v2/Panel.prefab", "ui.v2/Panel"}, {"ui/.hidden", "ui/.hidden"},
     };
     for (const Case& c : cases) EXPECT_EQ(ResourcesMa::CutExtension(c.path), c.cut) << c.path;
 
@@ -116,8 +113,8 @@ TEST_F(ResourcesMaTest, OtherModes) {
 TEST_F(ResourcesMaTest, InstantiateGivesACopyAtTheOriginAndLeavesTheTemplate) {
     ResourcesMa::loadType = ELoadType::Resource;
     engine::GameObject* given = nullptr;
-    engine::GameObject* a =
-        ResourcesMa::Instantiate("tests/framework/res/Marker.prefab", [&given](engine::GameObject* g) { given = g; });
+    engine::GameObject* a = ResourcesMa::Instantiate("tests/framework/res/Marker.prefab",
+                                                     [&given](engine::GameObject* g) { given = g; });
     engine::GameObject* b = ResourcesMa::Instantiate("tests/framework/res/Marker");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
@@ -201,7 +198,8 @@ TEST_F(ResourcesMaTest, GameConfigPreloadsBundlesAndAnnouncesIt) {
     config->loadType = ELoadType::TestAB;  // bundle files are found by the configuration's mode
     int announced = 0;
     auto listener = std::make_shared<int>(0);
-    EventMa::Register(ABLoadCompleteArgs::EventId, EventDelegate::Bind(listener, [&announced] { ++announced; }));
+    EventMa::Register(ABLoadCompleteArgs::EventId,
+                      EventDelegate::Bind(listener, [&announced] { ++announced; }));
     config->LoadAB({"uitest", "nosuchbundle"});
     Frames(5);
     EXPECT_EQ(announced, 1);

@@ -28,10 +28,12 @@ protected:
         std::filesystem::create_directories(tempDir() / "assets" / "scenes");
         engine::Paths::SetAssetsRoot(tempDir() / "assets");
         for (const char* name : {"scenes_01", "scenes_02"})
-            std::ofstream(tempDir() / "assets" / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
+            std::ofstream(tempDir() / "assets" / "scenes" / (std::string(name) + ".json"))
+                << R"({"objects": []})";
         listener = std::make_shared<int>(0);
-        EventMa::Register(StartLoadSceneArgs::EventId,
-                          EventDelegate::Bind(listener, [this](std::string n) { events.push_back("start " + n); }));
+        EventMa::Register(StartLoadSceneArgs::EventId, EventDelegate::Bind(listener, [this](std::string n) {
+                              events.push_back("start " + n);
+                          }));
         EventMa::Register(EndLoadEndSceneArgs::EventId, EventDelegate::Bind(listener, [this](std::string n) {
                               events.push_back("end " + n + " in " + ActiveName());
                           }));

@@ -102,8 +102,8 @@ TEST_F(SingletonTest, ConstructionRulesFailWithTheirMessages) {
         std::string message;
     };
     const Case cases[] = {
-        {"public constructor", [] { PublicConstructor::I(); }, [] { return PublicConstructor::HasInstance(); },
-         "Constructor must empty"},
+        {"public constructor", [] { PublicConstructor::I(); },
+         [] { return PublicConstructor::HasInstance(); }, "Constructor must empty"},
         {"protected constructor", [] { ProtectedConstructor::I(); },
          [] { return ProtectedConstructor::HasInstance(); }, "Constructor must be a private function"},
         {"no parameterless constructor", [] { NoParameterless::I(); },

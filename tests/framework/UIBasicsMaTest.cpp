@@ -9,8 +9,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "framework/core/ui/BaseBasicsUI.h"
 #include "framework/core/resources/ResourcesMa.h"
+#include "framework/core/ui/BaseBasicsUI.h"
 #include "framework/core/ui/UIBasicsMa.h"
 
 namespace Corvane {

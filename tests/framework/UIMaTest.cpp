@@ -186,7 +186,8 @@ TEST_F(UIMaTest, FailuresAreLoggedAndNothingIsEntered) {
     EXPECT_EQ(UIMa::ShowUI(kPlain), nullptr);
     EXPECT_TRUE(HasLog(LogType::Error, "没有UI_Base tests/framework/screens/PlainScreen.prefab"));
     EXPECT_EQ(UIMa::ShowUI(kRefusing), nullptr);
-    EXPECT_TRUE(HasLog(LogType::Error, "UI init failed : " + std::to_string(kRefusing) + "  RefusingLayerScreen"));
+    EXPECT_TRUE(
+        HasLog(LogType::Error, "UI init failed : " + std::to_string(kRefusing) + "  RefusingLayerScreen"));
     EXPECT_TRUE(UIMa::mUIDic.empty());
     Frames(1);
     std::size_t live = 0;
@@ -233,7 +234,8 @@ TEST_F(UIMaTest, ToggleListenerNeedsAToggle) {
     auto* go = engine::GameObject::Create("sound");
     auto* toggle = go->AddComponent<engine::Toggle>();
     std::vector<std::pair<engine::GameObject*, bool>> heard;
-    UIEventListener::ToggleListener(go, [&heard](engine::GameObject* g, bool on) { heard.emplace_back(g, on); });
+    UIEventListener::ToggleListener(go,
+                                    [&heard](engine::GameObject* g, bool on) { heard.emplace_back(g, on); });
     toggle->SetIsOn(false);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, go);

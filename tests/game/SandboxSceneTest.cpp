@@ -25,8 +25,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "geometry/Polygon2DList.h"
-#include "slicing/object/Dezera2R.h"
 #include "slicing/gestures/Dezera2RController.h"
+#include "slicing/object/Dezera2R.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -34,7 +34,8 @@ struct MergeCase {
     double area;
 };
 
-class ComplexMergerCases : public geometry_tests::SliceTypeTest, public ::testing::WithParamInterface<MergeCase> {};
+class ComplexMergerCases : public geometry_tests::SliceTypeTest,
+                           public ::testing::WithParamInterface<MergeCase> {};
 
 TEST_P(ComplexMergerCases, AddsTheEnclosedArea) {
     const MergeCase& c = GetParam();
@@ -94,8 +95,8 @@ TEST_F(ComplexMergerTest, ShortOrDistantPathsGiveAnEmptyResult) {
     EXPECT_TRUE(ComplexMerger::Merge(MakePolygon(kSquare), *MakePoints({{0, 0}}))->polygons.empty());
     EXPECT_TRUE(ComplexMerger::Merge(MakePolygon(kSquare), *MakePoints({{5, 5}, {6, 6}}))->polygons.empty());
     EXPECT_TRUE(ComplexMerger::Merge(nullptr, *MakePoints({{0, 0}, {0, 2}}))->polygons.empty());
-    EXPECT_TRUE(
-        ComplexMerger::Merge(MakePolygon(kSquare), *MakePoints({{0, 0}, {0, std::nan("")}, {0.5, 0}}))->polygons.empty());
+    EXPECT_TRUE(ComplexMerger::Merge(MakePolygon(kSquare), *MakePoints({{0, 0}, {0, std::nan("")}, {0.5, 0}}))
+                    ->polygons.empty());
     EXPECT_EQ(log().Count(engine::LogType::Error), 1);
 }
 
@@ -132,10 +133,14 @@ TEST_P(PolygonMergerCases, GrowsTheSquareOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PolygonMergerCases,
     ::testing::Values(PolygonMergeCase{"OverACorner", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true, 7, ""},
-                      PolygonMergeCase{"WhollyOutside", {{3, 3}, {4, 3}, {4, 4}}, false, 0, "no point in the material"},
+                      PolygonMergeCase{
+                          "WhollyOutside", {{3, 3}, {4, 3}, {4, 4}}, false, 0, "no point in the material"},
                       PolygonMergeCase{"WhollyInside", {{-0.5, -0.5}, {0.5, -0.5}, {0, 0.5}}, false, 0, ""},
-                      PolygonMergeCase{"AcrossWithNoPointInside", {{-0.5, -2}, {0.5, -2}, {0.5, 2}, {-0.5, 2}}, false,
-                                       0, "no point in the material"}),
+                      PolygonMergeCase{"AcrossWithNoPointInside",
+                                       {{-0.5, -2}, {0.5, -2}, {0.5, 2}, {-0.5, 2}},
+                                       false,
+                                       0,
+                                       "no point in the material"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Seeded random polygons with holes and random paths: a merge keeps all the
@@ -152,7 +157,8 @@ TEST_F(ComplexMergerTest, RandomPathsOnlyEverAddMaterial) {
         PointList path;
         const int n = std::uniform_int_distribution<int>(2, 7)(rng);
         path.push_back(std::make_shared<Vector2D>(coordinate(rng) * 0.3, coordinate(rng) * 0.3));
-        for (int i = 1; i < n; ++i) path.push_back(std::make_shared<Vector2D>(coordinate(rng), coordinate(rng)));
+        for (int i = 1; i < n; ++i)
+            path.push_back(std::make_shared<Vector2D>(coordinate(rng), coordinate(rng)));
         MergeResultPtr result = ComplexMerger::Merge(polygon, path);
         if (result->polygons.size() != 1 || result->polygons[0] == polygon) continue;
         ++merged;

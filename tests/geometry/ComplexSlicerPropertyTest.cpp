@@ -26,7 +26,8 @@ double LongestEdge(const Polygon2D& polygon) {
     double longest = 0.0;
     const auto ring = [&](const PointList& points) {
         for (size_t i = 0; i < points.size(); ++i)
-            longest = std::max(longest, Vector2D::Distance(*points[(i + points.size() - 1) % points.size()], *points[i]));
+            longest = std::max(
+                longest, Vector2D::Distance(*points[(i + points.size() - 1) % points.size()], *points[i]));
     };
     ring(*polygon.points);
     for (const auto& hole : *polygon.holes) ring(*hole->points);
@@ -68,7 +69,8 @@ struct Variant {
     bool conserves;
 };
 
-class ComplexSlicerProperty : public geometry_tests::SliceTypeTest, public ::testing::WithParamInterface<Variant> {
+class ComplexSlicerProperty : public geometry_tests::SliceTypeTest,
+                              public ::testing::WithParamInterface<Variant> {
 protected:
     void SetUp() override {
         SliceTypeTest::SetUp();
@@ -106,7 +108,8 @@ TEST_P(ComplexSlicerProperty, RandomStrokesKeepTheMaterial) {
         // Each crossing leaves out a sliver at most 0.011 wide along the edge
         // it crosses, or along an earlier cut line.
         const double tolerance =
-            0.006 * (edge + PathLength(stroke)) * static_cast<double>(result->GetCollisions().size()) + 1e-9 * area;
+            0.006 * (edge + PathLength(stroke)) * static_cast<double>(result->GetCollisions().size()) +
+            1e-9 * area;
         EXPECT_LE(sum, area + tolerance);
         if (GetParam().conserves) {
             EXPECT_GE(sum, area - tolerance);

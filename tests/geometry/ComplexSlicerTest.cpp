@@ -24,7 +24,9 @@ const Ring kHole = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 const Ring kLeftHole = {{-3, -1}, {-1, -1}, {-1, 1}, {-3, 1}};
 const Ring kRightHole = {{1, -1}, {3, -1}, {3, 1}, {1, 1}};
 
-PointList Stroke(const Ring& ring) { return *MakePoints(ring); }
+PointList Stroke(const Ring& ring) {
+    return *MakePoints(ring);
+}
 
 class ComplexSlicerTest : public geometry_tests::SliceTypeTest {};
 
@@ -41,7 +43,8 @@ struct StrokeCase {
     size_t slices;
 };
 
-class ComplexSlicerCases : public geometry_tests::SliceTypeTest, public ::testing::WithParamInterface<StrokeCase> {};
+class ComplexSlicerCases : public geometry_tests::SliceTypeTest,
+                           public ::testing::WithParamInterface<StrokeCase> {};
 
 TEST_P(ComplexSlicerCases, GivesThePiecesInOrder) {
     const StrokeCase& c = GetParam();
@@ -64,29 +67,92 @@ TEST_P(ComplexSlicerCases, GivesThePiecesInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ComplexSlicerCases,
     ::testing::Values(
-        StrokeCase{"AcrossWithABend", SliceType::Regular, kSquare, {}, {{-2, 0}, {0, 0.5}, {2, 0}}, {2.75, 1.25}, {0, 0}, 1},
-        StrokeCase{"AcrossACorner", SliceType::Regular, kSquare, {}, {{0, 2}, {0.5, 0.5}, {2, 0}}, {11.0 / 3, 1.0 / 3}, {0, 0}, 1},
+        StrokeCase{"AcrossWithABend",
+                   SliceType::Regular,
+                   kSquare,
+                   {},
+                   {{-2, 0}, {0, 0.5}, {2, 0}},
+                   {2.75, 1.25},
+                   {0, 0},
+                   1},
+        StrokeCase{"AcrossACorner",
+                   SliceType::Regular,
+                   kSquare,
+                   {},
+                   {{0, 2}, {0.5, 0.5}, {2, 0}},
+                   {11.0 / 3, 1.0 / 3},
+                   {0, 0},
+                   1},
         // In and out through the top: the dented square, then the bay.
-        StrokeCase{"DipThroughOneSide", SliceType::Regular, kSquare, {}, {{-0.5, 2}, {-0.5, 0}, {0.5, 0}, {0.5, 2}},
-                   {3, 1}, {0, 0}, 1},
-        StrokeCase{"StartsInside", SliceType::Regular, kSquare, {}, {{0, 0}, {0, 0.5}, {-2, 0.5}, {-2, -0.5}, {2, -0.5}},
-                   {1, 3}, {0, 0}, 1},
-        StrokeCase{"HoleBesideTheStroke", SliceType::Regular, kSquare4, {kHole}, {{-5, 2}, {0, 2.5}, {5, 2}},
-                   {46.4, 13.6}, {1, 0}, 1},
-        StrokeCase{"IntoAHole", SliceType::Regular, kSquare4, {kHole}, {{-5, 0.5}, {-2, 0}, {0, 0}}, {60}, {0}, 1},
-        StrokeCase{"HoleToHoleCutInside", SliceType::CutInside, kSquare4, {kLeftHole, kRightHole}, {{-2, 0}, {0, 0.5}, {2, 0}},
-                   {56}, {1}, 1},
+        StrokeCase{"DipThroughOneSide",
+                   SliceType::Regular,
+                   kSquare,
+                   {},
+                   {{-0.5, 2}, {-0.5, 0}, {0.5, 0}, {0.5, 2}},
+                   {3, 1},
+                   {0, 0},
+                   1},
+        StrokeCase{"StartsInside",
+                   SliceType::Regular,
+                   kSquare,
+                   {},
+                   {{0, 0}, {0, 0.5}, {-2, 0.5}, {-2, -0.5}, {2, -0.5}},
+                   {1, 3},
+                   {0, 0},
+                   1},
+        StrokeCase{"HoleBesideTheStroke",
+                   SliceType::Regular,
+                   kSquare4,
+                   {kHole},
+                   {{-5, 2}, {0, 2.5}, {5, 2}},
+                   {46.4, 13.6},
+                   {1, 0},
+                   1},
+        StrokeCase{
+            "IntoAHole", SliceType::Regular, kSquare4, {kHole}, {{-5, 0.5}, {-2, 0}, {0, 0}}, {60}, {0}, 1},
+        StrokeCase{"HoleToHoleCutInside",
+                   SliceType::CutInside,
+                   kSquare4,
+                   {kLeftHole, kRightHole},
+                   {{-2, 0}, {0, 0.5}, {2, 0}},
+                   {56},
+                   {1},
+                   1},
         // Out of the hole through its top and back through its right side:
         // the hole grows by the corner of material between.
-        StrokeCase{"OutOfAHoleAndBack", SliceType::CutInside, kSquare4, {kHole}, {{0, 0}, {0, 2}, {2, 2}, {2, 0}, {0, 0}},
-                   {57}, {1}, 1},
-        StrokeCase{"OutOfAHoleAndBackKept", SliceType::KeepHolePieces, kSquare4, {kHole},
-                   {{0, 0}, {0, 2}, {2, 2}, {2, 0}, {0, 0}}, {3, 57}, {0, 1}, 1},
-        StrokeCase{"OutAndBackThroughOneEdge", SliceType::KeepHolePieces, kSquare4, {kHole},
-                   {{-0.5, 0}, {-0.5, 2}, {0.5, 2}, {0.5, 0}}, {1, 59}, {0, 1}, 1},
+        StrokeCase{"OutOfAHoleAndBack",
+                   SliceType::CutInside,
+                   kSquare4,
+                   {kHole},
+                   {{0, 0}, {0, 2}, {2, 2}, {2, 0}, {0, 0}},
+                   {57},
+                   {1},
+                   1},
+        StrokeCase{"OutOfAHoleAndBackKept",
+                   SliceType::KeepHolePieces,
+                   kSquare4,
+                   {kHole},
+                   {{0, 0}, {0, 2}, {2, 2}, {2, 0}, {0, 0}},
+                   {3, 57},
+                   {0, 1},
+                   1},
+        StrokeCase{"OutAndBackThroughOneEdge",
+                   SliceType::KeepHolePieces,
+                   kSquare4,
+                   {kHole},
+                   {{-0.5, 0}, {-0.5, 2}, {0.5, 2}, {0.5, 0}},
+                   {1, 59},
+                   {0, 1},
+                   1},
         // A loop about the whole hole: the loop is the new hole.
-        StrokeCase{"LoopAboutTheHoleKept", SliceType::KeepHolePieces, kSquare4, {kHole},
-                   {{0, 0.5}, {0, 2}, {-2, 2}, {-2, -2}, {2, -2}, {2, 2}, {0.1, 2}, {0.1, 0.5}}, {11.9, 48.1}, {1, 1}, 1}),
+        StrokeCase{"LoopAboutTheHoleKept",
+                   SliceType::KeepHolePieces,
+                   kSquare4,
+                   {kHole},
+                   {{0, 0.5}, {0, 2}, {-2, 2}, {-2, -2}, {2, -2}, {2, 2}, {0.1, 2}, {0.1, 0.5}},
+                   {11.9, 48.1},
+                   {1, 1},
+                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComplexSlicerTest, PiecesShareTheInputPointsAndCrossNotAtTheCrossings) {
@@ -205,10 +271,10 @@ TEST_F(ComplexSlicerTest, GetPointsInsidePlusThinsButKeepsTheLastInnerEnd) {
 
 TEST_F(ComplexSlicerTest, StrokesThatNeverCrossTwiceCutNothing) {
     const std::vector<Ring> strokes = {
-        {{-2, 0}, {0, 0}},              // ends inside
+        {{-2, 0}, {0, 0}},                  // ends inside
         {{-0.5, 0}, {0.5, 0.2}, {0, 0.5}},  // wholly inside
-        {{5, 5}, {6, 6}},               // far away
-        {{1, -2}, {1, 2}},              // bounds only touch
+        {{5, 5}, {6, 6}},                   // far away
+        {{1, -2}, {1, 2}},                  // bounds only touch
     };
     for (const Ring& stroke : strokes) {
         Polygon2DPtr square = MakePolygon(kSquare);
@@ -236,8 +302,9 @@ struct DegenerateStroke {
     Ring stroke;
 };
 
-class ComplexSlicerDegenerate : public geometry_tests::SliceTypeTest,
-                                public ::testing::WithParamInterface<std::tuple<DegenerateStroke, SliceType>> {};
+class ComplexSlicerDegenerate
+    : public geometry_tests::SliceTypeTest,
+      public ::testing::WithParamInterface<std::tuple<DegenerateStroke, SliceType>> {};
 
 // Bad or borderline input: an empty result or sound pieces, never a crash.
 TEST_P(ComplexSlicerDegenerate, GivesNothingOrSoundPieces) {
@@ -261,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
             DegenerateStroke{"NaNOutline", {{-1, -1}, {kNaN, -1}, {1, 1}, {-1, 1}}, {}, {{-2, 0}, {2, 0}}},
             DegenerateStroke{"InfiniteStroke", kSquare, {}, {{-kInf, 0}, {0, 0.5}, {kInf, 0}}},
             DegenerateStroke{"NaNStroke", kSquare, {}, {{-2, 0}, {0, kNaN}, {2, 0}}},
-            DegenerateStroke{"ZeroLengthSegments", kSquare, {}, {{-2, 0}, {-2, 0}, {0, 0.5}, {0, 0.5}, {2, 0}}},
+            DegenerateStroke{
+                "ZeroLengthSegments", kSquare, {}, {{-2, 0}, {-2, 0}, {0, 0.5}, {0, 0.5}, {2, 0}}},
             DegenerateStroke{"AllOnePoint", kSquare, {}, {{0, 0}, {0, 0}, {0, 0}}},
             DegenerateStroke{"AlongAnEdge", kSquare, {}, {{-2, 1}, {0, 1}, {2, 1}}},
             DegenerateStroke{"ThroughTwoCorners", kSquare, {}, {{-2, -2}, {0, 0}, {2, 2}}},

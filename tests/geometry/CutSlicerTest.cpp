@@ -85,7 +85,9 @@ TEST_F(CutSlicerTest, CutsWithoutAnOutlineGiveEmptyResults) {
     EXPECT_TRUE(CutSlicer::LinearCutSlice(MakePolygon(kSquare4), nan)->GetPolygons().empty());
     // A band that crosses a hole, with every corner in the material.
     Polygon2DPtr holed = MakePolygon(kSquare4, {{{-0.2, -0.2}, {0.2, -0.2}, {0.2, 3}, {-0.2, 3}}});
-    EXPECT_TRUE(CutSlicer::LinearCutSlice(holed, LinearCut::Create(Segment(-1, 0, 1, 0), 1.0f))->GetPolygons().empty());
+    EXPECT_TRUE(CutSlicer::LinearCutSlice(holed, LinearCut::Create(Segment(-1, 0, 1, 0), 1.0f))
+                    ->GetPolygons()
+                    .empty());
 }
 
 struct PolygonSliceCase {
@@ -116,12 +118,13 @@ TEST_P(CutSlicerPolygonSlice, CutsAndPutsTheSettingBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CutSlicerPolygonSlice,
-    ::testing::Values(PolygonSliceCase{"Covering", {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, 1, 0, 64, Slice2DType::Polygon},
-                      PolygonSliceCase{"Inside", kHole, 1, 1, 60, Slice2DType::Polygon},
-                      // Over the right edge: the square less the overlap and
-                      // the overlap itself.
-                      PolygonSliceCase{"OverAnEdge", {{3, -1}, {5, -1}, {5, 1}, {3, 1}}, 2, 0, 64, Slice2DType::Complex},
-                      PolygonSliceCase{"FarAway", {{10, 10}, {11, 10}, {11, 11}}, 0, 0, 0, Slice2DType::Polygon}),
+    ::testing::Values(
+        PolygonSliceCase{"Covering", {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, 1, 0, 64, Slice2DType::Polygon},
+        PolygonSliceCase{"Inside", kHole, 1, 1, 60, Slice2DType::Polygon},
+        // Over the right edge: the square less the overlap and
+        // the overlap itself.
+        PolygonSliceCase{"OverAnEdge", {{3, -1}, {5, -1}, {5, 1}, {3, 1}}, 2, 0, 64, Slice2DType::Complex},
+        PolygonSliceCase{"FarAway", {{10, 10}, {11, 10}, {11, 11}}, 0, 0, 0, Slice2DType::Polygon}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CutSlicerTest, ASlicingPolygonWithNoPointOutsideIsRefusedAndTheSettingRestored) {

@@ -31,7 +31,8 @@ std::string CheckShapes(const geometry::PolygonList& pieces) {
     std::ostringstream problems;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const geometry::Polygon2D& piece = *pieces[i];
-        if (piece.points->size() < 3) problems << "piece " << i << " has " << piece.points->size() << " points; ";
+        if (piece.points->size() < 3)
+            problems << "piece " << i << " has " << piece.points->size() << " points; ";
         if (!AllFinite(piece)) problems << "piece " << i << " has non-finite points; ";
         if (!piece.IsClockwise()) problems << "piece " << i << " is not clockwise; ";
         for (const auto& hole : *piece.holes)
@@ -71,7 +72,8 @@ std::string CheckCoverage(const geometry::Polygon2D& input, const geometry::Poly
         const bool material = InMaterial(input, x, y);
         const bool sound = check.conserves ? holders == (material ? 1 : 0) : holders <= (material ? 1 : 0);
         if (!sound) {
-            problems << "(" << x << ", " << y << ") is in " << holders << " pieces, material: " << material << "; ";
+            problems << "(" << x << ", " << y << ") is in " << holders << " pieces, material: " << material
+                     << "; ";
             break;
         }
     }

@@ -13,8 +13,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
-#include "slicing/visuals/ColliderLineRenderer2D.h"
 #include "slicing/gestures/Dezera2RController.h"
+#include "slicing/visuals/ColliderLineRenderer2D.h"
 #include "tests/slicing/GestureScene.h"
 
 using engine::InputSystem;

@@ -5,10 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "geometry/Polygon2D.h"
+#include "slicing/gestures/PointTriple.h"
 #include "slicing/visuals/BoxMeshBuilder.h"
 #include "slicing/visuals/FrameMeshList.h"
 #include "slicing/visuals/LineMeshBuilder.h"
-#include "slicing/gestures/PointTriple.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

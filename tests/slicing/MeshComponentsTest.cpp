@@ -7,11 +7,11 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "geometry/Polygon2D.h"
+#include "geometry/settings/SliceStatistics.h"
 #include "slicing/object/MaterialSettings.h"
 #include "slicing/object/Mesh2D.h"
 #include "slicing/object/Mesh3D.h"
 #include "slicing/object/MeshFallback.h"
-#include "geometry/settings/SliceStatistics.h"
 #include "tests/slicing/SettingsFixture.h"
 
 namespace {

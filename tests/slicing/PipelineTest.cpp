@@ -4,8 +4,8 @@
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "slicing/object/MeshFallback.h"
 #include "geometry/settings/SliceStatistics.h"
+#include "slicing/object/MeshFallback.h"
 #include "tests/slicing/SliceScene.h"
 
 namespace slicing_tests {

@@ -58,7 +58,8 @@ TEST_F(Resampler2DTest, PathGainsPointsBeyondItsEnds) {
     auto single = std::make_shared<geometry::PointList>(geometry::PointList{P(0, 0)});
     EXPECT_EQ(Resampler2D::GetPoints(single, 5), single) << "one point: the list itself";
 
-    auto path = std::make_shared<geometry::PointList>(geometry::PointList{P(-0.5, 0.2), P(0, 0), P(0.5, -0.2)});
+    auto path =
+        std::make_shared<geometry::PointList>(geometry::PointList{P(-0.5, 0.2), P(0, 0), P(0.5, -0.2)});
     auto out = Resampler2D::GetPoints(path, 5);
     ASSERT_EQ(out->size(), 5u);
     EXPECT_EQ((*out)[1], (*path)[0]) << "the path's own points stay, in order";

@@ -51,7 +51,9 @@ TEST_F(SliceSoundTest, AtMostOneSoundPer15Milliseconds) {
     Frames(1, 0.02f);
 
     // One gesture cuts both: only the first plays.
-    InFrame([&] { Dezera2R::LinearSliceAll(geometry::Pair2D(engine::Vector2{-5, 0}, engine::Vector2{5, 0})); });
+    InFrame([&] {
+        Dezera2R::LinearSliceAll(geometry::Pair2D(engine::Vector2{-5, 0}, engine::Vector2{5, 0}));
+    });
     EXPECT_EQ(Playing(), 1);
 
     // The cut origins are gone now; a sound beside another object plays on.
@@ -65,7 +67,8 @@ TEST_F(SliceSoundTest, AtMostOneSoundPer15Milliseconds) {
     other->OnSliceResult(AnySlice());
     EXPECT_EQ(Playing(), 2) << "within 15 ms: silent";
 
-    auto* source = Dezera2RSoundManager::instance->transform()->GetChild(0)->GetComponent<engine::AudioSource>();
+    auto* source =
+        Dezera2RSoundManager::instance->transform()->GetChild(0)->GetComponent<engine::AudioSource>();
     ASSERT_NE(source, nullptr);
     EXPECT_TRUE(source->isPlaying());
     Frames(110, 0.02f);  // past 2 s of real time

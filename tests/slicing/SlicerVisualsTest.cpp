@@ -52,34 +52,64 @@ TEST_F(SlicerVisualsTest, GestureMeshesHaveOneLinePerSegmentAndMarkerEdge) {
     };
     const Case cases[] = {
         {"straight, square ends",
-         [&] { return slicing::LinearSlicerMeshes::GenerateMesh(pair, T(), 1, 0, 0.5f, 1, Dezera2RLineEndingType::Square, 6); },
+         [&] {
+             return slicing::LinearSlicerMeshes::GenerateMesh(pair, T(), 1, 0, 0.5f, 1,
+                                                              Dezera2RLineEndingType::Square, 6);
+         },
          1 + 4 + 4},
         {"straight, hexagon ends",
-         [&] { return slicing::LinearSlicerMeshes::GenerateMesh(pair, T(), 1, 0, 0.5f, 1, Dezera2RLineEndingType::Circle, 6); },
+         [&] {
+             return slicing::LinearSlicerMeshes::GenerateMesh(pair, T(), 1, 0, 0.5f, 1,
+                                                              Dezera2RLineEndingType::Circle, 6);
+         },
          1 + 6 + 6},
         {"straight, circle of no edges",
-         [&] { return slicing::LinearSlicerMeshes::GenerateMesh(pair, T(), 1, 0, 0.5f, 1, Dezera2RLineEndingType::Circle, 0); },
+         [&] {
+             return slicing::LinearSlicerMeshes::GenerateMesh(pair, T(), 1, 0, 0.5f, 1,
+                                                              Dezera2RLineEndingType::Circle, 0);
+         },
          1},
         {"straight cut outline",
-         [&] { return slicing::LinearSlicerMeshes::GenerateCutMesh(pair, 1, T(), 1, 0); },
-         4},
+         [&] { return slicing::LinearSlicerMeshes::GenerateCutMesh(pair, 1, T(), 1, 0); }, 4},
         {"free-hand path",
-         [&] { return slicing::ComplexSlicerMeshes::GenerateMesh(path, T(), 1, 1, 0, 0.5f, 1, 0.25f, Dezera2RLineEndingType::Square, 6); },
+         [&] {
+             return slicing::ComplexSlicerMeshes::GenerateMesh(path, T(), 1, 1, 0, 0.5f, 1, 0.25f,
+                                                               Dezera2RLineEndingType::Square, 6);
+         },
          2 + 4 + 4},
-        {"free-hand, empty path", [&] { return slicing::ComplexSlicerMeshes::GenerateMesh({}, T(), 1, 1, 0, 0.5f, 1, 0.25f, Dezera2RLineEndingType::Square, 6); },
+        {"free-hand, empty path",
+         [&] {
+             return slicing::ComplexSlicerMeshes::GenerateMesh({}, T(), 1, 1, 0, 0.5f, 1, 0.25f,
+                                                               Dezera2RLineEndingType::Square, 6);
+         },
          0},
         {"point", [&] { return slicing::SlicerMeshGenerator::GeneratePointMesh(pair, T(), 1, 0); }, 1},
         {"pentagon",
-         [&] { return slicing::SlicerMeshGenerator::GeneratePolygonMesh(Vector2D(1, 1), geometry::Polygon2D::PolygonType::Pentagon, 1, 1, T(), 1, 0); },
+         [&] {
+             return slicing::SlicerMeshGenerator::GeneratePolygonMesh(
+                 Vector2D(1, 1), geometry::Polygon2D::PolygonType::Pentagon, 1, 1, T(), 1, 0);
+         },
          5},
         {"created from a path",
-         [&] { return slicing::SlicerMeshGenerator::GenerateCreateMesh(Vector2D(0, 0), geometry::Polygon2D::PolygonType::Square, 1, slicing::CreateType::Complex, path, createPair, 1, T(), 1, 0, 0.5f, Dezera2RLineEndingType::Square, 6); },
+         [&] {
+             return slicing::SlicerMeshGenerator::GenerateCreateMesh(
+                 Vector2D(0, 0), geometry::Polygon2D::PolygonType::Square, 1, slicing::CreateType::Complex,
+                 path, createPair, 1, T(), 1, 0, 0.5f, Dezera2RLineEndingType::Square, 6);
+         },
          4 + 4 + 3},
         {"created from nothing",
-         [&] { return slicing::SlicerMeshGenerator::GenerateCreateMesh(Vector2D(0, 0), geometry::Polygon2D::PolygonType::Square, 1, slicing::CreateType::Complex, {}, createPair, 1, T(), 1, 0, 0.5f, Dezera2RLineEndingType::Square, 6); },
+         [&] {
+             return slicing::SlicerMeshGenerator::GenerateCreateMesh(
+                 Vector2D(0, 0), geometry::Polygon2D::PolygonType::Square, 1, slicing::CreateType::Complex,
+                 {}, createPair, 1, T(), 1, 0, 0.5f, Dezera2RLineEndingType::Square, 6);
+         },
          0},
         {"created square shape",
-         [&] { return slicing::SlicerMeshGenerator::GenerateCreateMesh(Vector2D(0, 0), geometry::Polygon2D::PolygonType::Square, 1, slicing::CreateType::Polygon, path, createPair, 1, T(), 1, 0, 0.5f, Dezera2RLineEndingType::Square, 6); },
+         [&] {
+             return slicing::SlicerMeshGenerator::GenerateCreateMesh(
+                 Vector2D(0, 0), geometry::Polygon2D::PolygonType::Square, 1, slicing::CreateType::Polygon,
+                 path, createPair, 1, T(), 1, 0, 0.5f, Dezera2RLineEndingType::Square, 6);
+         },
          4},
     };
     for (const Case& c : cases) {
@@ -112,8 +142,8 @@ TEST_F(SlicerVisualsTest, MarkersAndDashesSitWhereTheyShould) {
     auto dashed = slicing::ComplexSlicerMeshes::GenerateMesh(Path({{0, 0}, {0.3, 0}}), T(), 0, 1, 0, 0.5f, 1,
                                                              0.25f, Dezera2RLineEndingType::Circle, 0);
     ASSERT_EQ(dashed->vertexCount(), kLine);
-    EXPECT_NEAR(dashed->vertices[1].x, 0.25f, 1e-5);   // A moved towards B
-    EXPECT_NEAR(dashed->vertices[0].x, 0.05f, 1e-5);   // B moved towards A
+    EXPECT_NEAR(dashed->vertices[1].x, 0.25f, 1e-5);  // A moved towards B
+    EXPECT_NEAR(dashed->vertices[0].x, 0.05f, 1e-5);  // B moved towards A
 }
 
 TEST_F(SlicerVisualsTest, TrackerMeshesDrawOnlyLiveTrackingStates) {
@@ -138,8 +168,8 @@ TEST_F(SlicerVisualsTest, TrackerMeshesDrawOnlyLiveTrackingStates) {
     auto linear = slicing::LinearSlicerMeshes::GenerateTrackerMesh(Vector2D(5, 5), trackers, T(), 1, 0, 0.5f,
                                                                    Dezera2RLineEndingType::Square, 6);
     EXPECT_EQ(linear->vertexCount(), (4 + 1 + 1) * kLine);  // marker, dot, one line
-    auto complex = slicing::ComplexSlicerMeshes::GenerateTrackerMesh(Vector2D(5, 5), trackers, T(), 1, 0, 0.5f,
-                                                                     Dezera2RLineEndingType::Square, 6);
+    auto complex = slicing::ComplexSlicerMeshes::GenerateTrackerMesh(Vector2D(5, 5), trackers, T(), 1, 0,
+                                                                     0.5f, Dezera2RLineEndingType::Square, 6);
     EXPECT_EQ(complex->vertexCount(), (4 + 1 + 2) * kLine);  // marker, dot, path to the pointer
     auto bare = slicing::ComplexSlicerMeshes::GenerateTrackerMesh(trackers, T(), 1, 0);
     ASSERT_EQ(bare->vertexCount(), 2 * kLine);
@@ -149,7 +179,8 @@ TEST_F(SlicerVisualsTest, TrackerMeshesDrawOnlyLiveTrackingStates) {
     slicing::TrailStateMap trails;
     auto tail = trails.GetOrAdd(box);
     for (double x : {3.0, 2.0, 1.0, 0.0}) tail->points.emplace_back(std::make_shared<Vector2D>(x, 0), 1.0f);
-    EXPECT_EQ(slicing::ComplexSlicerMeshes::GenerateTrailMesh(Vector2D(0, 0), trails, T(), 1, 0, 0.5f)->vertexCount(),
+    EXPECT_EQ(slicing::ComplexSlicerMeshes::GenerateTrailMesh(Vector2D(0, 0), trails, T(), 1, 0, 0.5f)
+                  ->vertexCount(),
               3 * kLine);
 }
 

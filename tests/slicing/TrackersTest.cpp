@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "engine/physics2d/Physics2D.h"
 #include "slicing/gestures/ComplexTracker.h"
 #include "slicing/gestures/ComplexTrail.h"
 #include "slicing/gestures/LinearTracker.h"
 #include "slicing/gestures/LinearTrail.h"
-#include "engine/physics2d/Physics2D.h"
 #include "tests/slicing/SliceScene.h"
 
 namespace {
@@ -89,7 +89,9 @@ TEST_F(TrackersTest, LinearTrackerCutsFromEntryToExit) {
 // Another tracker half-way through the cut box carries on with its pieces.
 TEST_F(TrackersTest, OtherTrackersCarryOnThroughThePieces) {
     slicing::LinearTracker a, b;
-    slicing::LinearTracker::findControllerTrackers = [&] { return std::vector<slicing::LinearTracker*>{&a, &b}; };
+    slicing::LinearTracker::findControllerTrackers = [&] {
+        return std::vector<slicing::LinearTracker*>{&a, &b};
+    };
     InFrame([&] { b.Update({-3, -0.5f}); });
     InFrame([&] { b.Update({0, -0.4f}); });  // b is inside the box
     const geometry::Vector2DPtr entered = b.trackerStates.Find(box)->firstPoint;
@@ -111,7 +113,7 @@ TEST_F(TrackersTest, TrailsCutWhenTheirTailCrossesTheBox) {
         const char* name;
         bool complex;
         std::vector<Vector2> path;
-        float dt;  // seconds between positions
+        float dt;   // seconds between positions
         int cutAt;  // index of the step that cuts, -1 for none
     };
     const std::vector<Case> cases = {

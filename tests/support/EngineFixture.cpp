@@ -10,11 +10,17 @@
 namespace test_support {
 
 LogCapture::LogCapture() {
-    id_ = engine::Log::AddListener([this](engine::LogType t, const std::string& s) { lines_.push_back({t, s}); });
+    id_ = engine::Log::AddListener([this](engine::LogType t, const std::string& s) {
+        lines_.push_back({t, s});
+    });
 }
-LogCapture::~LogCapture() { engine::Log::RemoveListener(id_); }
+LogCapture::~LogCapture() {
+    engine::Log::RemoveListener(id_);
+}
 
-bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(const std::string& fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(const std::string& fragment) const {
     int n = 0;

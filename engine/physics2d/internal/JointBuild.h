@@ -10,7 +10,9 @@
 namespace engine::joint_build {
 
 // A finite value not below `lo`, else `fallback`.
-inline float AtLeast(float v, float lo, float fallback) { return std::isfinite(v) ? std::max(v, lo) : fallback; }
+inline float AtLeast(float v, float lo, float fallback) {
+    return std::isfinite(v) ? std::max(v, lo) : fallback;
+}
 
 inline bool CheckSetting(float v, const char* type, const char* field, bool allowNegative = true) {
     if (std::isfinite(v) && (allowNegative || v >= 0.0f)) return true;

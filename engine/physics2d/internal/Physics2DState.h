@@ -22,10 +22,18 @@ class Joint2D;
 class Rigidbody2D;
 class Transform;
 
-inline b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
-inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
-inline bool IsFinite(float f) { return std::isfinite(f); }
-inline bool IsFinite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline b2Vec2 ToB2(const Vector2& v) {
+    return {v.x, v.y};
+}
+inline Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+inline bool IsFinite(float f) {
+    return std::isfinite(f);
+}
+inline bool IsFinite(const Vector2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // World pose of a body frame: position and rotation about z, no scale.
 Vector2 FramePositionOf(const Transform* t);
@@ -49,8 +57,8 @@ struct Physics2D::State : public b2ContactListener, public b2ContactFilter, publ
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         std::weak_ptr<Object> wa, wb;
-        int count = 0;           // touching Box2D contacts
-        bool entered = false;    // Enter was delivered
+        int count = 0;         // touching Box2D contacts
+        bool entered = false;  // Enter was delivered
         bool trigger = false;
         Vector2 impactVelocity{0.0f};  // b's velocity minus a's as the contact began
     };

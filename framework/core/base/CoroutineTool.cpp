@@ -31,11 +31,11 @@ void CoroutineTool::AddWait(std::int32_t uuid, std::function<void()> onComplete,
     dicWaitBundle.emplace(uuid, std::move(wait));
 }
 
-void CoroutineTool::AddWait(std::int32_t uuid, std::function<void()> onComplete, std::function<void()> onFailed,
-                            std::function<bool()> condition, float maxTime) {
+void CoroutineTool::AddWait(std::int32_t uuid, std::function<void()> onComplete,
+                            std::function<void()> onFailed, std::function<bool()> condition, float maxTime) {
     if (dicWaitBundle.contains(uuid)) return;
-    dicWaitBundle.emplace(uuid,
-                          WaitBundle(uuid, std::move(onComplete), std::move(onFailed), std::move(condition), maxTime));
+    dicWaitBundle.emplace(
+        uuid, WaitBundle(uuid, std::move(onComplete), std::move(onFailed), std::move(condition), maxTime));
 }
 
 void CoroutineTool::Update() {

@@ -2,15 +2,15 @@
 // the engine resets (between tests), through the engine's reset hooks.
 
 #include "engine/core/Runtime.h"
-#include "framework/core/tools/AndroidSDKHelper.h"
+#include "framework/core/base/EventMa.h"
+#include "framework/core/base/OpenFunctionMa.h"
 #include "framework/core/net/Connection_AS.h"
 #include "framework/core/net/Connection_GS.h"
-#include "framework/core/text/EncryptionUtil.h"
-#include "framework/core/base/EventMa.h"
-#include "framework/core/text/Language.h"
-#include "framework/core/base/OpenFunctionMa.h"
-#include "framework/core/tools/QvDebug.h"
 #include "framework/core/reflection/RefPrint.h"
+#include "framework/core/text/EncryptionUtil.h"
+#include "framework/core/text/Language.h"
+#include "framework/core/tools/AndroidSDKHelper.h"
+#include "framework/core/tools/QvDebug.h"
 
 namespace Corvane {
 namespace {

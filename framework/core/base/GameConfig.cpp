@@ -4,16 +4,18 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
-#include "framework/core/resources/AssetBundle.h"
 #include "framework/core/base/BaseEventArgs.h"
 #include "framework/core/base/EventMa.h"
+#include "framework/core/resources/AssetBundle.h"
 #include "framework/core/resources/ResourcesMa.h"
 
 namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(GameConfig);
 
-void GameConfig::Fields(engine::FieldVisitor& v) { v.Field("loadType", loadType); }
+void GameConfig::Fields(engine::FieldVisitor& v) {
+    v.Field("loadType", loadType);
+}
 
 void GameConfig::Awake() {
     MaMono<GameConfig>::Awake();
@@ -21,7 +23,9 @@ void GameConfig::Awake() {
     isInit = true;
 }
 
-void GameConfig::LoadAB(std::vector<std::string> names) { StartCoroutine(PreloadBundles(std::move(names))); }
+void GameConfig::LoadAB(std::vector<std::string> names) {
+    StartCoroutine(PreloadBundles(std::move(names)));
+}
 
 engine::Routine GameConfig::PreloadBundles(std::vector<std::string> names) {
     // Plain index loops and state kept outside the loops: locals of loop

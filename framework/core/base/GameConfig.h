@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "framework/core/resources/ELoadType.h"
 #include "framework/core/base/MaMono.h"
+#include "framework/core/resources/ELoadType.h"
 
 namespace Corvane {
 

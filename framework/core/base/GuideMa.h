@@ -11,7 +11,6 @@ namespace Corvane {
 
 class GuideMa : public Singleton<GuideMa> {
 public:
-
     // That step of curGroup; std::out_of_range outside the group (or with
     // no group).
     GuideItem& GetCur(std::int32_t index);

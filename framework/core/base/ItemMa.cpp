@@ -34,5 +34,4 @@ void ItemMa::TestInit() {
     mSC.AddFilter(EItemSearch::TimeType, std::make_shared<ItemExpTimeType>());
 }
 
-
 }  // namespace Corvane

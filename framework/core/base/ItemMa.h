@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "framework/core/base/ItemBase.h"
-#include "framework/core/tools/SearchCollection.h"
 #include "framework/core/base/Singleton.h"
+#include "framework/core/tools/SearchCollection.h"
 
 namespace Corvane {
 
 class ItemMa : public Singleton<ItemMa> {
 public:
-
     // Appends the sample items and registers the six filters.
     void TestInit();
     // The items that pass every filter named in the condition, in order.

@@ -5,7 +5,9 @@
 namespace Corvane {
 namespace {
 // The engine's reset destroys the pools' roots; the registry goes with them.
-void ForgetPools() { PoolMa::dic.clear(); }
+void ForgetPools() {
+    PoolMa::dic.clear();
+}
 const bool kResetHook = (engine::Runtime::AddResetHook(&ForgetPools), true);
 }  // namespace
 

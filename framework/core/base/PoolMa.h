@@ -48,7 +48,8 @@ public:
     static void RecycleObj(const std::string& name, T* obj) {
         auto& slot = dic[name];
         if (!slot) slot = std::make_shared<SceneObjectPool<T>>();
-        if (auto pool = std::dynamic_pointer_cast<SceneObjectPool<T>>(slot)) pool->Recycle(engine::Handle<T>(obj));
+        if (auto pool = std::dynamic_pointer_cast<SceneObjectPool<T>>(slot))
+            pool->Recycle(engine::Handle<T>(obj));
     }
     static void RecycleObj(const std::string& name, engine::GameObject* obj) {
         RecycleObj<engine::Transform>(name, obj ? obj->transform() : nullptr);

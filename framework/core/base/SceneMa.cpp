@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/core/base/BaseEventArgs.h"
-#include "framework/core/text/DefineChar.h"
 #include "framework/core/base/EventMa.h"
+#include "framework/core/text/DefineChar.h"
 
 namespace Corvane {
 namespace {
@@ -17,7 +17,9 @@ constexpr std::array<const char*, 6> kSceneNames = {DefineChar::scenes_01, Defin
                                                     DefineChar::scenes_03, DefineChar::scenes_04,
                                                     DefineChar::scenes_05, DefineChar::scenes_system};
 
-std::string ActiveSceneName() { return engine::Runtime::Get().scenes().GetActiveScene()->name(); }
+std::string ActiveSceneName() {
+    return engine::Runtime::Get().scenes().GetActiveScene()->name();
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ std::string SceneMa::GetSceneName(std::int32_t level) const {
     return kSceneNames[static_cast<std::size_t>(level)];
 }
 
-std::int32_t SceneMa::GetCurLevel() const { return GetLevel(ActiveSceneName()); }
+std::int32_t SceneMa::GetCurLevel() const {
+    return GetLevel(ActiveSceneName());
+}
 
 bool SceneMa::HasScene(const std::string& sceneName) {
     for (engine::Scene* s : engine::Runtime::Get().scenes().loadedScenes())

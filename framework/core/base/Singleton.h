@@ -65,7 +65,8 @@ private:
         } else if constexpr (std::is_default_constructible_v<T>) {
             // A public parameterless constructor is not one of the non-public ones.
             throw SingletonError(kSingletonNoConstructorMessage);
-        } else if constexpr (!std::is_final_v<T> && std::is_default_constructible_v<detail::ConstructorProbe<T>>) {
+        } else if constexpr (!std::is_final_v<T> &&
+                             std::is_default_constructible_v<detail::ConstructorProbe<T>>) {
             throw SingletonError(kSingletonNotPrivateMessage);
         } else if constexpr (requires { ::new T(); }) {
             return std::shared_ptr<T>(::new T());

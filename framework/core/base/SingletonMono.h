@@ -9,9 +9,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "framework/core/base/BaseMono.h"
-#include "framework/core/tools/QvDebug.h"
 #include "framework/core/base/Singleton.h"
 #include "framework/core/reflection/TypeNameTool.h"
+#include "framework/core/tools/QvDebug.h"
 
 namespace Corvane {
 

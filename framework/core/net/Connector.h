@@ -13,9 +13,9 @@
 #include <string>
 
 #include "framework/core/net/ConnectorEvent.h"
-#include "framework/core/text/EncodingTool.h"
 #include "framework/core/net/NetDefine.h"
 #include "framework/core/net/NetEventArg_Received.h"
+#include "framework/core/text/EncodingTool.h"
 
 namespace Corvane {
 

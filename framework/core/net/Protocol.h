@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/text/EncodingTool.h"
 #include "framework/core/net/NetEventArg_Received.h"
+#include "framework/core/text/EncodingTool.h"
 
 namespace Corvane {
 

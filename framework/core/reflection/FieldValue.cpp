@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "framework/core/text/NumberText.h"
 #include "framework/core/reflection/RecordType.h"
+#include "framework/core/text/NumberText.h"
 
 namespace Corvane {
 namespace {

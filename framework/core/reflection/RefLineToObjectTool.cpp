@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/core/text/EncodingTool.h"
 #include "framework/core/reflection/FieldValue.h"
+#include "framework/core/text/EncodingTool.h"
 #include "framework/core/text/FormatError.h"
 #include "framework/core/text/NumberText.h"
 

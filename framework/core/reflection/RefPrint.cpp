@@ -3,8 +3,8 @@
 #include <sstream>
 #include <vector>
 
-#include "framework/core/tools/EnginePrintLog.h"
 #include "framework/core/reflection/FieldValue.h"
+#include "framework/core/tools/EnginePrintLog.h"
 
 namespace Corvane {
 namespace {

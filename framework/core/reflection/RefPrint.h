@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/tools/PrintLog.h"
 #include "framework/core/reflection/RecordRegistry.h"
+#include "framework/core/tools/PrintLog.h"
 
 namespace Corvane {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/text/EncodingTool.h"
 #include "framework/core/reflection/RecordRegistry.h"
+#include "framework/core/text/EncodingTool.h"
 
 namespace Corvane {
 

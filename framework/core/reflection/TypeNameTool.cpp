@@ -9,8 +9,8 @@ namespace Corvane {
 
 std::string TypeNameTool::FullName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? demangled.get() : type.name();
 }
 
@@ -20,9 +20,12 @@ std::string TypeNameTool::ShortName(const std::type_info& type) {
     std::size_t start = 0;
     int depth = 0;
     for (std::size_t i = 0; i + 1 < full.size(); ++i) {
-        if (full[i] == '<') ++depth;
-        else if (full[i] == '>') --depth;
-        else if (depth == 0 && full[i] == ':' && full[i + 1] == ':') start = i + 2;
+        if (full[i] == '<')
+            ++depth;
+        else if (full[i] == '>')
+            --depth;
+        else if (depth == 0 && full[i] == ':' && full[i + 1] == ':')
+            start = i + 2;
     }
     return full.substr(start);
 }

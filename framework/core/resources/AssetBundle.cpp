@@ -106,8 +106,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& folder
             if (type.is_string()) entry.type = type.get<std::string>();
         }
         if (entry.file.empty() || entry.file.find("..") != std::string::npos || entry.file.front() == '/') {
-            engine::Log::Errorf("asset bundle \"{}\": the file of \"{}\" must be a path inside the bundle", folder,
-                                assetName);
+            engine::Log::Errorf("asset bundle \"{}\": the file of \"{}\" must be a path inside the bundle",
+                                folder, assetName);
             continue;
         }
         if (entry.type.empty()) entry.type = KindOfFile(entry.file);
@@ -137,11 +137,15 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     return names;
 }
 
-bool AssetBundle::Contains(const std::string& assetName) const { return files_.contains(Lower(assetName)); }
+bool AssetBundle::Contains(const std::string& assetName) const {
+    return files_.contains(Lower(assetName));
+}
 
-std::shared_ptr<engine::Asset> AssetBundle::LoadAsset(const std::string& typeName, const std::string& assetName) {
+std::shared_ptr<engine::Asset> AssetBundle::LoadAsset(const std::string& typeName,
+                                                      const std::string& assetName) {
     if (unloaded_) {
-        engine::Log::Errorf("asset bundle \"{}\" was unloaded; \"{}\" cannot be loaded from it", name_, assetName);
+        engine::Log::Errorf("asset bundle \"{}\" was unloaded; \"{}\" cannot be loaded from it", name_,
+                            assetName);
         return nullptr;
     }
     auto it = files_.find(Lower(assetName));
@@ -154,7 +158,8 @@ std::shared_ptr<engine::Asset> AssetBundle::LoadAsset(const std::string& typeNam
     const std::string kind = typeName == "Any" ? it->second.type : typeName;
     auto asset = kind.empty() ? nullptr : engine::AssetLoaders::LoadUncached(kind, path);
     if (!asset) {
-        engine::Log::Errorf("asset bundle \"{}\": no {} in {}", name_, kind.empty() ? "known kind" : kind, path);
+        engine::Log::Errorf("asset bundle \"{}\": no {} in {}", name_, kind.empty() ? "known kind" : kind,
+                            path);
         return nullptr;
     }
     if (asset->name().empty()) asset->SetName(fs::path(it->second.file).stem().string());
@@ -162,7 +167,7 @@ std::shared_ptr<engine::Asset> AssetBundle::LoadAsset(const std::string& typeNam
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& typeName,
-                                                               const std::string& assetName) {
+                                                                const std::string& assetName) {
     auto r = std::make_shared<AssetBundleRequest>();
     r->bundle = shared_from_this();
     r->typeName = typeName;

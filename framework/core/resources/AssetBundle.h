@@ -79,7 +79,8 @@ public:
     std::shared_ptr<T> LoadAsset(const std::string& assetName) {
         return std::dynamic_pointer_cast<T>(LoadAsset(T::kAssetType, assetName));
     }
-    std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& typeName, const std::string& assetName);
+    std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& typeName,
+                                                       const std::string& assetName);
 
     // Drops the bundle's own data; loaded assets stay with their holders.
     void Unload();

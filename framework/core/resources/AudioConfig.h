@@ -11,8 +11,8 @@ struct AudioConfig {
     std::string fileNameAry;
     std::string type;
     float volume = 0.0f;
-    bool isLoop = false;     // replaces the caller's loop flag
-    float ignoreTime = 0.0f; // repeat guard in seconds; 0 or less is off
+    bool isLoop = false;      // replaces the caller's loop flag
+    float ignoreTime = 0.0f;  // repeat guard in seconds; 0 or less is off
     // Clip names separated by ':': while a pooled source holds one, this sound does not play.
     std::string mutexAudioNoPlay;
     // Clip names separated by ':': sources holding them stop when this sound plays.

@@ -9,8 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/base/CoroutineTool.h"
-#include "framework/core/tools/QvDebug.h"
 #include "framework/core/resources/ResourcesMa.h"
+#include "framework/core/tools/QvDebug.h"
 
 namespace Corvane {
 namespace {
@@ -63,10 +63,18 @@ void AudioMa::ResetStatics() {
     mTheme = "Theme";
 }
 
-bool AudioMa::IsAudio() { return engine::PlayerPrefs::GetInt("CorvaneAudio", 1) > 0; }
-void AudioMa::IsAudio(bool on) { engine::PlayerPrefs::SetInt("CorvaneAudio", on ? 1 : 0); }
-bool AudioMa::IsMusic() { return engine::PlayerPrefs::GetInt("CorvaneMusic", 1) > 0; }
-void AudioMa::IsMusic(bool on) { engine::PlayerPrefs::SetInt("CorvaneMusic", on ? 1 : 0); }
+bool AudioMa::IsAudio() {
+    return engine::PlayerPrefs::GetInt("CorvaneAudio", 1) > 0;
+}
+void AudioMa::IsAudio(bool on) {
+    engine::PlayerPrefs::SetInt("CorvaneAudio", on ? 1 : 0);
+}
+bool AudioMa::IsMusic() {
+    return engine::PlayerPrefs::GetInt("CorvaneMusic", 1) > 0;
+}
+void AudioMa::IsMusic(bool on) {
+    engine::PlayerPrefs::SetInt("CorvaneMusic", on ? 1 : 0);
+}
 
 std::string AudioMa::FileName(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
@@ -104,7 +112,9 @@ AudioData& AudioMa::CreateAudioSource() {
     return mAudioDataList.back();
 }
 
-void AudioMa::AddAudioConfig(const AudioConfig& config) { audioConfigDic[config.fileName] = config; }
+void AudioMa::AddAudioConfig(const AudioConfig& config) {
+    audioConfigDic[config.fileName] = config;
+}
 
 AudioConfig* AudioMa::GetAudioConfig(const std::string& fileName) {
     auto it = audioConfigDic.find(fileName);
@@ -145,14 +155,18 @@ bool AudioMa::RepeatGuard(const AudioConfig& config, const std::string& fileName
     return true;
 }
 
-void AudioMa::PlayOn(const std::string& fileName, AudioData& data, const std::shared_ptr<engine::AudioClip>& clip,
-                     bool isLoop, float delay) {
+void AudioMa::PlayOn(const std::string& fileName, AudioData& data,
+                     const std::shared_ptr<engine::AudioClip>& clip, bool isLoop, float delay) {
     engine::AudioSource* source = data.AS.get();
     if (!source) return;
-    if (StartsWith(fileName, mSFX)) data.audioType = EAudioType::SFX;
-    else if (StartsWith(fileName, mBGM)) data.audioType = EAudioType::BGM;
-    else if (StartsWith(fileName, mTK)) data.audioType = EAudioType::TK;
-    else data.audioType = EAudioType::Common;
+    if (StartsWith(fileName, mSFX))
+        data.audioType = EAudioType::SFX;
+    else if (StartsWith(fileName, mBGM))
+        data.audioType = EAudioType::BGM;
+    else if (StartsWith(fileName, mTK))
+        data.audioType = EAudioType::TK;
+    else
+        data.audioType = EAudioType::Common;
 
     if (const AudioConfig* config = GetAudioConfig(fileName)) {
         delay = config->delay;

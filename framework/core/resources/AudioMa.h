@@ -64,8 +64,8 @@ public:
 
 private:
     static AudioData& TakeSource();
-    static void PlayOn(const std::string& fileName, AudioData& data, const std::shared_ptr<engine::AudioClip>& clip,
-                       bool isLoop, float delay);
+    static void PlayOn(const std::string& fileName, AudioData& data,
+                       const std::shared_ptr<engine::AudioClip>& clip, bool isLoop, float delay);
     static bool RepeatGuard(const AudioConfig& config, const std::string& fileName);
 };
 

@@ -11,10 +11,14 @@ enum class ELoadType : std::int32_t { AB = 0, Editor = 1, Resource = 2, TestAB =
 // The value's name ("Resource"), or its number for a value without one.
 inline std::string ToString(ELoadType type) {
     switch (type) {
-        case ELoadType::AB: return "AB";
-        case ELoadType::Editor: return "Editor";
-        case ELoadType::Resource: return "Resource";
-        case ELoadType::TestAB: return "TestAB";
+        case ELoadType::AB:
+            return "AB";
+        case ELoadType::Editor:
+            return "Editor";
+        case ELoadType::Resource:
+            return "Resource";
+        case ELoadType::TestAB:
+            return "TestAB";
     }
     return std::to_string(static_cast<std::int32_t>(type));
 }

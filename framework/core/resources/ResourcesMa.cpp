@@ -14,7 +14,8 @@
 namespace Corvane {
 namespace {
 
-const bool kResetHook = (engine::Runtime::AddResetHook(&ResourcesMa::ResetStatics), ResourcesMa::ResetStatics(), true);
+const bool kResetHook =
+    (engine::Runtime::AddResetHook(&ResourcesMa::ResetStatics), ResourcesMa::ResetStatics(), true);
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -53,13 +54,17 @@ std::shared_ptr<engine::Asset> ResourcesMa::Load(const std::string& path, const 
     std::shared_ptr<engine::Asset> result;
     std::string used = path;
     switch (loadType) {
-        case ELoadType::AB: throw NotImplementedError("没有实现AB包加载方式");
-        case ELoadType::Editor: break;
+        case ELoadType::AB:
+            throw NotImplementedError("没有实现AB包加载方式");
+        case ELoadType::Editor:
+            break;
         case ELoadType::Resource:
             used = CutExtension(path);
             result = LoadFromResources(used, kind, loadComplete);
             break;
-        case ELoadType::TestAB: result = LoadThroughCatalogue(path, kind, loadComplete); break;
+        case ELoadType::TestAB:
+            result = LoadThroughCatalogue(path, kind, loadComplete);
+            break;
         default:
             engine::Log::Error("ELoadType " + ToString(loadType) + " is not a load type");
             break;
@@ -90,7 +95,8 @@ std::shared_ptr<engine::Asset> ResourcesMa::LoadFromResources(const std::string&
     return nullptr;
 }
 
-std::shared_ptr<engine::Asset> ResourcesMa::LoadThroughCatalogue(const std::string& givenPath, const Kind& kind,
+std::shared_ptr<engine::Asset> ResourcesMa::LoadThroughCatalogue(const std::string& givenPath,
+                                                                 const Kind& kind,
                                                                  const AssetComplete& loadComplete) {
     const std::string path = Lower(givenPath);
     auto asT = [kind](std::shared_ptr<engine::Asset> a) { return a && kind.is(*a) ? a : nullptr; };
@@ -147,16 +153,20 @@ std::string ResourcesMa::GetPath(const std::string& name) {
     const GameConfig* config = GameConfig::I();
     const ELoadType type = config ? config->loadType : loadType;
     switch (type) {
-        case ELoadType::TestAB: return TestABPath + name;
-        case ELoadType::Editor: return EditorPath + name;
-        default: return name;
+        case ELoadType::TestAB:
+            return TestABPath + name;
+        case ELoadType::Editor:
+            return EditorPath + name;
+        default:
+            return name;
     }
 }
 
 std::shared_ptr<AssetBundle> ResourcesMa::LoadAB(const std::string& name) {
     const std::string file = GetPath(name);
     if (file.empty()) return nullptr;
-    if (memoryABNameDic.contains(name)) throw DuplicateKeyError("asset bundle \"" + name + "\" is already registered");
+    if (memoryABNameDic.contains(name))
+        throw DuplicateKeyError("asset bundle \"" + name + "\" is already registered");
     auto bundle = AssetBundle::LoadFromFile(file);
     if (!bundle) return nullptr;
     memoryABNameDic.emplace(name, ABInfo{{}, name});
@@ -203,11 +213,13 @@ std::shared_ptr<AssetBundleCreateRequest> ResourcesMa::LoadABAsync(const std::st
     return request;
 }
 
-void ResourcesMa::AddObject(const std::string& name, const std::string& path, std::shared_ptr<engine::Asset> asset) {
+void ResourcesMa::AddObject(const std::string& name, const std::string& path,
+                            std::shared_ptr<engine::Asset> asset) {
     auto info = memoryABNameDic.find(name);
     if (info == memoryABNameDic.end())
         throw std::invalid_argument("asset bundle \"" + name + "\" is not registered");
-    if (allObjectDic.contains(path)) throw DuplicateKeyError("asset path \"" + path + "\" is already registered");
+    if (allObjectDic.contains(path))
+        throw DuplicateKeyError("asset path \"" + path + "\" is already registered");
     allObjectDic.emplace(path, std::move(asset));
     info->second.pathList.push_back(path);
 }

@@ -18,10 +18,10 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
+#include "framework/core/reflection/TypeNameTool.h"
 #include "framework/core/resources/ABInfo.h"
 #include "framework/core/resources/AssetBundle.h"
 #include "framework/core/resources/ELoadType.h"
-#include "framework/core/reflection/TypeNameTool.h"
 
 namespace Corvane {
 
@@ -66,7 +66,8 @@ public:
             };
         return std::dynamic_pointer_cast<T>(Load(path, KindOf<T>(), std::move(done)));
     }
-    static std::shared_ptr<engine::Asset> Load(const std::string& path, const Kind& kind, AssetComplete loadComplete);
+    static std::shared_ptr<engine::Asset> Load(const std::string& path, const Kind& kind,
+                                               AssetComplete loadComplete);
 
     // Load with isInstantiate: loads the scene-object template at path and
     // hands out a new copy of it at the world origin (the cached template is
@@ -87,7 +88,8 @@ public:
     // Starts loading a bundle; registers it when done.
     static std::shared_ptr<AssetBundleCreateRequest> LoadABAsync(const std::string& name);
     // Throws DuplicateKeyError for a path already registered.
-    static void AddObject(const std::string& name, const std::string& path, std::shared_ptr<engine::Asset> asset);
+    static void AddObject(const std::string& name, const std::string& path,
+                          std::shared_ptr<engine::Asset> asset);
     // Drops a registered bundle's assets and its record.
     static void DeleteMemoryAB(const std::string& name);
 

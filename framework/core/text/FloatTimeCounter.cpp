@@ -4,8 +4,12 @@
 
 namespace Corvane {
 
-void FloatTimeCounter::ResetCounter() { time = engine::Time::realtimeSinceStartup(); }
+void FloatTimeCounter::ResetCounter() {
+    time = engine::Time::realtimeSinceStartup();
+}
 
-float FloatTimeCounter::GetPassTime() const { return engine::Time::realtimeSinceStartup() - time; }
+float FloatTimeCounter::GetPassTime() const {
+    return engine::Time::realtimeSinceStartup() - time;
+}
 
 }  // namespace Corvane

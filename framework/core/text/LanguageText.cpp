@@ -10,7 +10,9 @@ namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(LanguageText);
 
-void LanguageText::Fields(engine::FieldVisitor& v) { v.Field("LanguageID", LanguageID); }
+void LanguageText::Fields(engine::FieldVisitor& v) {
+    v.Field("LanguageID", LanguageID);
+}
 
 void LanguageText::RefreshText() {
     auto* label = GetComponent<engine::Text>();

@@ -24,9 +24,12 @@ const Indices& Get() {
     auto& c = Cached();
     if (!c) {
         using engine::LayerMask;
-        c = Indices{LayerMask::NameToLayer(DefineLayerMask::Terrain),      LayerMask::NameToLayer(DefineLayerMask::Effect),
-                    LayerMask::NameToLayer(DefineLayerMask::Player),       LayerMask::NameToLayer(DefineLayerMask::Construction),
-                    LayerMask::NameToLayer(DefineLayerMask::Obstacle),     LayerMask::NameToLayer(DefineLayerMask::MouseNoClick),
+        c = Indices{LayerMask::NameToLayer(DefineLayerMask::Terrain),
+                    LayerMask::NameToLayer(DefineLayerMask::Effect),
+                    LayerMask::NameToLayer(DefineLayerMask::Player),
+                    LayerMask::NameToLayer(DefineLayerMask::Construction),
+                    LayerMask::NameToLayer(DefineLayerMask::Obstacle),
+                    LayerMask::NameToLayer(DefineLayerMask::MouseNoClick),
                     LayerMask::NameToLayer(DefineLayerMask::Entity)};
     }
     return *c;
@@ -44,19 +47,39 @@ std::int32_t Mask(std::initializer_list<const char*> names) {
 
 }  // namespace
 
-std::int32_t DefineLayerMask::IntTerrain() { return Get().terrain; }
-std::int32_t DefineLayerMask::IntEffect() { return Get().effect; }
-std::int32_t DefineLayerMask::IntPlayer() { return Get().player; }
-std::int32_t DefineLayerMask::IntConstruction() { return Get().construction; }
-std::int32_t DefineLayerMask::IntObstacle() { return Get().obstacle; }
-std::int32_t DefineLayerMask::IntMouseNoClick() { return Get().mouseNoClick; }
-std::int32_t DefineLayerMask::IntEntity() { return Get().entity; }
+std::int32_t DefineLayerMask::IntTerrain() {
+    return Get().terrain;
+}
+std::int32_t DefineLayerMask::IntEffect() {
+    return Get().effect;
+}
+std::int32_t DefineLayerMask::IntPlayer() {
+    return Get().player;
+}
+std::int32_t DefineLayerMask::IntConstruction() {
+    return Get().construction;
+}
+std::int32_t DefineLayerMask::IntObstacle() {
+    return Get().obstacle;
+}
+std::int32_t DefineLayerMask::IntMouseNoClick() {
+    return Get().mouseNoClick;
+}
+std::int32_t DefineLayerMask::IntEntity() {
+    return Get().entity;
+}
 
-std::int32_t DefineLayerMask::PlayerTerrainConstruction() { return Mask({Player, Terrain, Construction}); }
+std::int32_t DefineLayerMask::PlayerTerrainConstruction() {
+    return Mask({Player, Terrain, Construction});
+}
 std::int32_t DefineLayerMask::PlayerTerrainConstructionUIEntity() {
     return Mask({Player, Terrain, Construction, "UI", Entity});
 }
-std::int32_t DefineLayerMask::ConstructionObstacle() { return Mask({Terrain, Construction}); }
-std::int32_t DefineLayerMask::EffectPlayer() { return Mask({Effect, Player}); }
+std::int32_t DefineLayerMask::ConstructionObstacle() {
+    return Mask({Terrain, Construction});
+}
+std::int32_t DefineLayerMask::EffectPlayer() {
+    return Mask({Effect, Player});
+}
 
 }  // namespace Corvane

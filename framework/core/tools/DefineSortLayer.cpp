@@ -39,8 +39,14 @@ const Ids& Get() {
 
 }  // namespace
 
-std::int32_t DefineSortLayer::IntEntity() { return Get().entity; }
-std::int32_t DefineSortLayer::IntTerrain() { return Get().terrain; }
-std::int32_t DefineSortLayer::IntEffect() { return Get().effect; }
+std::int32_t DefineSortLayer::IntEntity() {
+    return Get().entity;
+}
+std::int32_t DefineSortLayer::IntTerrain() {
+    return Get().terrain;
+}
+std::int32_t DefineSortLayer::IntEffect() {
+    return Get().effect;
+}
 
 }  // namespace Corvane

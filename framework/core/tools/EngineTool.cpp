@@ -27,8 +27,8 @@ engine::Routine EngineTool::ShakeCamera(engine::Transform* transform, float shak
             co_return;
         }
         t += engine::Time::deltaTime() * speed;
-        const engine::Vector3 offset =
-            engine::Vector3(std::sin(rate * t), std::cos(rate * t), 0.0f) * engine::Mathf::Lerp(shakeStrength, 0.0f, t);
+        const engine::Vector3 offset = engine::Vector3(std::sin(rate * t), std::cos(rate * t), 0.0f) *
+                                       engine::Mathf::Lerp(shakeStrength, 0.0f, t);
         target->SetLocalPosition(org + offset);
         co_await engine::NextFrame{};
     }

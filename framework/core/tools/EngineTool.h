@@ -16,7 +16,8 @@ public:
     // Circles the transform around its rest point on a radius that falls
     // from shakeStrength to 0 over shakeTime seconds, sweeping rate radians,
     // then puts it back. Run it on a component (once per frame).
-    static engine::Routine ShakeCamera(engine::Transform* transform, float shakeStrength, float rate, float shakeTime);
+    static engine::Routine ShakeCamera(engine::Transform* transform, float shakeStrength, float rate,
+                                       float shakeTime);
     static void BeginSample(const std::string&) {}
     static void EndSample() {}
 

@@ -8,7 +8,14 @@
 
 namespace Corvane {
 
-enum class EMaterialProcessData : std::int32_t { Color = 0, Vector3 = 1, Vector2 = 2, Vector4 = 3, Float = 4, Int = 5 };
+enum class EMaterialProcessData : std::int32_t {
+    Color = 0,
+    Vector3 = 1,
+    Vector2 = 2,
+    Vector4 = 3,
+    Float = 4,
+    Int = 5
+};
 
 struct MaterialProcessData {
     std::string name;  // the shader property name

@@ -18,6 +18,8 @@ void MeshControl::Fields(engine::FieldVisitor& v) {
     v.Field("bodyCenterBone", bodyCenterBone);
 }
 
-engine::Transform* MeshControl::GetBoneByName(const std::string& /*name*/) const { return nullptr; }
+engine::Transform* MeshControl::GetBoneByName(const std::string& /*name*/) const {
+    return nullptr;
+}
 
 }  // namespace Corvane

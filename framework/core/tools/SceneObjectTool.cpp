@@ -13,7 +13,8 @@ void SceneObjectTool::TryActive(engine::GameObject* go, bool display, bool activ
 
 void SceneObjectTool::SetAllLayer(engine::GameObject* go, int layer) {
     if (!go) return;
-    for (engine::Transform* t : go->GetComponentsInChildren<engine::Transform>()) t->gameObject()->SetLayer(layer);
+    for (engine::Transform* t : go->GetComponentsInChildren<engine::Transform>())
+        t->gameObject()->SetLayer(layer);
     go->SetLayer(layer);
 }
 

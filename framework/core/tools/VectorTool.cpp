@@ -8,9 +8,12 @@ engine::Vector3 VectorTool::ToV3(const engine::Rect& r) {
     return {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f};
 }
 
-engine::Vector2 VectorTool::ToV2(const engine::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+engine::Vector2 VectorTool::ToV2(const engine::Rect& r) {
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
 
-std::vector<engine::Vector3> VectorTool::GetVector3Ary(const std::vector<engine::Transform*>& tf, Space space) {
+std::vector<engine::Vector3> VectorTool::GetVector3Ary(const std::vector<engine::Transform*>& tf,
+                                                       Space space) {
     std::vector<engine::Vector3> out;
     out.reserve(tf.size());
     for (engine::Transform* t : tf) {

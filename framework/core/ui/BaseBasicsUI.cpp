@@ -4,11 +4,17 @@
 
 namespace Corvane {
 
-bool BaseBasicsUI::OnInit(std::any /*arg*/) { return true; }
+bool BaseBasicsUI::OnInit(std::any /*arg*/) {
+    return true;
+}
 void BaseBasicsUI::OnUIRefresh(std::any /*arg*/) {}
 void BaseBasicsUI::OnUIClose() {}
 
-void BaseBasicsUI::UIClose() { UIBasicsMa::CloseUI(uiName); }
-void BaseBasicsUI::UIDestroy() { UIBasicsMa::CloseUI(uiName); }
+void BaseBasicsUI::UIClose() {
+    UIBasicsMa::CloseUI(uiName);
+}
+void BaseBasicsUI::UIDestroy() {
+    UIBasicsMa::CloseUI(uiName);
+}
 
 }  // namespace Corvane

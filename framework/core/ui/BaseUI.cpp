@@ -14,10 +14,14 @@ void BaseUI::Fields(engine::FieldVisitor& v) {
     v.Field("uiLayer", uiLayer);
 }
 
-bool BaseUI::OnInit(std::any /*arg*/) { return true; }
+bool BaseUI::OnInit(std::any /*arg*/) {
+    return true;
+}
 void BaseUI::OnRefreshUI(std::any /*arg*/) {}
 void BaseUI::OnCloseUI() {}
-void BaseUI::OnDestroyUI() { eventc.UnRegisterEvent(); }
+void BaseUI::OnDestroyUI() {
+    eventc.UnRegisterEvent();
+}
 
 void BaseUI::OnBaseInit() {
     if (!isMask) return;
@@ -34,7 +38,11 @@ void BaseUI::OnBaseInit() {
     mask->transform()->SetAsFirstSibling();
 }
 
-void BaseUI::DestroyUI() { UIMa::DestroyUI(uiType); }
-void BaseUI::CloseUI() { UIMa::DisplyUI(uiType, false); }
+void BaseUI::DestroyUI() {
+    UIMa::DestroyUI(uiType);
+}
+void BaseUI::CloseUI() {
+    UIMa::DisplyUI(uiType, false);
+}
 
 }  // namespace Corvane

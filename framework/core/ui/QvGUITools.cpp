@@ -26,8 +26,8 @@ const bool kResetHook = (engine::Runtime::AddResetHook([] {
 bool IsPlain(const std::any& v) {
     const auto& t = v.type();
     return t == typeid(int) || t == typeid(float) || t == typeid(double) || t == typeid(bool) ||
-           t == typeid(long) || t == typeid(long long) || t == typeid(unsigned) || t == typeid(engine::Vector2) ||
-           t == typeid(engine::Vector3);
+           t == typeid(long) || t == typeid(long long) || t == typeid(unsigned) ||
+           t == typeid(engine::Vector2) || t == typeid(engine::Vector3);
 }
 
 }  // namespace
@@ -53,7 +53,9 @@ std::any QvGUITools::GetParameter(std::int32_t id, bool reset) {
     return value;
 }
 
-void QvGUITools::SetParameter(std::int32_t id, std::any o) { dic.at(id).parameter = std::move(o); }
+void QvGUITools::SetParameter(std::int32_t id, std::any o) {
+    dic.at(id).parameter = std::move(o);
+}
 
 std::string QvGUITools::Text(const std::any& v) {
     if (!v.has_value()) return {};
@@ -66,7 +68,8 @@ std::string QvGUITools::Text(const std::any& v) {
     if (const auto* x = std::any_cast<float>(&v)) return fmt::format("{}", *x);
     if (const auto* x = std::any_cast<double>(&v)) return fmt::format("{}", *x);
     if (const auto* x = std::any_cast<bool>(&v)) return *x ? "True" : "False";
-    if (const auto* x = std::any_cast<engine::Vector2>(&v)) return fmt::format("({:.2f}, {:.2f})", x->x, x->y);
+    if (const auto* x = std::any_cast<engine::Vector2>(&v))
+        return fmt::format("({:.2f}, {:.2f})", x->x, x->y);
     if (const auto* x = std::any_cast<engine::Vector3>(&v))
         return fmt::format("({:.2f}, {:.2f}, {:.2f})", x->x, x->y, x->z);
     return TypeNameTool::ShortName(v.type());
@@ -77,7 +80,8 @@ void QvGUITools::OnEnable() {
 }
 
 void QvGUITools::OnDisable() {
-    if (auto* gui = engine::Runtime::Get().FindSystem<engine::ImGuiSystem>()) gui->RemoveGuiCallback(callbackId_);
+    if (auto* gui = engine::Runtime::Get().FindSystem<engine::ImGuiSystem>())
+        gui->RemoveGuiCallback(callbackId_);
     callbackId_ = 0;
 }
 
@@ -85,8 +89,9 @@ void QvGUITools::Draw() {
     if (dic.empty()) return;
     ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.0f);
-    ImGui::Begin("QvGUITools", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::Begin(
+        "QvGUITools", nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
     for (auto& [id, item] : dic) {
         ImGui::PushID(id);
         switch (item.type) {

@@ -19,7 +19,8 @@ public:
     engine::Handle<engine::Transform> a, b, moveObj;
 
 private:
-    static engine::Routine Steps(engine::Handle<engine::Transform> moveObj, engine::Vector3 speed, float time);
+    static engine::Routine Steps(engine::Handle<engine::Transform> moveObj, engine::Vector3 speed,
+                                 float time);
 };
 
 }  // namespace Corvane

@@ -58,7 +58,9 @@ BaseBasicsUI* UIBasicsMa::ShowUI(const std::string& uiName, std::any arg) {
     return screen;
 }
 
-BaseBasicsUI* UIBasicsMa::GetUI(const std::string& uiName) { return Held(uiName); }
+BaseBasicsUI* UIBasicsMa::GetUI(const std::string& uiName) {
+    return Held(uiName);
+}
 
 BaseBasicsUI* UIBasicsMa::CloseUI(const std::string& uiName) {
     BaseBasicsUI* screen = Held(uiName);

@@ -24,7 +24,8 @@ UIEventListener* UIEventListener::Get(engine::GameObject* go) {
     return go->AddComponent<UIEventListener>();
 }
 
-void UIEventListener::ToggleListener(engine::GameObject* go, std::function<void(engine::GameObject*, bool)> action) {
+void UIEventListener::ToggleListener(engine::GameObject* go,
+                                     std::function<void(engine::GameObject*, bool)> action) {
     if (!go) return;
     auto* toggle = go->GetComponent<engine::Toggle>();
     if (!toggle) {

@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/resources/ResourcesMa.h"
 #include "framework/core/reflection/TypeNameTool.h"
+#include "framework/core/resources/ResourcesMa.h"
 
 namespace Corvane {
 namespace {
@@ -73,7 +73,8 @@ void UIMa::Init(engine::GameObject* uiRoot) {
             rt->SetOffsetMin({0.0f, 0.0f});
             rt->SetOffsetMax({0.0f, 0.0f});
         }
-        mUILayerDic[row.layer].rt = engine::Handle<engine::RectTransform>(child->GetComponent<engine::RectTransform>());
+        mUILayerDic[row.layer].rt =
+            engine::Handle<engine::RectTransform>(child->GetComponent<engine::RectTransform>());
     }
 }
 
@@ -83,7 +84,8 @@ void UIMa::AddUIInfo(std::int32_t id, const std::string& givenPath) {
     const std::size_t slash = path.rfind('/');
     std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
     name.resize(name.size() - std::char_traits<char>::length(kTemplateExtension));
-    if (mUIInfoDicStr.contains(name)) throw DuplicateKeyError("screen name \"" + name + "\" is already registered");
+    if (mUIInfoDicStr.contains(name))
+        throw DuplicateKeyError("screen name \"" + name + "\" is already registered");
     if (mUIInfoDic.contains(id))
         throw DuplicateKeyError("screen id " + std::to_string(id) + " is already registered");
     UIDefineData data{path, name, id};
@@ -128,7 +130,8 @@ BaseUI* UIMa::ShowBase(std::int32_t id, std::any arg) {
     }
     screen->uiType = id;
     if (!screen->OnInit(arg)) {
-        engine::Log::Error("UI init failed : " + std::to_string(id) + "  " + TypeNameTool::ShortName(typeid(*screen)));
+        engine::Log::Error("UI init failed : " + std::to_string(id) + "  " +
+                           TypeNameTool::ShortName(typeid(*screen)));
         engine::GameObject::Destroy(copy);
         return nullptr;
     }
@@ -145,7 +148,8 @@ BaseUI* UIMa::ShowBase(std::int32_t id, std::any arg) {
         copy->transform()->SetParent(rt->transform(), false);
         copy->transform()->SetAsLastSibling();
     } else {
-        engine::Log::Error("UI layer of screen " + std::to_string(id) + " has no rectangle; the screen stays a root");
+        engine::Log::Error("UI layer of screen " + std::to_string(id) +
+                           " has no rectangle; the screen stays a root");
     }
     return screen;
 }
@@ -166,7 +170,8 @@ void UIMa::DestroyUI(std::int32_t id) {
 
 void UIMa::DisplyUI(std::int32_t id, bool isDisplay) {
     BaseUI* screen = Live(id);
-    if (screen && screen->gameObject()->activeInHierarchy() != isDisplay) screen->gameObject()->SetActive(isDisplay);
+    if (screen && screen->gameObject()->activeInHierarchy() != isDisplay)
+        screen->gameObject()->SetActive(isDisplay);
 }
 
 bool UIMa::IsShowUI(std::int32_t id) {
