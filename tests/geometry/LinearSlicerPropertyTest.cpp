@@ -148,7 +148,7 @@ TEST_F(LinearSlicerProperty, SnappedPolygonsKeepTheirMaterial) {
 
 TEST_F(LinearSlicerProperty, RealPolygonsCutThroughTheirCentre) {
     const auto dir = test_support::PolygonFixturesDir();
-    if (dir.empty()) GTEST_SKIP() << "polygon fixtures not found (set SLICE_POLYGON_FIXTURES)";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << "polygon fixtures missing at " << dir;
     int cut = 0;
     for (const auto& file : test_support::ListPolygonFixtures(dir)) {
         for (const bool horizontal : {true, false}) {

@@ -1,4 +1,4 @@
-// Real and degenerate polygons from the shared fixtures folder: each one
+// Real and degenerate polygons from the repository's fixtures folder: each one
 // triangulates validly in the library, and meshes through
 // PerformTriangulation with the right area, clockwise triangles and the
 // empty-circle condition.
@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,18 +22,6 @@
 namespace {
 
 using namespace triangulation_check;
-
-// $SLICE_POLYGON_FIXTURES, else beside the checkout or beside the folder of
-// worktrees.
-std::filesystem::path FixturesFolder() {
-    if (const char* env = std::getenv("SLICE_POLYGON_FIXTURES"); env && *env) return env;
-    const std::filesystem::path source(SLICE_SOURCE_DIR);
-    for (const auto& base : {source / "..", source / ".." / ".."}) {
-        const auto folder = base / "shared" / "fixtures" / "polygons";
-        if (std::filesystem::is_directory(folder)) return folder;
-    }
-    return source / ".." / "shared" / "fixtures" / "polygons";
-}
 
 struct Fixture {
     std::string name;
@@ -172,8 +159,8 @@ std::string CheckMeshDelaunay(const engine::Mesh& mesh, const Shape& rings, doub
 class PolygonFixtures : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path folder = FixturesFolder();
-        if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no fixtures at " << folder;
+        const std::filesystem::path folder = test_support::PolygonFixturesDir();
+        ASSERT_TRUE(std::filesystem::is_directory(folder)) << "polygon fixtures missing at " << folder;
         fixtures_ = LoadFixtures(folder);
         ASSERT_FALSE(fixtures_.empty());
     }

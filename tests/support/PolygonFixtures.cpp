@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -10,13 +9,7 @@
 namespace test_support {
 
 std::filesystem::path PolygonFixturesDir() {
-    std::filesystem::path dir;
-    if (const char* env = std::getenv("SLICE_POLYGON_FIXTURES"); env && *env)
-        dir = env;
-    else
-        dir = std::filesystem::path(SLICE_SOURCE_DIR "/../shared/fixtures/polygons");
-    std::error_code ec;
-    return std::filesystem::is_directory(dir, ec) ? dir : std::filesystem::path();
+    return std::filesystem::path(SLICE_SOURCE_DIR) / "tests" / "fixtures" / "polygons";
 }
 
 std::vector<std::filesystem::path> ListPolygonFixtures(const std::filesystem::path& dir) {

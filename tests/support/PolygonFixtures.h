@@ -15,8 +15,7 @@ namespace test_support {
 
 using Ring = std::vector<std::pair<double, double>>;
 
-// The shared fixture folder: $SLICE_POLYGON_FIXTURES when set, else
-// SLICE_SOURCE_DIR/../shared/fixtures/polygons. Empty when it does not exist.
+// The repository's polygon fixtures: tests/fixtures/polygons.
 std::filesystem::path PolygonFixturesDir();
 // Every polygon file of the folder (expected.json left out), sorted by name.
 std::vector<std::filesystem::path> ListPolygonFixtures(const std::filesystem::path& dir);
