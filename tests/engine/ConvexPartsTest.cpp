@@ -8,12 +8,15 @@
 
 #include "engine/physics2d/ConvexParts.h"
 #include "engine/physics2d/EarClipping.h"
+#include "tests/support/CaseNames.h"
 
 using engine::ConvexParts;
 using engine::EarClipping;
 using P = glm::dvec2;
 
 namespace {
+
+using test_support::operator<<;
 
 std::vector<P> Circle(int n, double r, P c = {0, 0}) {
     std::vector<P> out;

@@ -19,11 +19,14 @@
 #include "engine/physics2d/SpringJoint2D.h"
 #include "engine/physics2d/TargetJoint2D.h"
 #include "engine/physics2d/WheelJoint2D.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
+
+using test_support::operator<<;
 
 Rigidbody2D* MakeBody(const char* name, Vector2 at, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
     GameObject* g = GameObject::Create(name);

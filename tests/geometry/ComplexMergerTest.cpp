@@ -9,6 +9,7 @@
 #include "SliceTypeTest.h"
 #include "geometry/ComplexMerger.h"
 #include "geometry/PolygonMerger.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/PolygonFixtures.h"
 
 using namespace geometry;
@@ -16,6 +17,8 @@ using geometry_tests::CheckShapes;
 using test_support::MakePoints;
 using test_support::MakePolygon;
 using test_support::Ring;
+
+using test_support::operator<<;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "geometry/ComplexSlicer.h"
 #include "geometry/Math2D.h"
 #include "geometry/SliceInputChecks.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/PolygonFixtures.h"
 
 using namespace geometry;
@@ -21,6 +22,8 @@ using geometry_tests::CheckShapes;
 using geometry_tests::CoverageCheck;
 
 namespace {
+
+using test_support::operator<<;
 
 double LongestEdge(const Polygon2D& polygon) {
     double longest = 0.0;

@@ -8,6 +8,7 @@
 #include "SliceTypeTest.h"
 #include "geometry/ComplexCollision.h"
 #include "geometry/ComplexSlicer.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/PolygonFixtures.h"
 
 using namespace geometry;
@@ -15,6 +16,8 @@ using geometry_tests::CheckShapes;
 using test_support::MakePoints;
 using test_support::MakePolygon;
 using test_support::Ring;
+
+using test_support::operator<<;
 
 namespace {
 
@@ -344,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(SliceType::Regular, SliceType::CutInside, SliceType::KeepHolePieces)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" +
-               std::to_string(static_cast<int>(std::get<1>(info.param)));
+               ::testing::PrintToString(std::get<1>(info.param));
     });
 
 TEST_F(ComplexSlicerTest, NonFiniteCoordinatesAreRefusedWithAnError) {

@@ -7,6 +7,7 @@
 #include "geometry/ComplexCut.h"
 #include "geometry/CutSlicer.h"
 #include "geometry/LinearCut.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/PolygonFixtures.h"
 
 using namespace geometry;
@@ -14,6 +15,8 @@ using geometry_tests::CheckShapes;
 using test_support::MakePoints;
 using test_support::MakePolygon;
 using test_support::Ring;
+
+using test_support::operator<<;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "geometry/LinearSlicerHoleEntry.h"
 #include "geometry/LinearSlicerHoles.h"
 #include "geometry/LinearSlicerPlain.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 
@@ -17,6 +18,8 @@ using namespace geometry;
 using geometry_tests::CheckPieces;
 using test_support::MakePolygon;
 using test_support::Ring;
+
+using test_support::operator<<;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "geometry/Math2D.h"
 #include "geometry/Polygon2D.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 
@@ -15,6 +16,8 @@ using namespace geometry;
 using test_support::MakePoints;
 using test_support::MakePolygon;
 using test_support::Ring;
+
+using test_support::operator<<;
 
 namespace {
 
@@ -72,6 +75,10 @@ struct PointCase {
     double x, y;
     bool inside;
 };
+
+std::ostream& operator<<(std::ostream& os, const PointCase& c) {
+    return os << "(" << c.x << ", " << c.y << ")";
+}
 
 class PointInSquare : public ::testing::TestWithParam<PointCase> {};
 
