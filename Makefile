@@ -5,7 +5,7 @@ TEST_BUILD  ?= build-test
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test check bench clean
 
 deps:
 	@./scripts/install-deps
@@ -20,10 +20,15 @@ run: build
 	./$(BUILD)/apps/game/game $(ARGS)
 
 test: deps
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSLICE_SANITIZE=ON -DSLICE_TESTS=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSLICE_SANITIZE=ON -DSLICE_WERROR=ON -DSLICE_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
 		ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# The standing checks of the sources: formatting and the layer rules.
+check: deps
+	./scripts/check-format
+	./scripts/check-layers
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DSLICE_TESTS=OFF -DSLICE_BENCH=ON $(CMAKE_FLAGS)

@@ -8,6 +8,10 @@ target_link_options(slice_options INTERFACE -Wl,--no-as-needed)
 target_compile_definitions(slice_options INTERFACE
   SLICE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
+if(SLICE_WERROR)
+  target_compile_options(slice_options INTERFACE -Werror)
+endif()
+
 if(SLICE_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_compile_options(slice_options INTERFACE ${_san})
