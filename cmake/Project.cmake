@@ -36,6 +36,9 @@ function(slice_library target)
   # Shared, so that every component's registration runs even when only
   # data names the component.
   add_library(${target} SHARED ${ARG_SOURCES})
+  # Every symbol resolves within the library and its own deps, so a layer
+  # cannot lean on a library above it.
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC slice_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
