@@ -1,7 +1,5 @@
 #include "apps/game/GestureSwitcher.h"
 
-#include <array>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
@@ -11,20 +9,6 @@
 namespace game_app {
 
 ENGINE_REGISTER_COMPONENT(GestureSwitcher);
-
-using SliceType = slicing::Dezera2RController::SliceType;
-
-namespace {
-constexpr std::array<const char*, GestureSwitcher::kindCount> kindNames{
-    "Linear",     "LinearCut",    "LinearTracked",  "LinearTrail",   "Complex",
-    "ComplexCut", "ComplexClick", "ComplexTracked", "ComplexTrail",  "Point",
-    "Polygon",    "Explode",      "Create",         "MergerComplex", "MergerPolygon"};
-}  // namespace
-
-const char* GestureSwitcher::KindName(SliceType type) {
-    const int kind = static_cast<int>(type);
-    return kind >= 0 && kind < kindCount ? kindNames[static_cast<size_t>(kind)] : "Unknown";
-}
 
 int GestureSwitcher::KindForKey(int digit, bool shift) {
     if (digit < 0 || digit > 9) return -1;
@@ -58,8 +42,8 @@ void GestureSwitcher::Update() {
 
 void GestureSwitcher::Select(int kind) {
     if (!controller || kind < 0 || kind >= kindCount) return;
-    controller->SetSliceType(static_cast<SliceType>(kind));
-    engine::Log::Infof("gesture: {}", KindName(controller->sliceType));
+    controller->SetSliceType(slicing::sliceTypeTable[static_cast<size_t>(kind)].type);
+    engine::Log::Infof("gesture: {}", slicing::SliceTypeName(controller->sliceType));
     ShowName();
 }
 
@@ -67,7 +51,8 @@ void GestureSwitcher::ShowName() {
     if (!controller || !label) return;
     const int kind = static_cast<int>(controller->sliceType);
     label->text = std::to_string(kind + 1) + "/" + std::to_string(kindCount) + "  " +
-                  KindName(controller->sliceType) + "\n1-9, 0, Shift+1-5 or Tab: change gesture";
+                  slicing::SliceTypeName(controller->sliceType) +
+                  "\n1-9, 0, Shift+1-5 or Tab: change gesture";
 }
 
 }  // namespace game_app

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "slicing/gestures/Dezera2RController.h"
+#include "slicing/gestures/SliceTypeTable.h"
 
 namespace engine {
 class Text;
@@ -21,9 +22,7 @@ public:
     engine::Handle<slicing::Dezera2RController> controller;
     engine::Handle<engine::Text> label;
 
-    static constexpr int kindCount = 15;
-    // "Linear", "ComplexCut", ...; "Unknown" outside the kinds.
-    static const char* KindName(slicing::Dezera2RController::SliceType type);
+    static constexpr int kindCount = static_cast<int>(slicing::sliceTypeTable.size());
     // The kind a number key (0..9) picks, with or without Shift; -1 for none.
     static int KindForKey(int digit, bool shift);
 

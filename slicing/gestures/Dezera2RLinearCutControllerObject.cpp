@@ -1,5 +1,6 @@
 #include "slicing/gestures/Dezera2RLinearCutControllerObject.h"
 
+#include "engine/core/FieldVisitor.h"
 #include "geometry/LinearCut.h"
 #include "slicing/object/Dezera2R.h"
 
@@ -21,6 +22,10 @@ void Dezera2RLinearCutControllerObject::Draw(const engine::Transform& transform)
     visuals->Clear();
     visuals->GenerateLinearCutMesh(linearPair, cutSize, transform);
     visuals->Draw();
+}
+
+void Dezera2RLinearCutControllerObject::Fields(engine::FieldVisitor& v, const std::string& prefix) {
+    v.Field((prefix + ".cutSize").c_str(), cutSize);
 }
 
 }  // namespace slicing

@@ -1,5 +1,6 @@
 #include "slicing/gestures/Dezera2RLinearTrackerControllerObject.h"
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Runtime.h"
 
 namespace slicing {
@@ -32,6 +33,10 @@ void Dezera2RLinearTrackerControllerObject::Draw(const engine::Transform& transf
     visuals->Clear();
     visuals->GenerateLinearTrackerMesh(*input->GetInputPosition(0), trackerObject.trackerStates, transform);
     visuals->Draw();
+}
+
+void Dezera2RLinearTrackerControllerObject::Fields(engine::FieldVisitor& v, const std::string& prefix) {
+    v.Field((prefix + ".minVertexDistance").c_str(), minVertexDistance);
 }
 
 }  // namespace slicing

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "apps/game/GestureSwitcher.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "geometry/Polygon2DList.h"
 #include "slicing/gestures/Dezera2RController.h"
+#include "slicing/gestures/SliceTypeTable.h"
 #include "slicing/object/Dezera2R.h"
 #include "tests/support/EngineFixture.h"
 
@@ -207,11 +208,7 @@ TEST_F(SandboxSceneTest, EveryGestureChangesTheShapesWithTheMouse) {
               {2.7f, 0.8f}});
     };
     const auto click = [this] { Click({0.9f, 0.8f}); };
-    struct Case {
-        SliceType kind;
-        std::function<void()> gesture;
-    };
-    const std::vector<Case> cases{
+    const std::map<SliceType, std::function<void()>> gestures{
         {SliceType::Linear, across},
         {SliceType::LinearCut, across},
         {SliceType::LinearTracked, across},
@@ -240,13 +237,15 @@ TEST_F(SandboxSceneTest, EveryGestureChangesTheShapesWithTheMouse) {
          }},
         {SliceType::MergerPolygon, click},
     };
-    for (const Case& c : cases) {
-        const char* name = game_app::GestureSwitcher::KindName(c.kind);
+    for (const slicing::SliceTypeRow& row : slicing::sliceTypeTable) {
+        const char* name = row.name;
+        const auto gesture = gestures.find(row.type);
+        ASSERT_NE(gesture, gestures.end()) << name << " has no gesture here";
         TearDown();  // a fresh sandbox for each gesture
         SetUp();
-        controller->SetSliceType(c.kind);
+        controller->SetSliceType(row.type);
         const auto before = Material();
-        c.gesture();
+        gesture->second();
         const auto after = Material();
         EXPECT_TRUE(after.first != before.first || std::fabs(after.second - before.second) > 0.05)
             << name << ": " << before.first << " objects of " << before.second << " before, " << after.first

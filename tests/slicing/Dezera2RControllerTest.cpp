@@ -1,11 +1,16 @@
 // The slicing controller in a scene: a scripted straight gesture cuts what
-// it crosses, pointer input freezes over the UI, layer and colour choices.
+// it crosses, pointer input freezes over the UI, layer and colour choices,
+// and the table of its gesture kinds.
+
+#include <algorithm>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "slicing/gestures/Dezera2RController.h"
+#include "slicing/gestures/SliceTypeTable.h"
 #include "tests/slicing/SliceScene.h"
 
 using engine::InputSystem;
@@ -219,6 +224,63 @@ TEST_F(ControllerTest, TwoControllersKeepTheirOwnPointersAndGetAnswersTheLast) {
     engine::GameObject::Destroy(second->gameObject());
     Frames(1);
     EXPECT_EQ(Dezera2RController::Get(), nullptr);
+}
+
+TEST_F(ControllerTest, EveryKindHasOneRowNamingItAndItsObject) {
+    using T = Dezera2RController::SliceType;
+    Dezera2RController* c = NewController();
+    struct Case {
+        T type;
+        const char* name;
+        slicing::ControllerObject* object;
+    };
+    const Case cases[] = {
+        {T::Linear, "Linear", &c->linearControllerObject},
+        {T::LinearCut, "LinearCut", &c->linearCutControlelrObject},
+        {T::LinearTracked, "LinearTracked", &c->linearTrackedControlelrObject},
+        {T::LinearTrail, "LinearTrail", &c->linearTrailControllerObject},
+        {T::Complex, "Complex", &c->complexControllerObject},
+        {T::ComplexCut, "ComplexCut", &c->complexCutControllerObject},
+        {T::ComplexClick, "ComplexClick", &c->complexClickControllerObject},
+        {T::ComplexTracked, "ComplexTracked", &c->complexTrackedControllerObject},
+        {T::ComplexTrail, "ComplexTrail", &c->complexTrailControllerObject},
+        {T::Point, "Point", &c->pointControllerObject},
+        {T::Polygon, "Polygon", &c->polygonControllerObject},
+        {T::Explode, "Explode", &c->explodeControllerObject},
+        {T::Create, "Create", &c->createControllerObject},
+        {T::MergerComplex, "MergerComplex", &c->mergerComplexControllerObject},
+        {T::MergerPolygon, "MergerPolygon", &c->mergerPolygonControllerObject},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c->SetSliceType(k.type);
+        const slicing::SliceTypeRow* row = slicing::FindSliceTypeRow(c->sliceType);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->type, k.type);
+        EXPECT_STREQ(row->name, k.name);
+        EXPECT_STREQ(slicing::SliceTypeName(k.type), k.name);
+        EXPECT_EQ(&row->object(*c), k.object);
+        const auto rows = std::count_if(slicing::sliceTypeTable.begin(), slicing::sliceTypeTable.end(),
+                                        [&](const slicing::SliceTypeRow& r) { return r.type == k.type; });
+        EXPECT_EQ(rows, 1);
+    }
+    // The cases are the whole enumeration, and the table holds no other row.
+    EXPECT_EQ(static_cast<size_t>(T::MergerPolygon) + 1, std::size(cases));
+    EXPECT_EQ(slicing::sliceTypeTable.size(), std::size(cases));
+
+    // A value outside the kinds has no row, no name, and runs and draws nothing.
+    for (const T outside : {static_cast<T>(-1), static_cast<T>(15)}) {
+        EXPECT_EQ(slicing::FindSliceTypeRow(outside), nullptr);
+        EXPECT_STREQ(slicing::SliceTypeName(outside), "Unknown");
+    }
+    SpriteBox("Box", {0, 0, 0});
+    c->sliceType = static_cast<T>(15);
+    Frames(1);
+    PlaySwipe(c, {-3, 0}, {3, 0});
+    RunScript(c);
+    Frames(1);
+    EXPECT_EQ(Dezera2R::GetListCount(), 1);
+    EXPECT_TRUE(c->visuals->fillMeshes.empty());
 }
 
 }  // namespace
