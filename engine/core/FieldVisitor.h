@@ -76,6 +76,9 @@ public:
     // A list of references.
     virtual void ReferenceList(const char* name, std::vector<std::weak_ptr<Object>>& targets,
                                const ReferenceType& type) = 0;
+    // A list of assets, by paths in JSON (null for an empty place).
+    virtual void AssetList(const char* name, std::vector<std::shared_ptr<Asset>>& assets,
+                           const AssetType& type) = 0;
 
     template <class E>
     requires std::is_enum_v<E>
@@ -107,14 +110,26 @@ public:
     requires std::is_base_of_v<Asset, T>
     void Field(const char* name, std::shared_ptr<T>& a) {
         std::shared_ptr<Asset> base = a;
-        AssetField(name, base, AssetType{T::kAssetType, [](const Asset* x) {
-                                             return dynamic_cast<const T*>(x) != nullptr;
-                                         }});
+        AssetField(name, base, AssetTypeOf<T>());
         a = std::dynamic_pointer_cast<T>(base);
     }
 
     template <class T>
+    requires std::is_base_of_v<Asset, T>
+    void Field(const char* name, std::vector<std::shared_ptr<T>>& list) {
+        std::vector<std::shared_ptr<Asset>> base(list.begin(), list.end());
+        AssetList(name, base, AssetTypeOf<T>());
+        list.clear();
+        for (auto& a : base) list.push_back(std::dynamic_pointer_cast<T>(a));
+    }
+
+    template <class T>
     static ReferenceType ReferenceTypeOf();
+
+    template <class T>
+    static AssetType AssetTypeOf() {
+        return AssetType{T::kAssetType, [](const Asset* x) { return dynamic_cast<const T*>(x) != nullptr; }};
+    }
 };
 
 }  // namespace engine

@@ -85,23 +85,40 @@ public:
         if (ids_) return;
         auto it = j_.find(name);
         if (it == j_.end()) return;
-        if (it->is_null()) {
+        if (it->is_null())
             asset.reset();
+        else if (auto a = LoadAsset(name, *it, type))
+            asset = std::move(a);
+    }
+
+    // A place that fails to load stays empty, so the others keep their places.
+    void AssetList(const char* name, std::vector<std::shared_ptr<Asset>>& assets,
+                   const AssetType& type) override {
+        if (ids_) return;
+        auto it = j_.find(name);
+        if (it == j_.end()) return;
+        if (!it->is_array()) {
+            Wrong(name, "list of asset paths", *it);
             return;
         }
-        if (!it->is_string()) {
-            Wrong(name, "asset path", *it);
-            return;
-        }
-        auto a = AssetLoaders::Load(type.typeName, it->get<std::string>());
-        if (a && type.accepts(a.get()))
-            asset = a;
-        else
-            Log::Errorf("{}.{}: cannot load the {} \"{}\"", owner_.TypeName(), name, type.typeName,
-                        it->get<std::string>());
+        assets.clear();
+        for (const json& e : *it) assets.push_back(e.is_null() ? nullptr : LoadAsset(name, e, type));
     }
 
 private:
+    // Null (logged) when the path is not a string or does not load.
+    std::shared_ptr<Asset> LoadAsset(const char* name, const json& path, const AssetType& type) {
+        if (!path.is_string()) {
+            Wrong(name, "asset path", path);
+            return nullptr;
+        }
+        auto a = AssetLoaders::Load(type.typeName, path.get<std::string>());
+        if (a && type.accepts(a.get())) return a;
+        Log::Errorf("{}.{}: cannot load the {} \"{}\"", owner_.TypeName(), name, type.typeName,
+                    path.get<std::string>());
+        return nullptr;
+    }
+
     std::shared_ptr<Object> Resolve(const char* name, const json& v, const ReferenceType& type) {
         if (v.is_null()) return nullptr;
         const json* id = &v;
@@ -182,10 +199,18 @@ public:
         out_[name] = a;
     }
     void AssetField(const char* name, std::shared_ptr<Asset>& asset, const AssetType&) override {
-        out_[name] = asset && !asset->path().empty() ? json(asset->path()) : json(nullptr);
+        out_[name] = Path(asset);
+    }
+    void AssetList(const char* name, std::vector<std::shared_ptr<Asset>>& assets, const AssetType&) override {
+        json a = json::array();
+        for (auto& x : assets) a.push_back(Path(x));
+        out_[name] = a;
     }
 
 private:
+    static json Path(const std::shared_ptr<Asset>& asset) {
+        return asset && !asset->path().empty() ? json(asset->path()) : json(nullptr);
+    }
     json Ref(const std::shared_ptr<Object>& o) const {
         if (!o) return nullptr;
         const Object* key = o.get();
@@ -209,11 +234,12 @@ using SlotValue =
                  std::vector<std::string>, std::vector<Vector2>, std::vector<Vector3>, json>;
 
 struct Slot {
-    enum Kind { Value, Ref, RefList, AssetRef } kind;
+    enum Kind { Value, Ref, RefList, AssetRef, AssetRefList } kind;
     SlotValue value;
     std::shared_ptr<Object> ref;
     std::vector<std::shared_ptr<Object>> refs;
     std::shared_ptr<Asset> asset;
+    std::vector<std::shared_ptr<Asset>> assets;
 };
 
 class Collector : public FieldVisitor {
@@ -256,6 +282,11 @@ public:
     void AssetField(const char*, std::shared_ptr<Asset>& a, const AssetType&) override {
         Slot s{Slot::AssetRef};
         s.asset = a;
+        slots.push_back(std::move(s));
+    }
+    void AssetList(const char*, std::vector<std::shared_ptr<Asset>>& as, const AssetType&) override {
+        Slot s{Slot::AssetRefList};
+        s.assets = as;
         slots.push_back(std::move(s));
     }
 };
@@ -302,6 +333,9 @@ public:
     }
     void AssetField(const char* name, std::shared_ptr<Asset>& a, const AssetType&) override {
         if (const Slot* s = Next(name, Slot::AssetRef)) a = s->asset;
+    }
+    void AssetList(const char* name, std::vector<std::shared_ptr<Asset>>& as, const AssetType&) override {
+        if (const Slot* s = Next(name, Slot::AssetRefList)) as = s->assets;
     }
 
 private:

@@ -1,12 +1,16 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/core/Runtime.h"
 #include "engine/render/LineStrip.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
 
-void Graphics::AppendMesh(DrawBatch& b, const Mesh& mesh, const Matrix4x4& m, const Material* material) {
+void Graphics::AppendMesh(DrawBatch& b, const Mesh& mesh, const Matrix4x4& m, const Material* material,
+                          const Mesh::SubMesh* part) {
     const Color tint = material ? material->color : Color::White();
     b.texture = material ? material->mainTexture : nullptr;
     b.blend = material ? material->blendMode : BlendMode::Alpha;
@@ -21,7 +25,14 @@ void Graphics::AppendMesh(DrawBatch& b, const Mesh& mesh, const Matrix4x4& m, co
         v.color = hasColors ? mesh.colors[i] * tint : tint;
         v.uv = hasUv ? mesh.uv[i] * scale + offset : Vector2(0.5f);  // centre texel when untextured
     }
-    b.indices.assign(mesh.triangles.begin(), mesh.triangles.end());
+    if (!part) {
+        b.indices.assign(mesh.triangles.begin(), mesh.triangles.end());
+        return;
+    }
+    const auto size = static_cast<std::ptrdiff_t>(mesh.triangles.size());
+    const std::ptrdiff_t begin = std::clamp<std::ptrdiff_t>(part->indexStart, 0, size);
+    const std::ptrdiff_t end = std::clamp<std::ptrdiff_t>(begin + std::max(part->indexCount, 0), begin, size);
+    b.indices.assign(mesh.triangles.begin() + begin, mesh.triangles.begin() + end);
 }
 
 void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material,

@@ -16,9 +16,10 @@ public:
                          int sortingOrder = 0);
     // Draws a line of the given width in world units this frame.
     static void DrawLine(const Vector3& a, const Vector3& b, const Color& color, float width = 0.02f);
-    // Fills a batch with a mesh's triangles in world space.
+    // Fills a batch with a mesh's triangles in world space: all of them, or
+    // those of one sub-mesh (clamped to the index list).
     static void AppendMesh(DrawBatch& batch, const Mesh& mesh, const Matrix4x4& matrix,
-                           const Material* material);
+                           const Material* material, const Mesh::SubMesh* part = nullptr);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ void Mesh::Clear() {
     uv.clear();
     colors.clear();
     triangles.clear();
+    subMeshes.clear();
     bounds_ = {};
 }
 
@@ -33,6 +34,13 @@ bool Mesh::Validate() const {
     for (auto i : triangles)
         if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
             Log::Errorf("mesh \"{}\": index {} outside its {} vertices", name(), i, vertices.size());
+            return false;
+        }
+    for (const SubMesh& sm : subMeshes)
+        if (sm.indexStart < 0 || sm.indexCount < 0 || sm.indexStart % 3 != 0 || sm.indexCount % 3 != 0 ||
+            static_cast<size_t>(sm.indexStart) + static_cast<size_t>(sm.indexCount) > triangles.size()) {
+            Log::Errorf("mesh \"{}\": sub-mesh of indices {} to {} is not whole triangles of its {} indices",
+                        name(), sm.indexStart, sm.indexStart + sm.indexCount, triangles.size());
             return false;
         }
     if (!uv.empty() && uv.size() != vertices.size()) {

@@ -1,6 +1,8 @@
 #pragma once
 // A mesh: 3D float vertices, texture coordinates, colours and 32-bit
 // triangle indices. Clockwise triangles (seen from the camera) are front faces.
+// The index list may be split into sub-meshes, each drawn with its own
+// material.
 
 #include <cstdint>
 #include <vector>
@@ -19,11 +21,20 @@ public:
     std::vector<Color> colors;
     std::vector<std::int32_t> triangles;
 
+    // A run of whole triangles of `triangles`.
+    struct SubMesh {
+        int indexStart = 0;
+        int indexCount = 0;
+    };
+    // Empty: the whole index list is one sub-mesh.
+    std::vector<SubMesh> subMeshes;
+
     void Clear();
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
     int vertexCount() const { return static_cast<int>(vertices.size()); }
-    // Whether indices, uv and colours fit the vertices (logs what is wrong).
+    // Whether indices, sub-meshes, uv and colours fit the vertices and
+    // indices (logs what is wrong).
     bool Validate() const;
 
 private:

@@ -12,7 +12,16 @@ ENGINE_REGISTER_COMPONENT(MeshRenderer);
 void MeshRenderer::Draw(DrawList& list) {
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh) return;
-    Graphics::AppendMesh(list.Add(), *filter->sharedMesh, transform()->localToWorldMatrix(), material_.get());
+    const Mesh& mesh = *filter->sharedMesh;
+    const Matrix4x4& m = transform()->localToWorldMatrix();
+    if (mesh.subMeshes.empty()) {
+        Graphics::AppendMesh(list.Add(), mesh, m, sharedMaterial().get());
+        return;
+    }
+    for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
+        const Material* material = i < materials_.size() ? materials_[i].get() : nullptr;
+        Graphics::AppendMesh(list.Add(), mesh, m, material, &mesh.subMeshes[i]);
+    }
 }
 
 Bounds MeshRenderer::bounds() const {

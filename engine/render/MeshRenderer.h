@@ -1,5 +1,7 @@
 #pragma once
-// Draws the mesh of the object's MeshFilter with its material.
+// Draws the mesh of the object's MeshFilter: sub-mesh i with material i (a
+// sub-mesh past the list draws untinted, as with no material), or the whole
+// mesh with the first material when it has no sub-meshes.
 
 #include "engine/render/Renderer.h"
 

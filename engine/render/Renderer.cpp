@@ -14,12 +14,31 @@ void Renderer::SetSortingLayerName(const std::string& name) {
     sortingLayerID = SortingLayer::NameToID(name);
 }
 
+const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
+    static const std::shared_ptr<Material> none;
+    return materials_.empty() ? none : materials_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+    if (materials_.empty())
+        materials_.push_back(std::move(m));
+    else
+        materials_.front() = std::move(m);
+    ownsMaterial_ = false;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
+    ownsMaterial_ = ownsMaterial_ && !list.empty() && list.front() == sharedMaterial();
+    materials_ = std::move(list);
+}
+
 const std::shared_ptr<Material>& Renderer::material() {
     if (!ownsMaterial_) {
-        material_ = material_ ? Material::CopyOf(*material_) : std::make_shared<Material>();
+        const auto& first = sharedMaterial();
+        SetSharedMaterial(first ? Material::CopyOf(*first) : std::make_shared<Material>());
         ownsMaterial_ = true;
     }
-    return material_;
+    return materials_.front();
 }
 
 void Renderer::Fields(FieldVisitor& v) {
@@ -27,15 +46,20 @@ void Renderer::Fields(FieldVisitor& v) {
     v.Field("sortingLayerName", layer);
     if (layer != sortingLayerName()) SetSortingLayerName(layer);
     v.Field("sortingOrder", sortingOrder);
-    v.Field("material", material_);
+    // "material" names the first entry, "materials" the whole list.
+    std::shared_ptr<Material> first = sharedMaterial();
+    v.Field("material", first);
+    if (first != sharedMaterial()) SetSharedMaterial(std::move(first));
+    v.Field("materials", materials_);
 }
 
 DrawBatch& Renderer::AddMaterialBatch(DrawList& list, Color& tint, bool cullBackFaces) const {
+    const Material* m = sharedMaterial().get();
     DrawBatch& b = list.Add();
-    b.texture = material_ ? material_->mainTexture : nullptr;
-    b.blend = material_ ? material_->blendMode : BlendMode::Alpha;
+    b.texture = m ? m->mainTexture : nullptr;
+    b.blend = m ? m->blendMode : BlendMode::Alpha;
     b.cullBackFaces = cullBackFaces;
-    tint = material_ ? material_->color : Color::White();
+    tint = m ? m->color : Color::White();
     return b;
 }
 

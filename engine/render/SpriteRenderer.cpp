@@ -26,11 +26,12 @@ void SpriteRenderer::Draw(DrawList& list) {
     float u0 = r.x / tw, u1 = (r.x + r.width) / tw, v0 = r.y / th, v1 = (r.y + r.height) / th;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
-    const Color c = color * (material_ ? material_->color : Color::White());
+    const Material* m = sharedMaterial().get();
+    const Color c = color * (m ? m->color : Color::White());
     const Transform* t = transform();
     DrawBatch& b = list.Add();
     b.texture = sprite->texture();
-    b.blend = material_ ? material_->blendMode : BlendMode::Alpha;
+    b.blend = m ? m->blendMode : BlendMode::Alpha;
     b.cullBackFaces = false;
     b.vertices = {{t->TransformPoint({lo.x, lo.y, 0}), c, {u0, v0}},
                   {t->TransformPoint({lo.x, hi.y, 0}), c, {u0, v1}},

@@ -1,10 +1,13 @@
-// Headless rendering: sorting, culling, and a screenshot of the first scene.
+// Headless rendering: sorting, culling, sub-meshes with their own
+// materials, and a screenshot of the first scene.
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <tuple>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -69,6 +72,122 @@ TEST_F(RenderTest, HigherSortingOrderDrawsOnTopAndBackFacesAreCulled) {
     Quad(Color::Red(), 5, /*clockwise=*/false);
     Frames(1);
     EXPECT_GT(Centre().g, 0.9f) << "a counter-clockwise quad is a back face";
+}
+
+std::shared_ptr<Material> Tinted(const Color& c) {
+    auto m = std::make_shared<Material>();
+    m->color = c;
+    return m;
+}
+
+TEST_F(RenderTest, SubMeshesDrawWithTheMaterialsInTheirPlaces) {
+    const Color red = Color::Red(), blue = Color::Blue(), white = Color::White();
+    const struct {
+        const char* what;
+        bool split;
+        std::vector<Color> materials;
+        Color left, right;
+    } cases[] = {
+        {"each half its own material", true, {red, blue}, red, blue},
+        {"no sub-meshes: the first material draws all", false, {red, blue}, red, red},
+        {"a half past the list draws untinted", true, {red}, red, white},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();  // a fresh engine for each case
+        SetUp();
+        // Two quads side by side, meeting at x = 0; white vertices.
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{-2, -2, 0}, {-2, 2, 0}, {0, 2, 0}, {0, -2, 0}, {2, 2, 0}, {2, -2, 0}};
+        mesh->triangles = {0, 1, 2, 0, 2, 3, 3, 2, 4, 3, 4, 5};
+        if (c.split) mesh->subMeshes = {{0, 6}, {6, 6}};
+        ASSERT_TRUE(mesh->Validate());
+        GameObject* g = GameObject::Create("halves");
+        g->AddComponent<MeshFilter>()->SetMesh(mesh);
+        auto* r = g->AddComponent<MeshRenderer>();
+        std::vector<std::shared_ptr<Material>> materials;
+        for (const Color& m : c.materials) materials.push_back(Tinted(m));
+        r->SetSharedMaterials(materials);
+        Frames(1);
+        auto pixels = device->ReadPixels();
+        EXPECT_EQ(pixels->GetPixel(16, 40), c.left);
+        EXPECT_EQ(pixels->GetPixel(48, 40), c.right);
+    }
+}
+
+TEST_F(RenderTest, SubMeshRangesOutsideTheIndicesFailValidation) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh->triangles = {0, 1, 2};
+    for (const Mesh::SubMesh bad : {Mesh::SubMesh{0, 6}, Mesh::SubMesh{-3, 3}, Mesh::SubMesh{1, 2}}) {
+        mesh->subMeshes = {bad};
+        EXPECT_FALSE(mesh->Validate()) << bad.indexStart << "+" << bad.indexCount;
+    }
+    EXPECT_EQ(log().Count(LogType::Error), 3);
+    mesh->subMeshes = {{0, 3}, {3, 0}};
+    EXPECT_TRUE(mesh->Validate());
+    mesh->Clear();
+    EXPECT_TRUE(mesh->subMeshes.empty());
+}
+
+TEST_F(RenderTest, MaterialListLoadsClonesAndKeepsTheSingleMaterialField) {
+    const auto root = tempDir() / "assets";
+    std::filesystem::create_directories(root / "materials");
+    std::ofstream(root / "materials" / "red.material.json") << R"({"color": "#FF0000FF"})";
+    std::ofstream(root / "materials" / "blue.material.json") << R"({"color": "#0000FFFF"})";
+    Paths::SetAssetsRoot(root);
+    const auto load = [](const char* json) {
+        auto made = ObjectSerializer::Load(nlohmann::json::parse(json));
+        return made.empty() ? nullptr : made.front()->GetComponent<MeshRenderer>();
+    };
+    const auto colours = [](const Renderer& r) {
+        std::vector<Color> out;
+        for (const auto& m : r.sharedMaterials()) out.push_back(m ? m->color : Color::Clear());
+        return out;
+    };
+
+    MeshRenderer* single = load(R"({"components": [{"type": "MeshRenderer", "material": "materials/red"}]})");
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(colours(*single), (std::vector<Color>{Color::Red()}));
+    MeshRenderer* list = load(
+        R"({"components": [{"type": "MeshRenderer", "materials": ["materials/red", null, "materials/blue"]}]})");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(colours(*list), (std::vector<Color>{Color::Red(), Color::Clear(), Color::Blue()}));
+    EXPECT_EQ(list->sharedMaterial(), list->sharedMaterials().front());
+
+    // Snapshots write both keys and read back the same list; clones share it.
+    const nlohmann::json snap = ObjectSerializer::Snapshot(*list->gameObject());
+    const nlohmann::json& fields = snap["components"][0];
+    EXPECT_EQ(fields["material"], "materials/red");
+    EXPECT_EQ(fields["materials"], nlohmann::json::parse(R"(["materials/red", null, "materials/blue"])"));
+    MeshRenderer* reloaded = load(snap.dump().c_str());
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(colours(*reloaded), colours(*list));
+    GameObject* copy = ObjectSerializer::Clone(*list->gameObject(), nullptr, nullptr, nullptr);
+    EXPECT_EQ(copy->GetComponent<MeshRenderer>()->sharedMaterials(), list->sharedMaterials());
+    EXPECT_EQ(log().Count(LogType::Error), 0);
+
+    // The single-material accessors work on the first entry.
+    list->SetSharedMaterial(Tinted(Color::Green()));
+    EXPECT_EQ(colours(*list), (std::vector<Color>{Color::Green(), Color::Clear(), Color::Blue()}));
+    list->material()->color = Color::White();
+    EXPECT_EQ(colours(*list), (std::vector<Color>{Color::White(), Color::Clear(), Color::Blue()}));
+    auto* empty = GameObject::Create("empty")->AddComponent<MeshRenderer>();
+    EXPECT_EQ(empty->sharedMaterial(), nullptr);
+    empty->SetSharedMaterial(Tinted(Color::Red()));
+    EXPECT_EQ(colours(*empty), (std::vector<Color>{Color::Red()}));
+
+    MeshRenderer* missing = load(
+        R"({"components": [{"type": "MeshRenderer", "materials": ["materials/missing", "materials/blue"]}]})");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(colours(*missing), (std::vector<Color>{Color::Clear(), Color::Blue()}))
+        << "a place that fails to load stays empty";
+    bool logged = false;
+    for (const auto& l : log().lines())
+        logged |= l.type == LogType::Error &&
+                  l.text == "MeshRenderer.materials: cannot load the Material \"materials/missing\"";
+    EXPECT_TRUE(logged);
+    Paths::SetAssetsRoot({});
 }
 
 TEST_F(RenderTest, SceneScreenshotIsNotBlank) {

@@ -1,6 +1,6 @@
 // The event system: the top-most element under the pointer gets enter,
 // down, up, click, drag and exit; canvas groups and canvas sorting decide
-// what is top-most; buttons and toggles react.
+// what is top-most; buttons, toggles and event triggers react.
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
@@ -178,6 +179,45 @@ TEST_F(UiEventTest, ButtonsAndTogglesFollowInteractableAndGroups) {
     toggle->SetIsOnWithoutNotify(false);
     EXPECT_FALSE(check->enabled());
     EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(UiEventTest, EventTriggerRunsTheEntriesOfEachKindInOrder) {
+    auto* trigger = front->gameObject()->AddComponent<EventTrigger>();
+    Log calls;
+    auto entry = [&](EventTriggerType id, std::initializer_list<const char*> names) {
+        EventTrigger::Entry& e = trigger->triggers.emplace_back();
+        e.eventID = id;
+        for (const char* n : names)
+            e.callback.AddListener([&calls, n](PointerEventData& d) {
+                calls.push_back(std::string(n) + (d.pointerPress.get() ? "@" + d.pointerPress->name() : ""));
+            });
+    };
+    entry(EventTriggerType::PointerClick, {"click1", "click2"});
+    entry(EventTriggerType::PointerDown, {"down"});
+    entry(EventTriggerType::PointerClick, {"click3"});
+    entry(EventTriggerType::EndDrag, {"endDrag"});
+
+    const Log recorded = Run({{200, 200, true}, {200, 200, false}});
+    EXPECT_EQ(calls, (Log{"down", "click1@front", "click2@front", "click3@front"}))
+        << "entries of the kind, in list order, each with its callbacks in order";
+    EXPECT_EQ(recorded, (Log{"front:enter", "front:down", "front:up", "front:click"}))
+        << "the object's other handlers still hear every event";
+
+    calls.clear();
+    Run({{200, 200, true}, {240, 200, true}, {240, 200, false}});
+    EXPECT_EQ(calls, (Log{"down", "click1@front", "click2@front", "click3@front", "endDrag@front"}))
+        << "a drag reaches the entries of its kinds";
+
+    // An entry added while the trigger runs waits for the next event.
+    calls.clear();
+    trigger->triggers.front().callback.AddListener([&](PointerEventData&) {
+        if (trigger->triggers.size() == 4) entry(EventTriggerType::PointerClick, {"late"});
+    });
+    Run({{200, 200, true}, {200, 200, false}});
+    EXPECT_EQ(calls, (Log{"down", "click1@front", "click2@front", "click3@front"}));
+    calls.clear();
+    Run({{200, 200, true}, {200, 200, false}});
+    EXPECT_EQ(calls, (Log{"down", "click1@front", "click2@front", "click3@front", "late@front"}));
 }
 
 }  // namespace

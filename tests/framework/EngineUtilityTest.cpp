@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics2d/LayerMask.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/core/base/CoroutineTool.h"
 #include "framework/core/tools/DefineLayerMask.h"
 #include "framework/core/tools/DefineSortLayer.h"
 #include "framework/core/tools/EngineTool.h"
+#include "framework/core/tools/MeshRenderTool.h"
 #include "framework/core/tools/SceneObjectTool.h"
 #include "framework/core/tools/TransformTool.h"
 #include "framework/core/tools/VectorTool.h"
@@ -147,6 +149,27 @@ TEST_F(EngineUtilityTest, StepMoveTravelsThreeHundredAndOneThreeHundredths) {
     holder->SetActive(true);
     Frames(400, 0.01f);
     EXPECT_NEAR(mover->transform()->position().x, 3.0f * 301.0f / 300.0f, 1e-4f);
+}
+
+TEST_F(EngineUtilityTest, MaterialListsAreReplacedOrExtendedInOrder) {
+    auto mat = [] { return std::make_shared<engine::Material>(); };
+    const auto a = mat(), b = mat(), c = mat(), d = mat();
+    auto* r = GameObject::Create("r")->AddComponent<engine::MeshRenderer>();
+    MeshRenderTool::Replace(r, {a, b});
+    EXPECT_EQ(r->sharedMaterials(), (MeshRenderTool::Materials{a, b}));
+    MeshRenderTool::IncreaseMaterial(r, {c});
+    EXPECT_EQ(r->sharedMaterials(), (MeshRenderTool::Materials{a, b, c})) << "the new one last";
+    MeshRenderTool::Replace(r, {d});
+    EXPECT_EQ(r->sharedMaterials(), (MeshRenderTool::Materials{d}));
+
+    // The renderer's own copy of its first material stays its own.
+    const auto own = r->material();
+    MeshRenderTool::IncreaseMaterial(r, {a, b});
+    EXPECT_EQ(r->sharedMaterials(), (MeshRenderTool::Materials{own, a, b}));
+    EXPECT_EQ(r->material(), own);
+
+    MeshRenderTool::IncreaseMaterial(nullptr, {a});
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "MeshRenderTool.IncreaseMaterial: no mesh renderer"));
 }
 
 }  // namespace

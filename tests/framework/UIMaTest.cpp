@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -240,6 +241,30 @@ TEST_F(UIMaTest, ToggleListenerNeedsAToggle) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, go);
     EXPECT_FALSE(heard[0].second);
+}
+
+TEST_F(UIMaTest, AddEventTriggerAddsOneTriggerAndAppendsAnEntryPerCall) {
+    auto* go = engine::GameObject::Create("icon");
+    std::vector<std::string> heard;
+    BaseUI::AddEventTrigger(go, engine::EventTriggerType::PointerDown,
+                            [&heard](engine::PointerEventData&) { heard.push_back("down"); });
+    BaseUI::AddEventTrigger(go, engine::EventTriggerType::PointerClick,
+                            [&heard](engine::PointerEventData&) { heard.push_back("click"); });
+    BaseUI::AddEventTrigger(go, engine::EventTriggerType::PointerDown,
+                            [&heard](engine::PointerEventData&) { heard.push_back("down again"); });
+    ASSERT_EQ(go->GetComponents<engine::EventTrigger>().size(), 1u);
+    auto* trigger = go->GetComponent<engine::EventTrigger>();
+    ASSERT_EQ(trigger->triggers.size(), 3u);
+    EXPECT_EQ(trigger->triggers[1].eventID, engine::EventTriggerType::PointerClick);
+    for (const auto& e : trigger->triggers) EXPECT_EQ(e.callback.GetListenerCount(), 1);
+
+    engine::PointerEventData data;
+    trigger->OnPointerDown(data);
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "down again"}));
+
+    BaseUI::AddEventTrigger(nullptr, engine::EventTriggerType::PointerClick,
+                            [](engine::PointerEventData&) {});
+    EXPECT_TRUE(HasLog(LogType::Error, "AddEventTrigger: no scene object to add the trigger to"));
 }
 
 }  // namespace

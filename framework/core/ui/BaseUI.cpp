@@ -1,7 +1,10 @@
 #include "framework/core/ui/BaseUI.h"
 
+#include <utility>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,6 +46,19 @@ void BaseUI::DestroyUI() {
 }
 void BaseUI::CloseUI() {
     UIMa::DisplyUI(uiType, false);
+}
+
+void BaseUI::AddEventTrigger(engine::GameObject* go, engine::EventTriggerType eventID,
+                             engine::EventTrigger::TriggerEvent::Listener action) {
+    if (!go) {
+        engine::Log::Error("AddEventTrigger: no scene object to add the trigger to");
+        return;
+    }
+    auto* trigger = go->GetComponent<engine::EventTrigger>();
+    if (!trigger) trigger = go->AddComponent<engine::EventTrigger>();
+    engine::EventTrigger::Entry& entry = trigger->triggers.emplace_back();
+    entry.eventID = eventID;
+    entry.callback.AddListener(std::move(action));
 }
 
 }  // namespace Corvane

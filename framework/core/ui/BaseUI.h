@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdint>
 
+#include "engine/ui/EventTrigger.h"
 #include "framework/core/base/BaseMono.h"
 #include "framework/core/ui/UILayer.h"
 
@@ -27,6 +28,11 @@ public:
     void DestroyUI();
     // Hides the screen; no hook is called.
     void CloseUI();
+
+    // Appends an entry of that kind running action to the object's event
+    // trigger, adding the trigger when missing.
+    static void AddEventTrigger(engine::GameObject* go, engine::EventTriggerType eventID,
+                                engine::EventTrigger::TriggerEvent::Listener action);
 
     bool InitValue = false;
     std::int32_t uiType = 0;
