@@ -1,6 +1,8 @@
 #pragma once
 // Declared records the reflection tests read and write.
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,5 +44,77 @@ struct OtherRecord {
     void Fields(RecordFields& f) { f.Field("id", id).Field("label", label).Field("link", link); }
 };
 CORVANE_RECORD(OtherRecord)
+
+// Markers; a Tagged is also a Marked.
+struct Marked : Attribute {};
+struct Tagged : Marked {};
+struct Other : Attribute {};
+
+// A type with declared members and a class marker.
+struct Unit {
+    virtual ~Unit() = default;
+    std::int32_t level = 1;
+    void Fields(RecordFields& f) { f.Field("level", level); }
+    std::int32_t GetLevel() const { return level; }
+    void SetLevel(std::int32_t l) { level = l; }
+    std::string Describe() const { return "level " + std::to_string(level); }
+    static void Members(RecordMembers<Unit>& m) {
+        m.Marker<Marked>()
+            .StaticField("levelCap", levelCap)
+            .Property("Level", &Unit::GetLevel, &Unit::SetLevel)
+            .Method("Describe", &Unit::Describe);
+    }
+
+private:
+    static inline std::int32_t levelCap = 99;
+};
+CORVANE_RECORD(Unit)
+
+struct Hero : Unit {
+    std::int32_t hp = 10;
+    std::string name;
+    void Fields(RecordFields& f) { f.Field<Tagged>("hp", hp).Field("name", name); }
+    std::string GetName() const { return name; }
+    void SetName(const std::string& n) { name = n; }
+    std::int32_t GetHp() const { return hp; }
+    std::int32_t Heal(std::int32_t by) { return hp += by; }
+    void Reset() { hp = 0; }
+    std::int32_t Hidden() { return -1; }  // not declared
+    static inline std::int32_t shown = 0;
+    static std::int32_t Created() { return created; }
+    static void Members(RecordMembers<Hero>& m) {
+        m.Marker<Other>()
+            .StaticField("created", created)
+            .StaticField("shown", shown, Access::Public)
+            .Property("Name", &Hero::GetName, &Hero::SetName)
+            .Property("Hp", &Hero::GetHp)
+            .Method("Heal", &Hero::Heal)
+            .Method("Reset", &Hero::Reset);
+    }
+
+private:
+    static inline std::int32_t created = 0;
+};
+CORVANE_RECORD_DERIVED(Hero, Unit)
+
+// Declares no members of its own: Unit's declaration does not count for it.
+struct Recruit : Unit {
+    void Fields(RecordFields&) {}
+};
+CORVANE_RECORD_DERIVED(Recruit, Unit)
+
+// Arrays and maps of texts, numbers and records.
+struct Squad {
+    std::array<std::string, 2> names{"a", "b"};
+    std::array<std::int32_t, 2> ranks{1, 2};
+    std::array<VersionInfo, 1> versions{};
+    std::map<std::string, VersionInfo> byKey;
+    std::map<std::int32_t, std::string> byRank;
+    void Fields(RecordFields& f) {
+        f.Field("names", names).Field("ranks", ranks).Field("versions", versions);
+        f.Field("byKey", byKey).Field("byRank", byRank);
+    }
+};
+CORVANE_RECORD(Squad)
 
 }  // namespace Corvane::test

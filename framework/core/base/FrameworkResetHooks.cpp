@@ -6,6 +6,7 @@
 #include "framework/core/base/OpenFunctionMa.h"
 #include "framework/core/net/Connection_AS.h"
 #include "framework/core/net/Connection_GS.h"
+#include "framework/core/reflection/AssemblyTool.h"
 #include "framework/core/reflection/RefPrint.h"
 #include "framework/core/text/EncryptionUtil.h"
 #include "framework/core/text/Language.h"
@@ -21,6 +22,7 @@ void ResetFramework() {
     EncryptionUtil::ResetForTests();
     Language::ResetForTests();
     RefPrint::ResetForTests();
+    AssemblyTool::ResetForTests();
     OpenFunctionMa::Clear();
     Connection_AS::ResetForTests();
     Connection_GS::ResetForTests();

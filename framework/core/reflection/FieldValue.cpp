@@ -54,7 +54,8 @@ std::string FieldValue::Text(const FieldRef& f) {
         case FieldKind::RecordRef:
             return f.record->GetRef(f.ptr) ? f.record->FullName() : std::string();
         case FieldKind::List:
-            return "List`1";
+        case FieldKind::Dictionary:
+            return FieldTypeName(f);
         default:
             return Text(*Read(f));
     }

@@ -19,7 +19,8 @@ public:
     // The value's text (empty for none; True/False for bools).
     static std::string Text(const LooseValue& value);
     // The field's value as text: scalars in their default form, a Vector3
-    // as "(x, y, z)", a record by its type name, an empty reference empty.
+    // as "(x, y, z)", a record by its type name, an empty reference empty, a
+    // list or a map by its type name.
     static std::string Text(const FieldRef& field);
     // A scalar field's value; none for records, references and lists.
     static std::optional<LooseValue> Read(const FieldRef& field);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "framework/core/text/FormatError.h"
 #include "framework/core/text/NumberText.h"
 
 namespace Corvane {
@@ -62,6 +63,11 @@ public:
                 const std::size_t n = r.list->size(r.ptr);
                 for (std::size_t i = 0; i < n; ++i) arr.push_back(Value(r.list->at(r.ptr, i)));
                 return arr;
+            }
+            case FieldKind::Dictionary: {
+                Json obj = Json::object();
+                for (const auto& [key, value] : r.map->entries(r.ptr)) obj[key] = Value(value);
+                return obj;
             }
         }
         return nullptr;
@@ -168,11 +174,25 @@ private:
                 return JsonMa::FromJsonValue(*r.record, obj.get(), j);
             }
             case FieldKind::List: {
-                if (!j.is_array()) return false;
+                if (!j.is_array() || (r.list->isArray && j.size() != r.list->size(r.ptr))) return false;
                 r.list->resize(r.ptr, j.size());
                 bool good = true;
                 for (std::size_t i = 0; i < j.size(); ++i)
                     if (!j[i].is_null() && !Read(j[i], r.list->at(r.ptr, i))) good = false;
+                return good;
+            }
+            case FieldKind::Dictionary: {
+                if (!j.is_object()) return false;
+                r.map->clear(r.ptr);
+                bool good = true;
+                for (const auto& [key, value] : j.items()) {
+                    try {
+                        const FieldRef slot = r.map->insert(r.ptr, key);
+                        if (!value.is_null() && !Read(value, slot)) good = false;
+                    } catch (const FormatError&) {
+                        good = false;  // a key of the wrong kind
+                    }
+                }
                 return good;
             }
         }

@@ -14,18 +14,27 @@
 //
 // The same pattern as the engine's component field declaration, with a
 // visitor of its own: records nest by value, share by std::shared_ptr and
-// may form cycles, which the engine's visitor does not carry. The
+// may form cycles, which the engine's visitor does not carry. Markers go in
+// front: v.Field<NonSerialized>("cache", cache). The
 // serializers, the JSON tool and the reflection tools all read and write
 // records through this declaration. Only declared fields can be named from
 // data.
 
+#include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "framework/core/reflection/Attribute.h"
+#include "framework/core/text/FormatError.h"
+#include "framework/core/text/NumberText.h"
 
 namespace Corvane {
 
@@ -43,12 +52,14 @@ enum class FieldKind {
     Double,
     String,
     Vector3,
-    Record,     // a record held by value
-    RecordRef,  // std::shared_ptr to a record: a nullable, shareable reference
-    List,       // std::vector of any of the above
+    Record,      // a record held by value
+    RecordRef,   // std::shared_ptr to a record: a nullable, shareable reference
+    List,        // std::vector or std::array of any of the above
+    Dictionary,  // std::map from texts or integers to any of the above
 };
 
 struct ListOps;
+struct MapOps;
 
 // A type-erased reference to one field of one object.
 struct FieldRef {
@@ -56,17 +67,34 @@ struct FieldRef {
     void* ptr = nullptr;
     const RecordType* record = nullptr;  // Record, RecordRef
     const ListOps* list = nullptr;       // List
+    const MapOps* map = nullptr;         // Dictionary
+    const AttributeList* markers = nullptr;
 };
 
-// Operations on a std::vector field; elements are FieldRefs again.
+// Operations on a std::vector or std::array field; elements are FieldRefs
+// again.
 struct ListOps {
+    bool isArray;  // a std::array: resize fails for any other length
     std::size_t (*size)(const void* vec);
     void (*resize)(void* vec, std::size_t n);
     FieldRef (*at)(void* vec, std::size_t i);
     FieldRef (*prototype)();  // the element's kind and type, ptr null
 };
 
-// The short type name of a field ("Int32", "Single", "String", "List`1", ...).
+// Operations on a std::map field. Keys are handled as their text.
+struct MapOps {
+    std::size_t (*size)(const void* map);
+    // Each key's text and its value, in key order.
+    std::vector<std::pair<std::string, FieldRef>> (*entries)(void* map);
+    void (*clear)(void* map);
+    // The value of that key, added if missing; FormatError for a text that
+    // is not a key of the map's key type.
+    FieldRef (*insert)(void* map, const std::string& key);
+    FieldRef (*prototype)();  // the value's kind and type, ptr null
+};
+
+// The short type name of a field ("Int32", "Single", "String", "List`1",
+// "Int32[]", "Dictionary`2", ...).
 std::string FieldTypeName(const FieldRef& ref);
 
 class RecordFieldVisitor {
@@ -79,7 +107,7 @@ public:
 class RecordFields {
 public:
     explicit RecordFields(RecordFieldVisitor& v) : visitor_(v) {}
-    template <class T>
+    template <class... Markers, class T>
     RecordFields& Field(const char* name, T& value);
 
 private:
@@ -128,13 +156,11 @@ struct FieldTraits<std::shared_ptr<T>> {
 template <class E>
 struct FieldTraits<std::vector<E>> {
     static inline const ListOps ops{
+        false,
         [](const void* v) { return static_cast<const std::vector<E>*>(v)->size(); },
         [](void* v, std::size_t n) { static_cast<std::vector<E>*>(v)->resize(n); },
         [](void* v, std::size_t i) { return FieldTraits<E>::Make(&(*static_cast<std::vector<E>*>(v))[i]); },
-        [] {
-            FieldRef r = FieldTraits<E>::Make(nullptr);
-            return r;
-        },
+        [] { return FieldTraits<E>::Make(nullptr); },
     };
     static FieldRef Make(std::vector<E>* p) {
         FieldRef r{FieldKind::List, p};
@@ -142,10 +168,72 @@ struct FieldTraits<std::vector<E>> {
         return r;
     }
 };
+template <class E, std::size_t N>
+struct FieldTraits<std::array<E, N>> {
+    static inline const ListOps ops{
+        true,
+        [](const void*) { return N; },
+        [](void*, std::size_t n) {
+            if (n != N)
+                throw std::invalid_argument("an array of " + std::to_string(N) + " elements cannot hold " +
+                                            std::to_string(n));
+        },
+        [](void* v, std::size_t i) { return FieldTraits<E>::Make(&(*static_cast<std::array<E, N>*>(v))[i]); },
+        [] { return FieldTraits<E>::Make(nullptr); },
+    };
+    static FieldRef Make(std::array<E, N>* p) {
+        FieldRef r{FieldKind::List, p};
+        r.list = &ops;
+        return r;
+    }
+};
 
-template <class T>
+template <class K>
+concept MapKey = std::same_as<K, std::string> ||(std::integral<K> && !std::same_as<K, bool>);
+
+template <MapKey K, class V>
+struct FieldTraits<std::map<K, V>> {
+    using Map = std::map<K, V>;
+    static std::string KeyText(const K& k) {
+        if constexpr (std::same_as<K, std::string>)
+            return k;
+        else
+            return std::to_string(k);
+    }
+    static K KeyOf(const std::string& text) {
+        if constexpr (std::same_as<K, std::string>) {
+            return text;
+        } else {
+            const auto v = NumberText::ParseInt64(text);
+            if (!v || !std::in_range<K>(*v)) throw FormatError("'" + text + "' is not a key of this map");
+            return static_cast<K>(*v);
+        }
+    }
+    static inline const MapOps ops{
+        [](const void* m) { return static_cast<const Map*>(m)->size(); },
+        [](void* m) {
+            std::vector<std::pair<std::string, FieldRef>> out;
+            for (auto& [k, v] : *static_cast<Map*>(m)) out.emplace_back(KeyText(k), FieldTraits<V>::Make(&v));
+            return out;
+        },
+        [](void* m) { static_cast<Map*>(m)->clear(); },
+        [](void* m, const std::string& key) {
+            return FieldTraits<V>::Make(&(*static_cast<Map*>(m))[KeyOf(key)]);
+        },
+        [] { return FieldTraits<V>::Make(nullptr); },
+    };
+    static FieldRef Make(Map* p) {
+        FieldRef r{FieldKind::Dictionary, p};
+        r.map = &ops;
+        return r;
+    }
+};
+
+template <class... Markers, class T>
 RecordFields& RecordFields::Field(const char* name, T& value) {
-    visitor_.Field(name, FieldTraits<T>::Make(&value));
+    FieldRef ref = FieldTraits<T>::Make(&value);
+    ref.markers = AttributesOf<Markers...>();
+    visitor_.Field(name, ref);
     return *this;
 }
 

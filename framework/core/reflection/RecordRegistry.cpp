@@ -12,22 +12,26 @@ std::vector<std::unique_ptr<RecordType>>& Types() {
     return types;
 }
 
-std::string Normalise(const std::string& fullName) {
-    std::string out;
-    for (char c : fullName) {
-        if (c == '.')
-            out += "::";
-        else
-            out += c;
-    }
-    return out;
+std::vector<std::unique_ptr<RecordModule>>& ModuleList() {
+    static std::vector<std::unique_ptr<RecordModule>> modules;
+    return modules;
+}
+
+RecordModule* ModuleNamed(const std::string& name) {
+    for (auto& m : ModuleList())
+        if (m->Name() == name) return m.get();
+    return nullptr;
 }
 
 }  // namespace
 
 const RecordType& RecordRegistry::Add(std::unique_ptr<RecordType> type) {
     Types().push_back(std::move(type));
-    return *Types().back();
+    const RecordType* added = Types().back().get();
+    RecordModule* module = ModuleNamed(added->Module());
+    if (!module) module = ModuleList().emplace_back(std::make_unique<RecordModule>(added->Module())).get();
+    module->Add(added);
+    return *added;
 }
 
 std::string RecordRegistry::Demangle(const char* mangled) {
@@ -39,7 +43,7 @@ std::string RecordRegistry::Demangle(const char* mangled) {
 }
 
 const RecordType* RecordRegistry::FindByFullName(const std::string& fullName) {
-    const std::string wanted = Normalise(fullName);
+    const std::string wanted = RecordType::NormalisedFullName(fullName);
     for (auto& t : Types())
         if (t->FullName() == wanted) return t.get();
     return nullptr;
@@ -61,6 +65,16 @@ std::vector<const RecordType*> RecordRegistry::All() {
     std::vector<const RecordType*> out;
     for (auto& t : Types()) out.push_back(t.get());
     return out;
+}
+
+std::vector<const RecordModule*> RecordRegistry::Modules() {
+    std::vector<const RecordModule*> out;
+    for (auto& m : ModuleList()) out.push_back(m.get());
+    return out;
+}
+
+const RecordModule* RecordRegistry::FindModule(const std::string& name) {
+    return ModuleNamed(name);
 }
 
 }  // namespace Corvane

@@ -1,10 +1,14 @@
 #pragma once
-// The registry of declared record types, by full and by plain name. Filled
-// at start-up by one CORVANE_RECORD declaration per type (beside the type,
-// in its namespace):
+// The registry of declared record types, by full and by plain name, and
+// of the modules they belong to. Filled at start-up by one CORVANE_RECORD
+// declaration per type (beside the type, in its namespace):
 //
 //   CORVANE_RECORD(ItemBase)                       // no base record
 //   CORVANE_RECORD_DERIVED(UHPComponent, UComponent)
+//   CORVANE_MODULE_RECORD("Game", LevelRow)        // a type of another module
+//   CORVANE_MODULE_RECORD_DERIVED("Game", BossRow, LevelRow)
+//
+// CORVANE_RECORD puts the type in the framework's own module.
 
 #include <memory>
 #include <string>
@@ -12,6 +16,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "framework/core/reflection/RecordModule.h"
 #include "framework/core/reflection/RecordType.h"
 
 namespace Corvane {
@@ -19,7 +24,7 @@ namespace Corvane {
 class RecordRegistry {
 public:
     template <class T, class Base = void>
-    static const RecordType& Register();
+    static const RecordType& Register(const char* module);
 
     // By full name ("Corvane::ItemBase" or "Corvane.ItemBase").
     static const RecordType* FindByFullName(const std::string& fullName);
@@ -28,6 +33,9 @@ public:
     // By the C++ type (the dynamic type of a polymorphic record).
     static const RecordType* FindByType(std::type_index type);
     static std::vector<const RecordType*> All();
+    // Every module, in the order its first type was declared.
+    static std::vector<const RecordModule*> Modules();
+    static const RecordModule* FindModule(const std::string& name);
 
 private:
     static const RecordType& Add(std::unique_ptr<RecordType> type);
@@ -40,7 +48,7 @@ const RecordType& RecordOf() {
 }
 
 template <class T, class Base>
-const RecordType& RecordRegistry::Register() {
+const RecordType& RecordRegistry::Register(const char* module) {
     const RecordType* base = nullptr;
     if constexpr (!std::is_void_v<Base>) base = &RecordOf<Base>();
     RecordType::Ops ops{
@@ -60,7 +68,13 @@ const RecordType& RecordRegistry::Register() {
                 return static_cast<Base*>(static_cast<T*>(obj));
         },
     };
-    return Add(std::make_unique<RecordType>(Demangle(typeid(T).name()), typeid(T), base, ops));
+    TypeMembers members;
+    if constexpr (requires(RecordMembers<T> & m) { T::Members(m); }) {
+        RecordMembers<T> declare(members);
+        T::Members(declare);
+    }
+    return Add(std::make_unique<RecordType>(Demangle(typeid(T).name()), typeid(T), base, ops, module,
+                                            std::move(members)));
 }
 
 // The object as its runtime record type: for a polymorphic record its
@@ -76,11 +90,14 @@ RecordObject ObjectOf(T& obj) {
 
 }  // namespace Corvane
 
-#define CORVANE_RECORD_DERIVED(Type, Base)                                                            \
-    inline const ::Corvane::RecordType& CorvaneRecordOf(Type*) {                                      \
-        static const ::Corvane::RecordType& type = ::Corvane::RecordRegistry::Register<Type, Base>(); \
-        return type;                                                                                  \
-    }                                                                                                 \
+#define CORVANE_MODULE_RECORD_DERIVED(Module, Type, Base)                                                   \
+    inline const ::Corvane::RecordType& CorvaneRecordOf(Type*) {                                            \
+        static const ::Corvane::RecordType& type = ::Corvane::RecordRegistry::Register<Type, Base>(Module); \
+        return type;                                                                                        \
+    }                                                                                                       \
     inline const bool corvaneRecordDeclared_##Type = (CorvaneRecordOf(static_cast<Type*>(nullptr)), true);
 
-#define CORVANE_RECORD(Type) CORVANE_RECORD_DERIVED(Type, void)
+#define CORVANE_MODULE_RECORD(Module, Type) CORVANE_MODULE_RECORD_DERIVED(Module, Type, void)
+#define CORVANE_RECORD_DERIVED(Type, Base) \
+    CORVANE_MODULE_RECORD_DERIVED(::Corvane::kFrameworkModule, Type, Base)
+#define CORVANE_RECORD(Type) CORVANE_MODULE_RECORD_DERIVED(::Corvane::kFrameworkModule, Type, void)

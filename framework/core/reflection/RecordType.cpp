@@ -60,15 +60,34 @@ std::string FieldTypeName(const FieldRef& ref) {
         case FieldKind::RecordRef:
             return ref.record ? ref.record->Name() : "Object";
         case FieldKind::List:
-            return "List`1";
+            return ref.list->isArray ? FieldTypeName(ref.list->prototype()) + "[]" : "List`1";
+        case FieldKind::Dictionary:
+            return "Dictionary`2";
     }
     return "Object";
 }
 
-RecordType::RecordType(std::string fullName, std::type_index cppType, const RecordType* base, Ops ops)
-    : fullName_(std::move(fullName)), cppType_(cppType), base_(base), ops_(ops) {
+RecordType::RecordType(std::string fullName, std::type_index cppType, const RecordType* base, Ops ops,
+                       std::string module, TypeMembers members)
+    : fullName_(std::move(fullName)),
+      cppType_(cppType),
+      base_(base),
+      ops_(ops),
+      module_(std::move(module)),
+      members_(std::move(members)) {
     const auto pos = fullName_.rfind("::");
     name_ = pos == std::string::npos ? fullName_ : fullName_.substr(pos + 2);
+}
+
+std::string RecordType::NormalisedFullName(const std::string& fullName) {
+    std::string out;
+    for (char c : fullName) {
+        if (c == '.')
+            out += "::";
+        else
+            out += c;
+    }
+    return out;
 }
 
 bool RecordType::IsSubclassOf(const RecordType& other) const {

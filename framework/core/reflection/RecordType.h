@@ -1,6 +1,7 @@
 #pragma once
-// The description of one declared record type: its names, its base, its
-// own fields, and how to create an object and reach a shared reference.
+// The description of one declared record type: its names, its module, its
+// base, its own fields and declared members, and how to create an object
+// and reach a shared reference.
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "framework/core/reflection/RecordFields.h"
+#include "framework/core/reflection/RecordMembers.h"
 
 namespace Corvane {
 
@@ -36,10 +38,17 @@ public:
         void* (*upcast)(void* obj);                             // to the base type's object
     };
 
-    RecordType(std::string fullName, std::type_index cppType, const RecordType* base, Ops ops);
+    RecordType(std::string fullName, std::type_index cppType, const RecordType* base, Ops ops,
+               std::string module, TypeMembers members);
+
+    // "Corvane.ItemBase" as "Corvane::ItemBase".
+    static std::string NormalisedFullName(const std::string& fullName);
 
     const std::string& Name() const { return name_; }
     const std::string& FullName() const { return fullName_; }
+    const std::string& Module() const { return module_; }
+    // This type's own markers, static fields, properties and methods.
+    const TypeMembers& Members() const { return members_; }
     const RecordType* BaseType() const { return base_; }
     std::type_index CppType() const { return cppType_; }
     // Whether a value of this type can be used as `other` (itself or a base).
@@ -68,6 +77,8 @@ private:
     std::type_index cppType_;
     const RecordType* base_;
     Ops ops_;
+    std::string module_;
+    TypeMembers members_;
     mutable std::vector<FieldInfo> ownFields_;
     mutable bool fieldsListed_ = false;
 };

@@ -72,6 +72,13 @@ private:
                 Copy(name, s.list->at(s.ptr, i), t.list->at(t.ptr, i), copies);
             return;
         }
+        if (t.kind == FieldKind::Dictionary) {
+            if (s.kind != FieldKind::Dictionary) Mismatch(name, s, t);
+            t.map->clear(t.ptr);
+            for (const auto& [key, value] : s.map->entries(s.ptr))
+                Copy(name, value, t.map->insert(t.ptr, key), copies);
+            return;
+        }
         if (s.kind != t.kind) Mismatch(name, s, t);
         if (s.kind == FieldKind::Vector3) {
             *static_cast<engine::Vector3*>(t.ptr) = *static_cast<engine::Vector3*>(s.ptr);

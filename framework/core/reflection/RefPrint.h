@@ -28,10 +28,18 @@ public:
     // Writes the text of the value at a dotted field path ("inner.name").
     static void PrintClassInfo(RecordObject obj, const std::string& path);
 
+    // The field lines of the object; lists, arrays and maps as their elements.
     static void PrintFields(const RecordType& type, void* obj);
+    // The public field lines of each record element, then "个数:" and the
+    // count. An array also prints texts and numbers by their type name.
     static void PrintList(const FieldRef& list);
+    static void PrintAry(const FieldRef& ary);
+    // As PrintList over the map's values (the keys are not printed).
+    static void PrintDictionary(const FieldRef& map);
+    // "method: " and the name of every public member; "name value" for every
+    // public property. Both add to sb only.
     static void PrintMemebers(const RecordType& type, void* obj);
-    static void PrintProperties(const RecordType&, void*) {}
+    static void PrintProperties(const RecordType& type, void* obj);
     // The first field whose type's short name is `typeName`.
     static std::optional<FieldInfo> GetField(const RecordType& type, const std::string& typeName);
 

@@ -1,10 +1,11 @@
 #pragma once
-// Reading and setting the fields of a declared record by name. Lookups
-// start from the object's runtime record type. Static fields, properties
-// and methods are not reachable from data.
+// Reading and setting the fields and properties of a declared record by
+// name, and calling its methods by name. Lookups start from the object's
+// runtime record type; only the members its type declares are reachable.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/core/reflection/FieldValue.h"
 #include "framework/core/reflection/RecordRegistry.h"
@@ -25,6 +26,23 @@ public:
     // another kind); returns the field, or a null FieldRef.
     static FieldRef RefSetFieldVal(RecordObject t, const std::string& name, const LooseValue& val,
                                    bool searchUp);
+
+    // The non-public static field of that name in the object's own type
+    // (searchUp has no effect; public static fields are not found); a null
+    // FieldRef when there is none.
+    static FieldRef RefStaticField(RecordObject t, const std::string& name, bool searchUp);
+    static FieldRef RefSetStaticFieldVal(RecordObject t, const std::string& name, const LooseValue& val,
+                                         bool searchUp);
+    // Sets the public property of that name (in the object's type or a base
+    // type) if it exists; std::invalid_argument for a read-only property.
+    // Returns the property or none.
+    static const PropertyInfo* RefSetPropertyVal(RecordObject t, const std::string& name,
+                                                 const LooseValue& val);
+    // Calls the declared method of that name (in the object's type or a base
+    // type) with the arguments; its result, or none when there is no such
+    // method or it has no result.
+    static LooseValue RefExecuteMethod(RecordObject t, const std::string& name,
+                                       const std::vector<LooseValue>& parameters);
 };
 
 }  // namespace Corvane

@@ -10,7 +10,7 @@ namespace Corvane {
 namespace {
 
 std::string TypeNameForConversion(const FieldRef& f) {
-    if (f.kind == FieldKind::List) return FieldTypeName(f.list->prototype());
+    if (f.kind == FieldKind::List && !f.list->isArray) return FieldTypeName(f.list->prototype());
     return FieldTypeName(f);
 }
 
@@ -66,6 +66,14 @@ public:
                 if (n != b.list->size(b.ptr)) return false;
                 for (std::size_t i = 0; i < n; ++i)
                     if (!Same(a.list->at(a.ptr, i), b.list->at(b.ptr, i))) return false;
+                return true;
+            }
+            case FieldKind::Dictionary: {
+                const auto x = a.map->entries(a.ptr);
+                const auto y = b.map->entries(b.ptr);
+                if (x.size() != y.size()) return false;
+                for (std::size_t i = 0; i < x.size(); ++i)
+                    if (x[i].first != y[i].first || !Same(x[i].second, y[i].second)) return false;
                 return true;
             }
             default:

@@ -11,6 +11,21 @@ namespace Corvane {
 
 class RefTools {
 public:
+    // Whether one of the markers declared on the field is a T.
+    template <class T>
+    static bool IsContainAttribute(const FieldRef& field) {
+        return HasAttribute<T>(field.markers);
+    }
+    template <class T>
+    static bool IsContainAttribute(const FieldInfo& field) {
+        return IsContainAttribute<T>(field.prototype);
+    }
+    // Whether one of the markers declared on the type itself (not on a base
+    // type) is a T.
+    template <class T>
+    static bool IsHasAttribute(const RecordType& type) {
+        return HasAttribute<T>(&type.Members().markers);
+    }
     template <class T>
     static bool IsSubClass(const RecordType& type) {
         return type.IsSubclassOf(RecordOf<T>());
@@ -24,7 +39,7 @@ public:
 
     // Sets the field from a loose value, converted by the field type's name
     // ("Int32", "Single", "Double", "Boolean", "String"; for a list, its
-    // element's). Any other type fails with std::invalid_argument
+    // element's; an array or a map is none of them). Any other type fails with std::invalid_argument
     // "不存在的常用类型" + name; a text that does not convert with FormatError.
     static void SetFieldValue(const FieldInfo& field, RecordObject target, const LooseValue& value);
     static void SetFieldValue(const FieldRef& field, const LooseValue& value);

@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "framework/core/text/FormatError.h"
 #include "framework/core/text/NumberText.h"
 
 namespace Corvane {
@@ -18,6 +19,23 @@ namespace {
 constexpr char kMagic[4] = {'C', 'V', 'B', '1'};
 constexpr int kMaxDepth = 512;
 static_assert(std::endian::native == std::endian::little, "the binary form is written in host order");
+
+// A list resized to n elements; an array only keeps its own length.
+void Resize(const FieldRef& list, std::size_t n) {
+    if (list.list->isArray && n != list.list->size(list.ptr))
+        throw SerializeError("an array of " + std::to_string(list.list->size(list.ptr)) +
+                             " elements cannot hold " + std::to_string(n));
+    list.list->resize(list.ptr, n);
+}
+
+// The map's value for the key's text, added if missing.
+FieldRef Insert(const FieldRef& map, const std::string& key) {
+    try {
+        return map.map->insert(map.ptr, key);
+    } catch (const FormatError& e) {
+        throw SerializeError(e.what());
+    }
+}
 
 // ---- binary -------------------------------------------------------------
 
@@ -43,6 +61,7 @@ constexpr std::size_t FixedSize(FieldKind kind) {
         case FieldKind::Record:
         case FieldKind::RecordRef:
         case FieldKind::List:
+        case FieldKind::Dictionary:
             return 0;
     }
     return 0;
@@ -101,6 +120,15 @@ public:
                 const std::size_t n = r.list->size(r.ptr);
                 U32(static_cast<std::uint32_t>(n));
                 for (std::size_t i = 0; i < n; ++i) Write(r.list->at(r.ptr, i));
+                break;
+            }
+            case FieldKind::Dictionary: {
+                const auto entries = r.map->entries(r.ptr);
+                U32(static_cast<std::uint32_t>(entries.size()));
+                for (const auto& [key, value] : entries) {
+                    Text(key);
+                    Write(value);
+                }
                 break;
             }
             default:  // the fixed-size kinds, copied above
@@ -180,8 +208,18 @@ public:
             case FieldKind::List: {
                 const std::uint32_t n = U32();
                 if (n > Remaining()) throw SerializeError("a list is longer than the bytes left");
-                r.list->resize(r.ptr, n);
+                Resize(r, n);
                 for (std::size_t i = 0; i < n; ++i) Read(r.list->at(r.ptr, i));
+                break;
+            }
+            case FieldKind::Dictionary: {
+                const std::uint32_t n = U32();
+                if (n > Remaining()) throw SerializeError("a map is longer than the bytes left");
+                r.map->clear(r.ptr);
+                for (std::uint32_t i = 0; i < n; ++i) {
+                    const std::string key = Text();
+                    Read(Insert(r, key));
+                }
                 break;
             }
             default:  // the fixed-size kinds, copied above
@@ -315,6 +353,15 @@ public:
                     Write(el.append_child(itemName.c_str()), r.list->at(r.ptr, i));
                 break;
             }
+            case FieldKind::Dictionary: {
+                const std::string itemName = FieldTypeName(r.map->prototype());
+                for (const auto& [key, value] : r.map->entries(r.ptr)) {
+                    pugi::xml_node item = el.append_child(itemName.c_str());
+                    item.append_attribute("key").set_value(key.c_str());
+                    Write(item, value);
+                }
+                break;
+            }
             default:
                 el.text().set(ScalarText(r).c_str());
                 break;
@@ -368,8 +415,14 @@ public:
                 std::vector<pugi::xml_node> items;
                 for (pugi::xml_node c = el.first_child(); c; c = c.next_sibling())
                     if (c.type() == pugi::node_element) items.push_back(c);
-                r.list->resize(r.ptr, items.size());
+                Resize(r, items.size());
                 for (std::size_t i = 0; i < items.size(); ++i) Read(items[i], r.list->at(r.ptr, i));
+                break;
+            }
+            case FieldKind::Dictionary: {
+                r.map->clear(r.ptr);
+                for (pugi::xml_node c = el.first_child(); c; c = c.next_sibling())
+                    if (c.type() == pugi::node_element) Read(c, Insert(r, c.attribute("key").value()));
                 break;
             }
             default:
