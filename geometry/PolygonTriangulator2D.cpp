@@ -41,6 +41,13 @@ bool CheckInput(const Polygon2D& polygon, const engine::Vector2& UVScale, const 
     return TextureMapping::CheckScale(UVScale, caller);
 }
 
+std::vector<engine::Vector2> ToVectors(const PointList& ring) {
+    std::vector<engine::Vector2> out;
+    out.reserve(ring.size());
+    for (const Vector2DPtr& p : ring) out.push_back(p->ToVector2());
+    return out;
+}
+
 void AddRing(const PointList& ring, const engine::Vector2& UVScale, const engine::Vector2& UVOffset,
              std::vector<engine::Vector2>& points, std::vector<engine::Vector2>& coords) {
     for (const Vector2DPtr& p : ring) {
@@ -57,12 +64,12 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::Triangulate2D(Polygon2D& po
                                                                    Triangulation triangulation) {
     polygon.Normalize();
     if (!CheckInput(polygon, UVScale, "PolygonTriangulator2D.Triangulate2D")) return nullptr;
-    if (triangulation == Triangulation::Legacy) {
+    if (triangulation == Triangulation::Legacy || triangulation == Triangulation::EarClippingWithHoles) {
         slicing::SliceStatistics::IncLegacyTriangulation();
-        std::vector<engine::Vector2> outline;
-        outline.reserve(polygon.points->size());
-        for (const Vector2DPtr& p : *polygon.points) outline.push_back(p->ToVector2());
-        return EarClipTriangulator::Create(outline, UVScale, UVOffset);
+        std::vector<std::vector<engine::Vector2>> holes;
+        if (triangulation == Triangulation::EarClippingWithHoles)
+            for (const Polygon2DPtr& hole : *polygon.holes) holes.push_back(ToVectors(*hole->points));
+        return EarClipTriangulator::Create(ToVectors(*polygon.points), holes, UVScale, UVOffset);
     }
     if (triangulation != Triangulation::Advanced) return nullptr;
 

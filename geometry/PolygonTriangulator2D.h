@@ -1,7 +1,8 @@
 #pragma once
 // Flat and extruded meshes of polygons: the constrained-Delaunay path (holes
-// supported) or ear clipping of the outline (holes ignored). Every path
-// gives triangles clockwise in the scene's y-up frame.
+// supported) or ear clipping of the outline (holes ignored, or bridged into
+// the outline). Every path gives triangles clockwise in the scene's y-up
+// frame.
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,14 @@ class Polygon2D;
 
 class PolygonTriangulator2D {
 public:
-    enum class Triangulation : std::int32_t { Advanced = 0, Legacy = 1 };
+    enum class Triangulation : std::int32_t {
+        Advanced = 0,
+        Legacy = 1,
+        // Not a content setting: what a mesh falls back to when Advanced
+        // fails, ear clipping that keeps the holes. Far from the values
+        // content uses, so that a stray one still builds no mesh.
+        EarClippingWithHoles = 256,
+    };
 
     // Warning texts: a polygon below the minimum mesh area, and a polygon
     // that preparation left with fewer than 3 points (the area goes between).

@@ -29,14 +29,17 @@ double Vector2D::VecToRot(const engine::Vector2& vec) {
     return std::atan2(static_cast<double>(vec.y), static_cast<double>(vec.x));
 }
 
+double Vector2D::Atan2(double ax, double ay, double bx, double by) {
+    return std::atan2(ay - by, ax - bx);
+}
+
 double Vector2D::Atan2(const Vector2D& a, const Vector2D& b) {
-    return std::atan2(a.y - b.y, a.x - b.x);
+    return Atan2(a.x, a.y, b.x, b.y);
 }
 
 double Vector2D::Atan2(const engine::Vector2& a, const engine::Vector2& b) {
-    const float dy = a.y - b.y;
-    const float dx = a.x - b.x;
-    return std::atan2(static_cast<double>(dy), static_cast<double>(dx));
+    const engine::Vector2 d = a - b;
+    return Atan2(static_cast<double>(d.x), static_cast<double>(d.y), 0.0, 0.0);
 }
 
 double Vector2D::Distance(const Vector2D& a, const Vector2D& b) {

@@ -60,7 +60,9 @@ public:
     static double VecToRot(const engine::Vector2& vec);
 
     // Direction angle of the way from b to a.
+    static double Atan2(double ax, double ay, double bx, double by);
     static double Atan2(const Vector2D& a, const Vector2D& b);
+    // The differences taken in single precision.
     static double Atan2(const engine::Vector2& a, const engine::Vector2& b);
     static double Distance(const Vector2D& a, const Vector2D& b);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics2d/EarClipping.h"
+#include "engine/math/EarClipping.h"
 
 namespace engine {
 namespace {
@@ -97,11 +97,11 @@ bool ConvexParts::CleanConvex(Part& part, const Options& options) {
 std::vector<ConvexParts::Part> ConvexParts::Decompose(const std::vector<Point>& outline,
                                                       const std::vector<std::vector<Point>>& holes,
                                                       const Options& options) {
-    std::vector<Point> pts;
-    const auto triangles = EarClipping::Triangulate(outline, holes, pts);
+    const EarClipping::Result clipped = EarClipping::Triangulate(outline, holes);
+    const std::vector<Point>& pts = clipped.points;
     std::vector<std::vector<int>> polys;
-    polys.reserve(triangles.size());
-    for (const auto& t : triangles) polys.push_back({t[0], t[1], t[2]});
+    polys.reserve(clipped.triangles.size());
+    for (const auto& t : clipped.triangles) polys.push_back({t[0], t[1], t[2]});
 
     // Greedy merging across shared edges.
     bool merged = true;

@@ -16,7 +16,7 @@ std::shared_ptr<engine::Mesh> BuildMeshWithFallback(const std::string& objectNam
     try {
         return build(triangulation);
     } catch (const std::exception& e) {
-        if (triangulation == Triangulation::Legacy) {
+        if (triangulation != Triangulation::Advanced) {
             engine::Log::Errorf("mesh of \"{}\" failed: {}", objectName, e.what());
             return nullptr;
         }
@@ -24,7 +24,7 @@ std::shared_ptr<engine::Mesh> BuildMeshWithFallback(const std::string& objectNam
             fmt::format("triangulation of \"{}\" failed ({}); using ear clipping", objectName, e.what()));
     }
     try {
-        return build(Triangulation::Legacy);
+        return build(Triangulation::EarClippingWithHoles);
     } catch (const std::exception& e) {
         engine::Log::Errorf("mesh of \"{}\" failed: {}", objectName, e.what());
         return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // Mesh building that never leaves a piece without a mesh because the
 // triangulation library failed: a build that raises is warned about and
-// made again with the ear clipper.
+// made again with the ear clipper that keeps the holes.
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,8 @@ namespace slicing {
 using MeshBuild =
     std::function<std::shared_ptr<engine::Mesh>(geometry::PolygonTriangulator2D::Triangulation)>;
 
-// Runs `build` with `triangulation`; on a failure, once more with Legacy.
+// Runs `build` with `triangulation`; on a failure of Advanced, once more
+// with EarClippingWithHoles.
 // `objectName` names the object in the log.
 std::shared_ptr<engine::Mesh> BuildMeshWithFallback(
     const std::string& objectName, geometry::PolygonTriangulator2D::Triangulation triangulation,

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/EarClipping.h"
 #include "engine/physics2d/ConvexParts.h"
-#include "engine/physics2d/EarClipping.h"
 #include "tests/support/CaseNames.h"
 
 using engine::ConvexParts;

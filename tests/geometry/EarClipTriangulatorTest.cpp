@@ -1,13 +1,15 @@
 // Ear clipping: winding of either input order, concave outlines, outlines
-// without ears.
+// without ears, holes bridged into the outline.
 
 #include <gtest/gtest.h>
 
 #include "geometry/EarClipTriangulator.h"
 #include "tests/geometry/MeshChecks.h"
+#include "tests/support/PolygonFixtures.h"
 
 using geometry::EarClipTriangulator;
 using geometry_tests::CheckClockwise;
+using geometry_tests::CheckCoverage;
 using geometry_tests::MeshArea;
 using geometry_tests::TriangleSet;
 
@@ -81,4 +83,47 @@ TEST(EarClipTriangulatorTest, PointOnTheEdgeBlocksTheEar) {
     EXPECT_TRUE(EarClipTriangulator::IsPointInTriangle(a, b, c, {1, 1}));  // on edge b-c
     EXPECT_TRUE(EarClipTriangulator::IsPointInTriangle(a, b, c, {0.5f, 0.5f}));
     EXPECT_FALSE(EarClipTriangulator::IsPointInTriangle(a, b, c, {1.5f, 1.5f}));
+}
+
+TEST(EarClipTriangulatorTest, HolesAreBridgedAndLeftUncovered) {
+    using test_support::Ring;
+    struct Case {
+        const char* name;
+        Ring outline;
+        std::vector<Ring> holes;
+        double area;
+    };
+    const Ring square = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
+    const std::vector<Case> cases = {
+        {"one hole", square, {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, 12.0},
+        {"clockwise hole, clockwise outline",
+         {{-2, -2}, {-2, 2}, {2, 2}, {2, -2}},
+         {{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}},
+         12.0},
+        {"two holes side by side",
+         square,
+         {{{-1.5, -1}, {-0.5, -1}, {-0.5, 1}, {-1.5, 1}}, {{0.5, -1}, {1.5, -1}, {1.5, 1}, {0.5, 1}}},
+         12.0},
+        {"triangle hole off centre", square, {{{0.5, 0.5}, {1.5, 0.5}, {0.5, 1.5}}}, 15.5},
+    };
+    const auto ToVectors = [](const Ring& ring) {
+        Outline out;
+        for (const auto& [x, y] : ring) out.emplace_back(x, y);
+        return out;
+    };
+    for (const Case& c : cases) {
+        std::vector<Outline> holes;
+        std::size_t vertices = c.outline.size();
+        for (const Ring& hole : c.holes) {
+            holes.push_back(ToVectors(hole));
+            vertices += hole.size();
+        }
+        const auto mesh = EarClipTriangulator::Create(ToVectors(c.outline), holes, {4, 4}, {0, 0});
+        ASSERT_TRUE(mesh) << c.name;
+        EXPECT_EQ(mesh->vertices.size(), vertices) << c.name;
+        EXPECT_EQ(mesh->uv.size(), vertices) << c.name;
+        EXPECT_EQ(CheckClockwise(*mesh), "") << c.name;
+        EXPECT_NEAR(MeshArea(*mesh), c.area, 1e-6) << c.name;
+        EXPECT_EQ(CheckCoverage(*mesh, *test_support::MakePolygon(c.outline, c.holes), 1e-3), "") << c.name;
+    }
 }

@@ -1,6 +1,7 @@
 // Points, segments, point-list walks and the stopwatch.
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,32 @@ TEST_F(PointsTest, AnglesAndPushes) {
     const Vector2D sum = Vector2D(1, 2) + Vector2D(3, 4);
     EXPECT_EQ(sum.x, 4.0);
     EXPECT_EQ(sum.y, 6.0);
+}
+
+TEST_F(PointsTest, Atan2TakesTheWayFromBToAInEveryForm) {
+    struct Case {
+        const char* name;
+        double ax, ay, bx, by;
+        double angle;        // of the double forms
+        double singleAngle;  // of the engine-vector form
+    };
+    const double big = 16777216.0;  // 2^24: big + 1 is no float
+    const std::vector<Case> cases = {
+        {"same point", 3, 4, 3, 4, 0.0, 0.0},
+        {"straight up", 0, 1, 0, 0, M_PI / 2, M_PI / 2},
+        {"towards -x", 0, 0, 1, 0, M_PI, M_PI},
+        {"down and left", -1, -1, 0, 0, -3 * M_PI / 4, -3 * M_PI / 4},
+        {"from b to a, not a to b", 2, 0, 0, 2, -M_PI / 4, -M_PI / 4},
+        {"difference beyond a float", big, big, -1, 0, std::atan2(big, big + 1), M_PI / 4},
+    };
+    for (const Case& c : cases) {
+        const double four = Vector2D::Atan2(c.ax, c.ay, c.bx, c.by);
+        EXPECT_DOUBLE_EQ(four, c.angle) << c.name;
+        EXPECT_EQ(Vector2D::Atan2(Vector2D(c.ax, c.ay), Vector2D(c.bx, c.by)), four) << c.name;
+        const engine::Vector2 a(static_cast<float>(c.ax), static_cast<float>(c.ay));
+        const engine::Vector2 b(static_cast<float>(c.bx), static_cast<float>(c.by));
+        EXPECT_DOUBLE_EQ(Vector2D::Atan2(a, b), c.singleAngle) << c.name;
+    }
 }
 
 TEST_F(PointsTest, EngineVectorsKeepOnlySinglePrecision) {

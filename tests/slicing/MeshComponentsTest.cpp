@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "slicing/object/Mesh3D.h"
 #include "slicing/object/MeshFallback.h"
 #include "tests/slicing/SettingsFixture.h"
+#include "tests/support/PolygonFixtures.h"
 
 namespace {
 
@@ -114,6 +117,35 @@ TEST_F(MeshComponentsTest, AFailingTriangulationFallsBackToEarClipping) {
     EXPECT_TRUE(mesh);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(log().Contains("using ear clipping"));
+}
+
+TEST_F(MeshComponentsTest, TheFallbackMeshLeavesTheHolesOpen) {
+    using Triangulation = PolygonTriangulator2D::Triangulation;
+    const double x0 = -1.0, y0 = -0.5, x1 = 1.5, y1 = 1.0;  // the hole
+    auto polygon = test_support::MakePolygon({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}},
+                                             {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}});
+    GameObject* g = GameObject::Create("Holed");
+    auto mesh = slicing::BuildMeshWithFallback("Holed", Triangulation::Advanced, [&](Triangulation t) {
+        if (t == Triangulation::Advanced) throw std::runtime_error("broken input");
+        return polygon->CreateMesh(*g, {4, 4}, {0, 0}, t);
+    });
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(log().Contains("using ear clipping"));
+    EXPECT_EQ(g->GetComponent<engine::MeshFilter>()->sharedMesh, mesh);
+
+    double area = 0.0;
+    for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
+        const engine::Vector3& a = mesh->vertices[static_cast<std::size_t>(mesh->triangles[t])];
+        const engine::Vector3& b = mesh->vertices[static_cast<std::size_t>(mesh->triangles[t + 1])];
+        const engine::Vector3& c = mesh->vertices[static_cast<std::size_t>(mesh->triangles[t + 2])];
+        const double twice =
+            (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+        EXPECT_LT(twice, 0.0) << "triangle " << t / 3 << " is not clockwise";
+        area -= twice / 2;
+        const double cx = (double(a.x) + b.x + c.x) / 3, cy = (double(a.y) + b.y + c.y) / 3;
+        EXPECT_FALSE(cx > x0 && cx < x1 && cy > y0 && cy < y1) << "triangle " << t / 3 << " fills the hole";
+    }
+    EXPECT_NEAR(area, 16.0 - (x1 - x0) * (y1 - y0), 1e-6);
 }
 
 }  // namespace

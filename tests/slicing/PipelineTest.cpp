@@ -279,7 +279,8 @@ TEST_F(PipelineEdgeTest, AFailingTriangulationFallsBackToEarClipping) {
         return std::make_shared<engine::Mesh>();
     };
     EXPECT_TRUE(slicing::BuildMeshWithFallback("Piece", Triangulation::Advanced, failsAdvanced));
-    EXPECT_EQ(tried, (std::vector<Triangulation>{Triangulation::Advanced, Triangulation::Legacy}));
+    EXPECT_EQ(tried,
+              (std::vector<Triangulation>{Triangulation::Advanced, Triangulation::EarClippingWithHoles}));
     EXPECT_TRUE(log().Contains("using ear clipping"));
 
     auto failsAlways = [](Triangulation) -> std::shared_ptr<engine::Mesh> { throw std::runtime_error("no"); };

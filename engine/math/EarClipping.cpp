@@ -1,4 +1,4 @@
-#include "engine/physics2d/EarClipping.h"
+#include "engine/math/EarClipping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +13,15 @@ double Cross(const Point& o, const Point& a, const Point& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// Inside or on the border of the counter-clockwise triangle abc.
-bool InTriangle(const Point& p, const Point& a, const Point& b, const Point& c) {
-    return Cross(a, b, p) >= 0.0 && Cross(b, c, p) >= 0.0 && Cross(c, a, p) >= 0.0;
-}
-
 bool Same(const Point& a, const Point& b) {
     return a.x == b.x && a.y == b.y;
+}
+
+// A corner a, b, c that adds no area: a repeated point or a turn too small
+// to tell from a straight run.
+bool Degenerate(const Point& a, const Point& b, const Point& c) {
+    return Same(a, b) || Same(b, c) ||
+           std::fabs(Cross(a, b, c)) <= 1e-14 * (glm::length(b - a) * glm::length(c - b) + 1e-300);
 }
 
 // Whether `m` lies inside the wedge of the ring at vertex `v` (prev `p`, next
@@ -85,7 +87,8 @@ void Bridge(std::vector<int>& ring, const std::vector<int>& hole, const std::vec
                 const Point& pv = pts[ring[(i + n - 1) % n]];
                 const Point& nv = pts[ring[(i + 1) % n]];
                 if (Cross(pv, v, nv) >= 0.0) continue;  // convex: cannot block
-                const bool inside = ccw ? InTriangle(v, m, hit, c) : InTriangle(v, m, c, hit);
+                const bool inside =
+                    ccw ? EarClipping::InTriangle(v, m, hit, c) : EarClipping::InTriangle(v, m, c, hit);
                 if (!inside || v.x < m.x) continue;
                 const double tanA = std::fabs(v.y - m.y) / std::max(v.x - m.x, 1e-300);
                 const double dist = glm::length(v - m);
@@ -142,27 +145,32 @@ double EarClipping::SignedArea2(const std::vector<Point>& ring) {
     return a;
 }
 
-std::vector<EarClipping::Triangle> EarClipping::Triangulate(const std::vector<Point>& outline,
-                                                            const std::vector<std::vector<Point>>& holes,
-                                                            std::vector<Point>& points) {
-    std::vector<Triangle> out;
-    points.clear();
-    if (outline.size() < 3) return out;
+bool EarClipping::InTriangle(const Point& p, const Point& a, const Point& b, const Point& c) {
+    return Cross(a, b, p) >= 0.0 && Cross(b, c, p) >= 0.0 && Cross(c, a, p) >= 0.0;
+}
 
+EarClipping::Result EarClipping::Triangulate(const std::vector<Point>& outline,
+                                             const std::vector<std::vector<Point>>& holes,
+                                             WhenStuck whenStuck) {
+    Result result;
+    std::vector<Point>& points = result.points;
+    std::vector<Triangle>& out = result.triangles;
     points.insert(points.end(), outline.begin(), outline.end());
+    for (const auto& h : holes) points.insert(points.end(), h.begin(), h.end());
+    if (outline.size() < 3) return result;
+
     std::vector<int> ring(outline.size());
     for (size_t i = 0; i < outline.size(); ++i) ring[i] = static_cast<int>(i);
     if (SignedArea2(outline) < 0.0) std::reverse(ring.begin(), ring.end());
 
     // Holes run clockwise; bridge them from right to left.
     std::vector<std::vector<int>> holeRings;
+    int first = static_cast<int>(outline.size());
     for (const auto& h : holes) {
-        if (h.size() < 3) continue;
         std::vector<int> idx(h.size());
-        for (size_t i = 0; i < h.size(); ++i) {
-            idx[i] = static_cast<int>(points.size());
-            points.push_back(h[i]);
-        }
+        for (size_t i = 0; i < h.size(); ++i) idx[i] = first + static_cast<int>(i);
+        first += static_cast<int>(h.size());
+        if (h.size() < 3) continue;
         if (SignedArea2(h) > 0.0) std::reverse(idx.begin(), idx.end());
         holeRings.push_back(std::move(idx));
     }
@@ -196,15 +204,12 @@ std::vector<EarClipping::Triangle> EarClipping::Triangulate(const std::vector<Po
     while (remaining > 3) {
         const int p = prev[cur], nx = next[cur];
         const Point &a = P(p), &b = P(cur), &c = P(nx);
-        const double cr = Cross(a, b, c);
-        // Collinear runs, spikes and repeated points add no area: drop them.
-        if (Same(a, b) || Same(b, c) ||
-            std::fabs(cr) <= 1e-14 * (glm::length(b - a) * glm::length(c - b) + 1e-300)) {
+        if (Degenerate(a, b, c)) {
             remove(cur);
             cur = nx;
             continue;
         }
-        bool ear = cr > 0.0;
+        bool ear = Cross(a, b, c) > 0.0;
         if (ear) {
             for (int k = next[nx]; k != p; k = next[k]) {
                 const Point& q = P(k);
@@ -223,8 +228,10 @@ std::vector<EarClipping::Triangle> EarClipping::Triangulate(const std::vector<Po
         }
         cur = nx;
         if (++sinceEar > remaining) {
-            // No clean ear (self-touching or invalid input): clip the first
-            // convex corner, or drop a vertex, so that the loop always ends.
+            result.complete = false;
+            if (whenStuck == WhenStuck::Stop) return result;
+            // Clip the first convex corner, or drop a corner, so that the
+            // loop always ends.
             int k = cur;
             bool clipped = false;
             for (int s = 0; s < remaining; ++s, k = next[k]) {
@@ -244,9 +251,12 @@ std::vector<EarClipping::Triangle> EarClipping::Triangulate(const std::vector<Po
     }
     if (remaining == 3) {
         const int p = prev[cur], nx = next[cur];
-        if (Cross(P(p), P(cur), P(nx)) > 0.0) out.push_back({ring[p], ring[cur], ring[nx]});
+        if (Cross(P(p), P(cur), P(nx)) > 0.0)
+            out.push_back({ring[p], ring[cur], ring[nx]});
+        else if (!Degenerate(P(p), P(cur), P(nx)))
+            result.complete = false;  // the last corner turns the wrong way
     }
-    return out;
+    return result;
 }
 
 }  // namespace engine
