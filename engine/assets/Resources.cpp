@@ -158,7 +158,6 @@ void Resources::RegisterBuiltInLoaders() {
     AssetLoaders::Register(Mesh::kAssetType, LoadMesh);
     AssetLoaders::Register(TextAsset::kAssetType, LoadText);
     AssetLoaders::SetCache([](const std::string& t, const std::string& p) { return Resources::Load(t, p); });
-    Runtime::AddResetHook(&Resources::ClearCache);
 }
 
 std::string Resources::ResolveFile(const std::string& path, std::initializer_list<const char*> extensions) {

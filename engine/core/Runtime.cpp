@@ -12,8 +12,13 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
-std::vector<void (*)()>& ResetHooks() {
-    static std::vector<void (*)()> hooks;
+struct ResetHook {
+    void (*hook)();
+    ResetStage stage;
+};
+
+std::vector<ResetHook>& ResetHooks() {
+    static std::vector<ResetHook> hooks;
     return hooks;
 }
 
@@ -46,13 +51,20 @@ void Runtime::Reset() {
         rt->systems_.clear();
         rt.reset();
     }
-    for (auto hook : ResetHooks()) hook();
+    // By index: a hook may register another one.
+    const auto& hooks = ResetHooks();
+    for (ResetStage stage : {ResetStage::Subsystem, ResetStage::Engine})
+        for (std::size_t i = hooks.size(); i-- > 0;)
+            if (hooks[i].stage == stage) hooks[i].hook();
     Log::ResetForTests();
 }
 
-void Runtime::AddResetHook(void (*hook)()) {
+bool Runtime::AddResetHook(void (*hook)(), ResetStage stage) {
     auto& hooks = ResetHooks();
-    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+    const bool known =
+        std::any_of(hooks.begin(), hooks.end(), [hook](const ResetHook& h) { return h.hook == hook; });
+    if (!known) hooks.push_back({hook, stage});
+    return true;
 }
 
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> sys) {

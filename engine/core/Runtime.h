@@ -19,6 +19,9 @@ class GameObject;
 class Object;
 class SceneManager;
 
+// When Reset calls a hook: see AddResetHook.
+enum class ResetStage { Subsystem, Engine };
+
 class Runtime {
 public:
     static Runtime& Get();
@@ -52,8 +55,14 @@ public:
     SceneManager& scenes() { return *scenes_; }
     bool inFrame() const { return inFrame_; }
 
-    // Registers a function that Reset calls (process-wide registries).
-    static void AddResetHook(void (*hook)());
+    // Registers a function that Reset calls, once per subsystem, from that
+    // subsystem's reset file when it loads:
+    //   const bool registered = engine::Runtime::AddResetHook(&ResetState);
+    // Subsystems' hooks run in reverse order of registration (a library loads,
+    // and registers, after the libraries it uses, so its state goes first);
+    // the engine's own registries go last, as subsystems' state may use them.
+    // Answers true.
+    static bool AddResetHook(void (*hook)(), ResetStage stage = ResetStage::Subsystem);
 
     // Component bookkeeping used by GameObject and Component.
     void RegisterComponent(const std::shared_ptr<Component>& c);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
@@ -19,10 +18,7 @@ std::array<std::string, LayerMask::kLayerCount> DefaultNames() {
 }
 
 std::array<std::string, LayerMask::kLayerCount>& Names() {
-    static std::array<std::string, LayerMask::kLayerCount> names = [] {
-        Runtime::AddResetHook([] { Names() = DefaultNames(); });
-        return DefaultNames();
-    }();
+    static std::array<std::string, LayerMask::kLayerCount> names = DefaultNames();
     return names;
 }
 
@@ -56,6 +52,10 @@ void LayerMask::SetLayerName(int layer, const std::string& name) {
         return;
     }
     Names()[layer] = name;
+}
+
+void LayerMask::ResetNames() {
+    Names() = DefaultNames();
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ struct LayerMask {
     static int GetMask(std::initializer_list<std::string> names);
     // Names a layer (settings files); out-of-range layers are refused.
     static void SetLayerName(int layer, const std::string& name);
+    // Back to the built-in names (the engine's reset).
+    static void ResetNames();
 };
 
 }  // namespace engine

@@ -69,10 +69,6 @@ T Read(const std::string& key, const T& fallback) {
     return fallback;
 }
 
-struct ResetRegistration {
-    ResetRegistration() { Runtime::AddResetHook(&PlayerPrefs::Close); }
-} resetRegistration;
-
 }  // namespace
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {

@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Runtime.h"
 #include "engine/ui/Font.h"
 
 namespace engine {
@@ -24,10 +23,6 @@ Cache& TheCache() {
     static Cache c;
     return c;
 }
-
-struct ResetRegistration {
-    ResetRegistration() { Runtime::AddResetHook(&FontFaces::CloseAll); }
-} resetRegistration;
 
 std::string Resolve(const std::string& file) {
     std::filesystem::path p(file);

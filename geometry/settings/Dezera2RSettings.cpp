@@ -3,19 +3,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "geometry/settings/Dezera2RSettingsProfile.h"
 
 namespace slicing {
 
 namespace {
-
-// The engine's reset between tests forgets the loaded profile.
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] { Dezera2RSettings::profile.reset(); });
-    }
-} resetRegistration;
 
 // The profile, or null after writing the warning.
 const Dezera2RSettingsProfile* ProfileOrWarn() {

@@ -23,8 +23,17 @@ public:
     static std::int32_t GetSlicesCreatedWithPeroformance() { return slicesCreatedWithPerformance; }
     static std::int32_t GetSlicesCreatedWithQuality() { return slicesCreatedWithQuality; }
 
+    // Every counter back to 0 (the engine's reset).
+    static void Reset() {
+        advancedTriangulation = 0;
+        legacyTriangulation = 0;
+        batchingApplied = 0;
+        objectsCreated = 0;
+        slicesCreatedWithPerformance = 0;
+        slicesCreatedWithQuality = 0;
+    }
+
 private:
-    friend struct SliceStatisticsReset;
     static inline std::int32_t advancedTriangulation = 0;
     static inline std::int32_t legacyTriangulation = 0;
     static inline std::int32_t batchingApplied = 0;

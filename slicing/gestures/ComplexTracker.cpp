@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "geometry/Vector2DList.h"
+#include "slicing/SlicingState.h"
 #include "slicing/gestures/TrackerWalk.h"
 #include "slicing/object/Dezera2R.h"
 
@@ -39,7 +40,8 @@ void ComplexTracker::Update(const engine::Vector2& position, float minVertexDist
 }
 
 void ComplexTracker::CopyTracker(geometry::Slice2D& slice, Dezera2R& cutObject) {
-    TrackerWalk::CopyToPieces(TrackerWalk::OtherStates(this, findControllerTrackers), slice, cutObject,
+    TrackerWalk::CopyToPieces(TrackerWalk::OtherStates(this, State().complexTrackers.findControllerTrackers),
+                              slice, cutObject,
                               [](const TrackerState& from, TrackerState& to) { to.points = from.points; });
 }
 

@@ -2,7 +2,6 @@
 // Cuts each sliceable object when the pointer leaves it, along the path the
 // pointer took through it.
 
-#include <functional>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -16,10 +15,6 @@ class Dezera2R;
 class ComplexTracker {
 public:
     TrackerStateMap trackerStates;
-
-    // The trackers of the scene's complex tracked controllers; set by those
-    // controllers (none until then).
-    static inline std::function<std::vector<ComplexTracker*>()> findControllerTrackers;
 
     // Inside, a point is recorded once it is farther than
     // minVertexDistance * 0.25 from the last recorded one.

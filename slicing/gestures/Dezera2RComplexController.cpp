@@ -2,23 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Runtime.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/object/SliceForces.h"
 
 namespace slicing {
 
 ENGINE_REGISTER_COMPONENT(Dezera2RComplexController);
-
-namespace {
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] {
-            for (auto& path : Dezera2RComplexController::pointsLists) path.clear();
-        });
-    }
-} resetRegistration;
-}  // namespace
 
 void Dezera2RComplexController::Fields(engine::FieldVisitor& v) {
     visuals->Fields(v, "visuals");

@@ -4,7 +4,6 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "slicing/gestures/SliceTypeTable.h"
@@ -12,15 +11,6 @@
 namespace slicing {
 
 ENGINE_REGISTER_COMPONENT(Dezera2RController);
-
-struct Dezera2RControllerReset {
-    Dezera2RControllerReset() {
-        engine::Runtime::AddResetHook([] { Dezera2RController::instance.reset(); });
-    }
-};
-namespace {
-Dezera2RControllerReset resetRegistration;
-}
 
 void Dezera2RController::Fields(engine::FieldVisitor& v) {
     v.Field("sliceType", sliceType);

@@ -104,7 +104,7 @@ public:
 
 private:
     static inline engine::Handle<Dezera2RController> instance;
-    friend struct Dezera2RControllerReset;
+    friend void ResetState();
 };
 
 }  // namespace slicing

@@ -1,18 +1,9 @@
 #include "slicing/gestures/Dezera2RInputController.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 
 namespace slicing {
-
-namespace {
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] { Dezera2RInputController::touchDetected = false; });
-    }
-} resetRegistration;
-}  // namespace
 
 const InputPointer* Dezera2RInputController::Pointer(int id, std::string_view operation) const {
     if (id < 0 || id >= pointerCount) {

@@ -1,18 +1,8 @@
 #include "slicing/gestures/Dezera2RLinearTrackerControllerObject.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Runtime.h"
 
 namespace slicing {
-
-namespace {
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook(
-            [] { Dezera2RLinearTrackerControllerObject::trackerObject.trackerStates = TrackerStateMap{}; });
-    }
-} resetRegistration;
-}  // namespace
 
 void Dezera2RLinearTrackerControllerObject::Step(const geometry::Vector2D& position) {
     if (input->GetInputClicked(0)) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "geometry/Vector2DList.h"
+#include "slicing/SlicingState.h"
 #include "slicing/gestures/TrackerWalk.h"
 #include "slicing/object/Dezera2R.h"
 
@@ -38,8 +39,8 @@ void LinearTracker::Update(const engine::Vector2& position, float) {
 }
 
 void LinearTracker::CopyTracker(geometry::Slice2D& slice, Dezera2R& cutObject) {
-    TrackerWalk::CopyToPieces(TrackerWalk::OtherStates(this, findControllerTrackers), slice, cutObject,
-                              [](const TrackerState& from, TrackerState& to) {
+    TrackerWalk::CopyToPieces(TrackerWalk::OtherStates(this, State().linearTrackers.findControllerTrackers),
+                              slice, cutObject, [](const TrackerState& from, TrackerState& to) {
                                   to.firstPoint = from.firstPoint;
                                   to.lastPoint = from.lastPoint;
                               });

@@ -2,7 +2,6 @@
 // Cuts each sliceable object when the pointer leaves it, along the straight
 // line from where the pointer entered to where it left.
 
-#include <functional>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -16,10 +15,6 @@ class Dezera2R;
 class LinearTracker {
 public:
     TrackerStateMap trackerStates;
-
-    // The trackers of the scene's linear tracked controllers; set by those
-    // controllers (none until then).
-    static inline std::function<std::vector<LinearTracker*>()> findControllerTrackers;
 
     void Update(const engine::Vector2& position, float minVertexDistance = 0.0f);
     // Hands pending tracking of the cut object on to its pieces in the

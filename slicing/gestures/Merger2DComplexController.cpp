@@ -2,20 +2,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Runtime.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace slicing {
 
 ENGINE_REGISTER_COMPONENT(Merger2DComplexController);
-
-namespace {
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] { Merger2DComplexController::pointsList.clear(); });
-    }
-} resetRegistration;
-}  // namespace
 
 void Merger2DComplexController::Fields(engine::FieldVisitor& v) {
     visuals->Fields(v, "visuals");

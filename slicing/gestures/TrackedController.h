@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "slicing/SlicingState.h"
 #include "slicing/visuals/LineMeshBuilder.h"
 #include "slicing/visuals/MaterialManager.h"
 #include "slicing/visuals/MaterialWrapper.h"
@@ -44,28 +45,23 @@ public:
     // The trackers of the enabled controllers, in order of enabling.
     static std::vector<Tracker*> EnabledTrackers() {
         std::vector<Tracker*> trackers;
-        for (const auto& handle : enabledControllers)
-            if (TrackedController* c = handle.get()) trackers.push_back(&c->trackerObject);
+        for (const auto& handle : HandOver().enabledControllers)
+            if (auto* c = static_cast<TrackedController*>(handle.get()))
+                trackers.push_back(&c->trackerObject);
         return trackers;
-    }
-
-    // Engine reset: forgets the controllers, the hook and the material.
-    static void ResetClass() {
-        enabledControllers.clear();
-        Tracker::findControllerTrackers = nullptr;
-        staticMaterial.reset();
     }
 
     void Fields(engine::FieldVisitor& v) override { v.Field("lineWidth", lineWidth); }
 
     void OnEnable() override {
         trackerObject = Tracker{};
-        enabledControllers.emplace_back(this);
-        Tracker::findControllerTrackers = &EnabledTrackers;
+        HandOver().enabledControllers.emplace_back(this);
+        HandOver().findControllerTrackers = &EnabledTrackers;
     }
 
     void OnDisable() override {
-        std::erase_if(enabledControllers, [this](const auto& h) { return !h.get() || h.get() == this; });
+        std::erase_if(HandOver().enabledControllers,
+                      [this](const auto& h) { return !h.get() || h.get() == this; });
     }
 
     void Update() override {
@@ -77,7 +73,7 @@ public:
     }
 
 private:
-    static inline std::vector<engine::Handle<TrackedController>> enabledControllers;
+    static TrackerHandOver<Tracker>& HandOver() { return State().trackers<Tracker>(); }
 };
 
 }  // namespace slicing

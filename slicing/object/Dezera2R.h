@@ -106,7 +106,7 @@ public:
     // Refills and returns the one shared list with the live registered
     // objects that match the filter (null matches all).
     static const List& GetListLayer(const Slice2DLayer* layer);
-    // Empties the registry and resets the process-wide mode (engine reset).
+    // Empties the registry (engine reset).
     static void ResetRegistry();
     // The first registered object whose world polygon holds the point.
     static Dezera2R* PointInSlicerComponent(const geometry::Vector2D& point);

@@ -1,7 +1,6 @@
 #include "slicing/object/Dezera2REventHandling.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 
 namespace slicing {
 
@@ -10,20 +9,6 @@ void LogNullListener(std::string_view event) {
     engine::Log::Errorf("{}: an empty listener cannot be added", event);
 }
 }  // namespace detail
-
-namespace {
-// The engine's reset between tests drops the process-wide listeners.
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] {
-            Dezera2REventHandling::globalSliceEvent.Clear();
-            Dezera2REventHandling::globalSliceResultEvent.Clear();
-            Dezera2REventHandling::anchorGlobalSliceEvent.Clear();
-            Dezera2REventHandling::anchorGlobalSliceResultEvent.Clear();
-        });
-    }
-} resetRegistration;
-}  // namespace
 
 bool Dezera2REventHandling::Ask(const SliceEvents& event, geometry::Slice2D& slice) {
     const auto listeners = event.Snapshot();

@@ -1,7 +1,6 @@
 // The registry of live sliceable objects and the slice-all operations.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/object/PolygonDeepCopy.h"
 
@@ -10,11 +9,6 @@ namespace slicing {
 using geometry::Slice2DPtr;
 
 namespace {
-const bool kResetHook = [] {
-    engine::Runtime::AddResetHook(&Dezera2R::ResetRegistry);
-    return true;
-}();
-
 bool HasPieces(const Slice2DPtr& r) {
     return r && r->pieceObjects && !r->pieceObjects->empty();
 }
@@ -26,7 +20,6 @@ bool HasPolygons(const Slice2DPtr& r) {
 void Dezera2R::ResetRegistry() {
     liveSlicers.clear();
     layerSlicers.clear();
-    complexSliceType = SliceType::Regular;
 }
 
 const Dezera2R::List& Dezera2R::GetListLayer(const Slice2DLayer* layer) {

@@ -4,7 +4,6 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/render/Mesh.h"
 #include "geometry/Polygon2DList.h"
@@ -14,16 +13,6 @@
 namespace slicing {
 
 ENGINE_REGISTER_COMPONENT(ColliderLineRenderer2D);
-
-namespace {
-
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] { ColliderLineRenderer2D::staticMaterial.reset(); });
-    }
-} resetRegistration;
-
-}  // namespace
 
 void ColliderLineRenderer2D::Fields(engine::FieldVisitor& v) {
     v.Field("customColor", customColor);

@@ -5,27 +5,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "geometry/Dezera2RStaticFlag.h"
 
 namespace slicing {
 
 ENGINE_REGISTER_COMPONENT(Dezera2RParticlesManager);
-
-namespace {
-
-// The engine's reset between tests forgets the manager and its sparks.
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] {
-            Dezera2RParticlesManager::instance.reset();
-            Dezera2RParticlesManager::particlesList.clear();
-            Dezera2RParticlesManager::particlesRemove.clear();
-        });
-    }
-} resetRegistration;
-
-}  // namespace
 
 void Dezera2RParticlesManager::Instantiate() {
     if (instance) return;

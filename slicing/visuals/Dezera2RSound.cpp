@@ -5,7 +5,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "slicing/object/DestroyTimer.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/visuals/Dezera2RSoundManager.h"
@@ -13,13 +12,6 @@
 namespace slicing {
 
 ENGINE_REGISTER_COMPONENT(Dezera2RSound);
-
-namespace {
-const bool resetRegistered = [] {
-    engine::Runtime::AddResetHook([] { Dezera2RSound::timer.reset(); });
-    return true;
-}();
-}  // namespace
 
 void Dezera2RSound::Fields(engine::FieldVisitor& v) {
     v.Field("clip", clip);

@@ -10,13 +10,6 @@ namespace slicing {
 
 ENGINE_REGISTER_COMPONENT(Dezera2RSoundManager);
 
-namespace {
-const bool resetRegistered = [] {
-    engine::Runtime::AddResetHook([] { Dezera2RSoundManager::instance.reset(); });
-    return true;
-}();
-}  // namespace
-
 Dezera2RSoundManager* Dezera2RSoundManager::Get() {
     if (Dezera2RSoundManager* m = instance.get()) return m;
     for (engine::Scene* scene : engine::Runtime::Get().scenes().loadedScenes())

@@ -2,7 +2,6 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -17,15 +16,6 @@
 namespace slicing {
 
 namespace {
-
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] {
-            Dezera2RVisuals::fillMaterial.reset();
-            Dezera2RVisuals::borderMaterial.reset();
-        });
-    }
-} resetRegistration;
 
 constexpr float kBorderDepth = 0.001f;
 

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Joint2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -16,12 +15,6 @@ namespace slicing {
 ENGINE_REGISTER_COMPONENT(JointLineRenderer2D);
 
 namespace {
-
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] { JointLineRenderer2D::staticMaterial.reset(); });
-    }
-} resetRegistration;
 
 engine::Vector2 World(const engine::Transform& t, const engine::Vector2& local) {
     const engine::Vector3 p = t.TransformPoint(engine::Vector3(local, 0.0f));

@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "geometry/Polygon2D.h"
+#include "slicing/SlicingState.h"
 
 namespace slicing {
 
@@ -19,17 +20,8 @@ constexpr float kPi = 3.1415927f;
 constexpr float kThird = 0.33333334f;
 constexpr float kTwoThirds = 0.6666666f;
 
-// Scratch corners shared by every call: A+P+, A+P-, B+P+, B+P-, and the two
-// outer corners of the cap being written.
-struct Scratch {
-    Vector2D aLeft{0.0, 0.0}, aRight{0.0, 0.0}, bLeft{0.0, 0.0}, bRight{0.0, 0.0};
-    Vector2D capLeft{0.0, 0.0}, capRight{0.0, 0.0};
-    geometry::Pair2D pair = geometry::Pair2D::Zero();
-};
-
-Scratch& scratch() {
-    static Scratch s;
-    return s;
+LineMeshScratch& scratch() {
+    return State().lineMesh;
 }
 
 // Moves `p` by `d` at angle `phi`, each axis divided by the display scale.
@@ -98,7 +90,7 @@ MeshArrays LineMeshBuilder::CreateLine(const geometry::Pair2D& pair, const engin
     const float left = theta + kHalfPi;
     const float right = theta - kHalfPi;
 
-    Scratch& s = scratch();
+    LineMeshScratch& s = scratch();
     s.aLeft.Set(a);
     PushScaled(s.aLeft, left, d, sx, sy);
     s.aRight.Set(a);

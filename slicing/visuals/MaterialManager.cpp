@@ -1,7 +1,6 @@
 #include "slicing/visuals/MaterialManager.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "geometry/settings/Dezera2RSettings.h"
@@ -9,18 +8,6 @@
 namespace slicing {
 
 namespace {
-
-// The engine's reset between tests forgets the bases.
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] {
-            MaterialManager::vertexLit.reset();
-            MaterialManager::additive.reset();
-            MaterialManager::alpha.reset();
-            MaterialManager::sprite.reset();
-        });
-    }
-} resetRegistration;
 
 bool Missing(const std::optional<MaterialWrapper>& base) {
     return !base || !base->material;

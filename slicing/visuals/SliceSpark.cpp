@@ -4,7 +4,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -15,20 +14,6 @@
 #include "slicing/visuals/MaterialManager.h"
 
 namespace slicing {
-
-namespace {
-
-// The engine's reset between tests forgets the shared mesh and material.
-struct ResetRegistration {
-    ResetRegistration() {
-        engine::Runtime::AddResetHook([] {
-            SliceSpark::material.reset();
-            SliceSpark::mesh.reset();
-        });
-    }
-} resetRegistration;
-
-}  // namespace
 
 std::shared_ptr<SliceSpark> SliceSpark::Create(float rotation, const engine::Vector3& position) {
     auto spark = std::make_shared<SliceSpark>();

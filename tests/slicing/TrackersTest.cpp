@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics2d/Physics2D.h"
+#include "slicing/SlicingState.h"
 #include "slicing/gestures/ComplexTracker.h"
 #include "slicing/gestures/ComplexTrail.h"
 #include "slicing/gestures/LinearTracker.h"
@@ -89,14 +90,14 @@ TEST_F(TrackersTest, LinearTrackerCutsFromEntryToExit) {
 // Another tracker half-way through the cut box carries on with its pieces.
 TEST_F(TrackersTest, OtherTrackersCarryOnThroughThePieces) {
     slicing::LinearTracker a, b;
-    slicing::LinearTracker::findControllerTrackers = [&] {
+    slicing::State().linearTrackers.findControllerTrackers = [&] {
         return std::vector<slicing::LinearTracker*>{&a, &b};
     };
     InFrame([&] { b.Update({-3, -0.5f}); });
     InFrame([&] { b.Update({0, -0.4f}); });  // b is inside the box
     const geometry::Vector2DPtr entered = b.trackerStates.Find(box)->firstPoint;
     Walk(a, {{-3, 0.1f}, {0, 0.2f}, {3, 0.3f}});
-    slicing::LinearTracker::findControllerTrackers = nullptr;
+    slicing::State().linearTrackers.findControllerTrackers = nullptr;
     Frames(1);
     ASSERT_EQ(slicing::Dezera2R::GetListCount(), 2);
     for (auto& h : slicing::Dezera2R::GetList()) {

@@ -1,20 +1,45 @@
-// Puts every process-wide registry of the framework back at its start when
-// the engine resets (between tests), through the engine's reset hooks.
+#include "framework/core/base/FrameworkResetHooks.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "framework/core/base/EventMa.h"
 #include "framework/core/base/OpenFunctionMa.h"
+#include "framework/core/base/PoolMa.h"
 #include "framework/core/net/Connection_AS.h"
 #include "framework/core/net/Connection_GS.h"
 #include "framework/core/reflection/AssemblyTool.h"
 #include "framework/core/reflection/RefPrint.h"
+#include "framework/core/resources/AudioMa.h"
+#include "framework/core/resources/ResourcesMa.h"
 #include "framework/core/text/EncryptionUtil.h"
 #include "framework/core/text/Language.h"
 #include "framework/core/tools/AndroidSDKHelper.h"
+#include "framework/core/tools/DefineLayerMask.h"
+#include "framework/core/tools/DefineSortLayer.h"
+#include "framework/core/tools/EngineTool.h"
 #include "framework/core/tools/QvDebug.h"
+#include "framework/core/ui/QvGUITools.h"
+#include "framework/core/ui/UIBasicsMa.h"
+#include "framework/core/ui/UIMa.h"
 
 namespace Corvane {
 namespace {
+
+std::vector<void (*)()>& SingletonSlots() {
+    static std::vector<void (*)()> slots;
+    return slots;
+}
+
+const bool registered = engine::Runtime::AddResetHook(&ResetFramework);
+
+}  // namespace
+
+void AddSingletonSlot(void (*emptySlot)()) {
+    auto& slots = SingletonSlots();
+    if (std::find(slots.begin(), slots.end(), emptySlot) == slots.end()) slots.push_back(emptySlot);
+}
 
 void ResetFramework() {
     EventMa::ResetForTests();
@@ -27,12 +52,22 @@ void ResetFramework() {
     Connection_AS::ResetForTests();
     Connection_GS::ResetForTests();
     AndroidSDKHelper::ResetForTests();
+    // The engine's reset destroys the pools' roots; the registry goes with them.
+    PoolMa::dic.clear();
+    AudioMa::ResetStatics();
+    ResourcesMa::ResetStatics();
+    DefineLayerMask::ResetForTests();
+    DefineSortLayer::ResetForTests();
+    EngineTool::mCancelShake = false;
+    QvGUITools::dic.clear();
+    QvGUITools::Count = 0;
+    UIBasicsMa::path.clear();
+    UIBasicsMa::mUIRoot.reset();
+    UIBasicsMa::mUIDic.clear();
+    UIMa::ResetStatics();
+    // By index: emptying a slot may destroy a singleton that reads another.
+    const auto& slots = SingletonSlots();
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i]();
 }
 
-const bool registered = [] {
-    engine::Runtime::AddResetHook(&ResetFramework);
-    return true;
-}();
-
-}  // namespace
 }  // namespace Corvane

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "engine/core/Runtime.h"
+#include "framework/core/base/FrameworkResetHooks.h"
 
 namespace Corvane {
 
@@ -43,7 +43,7 @@ public:
     static T& I() {
         if (!instance) {
             instance = Create();
-            engine::Runtime::AddResetHook(&Singleton::ResetSlot);
+            AddSingletonSlot(&Singleton::ResetSlot);
         }
         return *instance;
     }

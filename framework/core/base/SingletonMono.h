@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
 #include "framework/core/base/BaseMono.h"
 #include "framework/core/base/Singleton.h"
 #include "framework/core/reflection/TypeNameTool.h"
@@ -31,7 +30,7 @@ public:
         if (instance.getEvenIfDestroying())
             QvDebug::LogError(TypeNameTool::ShortName(typeid(T)) + " 出现多个单例");
         instance = engine::Handle<T>(dynamic_cast<T*>(this));
-        engine::Runtime::AddResetHook(&SingletonMono::ResetSlot);
+        AddSingletonSlot(&SingletonMono::ResetSlot);
     }
     // Destruction step: the slot is emptied even when it holds another one.
     void OnDestroy() override {

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "engine/core/Routine.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -14,8 +13,6 @@
 
 namespace Corvane {
 namespace {
-
-const bool kResetHook = (engine::Runtime::AddResetHook(&AudioMa::ResetStatics), true);
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
     return !prefix.empty() && s.compare(0, prefix.size(), prefix) == 0;

@@ -6,7 +6,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "framework/core/base/CoroutineTool.h"
 #include "framework/core/base/GameConfig.h"
@@ -14,8 +13,8 @@
 namespace Corvane {
 namespace {
 
-const bool kResetHook =
-    (engine::Runtime::AddResetHook(&ResourcesMa::ResetStatics), ResourcesMa::ResetStatics(), true);
+// The paths follow the assets folder, known only once the program runs.
+const bool initialised = (ResourcesMa::ResetStatics(), true);
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });

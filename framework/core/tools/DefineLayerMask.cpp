@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <optional>
 
-#include "engine/core/Runtime.h"
 #include "engine/physics2d/LayerMask.h"
 
 namespace Corvane {
@@ -17,8 +16,6 @@ std::optional<Indices>& Cached() {
     static std::optional<Indices> cached;
     return cached;
 }
-
-const bool kResetHook = (engine::Runtime::AddResetHook([] { Cached().reset(); }), true);
 
 const Indices& Get() {
     auto& c = Cached();
@@ -80,6 +77,10 @@ std::int32_t DefineLayerMask::ConstructionObstacle() {
 }
 std::int32_t DefineLayerMask::EffectPlayer() {
     return Mask({Effect, Player});
+}
+
+void DefineLayerMask::ResetForTests() {
+    Cached().reset();
 }
 
 }  // namespace Corvane

@@ -30,6 +30,9 @@ public:
     // "Terrain" and "Construction" (not "Obstacle").
     static std::int32_t ConstructionObstacle();
     static std::int32_t EffectPlayer();
+
+    // Forgets the looked-up indices (the engine's reset).
+    static void ResetForTests();
 };
 
 }  // namespace Corvane

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/Runtime.h"
 #include "engine/render/SortingLayer.h"
 
 namespace Corvane {
@@ -16,14 +15,6 @@ std::optional<Ids>& Cached() {
     static std::optional<Ids> cached;
     return cached;
 }
-
-void Reset() {
-    Cached().reset();
-    DefineSortLayer::entitySortingId = 0;
-    DefineSortLayer::terrainSortingId = 0;
-    DefineSortLayer::effectSortingId = 0;
-}
-const bool kResetHook = (engine::Runtime::AddResetHook(&Reset), true);
 
 const Ids& Get() {
     auto& c = Cached();
@@ -47,6 +38,13 @@ std::int32_t DefineSortLayer::IntTerrain() {
 }
 std::int32_t DefineSortLayer::IntEffect() {
     return Get().effect;
+}
+
+void DefineSortLayer::ResetForTests() {
+    Cached().reset();
+    entitySortingId = 0;
+    terrainSortingId = 0;
+    effectSortingId = 0;
 }
 
 }  // namespace Corvane

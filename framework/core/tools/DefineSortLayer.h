@@ -24,6 +24,9 @@ public:
     static inline std::int32_t entitySortingId = 0;
     static inline std::int32_t terrainSortingId = 0;
     static inline std::int32_t effectSortingId = 0;
+
+    // Forgets the looked-up ids and starts the counters again (the engine's reset).
+    static void ResetForTests();
 };
 
 }  // namespace Corvane

@@ -3,15 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace Corvane {
-namespace {
-const bool kResetHook = (engine::Runtime::AddResetHook([] { EngineTool::mCancelShake = false; }), true);
-}  // namespace
-
 engine::Routine EngineTool::ShakeCamera(engine::Transform* transform, float shakeStrength, float rate,
                                         float shakeTime) {
     engine::Handle<engine::Transform> target(transform);

@@ -16,12 +16,6 @@
 namespace Corvane {
 namespace {
 
-const bool kResetHook = (engine::Runtime::AddResetHook([] {
-                             QvGUITools::dic.clear();
-                             QvGUITools::Count = 0;
-                         }),
-                         true);
-
 // Whether the value is a plain value (a number, vector or bool), not a text.
 bool IsPlain(const std::any& v) {
     const auto& t = v.type();

@@ -2,18 +2,10 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
 namespace Corvane {
 namespace {
-
-void Reset() {
-    UIBasicsMa::path.clear();
-    UIBasicsMa::mUIRoot.reset();
-    UIBasicsMa::mUIDic.clear();
-}
-const bool kResetHook = (engine::Runtime::AddResetHook(&Reset), true);
 
 // The held screen; a copy destroyed with its root counts as not held.
 BaseBasicsUI* Held(const std::string& uiName) {

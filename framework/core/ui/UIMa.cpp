@@ -5,7 +5,6 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -15,8 +14,6 @@
 
 namespace Corvane {
 namespace {
-
-const bool kResetHook = (engine::Runtime::AddResetHook(&UIMa::ResetStatics), true);
 
 struct LayerRow {
     UILayer layer;

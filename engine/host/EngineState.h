@@ -1,0 +1,11 @@
+#pragma once
+// The engine's own process-wide registries, put back at their start by the
+// engine's reset, after every subsystem's state.
+
+namespace engine {
+
+// Closes the preferences store and the fonts, empties the asset cache and
+// gives the layers their built-in names again.
+void ResetRegistries();
+
+}  // namespace engine

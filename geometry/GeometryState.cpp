@@ -1,0 +1,29 @@
+#include "geometry/GeometryState.h"
+
+#include "engine/core/Runtime.h"
+#include "geometry/ComplexMerger.h"
+#include "geometry/ComplexSlicer.h"
+#include "geometry/Dezera2RStaticFlag.h"
+#include "geometry/LinearSlicer.h"
+#include "geometry/Polygon2D.h"
+#include "geometry/SliceType.h"
+#include "geometry/settings/Dezera2RSettings.h"
+#include "geometry/settings/SliceStatistics.h"
+
+namespace geometry {
+namespace {
+const bool registered = engine::Runtime::AddResetHook(&ResetState);
+}  // namespace
+
+void ResetState() {
+    Dezera2RStaticFlag::debugWarnings = true;
+    LinearSlicer::precision = 0.0001f;
+    ComplexSlicer::precision = 0.0001f;
+    ComplexMerger::precision = 0.0001f;
+    Polygon2D::defaultCircleSegments = 25;
+    complexSliceType = SliceType::Regular;
+    slicing::Dezera2RSettings::profile.reset();
+    slicing::SliceStatistics::Reset();
+}
+
+}  // namespace geometry
