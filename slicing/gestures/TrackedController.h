@@ -45,7 +45,8 @@ public:
     static std::vector<Tracker*> EnabledTrackers() {
         std::vector<Tracker*> trackers;
         for (const auto& handle : enabledControllers)
-            if (TrackedController* c = handle.get()) trackers.push_back(&c->trackerObject);
+            if (TrackedController* c = handle.get(); c && !c->IsDestroying())
+                trackers.push_back(&c->trackerObject);
         return trackers;
     }
 

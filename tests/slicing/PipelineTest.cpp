@@ -36,7 +36,8 @@ TEST_F(PipelineTest, ASpriteBoxFallsApartIntoWholePieces) {
     InFrame([&] {
         results = Dezera2R::LinearSliceAll(Pair2D(Vector2{1.5f, -5}, Vector2{1.5f, 5}));
         // Until the frame ends the origin is still there, marked for removal.
-        EXPECT_TRUE(origin.getEvenIfDestroying());
+        ASSERT_TRUE(origin);
+        EXPECT_TRUE(origin->IsDestroying());
     });
     ASSERT_EQ(results.size(), 1u);
     auto pieces = Pieces(results[0]);
