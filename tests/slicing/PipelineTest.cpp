@@ -133,6 +133,38 @@ TEST_F(PipelineTest, TheSliceLimitStopsTheTenthGeneration) {
     }
 }
 
+TEST_F(PipelineTest, ResultListenersSeeTheCutOriginUntilTheFrameEnds) {
+    Dezera2R* box = SpriteBox("Origin", {1, 2, 0});
+    Frames(1);
+    struct Seen {
+        bool resolves, destroying;
+        Vector3 position;
+    };
+    std::vector<Seen> seen;
+    geometry::GameObjectHandle origin;
+    const auto look = [&](geometry::Slice2D& s) {
+        origin = s.originObject;
+        GameObject* g = s.originObject.get();
+        seen.push_back({g != nullptr, g && g->IsDestroying(), g ? g->transform()->position() : Vector3(0)});
+    };
+    box->AddResultEvent(look);
+    const slicing::Dezera2REventHandling::Slice2DResultEvent global(look);
+    Dezera2R::AddGlobalResultEvent(global);
+    Vector3 before(0);
+    InFrame([&] {
+        before = box->transform()->position();
+        Dezera2R::LinearSliceAll(Pair2D(Vector2{1.5f, -5}, Vector2{1.5f, 5}));
+    });
+    slicing::Dezera2REventHandling::globalSliceResultEvent.Remove(global);
+    ASSERT_EQ(seen.size(), 2u);  // its own listener, then the global one
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.resolves);
+        EXPECT_TRUE(s.destroying);
+        EXPECT_EQ(s.position, before);
+    }
+    EXPECT_FALSE(origin) << "removed at the end of the frame";
+}
+
 TEST_F(PipelineTest, EveryVetoOrderOfTheSliceEvents) {
     struct Case {
         std::vector<bool> own;     // the object's listeners' answers, in order
