@@ -205,6 +205,8 @@ void GameObject::DestroyTree() {
     for (GameObject* g : tree) {
         g->transform_->children_.clear();
         g->transform_->parent_ = nullptr;
+        g->removed_ = true;
+        for (auto& c : g->components_) c->removed_ = true;
         if (g->scene_) released.push_back(g->scene_->Release(g));
     }
     for (auto& g : released)
@@ -220,6 +222,7 @@ void GameObject::DestroyComponent(Component* c) {
         c->awoken_ = false;
         c->OnDestroy();
     }
+    c->removed_ = true;
     Detach(c);
 }
 

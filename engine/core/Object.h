@@ -1,6 +1,7 @@
 #pragma once
-// Base of every scene object and component: a name, a process-unique id and
-// the destroyed state that weak handles read.
+// Base of every scene object and component: a process-unique id and the
+// destruction state: marked (IsDestroying) until removed, when weak handles
+// stop resolving.
 
 #include <cstdint>
 #include <memory>
@@ -16,13 +17,17 @@ public:
     Object& operator=(const Object&) = delete;
 
     std::uint64_t GetInstanceID() const { return instanceId_; }
-    // True once Destroy was asked for, before the end-of-frame removal.
+    // True from the moment Destroy is asked for, through the removal at the
+    // end of the frame.
     bool IsDestroying() const { return destroying_; }
 
 protected:
     friend class Runtime;
     friend class GameObject;
+    template <class>
+    friend class Handle;
     bool destroying_ = false;
+    bool removed_ = false;  // taken out of its scene or object
 
 private:
     std::uint64_t instanceId_;

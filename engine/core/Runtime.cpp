@@ -199,6 +199,7 @@ void Runtime::ProcessDestroys() {
 }
 
 void Runtime::DestroyNow(Object* target) {
+    if (target->removed_) return;  // already removed: at once, or with its parent
     if (auto* g = dynamic_cast<GameObject*>(target)) {
         g->DestroyTree();
     } else if (auto* c = dynamic_cast<Component*>(target)) {

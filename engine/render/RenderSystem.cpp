@@ -20,12 +20,12 @@ RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Add(Renderer* r) {
     for (auto& h : renderers_)
-        if (h.getEvenIfDestroying() == r) return;
+        if (h.get() == r) return;
     renderers_.emplace_back(r);
 }
 
 void RenderSystem::Remove(Renderer* r) {
-    std::erase_if(renderers_, [r](const Handle<Renderer>& h) { return h.getEvenIfDestroying() == r; });
+    std::erase_if(renderers_, [r](const Handle<Renderer>& h) { return h.get() == r; });
 }
 
 int RenderSystem::AddPostRenderHook(std::function<void(RenderDevice&)> hook) {

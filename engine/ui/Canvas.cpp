@@ -13,6 +13,14 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Canvas);
 
+namespace {
+// A camera being destroyed no longer serves, as for Camera::main().
+Camera* LiveCamera(const Handle<Camera>& h) {
+    Camera* c = h.get();
+    return c && !c->IsDestroying() ? c : nullptr;
+}
+}  // namespace
+
 void Canvas::Fields(FieldVisitor& v) {
     v.Field("renderMode", renderMode);
     v.Field("worldCamera", worldCamera);
@@ -72,7 +80,7 @@ void Canvas::SetScaleFactor(float f) {
 
 RenderMode Canvas::effectiveRenderMode() const {
     const Canvas* root = rootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera)
+    if (root->renderMode == RenderMode::ScreenSpaceCamera && !LiveCamera(root->worldCamera))
         return RenderMode::ScreenSpaceOverlay;  // no camera: drawn as an overlay
     return root->renderMode;
 }
@@ -83,9 +91,10 @@ Camera* Canvas::eventCamera() const {
         case RenderMode::ScreenSpaceOverlay:
             return nullptr;
         case RenderMode::ScreenSpaceCamera:
-            return root->worldCamera.get();
+            return LiveCamera(root->worldCamera);
         case RenderMode::WorldSpace:
-            return root->worldCamera ? root->worldCamera.get() : Camera::main();
+            if (Camera* c = LiveCamera(root->worldCamera)) return c;
+            return Camera::main();
     }
     return nullptr;
 }

@@ -15,8 +15,15 @@ namespace {
 
 constexpr float kDoubleClickTime = 0.3f;
 
+// The pointer's object unless it is being destroyed: an object on its way
+// out takes no more pointer events and is no longer under the pointer.
+GameObject* Live(const Handle<GameObject>& h) {
+    GameObject* g = h.get();
+    return g && !g->IsDestroying() ? g : nullptr;
+}
+
 bool Contains(const std::vector<Handle<GameObject>>& list, const GameObject* g) {
-    return std::any_of(list.begin(), list.end(), [g](const Handle<GameObject>& h) { return h.get() == g; });
+    return std::any_of(list.begin(), list.end(), [g](const Handle<GameObject>& h) { return Live(h) == g; });
 }
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
@@ -34,13 +41,12 @@ EventSystem& EventSystem::current() {
 
 void EventSystem::AddRaycaster(GraphicRaycaster* r) {
     for (auto& h : raycasters_)
-        if (h.getEvenIfDestroying() == r) return;
+        if (h.get() == r) return;
     raycasters_.emplace_back(r);
 }
 
 void EventSystem::RemoveRaycaster(GraphicRaycaster* r) {
-    std::erase_if(raycasters_,
-                  [r](const Handle<GraphicRaycaster>& h) { return h.getEvenIfDestroying() == r; });
+    std::erase_if(raycasters_, [r](const Handle<GraphicRaycaster>& h) { return h.get() == r; });
 }
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) {
@@ -69,15 +75,15 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     const PointerEventData* d = GetPointerData(pointerId);
-    return d && d->pointerEnter;
+    return d && Live(d->pointerEnter);
 }
 
 void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
-    GameObject* old = data.pointerEnter.get();
+    GameObject* old = Live(data.pointerEnter);
     if (!newEnter || !old) {
         auto hovered = data.hovered;
         for (auto& h : hovered)
-            if (GameObject* g = h.get())
+            if (GameObject* g = Live(h))
                 ExecuteEvents::Execute<IPointerExitHandler>(
                     g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         data.hovered.clear();
@@ -91,7 +97,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
         GameObject* g = t->gameObject();
         ExecuteEvents::Execute<IPointerExitHandler>(g,
                                                     [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
-        std::erase_if(data.hovered, [g](const Handle<GameObject>& h) { return !h || h.get() == g; });
+        std::erase_if(data.hovered, [g](const Handle<GameObject>& h) { return !Live(h) || h.get() == g; });
     }
     data.pointerEnter = newEnter;
     for (Transform* t = newEnter->transform(); t && t->gameObject() != root; t = t->parent()) {
@@ -114,7 +120,7 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit) {
         hit, [&](IPointerDownHandler& x) { x.OnPointerDown(data); });
     if (!pressTarget) pressTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     const float now = static_cast<float>(Runtime::Get().time.unscaledTime);
-    if (pressTarget && pressTarget == data.pointerPress.get() && now - data.clickTime < kDoubleClickTime)
+    if (pressTarget && pressTarget == Live(data.pointerPress) && now - data.clickTime < kDoubleClickTime)
         ++data.clickCount;
     else
         data.clickCount = 1;
@@ -122,22 +128,22 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit) {
     data.pointerPress = pressTarget;
     data.rawPointerPress = hit;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
-    if (GameObject* d = data.pointerDrag.get())
+    if (GameObject* d = Live(data.pointerDrag))
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
             d, [&](IInitializePotentialDragHandler& x) { x.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Release(PointerEventData& data, GameObject* hit) {
     data.pressed = false;
-    if (GameObject* p = data.pointerPress.get())
+    if (GameObject* p = Live(data.pointerPress))
         ExecuteEvents::Execute<IPointerUpHandler>(p, [&](IPointerUpHandler& x) { x.OnPointerUp(data); });
     GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-    if (GameObject* p = data.pointerPress.get(); p && p == clickTarget && data.eligibleForClick)
+    if (GameObject* p = Live(data.pointerPress); p && p == clickTarget && data.eligibleForClick)
         ExecuteEvents::Execute<IPointerClickHandler>(
             p, [&](IPointerClickHandler& x) { x.OnPointerClick(data); });
-    else if (GameObject* d = data.pointerDrag.get(); d && data.dragging)
+    else if (GameObject* d = Live(data.pointerDrag); d && data.dragging)
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& x) { x.OnDrop(data); });
-    if (GameObject* d = data.pointerDrag.get(); d && data.dragging)
+    if (GameObject* d = Live(data.pointerDrag); d && data.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(d, [&](IEndDragHandler& x) { x.OnEndDrag(data); });
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
@@ -147,7 +153,7 @@ void EventSystem::Release(PointerEventData& data, GameObject* hit) {
 }
 
 void EventSystem::Drag(PointerEventData& data) {
-    GameObject* d = data.pointerDrag.get();
+    GameObject* d = Live(data.pointerDrag);
     if (!d) return;
     if (!data.dragging) {
         const Vector2 moved = data.position - data.pressPosition;
@@ -157,7 +163,7 @@ void EventSystem::Drag(PointerEventData& data) {
         data.dragging = true;
     }
     // A drag that another object handles ends the press: no click follows.
-    if (GameObject* p = data.pointerPress.get(); p && p != d) {
+    if (GameObject* p = Live(data.pointerPress); p && p != d) {
         ExecuteEvents::Execute<IPointerUpHandler>(p, [&](IPointerUpHandler& x) { x.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress = nullptr;

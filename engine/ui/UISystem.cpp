@@ -36,12 +36,12 @@ void UISystem::OnRender() {
 
 void UISystem::AddCanvas(Canvas* c) {
     for (auto& h : canvases_)
-        if (h.getEvenIfDestroying() == c) return;
+        if (h.get() == c) return;
     canvases_.emplace_back(c);
 }
 
 void UISystem::RemoveCanvas(Canvas* c) {
-    std::erase_if(canvases_, [c](const Handle<Canvas>& h) { return h.getEvenIfDestroying() == c; });
+    std::erase_if(canvases_, [c](const Handle<Canvas>& h) { return h.get() == c; });
 }
 
 void UISystem::DriveRootCanvas(Canvas& c, const Vector2& screen) {

@@ -34,7 +34,7 @@ void Merger2DComplexController::LateUpdate() {
 void Merger2DComplexController::ComplexMerge(const geometry::PointList& path) {
     // A copy: a merged object starts again and may change the registry.
     for (const Dezera2R::Handle& handle : Dezera2R::GetListCopy())
-        if (Dezera2R* slicer = handle.get()) slicer->ComplexMerge(path, true);
+        if (Dezera2R* slicer = Dezera2R::Live(handle)) slicer->ComplexMerge(path, true);
 }
 
 }  // namespace slicing

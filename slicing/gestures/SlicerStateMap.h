@@ -1,7 +1,8 @@
 #pragma once
 // Per-object states of a tracker or trail, keyed by the sliceable object and
 // kept in the order the objects were first seen. An entry outlives its
-// object (its key then tests false) until it is removed.
+// object (its key then tests false once the object is removed) until it is
+// removed.
 
 #include <memory>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     }
     void Remove(const Dezera2R* slicer) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->slicer.getEvenIfDestroying() == slicer) {
+            if (it->slicer.get() == slicer) {
                 entries_.erase(it);
                 return;
             }
@@ -51,7 +52,7 @@ private:
     const Entry* FindEntry(const Dezera2R* slicer) const {
         if (!slicer) return nullptr;
         for (const Entry& e : entries_)
-            if (e.slicer.getEvenIfDestroying() == slicer) return &e;
+            if (e.slicer.get() == slicer) return &e;
         return nullptr;
     }
     std::vector<Entry> entries_;

@@ -46,7 +46,7 @@ public:
     static std::vector<Tracker*> EnabledTrackers() {
         std::vector<Tracker*> trackers;
         for (const auto& handle : HandOver().enabledControllers)
-            if (auto* c = static_cast<TrackedController*>(handle.get()))
+            if (auto* c = static_cast<TrackedController*>(handle.get()); c && !c->IsDestroying())
                 trackers.push_back(&c->trackerObject);
         return trackers;
     }

@@ -11,7 +11,7 @@ void TrackerWalk::Run(
     const std::function<void(Dezera2R&, TrackerState&, const geometry::Vector2DPtr&, Where)>& step) {
     const geometry::Vector2D world(position);
     for (const Dezera2R::Handle& handle : Dezera2R::GetListCopy()) {
-        Dezera2R* slicer = handle.get();
+        Dezera2R* slicer = Dezera2R::Live(handle);
         if (!slicer) continue;
         // Kept alive through a drop from the map in this step.
         const std::shared_ptr<TrackerState> state = states.GetOrAdd(slicer);

@@ -12,7 +12,7 @@ std::vector<geometry::Slice2DPtr> TrailWalk::Run(
     const std::function<geometry::Slice2DPtr(Dezera2R&, TrailState&)>& step) {
     std::vector<geometry::Slice2DPtr> results;
     for (const Dezera2R::Handle& handle : Dezera2R::GetListCopy()) {
-        Dezera2R* slicer = handle.get();
+        Dezera2R* slicer = Dezera2R::Live(handle);
         if (!slicer || !slicer->MatchLayers(&layer)) continue;
         const std::shared_ptr<TrailState> state = states.GetOrAdd(slicer);
         geometry::Slice2DPtr result = step(*slicer, *state);

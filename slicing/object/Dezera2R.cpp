@@ -34,7 +34,7 @@ void Dezera2R::OnEnable() {
 
 void Dezera2R::OnDisable() {
     for (auto it = liveSlicers.begin(); it != liveSlicers.end(); ++it) {
-        if (it->getEvenIfDestroying() == this) {
+        if (it->get() == this) {
             liveSlicers.erase(it);
             return;
         }
@@ -51,13 +51,14 @@ void Dezera2R::InitializeAnchors() {
     bool any = false;
     for (const auto& entry : *anchorsList) any = any || static_cast<bool>(entry);
     if (!any) return;
-    // The results arrive while the origin is marked for removal.
+    // The results arrive while the origin is marked for removal; it is
+    // still there until the frame ends.
     const Handle self(this);
     AddResultEvent([self](geometry::Slice2D& slice) {
-        if (Dezera2R* d = self.getEvenIfDestroying()) d->AnchorResultHandler(slice);
+        if (Dezera2R* d = self.get()) d->AnchorResultHandler(slice);
     });
     AddEvent([self](geometry::Slice2D& slice) {
-        Dezera2R* d = self.getEvenIfDestroying();
+        Dezera2R* d = self.get();
         return d ? d->AnchorSliceHandler(slice) : true;
     });
     anchorPolygons = std::make_shared<geometry::PolygonList>();
@@ -86,7 +87,7 @@ void Dezera2R::AnchorResultHandler(geometry::Slice2D& slice) {
 
 void Dezera2R::OnDestroy() {
     // Each object owns the mesh built for it.
-    if (engine::MeshFilter* filter = meshFilter.getEvenIfDestroying()) filter->sharedMesh.reset();
+    if (engine::MeshFilter* filter = meshFilter.get()) filter->sharedMesh.reset();
     eventHandler->ClearEvents();
 }
 
@@ -119,7 +120,7 @@ void Dezera2R::OnCloned(const engine::Component& source) {
 }
 
 engine::Rigidbody2D* Dezera2R::GetRigibody() {
-    if (engine::Rigidbody2D* body = rigidBody.get()) return body;
+    if (engine::Rigidbody2D* body = rigidBody.get(); body && !body->IsDestroying()) return body;
     rigidBody = engine::Handle<engine::Rigidbody2D>(GetComponent<engine::Rigidbody2D>());
     return rigidBody.get();
 }

@@ -99,16 +99,21 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void OnCloned(const engine::Component& source) override;
 
-    // Registry of enabled sliceable objects, in order of enabling.
+    // Registry of enabled sliceable objects, in order of enabling. An object
+    // destroyed in this frame stays listed until its removal.
     static const List& GetList() { return liveSlicers; }
     static List GetListCopy() { return liveSlicers; }
     static int GetListCount() { return static_cast<int>(liveSlicers.size()); }
-    // Refills and returns the one shared list with the live registered
-    // objects that match the filter (null matches all).
+    // The handle's object unless it is being destroyed: objects on their way
+    // out are not cut, tracked or merged again.
+    static Dezera2R* Live(const Handle& h);
+    // Refills and returns the one shared list with the registered objects
+    // that are not being destroyed and match the filter (null matches all).
     static const List& GetListLayer(const Slice2DLayer* layer);
     // Empties the registry (engine reset).
     static void ResetRegistry();
-    // The first registered object whose world polygon holds the point.
+    // The first registered object, not being destroyed, whose world polygon
+    // holds the point.
     static Dezera2R* PointInSlicerComponent(const geometry::Vector2D& point);
 
     // Slice-all operations: each cuts the objects the filter gives, in
@@ -195,7 +200,8 @@ public:
     bool MatchLayers(const Slice2DLayer* sliceLayer) const;
 
     std::int32_t GetLayerID() const { return static_cast<std::int32_t>(slicingLayer); }
-    // The cached body when it is alive, else looked up and cached.
+    // The cached body unless it is gone or being destroyed, else looked up
+    // and cached.
     engine::Rigidbody2D* GetRigibody();
     // The joints of other bodies connected to this body (when it has one).
     void RecalculateJoints();

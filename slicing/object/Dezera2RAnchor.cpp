@@ -18,8 +18,10 @@ Polygon2DPtr Dezera2RAnchor::GetPolygonInWorldSpace(const Dezera2R& slicer, cons
     const auto& polygons = *slicer.anchorPolygons;
     for (size_t k = 0; k < polygons.size() && k < slicer.anchorColliders->size(); ++k) {
         if (polygons[k] != polygon) continue;
+        // An anchor being destroyed holds nothing any more.
         engine::Collider2D* collider = (*slicer.anchorColliders)[k].get();
-        return collider ? polygon->ToWorldSpace(*collider->transform()) : nullptr;
+        return collider && !collider->IsDestroying() ? polygon->ToWorldSpace(*collider->transform())
+                                                     : nullptr;
     }
     return nullptr;
 }

@@ -60,7 +60,7 @@ geometry::GameObjectList Dezera2R::PerformResult(const geometry::PolygonList& re
     const std::shared_ptr<Dezera2REventHandling> handler = eventHandler;
     if (!handler->SliceEvent(slice)) return made;
     if (!Dezera2REventHandling::GlobalSliceEvent(slice)) return made;
-    if (!originHandle) return made;  // a listener removed the object
+    if (!originHandle || origin.IsDestroying()) return made;  // a listener removed the object
 
     double originArea = 1.0;
     if (recalculateMass) {
@@ -175,8 +175,8 @@ geometry::GameObjectList Dezera2R::PerformResult(const geometry::PolygonList& re
         }
     }
 
-    // Joints are carried over while the origin's body can still be found
-    // (a handle to an object marked for removal reads as gone).
+    // Joints are carried over while the origin is not yet marked for removal:
+    // its body is then still the one GetRigibody finds.
     if (!made.empty()) {
         slice.originObject = originHandle;
         slice.SetPieceObjects(std::make_shared<geometry::GameObjectList>(made));
@@ -218,7 +218,7 @@ void Dezera2R::ReconnectJoints(geometry::Slice2D& slice) {
     if (!GetRigibody()) return;
     for (const Joint2DRef& ref : connectedJoints) {
         engine::AnchoredJoint2D* joint = ref.anchoredJoint.get();
-        if (!joint) continue;
+        if (!joint || joint->IsDestroying()) continue;
         for (const auto& pieceHandle : slice.GetPieceObjects()) {
             GameObject* piece = pieceHandle.get();
             Dezera2R* d = piece ? piece->GetComponent<Dezera2R>() : nullptr;

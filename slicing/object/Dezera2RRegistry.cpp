@@ -17,6 +17,11 @@ bool HasPolygons(const Slice2DPtr& r) {
 }
 }  // namespace
 
+Dezera2R* Dezera2R::Live(const Handle& h) {
+    Dezera2R* s = h.get();
+    return s && !s->IsDestroying() ? s : nullptr;
+}
+
 void Dezera2R::ResetRegistry() {
     liveSlicers.clear();
     layerSlicers.clear();
@@ -25,7 +30,7 @@ void Dezera2R::ResetRegistry() {
 const Dezera2R::List& Dezera2R::GetListLayer(const Slice2DLayer* layer) {
     layerSlicers.clear();
     for (const Handle& h : liveSlicers) {
-        Dezera2R* s = h.get();  // objects on their way out are not cut again
+        Dezera2R* s = Live(h);
         if (s && s->MatchLayers(layer)) layerSlicers.push_back(h);
     }
     return layerSlicers;
@@ -33,7 +38,7 @@ const Dezera2R::List& Dezera2R::GetListLayer(const Slice2DLayer* layer) {
 
 Dezera2R* Dezera2R::PointInSlicerComponent(const geometry::Vector2D& point) {
     for (const Handle& h : List(liveSlicers)) {
-        Dezera2R* s = h.get();
+        Dezera2R* s = Live(h);
         if (!s) continue;
         geometry::Polygon2DPtr world = s->shape->GetWorld();
         if (world && world->PointInPoly(point)) return s;
@@ -49,7 +54,7 @@ std::vector<Slice2DPtr> Dezera2R::SliceAll(const Slice2DLayer* layer, Operation&
     const List targets = GetListLayer(layer ? layer : all.get());
     std::vector<Slice2DPtr> results;
     for (const Handle& h : targets) {
-        Dezera2R* s = h.get();
+        Dezera2R* s = Live(h);  // a listener may have removed it on the way
         if (!s) continue;
         Slice2DPtr r = operation(*s);
         if (HasPieces(r)) results.push_back(std::move(r));
@@ -64,7 +69,7 @@ std::vector<Slice2DPtr> Dezera2R::LinearSliceAll(const geometry::Pair2D& slice, 
     const Slice2DLayerPtr all = layer ? nullptr : Slice2DLayer::Create();
     const List targets = GetListLayer(layer ? layer : all.get());
     for (const Handle& h : targets)
-        if (Dezera2R* s = h.get())
+        if (Dezera2R* s = Live(h))
             if (Slice2DPtr r = s->LinearSlice(slice, false); HasPolygons(r)) results.push_back(std::move(r));
     return results;
 }
@@ -118,7 +123,7 @@ std::vector<Slice2DPtr> Dezera2R::PolygonSliceAll(const geometry::Vector2D& posi
     const List targets = GetListLayer(layer ? layer : all.get());
     std::vector<Slice2DPtr> results;
     for (const Handle& h : targets)
-        if (Dezera2R* s = h.get()) results.push_back(s->PolygonSlice(moved, destroyPolygon));
+        if (Dezera2R* s = Live(h)) results.push_back(s->PolygonSlice(moved, destroyPolygon));
     return results;
 }
 
@@ -128,7 +133,7 @@ std::vector<geometry::MergeResultPtr> Dezera2R::PolygonMergeAll(const geometry::
     const List targets = GetListLayer(layer ? layer : all.get());
     std::vector<geometry::MergeResultPtr> results;
     for (const Handle& h : targets)
-        if (Dezera2R* s = h.get()) results.push_back(s->PolygonMerge(slicePolygon, true));
+        if (Dezera2R* s = Live(h)) results.push_back(s->PolygonMerge(slicePolygon, true));
     return results;
 }
 
@@ -138,7 +143,7 @@ std::vector<geometry::MergeResultPtr> Dezera2R::ComplexMergeAll(const geometry::
     const List targets = GetListLayer(layer ? layer : all.get());
     std::vector<geometry::MergeResultPtr> results;
     for (const Handle& h : targets)
-        if (Dezera2R* s = h.get())
+        if (Dezera2R* s = Live(h))
             if (auto r = s->ComplexMerge(slice, true); r && !r->polygons.empty())
                 results.push_back(std::move(r));
     return results;

@@ -12,7 +12,8 @@ using geometry::Pair2D;
 
 bool JointSlicer::GetJointLine(const Joint2DRef& ref, Pair2D& line) {
     const engine::AnchoredJoint2D* joint = ref.anchoredJoint.get();
-    if (!joint || !joint->connectedBody()) return false;
+    // A joint to a body on its way out is not cut.
+    if (!joint || !joint->connectedBody() || joint->connectedBody()->IsDestroying()) return false;
     const engine::Vector2 anchor = joint->WorldAnchor();
     engine::Vector2 start;
     if (ref.type == Joint2DRef::Type::Hinge) {

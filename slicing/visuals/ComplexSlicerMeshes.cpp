@@ -18,7 +18,7 @@ namespace {
 void AddTrackerPaths(MeshPieceList& list, const TrackerStateMap& trackerList, const geometry::Vector2D& end,
                      const engine::Transform& transform, float lineWidth, float zPosition) {
     for (const auto& entry : trackerList.entries()) {
-        Dezera2R* slicer = entry.slicer.get();
+        Dezera2R* slicer = Dezera2R::Live(entry.slicer);
         if (!slicer || !entry.state || !entry.state->tracking) continue;
         geometry::PointList local;
         for (const auto& p : entry.state->points)
@@ -97,7 +97,7 @@ std::shared_ptr<engine::Mesh> ComplexSlicerMeshes::GenerateTrailMesh(const geome
     MeshPieceList list;
     const engine::Vector3 unit(1.0f);
     for (const auto& entry : trailList.entries()) {
-        if (!entry.slicer || !entry.state) continue;
+        if (!Dezera2R::Live(entry.slicer) || !entry.state) continue;
         geometry::PointList tail;
         for (const TrailPoint& p : entry.state->points)
             if (p.position) tail.push_back(p.position);

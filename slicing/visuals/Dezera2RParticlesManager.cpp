@@ -12,13 +12,13 @@ namespace slicing {
 ENGINE_REGISTER_COMPONENT(Dezera2RParticlesManager);
 
 void Dezera2RParticlesManager::Instantiate() {
-    if (instance) return;
+    if (instance && !instance->IsDestroying()) return;
     engine::GameObject* g = engine::GameObject::Create(objectName);
     instance = engine::Handle<Dezera2RParticlesManager>(g->AddComponent<Dezera2RParticlesManager>());
 }
 
 void Dezera2RParticlesManager::Start() {
-    if (!instance) {
+    if (!instance || instance->IsDestroying()) {
         instance = engine::Handle<Dezera2RParticlesManager>(this);
         return;
     }

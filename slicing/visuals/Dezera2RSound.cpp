@@ -23,7 +23,7 @@ void Dezera2RSound::Start() {
         // Result events come while the cut origin is already marked for
         // removal at the end of the frame: it is still there to play.
         slicer->AddResultEvent([self](geometry::Slice2D& result) {
-            if (Dezera2RSound* s = self.getEvenIfDestroying()) s->OnSliceResult(result);
+            if (Dezera2RSound* s = self.get()) s->OnSliceResult(result);
         });
     }
     if (!timer) timer = geometry::TimerHelper::Create();

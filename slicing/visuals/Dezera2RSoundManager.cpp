@@ -11,7 +11,8 @@ namespace slicing {
 ENGINE_REGISTER_COMPONENT(Dezera2RSoundManager);
 
 Dezera2RSoundManager* Dezera2RSoundManager::Get() {
-    if (Dezera2RSoundManager* m = instance.get()) return m;
+    // A manager on its way out would take new sounds with it.
+    if (Dezera2RSoundManager* m = instance.get(); m && !m->IsDestroying()) return m;
     for (engine::Scene* scene : engine::Runtime::Get().scenes().loadedScenes())
         for (const auto& g : scene->objects()) {
             if (g->IsDestroying()) continue;

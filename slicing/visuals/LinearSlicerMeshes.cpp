@@ -16,7 +16,7 @@ namespace {
 void AddTrackerLines(MeshPieceList& list, const TrackerStateMap& trackerList,
                      const engine::Transform& transform, float lineWidth, float zPosition) {
     for (const auto& entry : trackerList.entries()) {
-        Dezera2R* slicer = entry.slicer.get();
+        Dezera2R* slicer = Dezera2R::Live(entry.slicer);
         if (!slicer || !entry.state || !entry.state->tracking) continue;
         const TrackerState& state = *entry.state;
         // A line needs both of its points.

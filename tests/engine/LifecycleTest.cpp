@@ -1,6 +1,7 @@
 // Lifecycle order of components, including changes made inside callbacks.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,31 +154,87 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivatedAndParentGatesChildren
     EXPECT_EQ(calls, (Calls{"c.OnDestroy"}));
 }
 
-TEST_F(LifecycleTest, HandlesTestFalseOnceTheTargetIsDestroyed) {
-    GameObject* g = nullptr;
-    Probe* p = MakeProbe("h", &g);
-    GameObject* child = GameObject::Create("child");
-    child->transform()->SetParent(g->transform());
-    Handle<GameObject> hg(g);
-    Handle<Probe> hp(p);
-    Handle<GameObject> hc(child);
-    Handle<Component> hbase(hp);
-    ASSERT_TRUE(hg && hp && hc && hbase);
-
-    bool seenDuringFrame = true;
-    Probe* killer = MakeProbe("k");
-    killer->onUpdate = [&](Probe&) {
-        GameObject::Destroy(g);
-        seenDuringFrame = static_cast<bool>(hg) || static_cast<bool>(hc);
+TEST_F(LifecycleTest, HandlesResolveUntilTheirTargetIsRemoved) {
+    struct Case {
+        const char* name;
+        bool immediate;      // DestroyImmediate, else Destroy
+        bool componentOnly;  // the probe alone, else its object
     };
-    Frames(1);
-    EXPECT_FALSE(seenDuringFrame) << "handles test false as soon as removal is asked";
-    EXPECT_FALSE(hg);
-    EXPECT_FALSE(hp);
-    EXPECT_FALSE(hc);
-    EXPECT_FALSE(hbase);
-    EXPECT_EQ(hg.getEvenIfDestroying(), nullptr) << "the object is gone after the frame";
-    EXPECT_EQ(GameObject::Find("h"), nullptr);
+    for (const Case& c : std::vector<Case>{{"Destroy the object", false, false},
+                                           {"DestroyImmediate the object", true, false},
+                                           {"Destroy the component", false, true},
+                                           {"DestroyImmediate the component", true, true}}) {
+        GameObject* g = nullptr;
+        Probe* p = MakeProbe("h", &g);
+        GameObject* child = GameObject::Create("child");
+        child->transform()->SetParent(g->transform());
+        Handle<GameObject> hg(g), hc(child);
+        Handle<Probe> hp(p);
+        Handle<Component> hbase(hp);
+        Frames(1);
+
+        // The probe destroys from inside its own Update, while the frame
+        // loop holds it.
+        struct Seen {
+            bool object, child, probe, base;
+            bool objectDestroying = false, probeDestroying = false;
+            GameObject* found = nullptr;
+        } seen{};
+        p->onUpdate = [&](Probe& self) {
+            Object* target = c.componentOnly ? static_cast<Object*>(&self) : self.gameObject();
+            if (c.immediate)
+                GameObject::DestroyImmediate(target);
+            else
+                GameObject::Destroy(target);
+            seen = {static_cast<bool>(hg), static_cast<bool>(hc), static_cast<bool>(hp),
+                    static_cast<bool>(hbase)};
+            if (hg) seen.objectDestroying = hg->IsDestroying();
+            if (hp) seen.probeDestroying = hp->IsDestroying();
+            seen.found = GameObject::Find("h");
+        };
+        Frames(1);
+        const bool objectStays = c.componentOnly || !c.immediate;
+        EXPECT_EQ(seen.object, objectStays) << c.name;
+        EXPECT_EQ(seen.child, objectStays) << c.name;
+        EXPECT_EQ(seen.objectDestroying, !c.componentOnly && !c.immediate) << c.name;
+        EXPECT_EQ(seen.probe, !c.immediate) << c.name;
+        EXPECT_EQ(seen.base, !c.immediate) << c.name;
+        EXPECT_EQ(seen.probeDestroying, !c.immediate) << c.name;
+        EXPECT_EQ(seen.found, c.componentOnly ? g : nullptr)
+            << c.name << ": Find skips what is being destroyed";
+
+        EXPECT_FALSE(hp) << c.name;
+        EXPECT_FALSE(hbase) << c.name;
+        EXPECT_EQ(hp.get(), nullptr) << c.name;
+        EXPECT_EQ(static_cast<bool>(hg), c.componentOnly) << c.name;
+        EXPECT_EQ(static_cast<bool>(hc), c.componentOnly) << c.name;
+        if (c.componentOnly) {
+            EXPECT_FALSE(hg->IsDestroying()) << c.name;
+            EXPECT_EQ(hg->GetComponent<Probe>(), nullptr) << c.name;
+            GameObject::Destroy(g);
+        }
+    }
+}
+
+TEST_F(LifecycleTest, DereferencingAHandleWithoutTargetThrows) {
+    GameObject* g = nullptr;
+    Probe* p = MakeProbe("d", &g);
+    Handle<Probe> hp(p);
+    Handle<GameObject> never;
+    GameObject::DestroyImmediate(g);
+    EXPECT_EQ(hp.get(), nullptr);
+    EXPECT_EQ(hp.lock(), nullptr);
+    for (const auto& deref : std::vector<std::function<void()>>{[&] { (void)hp->id; }, [&] { (void)*hp; },
+                                                                [&] { (void)never->name(); }}) {
+        try {
+            deref();
+            ADD_FAILURE() << "no error";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("dereferenced a handle whose target is destroyed"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {

@@ -74,7 +74,7 @@ TEST_F(Polygon2DMeshTest, NoMeshRemovesTheObject) {
         EXPECT_EQ(mesh, nullptr) << c.name;
         EXPECT_FALSE(handle) << c.name;
         Frames(1);
-        EXPECT_EQ(handle.getEvenIfDestroying(), nullptr) << c.name;
+        EXPECT_EQ(handle.get(), nullptr) << c.name;
     }
 }
 

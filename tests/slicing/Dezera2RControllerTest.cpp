@@ -61,7 +61,7 @@ TEST_F(ControllerTest, ScriptedSwipeCutsWhatItCrossesAndReportsEachResult) {
     std::vector<std::vector<engine::GameObject*>> reported;
     c->AddResultEvent([&](geometry::Slice2D& s) {
         reported.push_back({});
-        for (auto& h : s.GetPieceObjects()) reported.back().push_back(h.getEvenIfDestroying());
+        for (auto& h : s.GetPieceObjects()) reported.back().push_back(h.get());
     });
     Frames(1);
     // The gesture shares the controller's collaborators once started.

@@ -36,7 +36,8 @@ TEST_F(PipelineTest, ASpriteBoxFallsApartIntoWholePieces) {
     InFrame([&] {
         results = Dezera2R::LinearSliceAll(Pair2D(Vector2{1.5f, -5}, Vector2{1.5f, 5}));
         // Until the frame ends the origin is still there, marked for removal.
-        EXPECT_TRUE(origin.getEvenIfDestroying());
+        ASSERT_TRUE(origin);
+        EXPECT_TRUE(origin->IsDestroying());
     });
     ASSERT_EQ(results.size(), 1u);
     auto pieces = Pieces(results[0]);
@@ -130,6 +131,38 @@ TEST_F(PipelineTest, TheSliceLimitStopsTheTenthGeneration) {
             if (h) GameObject::Destroy(h->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(PipelineTest, ResultListenersSeeTheCutOriginUntilTheFrameEnds) {
+    Dezera2R* box = SpriteBox("Origin", {1, 2, 0});
+    Frames(1);
+    struct Seen {
+        bool resolves, destroying;
+        Vector3 position;
+    };
+    std::vector<Seen> seen;
+    geometry::GameObjectHandle origin;
+    const auto look = [&](geometry::Slice2D& s) {
+        origin = s.originObject;
+        GameObject* g = s.originObject.get();
+        seen.push_back({g != nullptr, g && g->IsDestroying(), g ? g->transform()->position() : Vector3(0)});
+    };
+    box->AddResultEvent(look);
+    const slicing::Dezera2REventHandling::Slice2DResultEvent global(look);
+    Dezera2R::AddGlobalResultEvent(global);
+    Vector3 before(0);
+    InFrame([&] {
+        before = box->transform()->position();
+        Dezera2R::LinearSliceAll(Pair2D(Vector2{1.5f, -5}, Vector2{1.5f, 5}));
+    });
+    slicing::Dezera2REventHandling::globalSliceResultEvent.Remove(global);
+    ASSERT_EQ(seen.size(), 2u);  // its own listener, then the global one
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.resolves);
+        EXPECT_TRUE(s.destroying);
+        EXPECT_EQ(s.position, before);
+    }
+    EXPECT_FALSE(origin) << "removed at the end of the frame";
 }
 
 TEST_F(PipelineTest, EveryVetoOrderOfTheSliceEvents) {

@@ -79,6 +79,31 @@ TEST_F(RegistryTest, ASliceAllCutsEachObjectOnceAndPiecesJoinAtOnce) {
     EXPECT_EQ(Dezera2R::GetListCount(), 4);
 }
 
+TEST_F(RegistryTest, AnOriginCutInThisFrameIsNeitherCutNorFoundAgain) {
+    Dezera2R* box = SpriteBox("Origin", {0, 0, 0});
+    Frames(1);
+    const engine::Handle<Dezera2R> origin(box);
+    size_t listed = 0, offered = 0, secondCuts = 0, originCutAgain = 0;
+    Dezera2R* found = nullptr;
+    InFrame([&] {
+        Dezera2R::LinearSliceAll(Pair2D(Vector2{0.3f, -5}, Vector2{0.3f, 5}));
+        listed = Dezera2R::GetList().size();
+        offered = Dezera2R::GetListLayer(nullptr).size();
+        found = Dezera2R::PointInSlicerComponent(Vector2D(0.1, 0.1));
+        EXPECT_NE(found, box) << "a piece holds the point, the origin is on its way out";
+        for (const auto& r : Dezera2R::LinearSliceAll(Pair2D(Vector2{-5, 0.5f}, Vector2{5, 0.5f}))) {
+            ++secondCuts;
+            if (r->originObject.get() == box->gameObject()) ++originCutAgain;
+        }
+    });
+    EXPECT_EQ(listed, 3u);   // still registered until its removal
+    EXPECT_EQ(offered, 2u);  // but only the pieces are offered
+    EXPECT_TRUE(found);
+    EXPECT_EQ(secondCuts, 2u);  // each piece once
+    EXPECT_EQ(originCutAgain, 0u);
+    EXPECT_FALSE(origin);
+}
+
 TEST_F(RegistryTest, AThickCutTakesItsStripAndRemovesWhatItCovers) {
     Dezera2R* wide = SpriteBox("Wide", {0, 0, 0}, {4, 2});
     Dezera2R* thin = SpriteBox("Thin", {0, 5, 0}, {0.2f, 0.2f});

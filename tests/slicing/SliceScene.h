@@ -72,7 +72,7 @@ protected:
     static std::vector<engine::GameObject*> Pieces(const geometry::Slice2DPtr& r) {
         std::vector<engine::GameObject*> out;
         if (r && r->pieceObjects)
-            for (auto& h : *r->pieceObjects) out.push_back(h.getEvenIfDestroying());
+            for (auto& h : *r->pieceObjects) out.push_back(h.get());
         return out;
     }
     static double LocalArea(engine::GameObject* g) {

@@ -9,7 +9,8 @@ namespace Corvane {
 ENGINE_REGISTER_COMPONENT(CoroutineTool);
 
 CoroutineTool* CoroutineTool::I() {
-    if (CoroutineTool* host = instance.get()) return host;
+    // A host on its way out cannot start routines any more.
+    if (CoroutineTool* host = instance.get(); host && !host->IsDestroying()) return host;
     auto* go = engine::GameObject::Create("CoroutineProvider");
     auto* host = go->AddComponent<CoroutineTool>();
     instance = engine::Handle<CoroutineTool>(host);

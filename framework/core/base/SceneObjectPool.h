@@ -34,12 +34,12 @@ public:
         while (!this->data.empty()) {
             engine::Handle<T> t = this->data.back();
             this->data.pop_back();
-            if (!t) continue;  // destroyed while idle
+            if (!t || t->IsDestroying()) continue;  // destroyed while idle
             if (auto* p = dynamic_cast<IPoolObjectBase*>(t.get())) p->PoolInitObject();
             return t;
         }
         T* tmpl = duplicate.get();
-        if (!tmpl) return {};
+        if (!tmpl || tmpl->IsDestroying()) return {};
         engine::GameObject* copy = engine::GameObject::Instantiate(tmpl->gameObject());
         if (!copy) return {};
         if constexpr (std::is_same_v<T, engine::Transform>)
@@ -49,11 +49,11 @@ public:
     }
 
     void Recycle(engine::Handle<T> t) override {
-        if (!t || this->Contains(t)) return;
+        if (!t || t->IsDestroying() || this->Contains(t)) return;
         if (auto* p = dynamic_cast<IPoolObjectBase*>(t.get())) p->PoolUnInitObject();
         engine::GameObject* go = t->gameObject();
         engine::GameObject* r = root.get();
-        if (!r) {
+        if (!r || r->IsDestroying()) {
             // The root is gone: the object goes with its scene object.
             engine::GameObject::Destroy(go);
             return;

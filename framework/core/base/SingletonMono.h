@@ -17,9 +17,9 @@ namespace Corvane {
 template <class T>
 class SingletonMono : public BaseMono {
 public:
-    // The registered component, or null.
+    // The registered component, or null (also while it is being destroyed).
     static T* I() {
-        if (T* t = instance.get()) return t;
+        if (T* t = instance.get(); t && !t->IsDestroying()) return t;
         if constexpr (std::is_abstract_v<T>) throw SingletonError(kSingletonAbstractMessage);
         return nullptr;
     }
@@ -27,8 +27,7 @@ public:
 
     // Creation step: the newest component wins, a second one is reported.
     void Awake() override {
-        if (instance.getEvenIfDestroying())
-            QvDebug::LogError(TypeNameTool::ShortName(typeid(T)) + " 出现多个单例");
+        if (instance) QvDebug::LogError(TypeNameTool::ShortName(typeid(T)) + " 出现多个单例");
         instance = engine::Handle<T>(dynamic_cast<T*>(this));
         AddSingletonSlot(&SingletonMono::ResetSlot);
     }

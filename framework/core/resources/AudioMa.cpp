@@ -100,7 +100,7 @@ void AudioMa::AddAudio(const std::string& path) {
 AudioData& AudioMa::CreateAudioSource() {
     // Sources are made under the parent that Init makes; one is made here if Init has not run.
     engine::GameObject* parent = mAudioParent.get();
-    if (!parent) parent = MakeParent();
+    if (!parent || parent->IsDestroying()) parent = MakeParent();
     auto* go = engine::GameObject::Create("audio" + std::to_string(mAudioDataList.size()));
     auto* source = go->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
@@ -120,7 +120,7 @@ AudioConfig* AudioMa::GetAudioConfig(const std::string& fileName) {
 
 AudioData& AudioMa::TakeSource() {
     for (AudioData& data : mAudioDataList)
-        if (data.AS && !data.AS->isPlaying()) return data;
+        if (data.AS && !data.AS->IsDestroying() && !data.AS->isPlaying()) return data;
     return CreateAudioSource();
 }
 

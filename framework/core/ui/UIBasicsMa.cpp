@@ -11,7 +11,7 @@ namespace {
 BaseBasicsUI* Held(const std::string& uiName) {
     auto it = UIBasicsMa::mUIDic.find(uiName);
     if (it == UIBasicsMa::mUIDic.end()) return nullptr;
-    if (BaseBasicsUI* ui = it->second.get()) return ui;
+    if (BaseBasicsUI* ui = it->second.get(); ui && !ui->IsDestroying()) return ui;
     UIBasicsMa::mUIDic.erase(it);
     return nullptr;
 }

@@ -93,7 +93,7 @@ void UIMa::AddUIInfo(std::int32_t id, const std::string& givenPath) {
 BaseUI* UIMa::Live(std::int32_t id) {
     auto it = mUIDic.find(id);
     if (it == mUIDic.end()) return nullptr;
-    if (BaseUI* ui = it->second.get()) return ui;
+    if (BaseUI* ui = it->second.get(); ui && !ui->IsDestroying()) return ui;
     mUIDic.erase(it);  // destroyed with its root
     return nullptr;
 }
