@@ -9,6 +9,7 @@
 #include "geometry/LinearSlicerHoleEntry.h"
 #include "geometry/LinearSlicerHoles.h"
 #include "geometry/LinearSlicerPlain.h"
+#include "geometry/LinearSlicerSingleWalk.h"
 #include "geometry/Math2D.h"
 
 namespace geometry {
@@ -163,7 +164,6 @@ void Candidates(const PointList& crossings, const Vector2D& from, std::vector<Ca
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& l, const auto& r) { return l.first < r.first; });
     }
-    const double grow = static_cast<double>(LinearSlicer::precision);
     candidates.resize(k - 1);
     for (size_t i = 1; i < k; ++i) {
         Candidate& c = candidates[i - 1];
@@ -173,11 +173,7 @@ void Candidates(const PointList& crossings, const Vector2D& from, std::vector<Ca
         const Vector2D& b = **c.b;
         c.middle.Set((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
         // As the parts are lengthened when they are applied.
-        c.longA.Set(a);
-        c.longB.Set(b);
-        const double angle = Vector2D::Atan2(c.longA, c.longB);
-        c.longA.Push(angle, grow);
-        c.longB.Push(angle, -grow);
+        LinearSlicerSingleWalk::Lengthen(a, b, c.longA, c.longB);
     }
 }
 
@@ -312,13 +308,11 @@ Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& sli
 
 }  // namespace
 
-Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice) {
+namespace {
+
+// Normalises, bounds and cuts through the general path alone.
+Slice2DPtr SliceInGeneral(const Polygon2DPtr& polygon, const Pair2D& slice) {
     Slice2DPtr result = Slice2D::Create(nullptr, slice);
-    if (!slice.HasEnds()) return result;
-    if (!polygon) {
-        Dezera2RStaticFlag::Warning("LinearSlicer: no polygon to slice");
-        return result;
-    }
     engine::Rect bounds;
     Extent extent;
     const bool finite = NormalizeAndBound(*polygon, bounds, extent);
@@ -329,6 +323,53 @@ Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice)
         return result;
     }
     if (!Overlaps(Math2D::GetBounds(slice), bounds)) return result;
+    return SliceBySplitSlicesWith(polygon, slice, extent.Bound());
+}
+
+}  // namespace
+
+Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice) {
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    if (!slice.HasEnds()) return result;
+    if (!polygon) {
+        Dezera2RStaticFlag::Warning("LinearSlicer: no polygon to slice");
+        return result;
+    }
+    // One walk of each ring takes its orientation, its bounds and the sides
+    // of the slice's line its points lie on. Islands, and input that is not
+    // finite, go the general way.
+    PolygonList& holeList = *polygon->holes;
+    for (const Polygon2DPtr& hole : holeList)
+        if (!hole->holes->empty()) return SliceInGeneral(polygon, slice);
+    LinearSlicerSingleWalk::RingScan outline =
+        LinearSlicerSingleWalk::Scan(*polygon->points, *slice.A, *slice.B);
+    bool finite = std::isfinite(outline.sum) && IsFinite(*slice.A) && IsFinite(*slice.B);
+    std::vector<LinearSlicerSingleWalk::RingScan> holes;
+    holes.reserve(holeList.size());
+    for (const Polygon2DPtr& hole : holeList) {
+        holes.push_back(LinearSlicerSingleWalk::Scan(*hole->points, *slice.A, *slice.B));
+        finite = finite && std::isfinite(holes.back().sum);
+    }
+    if (!finite) return SliceInGeneral(polygon, slice);
+
+    Extent extent;
+    LinearSlicerSingleWalk::Normalize(*polygon->points, outline);
+    if (!polygon->points->empty()) {
+        extent.Take(outline.minX, outline.minY);
+        extent.Take(outline.maxX, outline.maxY);
+    }
+    for (size_t h = 0; h < holeList.size(); ++h) {
+        LinearSlicerSingleWalk::Normalize(*holeList[h]->points, holes[h]);
+        if (holeList[h]->points->empty()) continue;
+        extent.Take(holes[h].minX, holes[h].minY);
+        extent.Take(holes[h].maxX, holes[h].maxY);
+    }
+    const engine::Rect bounds{static_cast<float>(outline.minX), static_cast<float>(outline.minY),
+                              static_cast<float>(std::fabs(outline.minX - outline.maxX)),
+                              static_cast<float>(std::fabs(outline.minY - outline.maxY))};
+    if (!Overlaps(Math2D::GetBounds(slice), bounds)) return result;
+    if (Slice2DPtr cut = LinearSlicerSingleWalk::Slice(polygon, slice, outline, holes, extent.Bound()))
+        return cut;
     return SliceBySplitSlicesWith(polygon, slice, extent.Bound());
 }
 

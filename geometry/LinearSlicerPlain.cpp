@@ -10,9 +10,6 @@ namespace geometry {
 
 namespace {
 
-// Below this share of the outline's area a side holds no material.
-constexpr double kEmptySide = 1e-12;
-
 // One term of the signed sum, for the edge from a to b.
 inline double Term(const Vector2D& a, const Vector2D& b) {
     return (b.x - a.x) * (b.y + a.y);
@@ -95,16 +92,31 @@ bool LinearSlicerPlain::Cut(const Polygon2D& polygon, const Pair2D& slice, Polyg
         });
     }
     if (crossings != 2) return false;
+    return Split(polygon, {{edge[0], edge[1]}, {cx[0], cx[1]}, {cy[0], cy[1]}, outside, between, crossed},
+                 pieces);
+}
 
-    const size_t k1 = edge[0], k2 = edge[1];
-    auto x1 = std::make_shared<Vector2D>(cx[0], cy[0]);
-    auto x2 = std::make_shared<Vector2D>(cx[1], cy[1]);
-    const Vector2D& beforeFirst = *outline[(k1 + n - 1) % n];
-    const double firstSum = outside + Term(beforeFirst, *x1) + Term(*x1, *x2) + Term(*x2, *outline[k2]);
-    const double secondSum = between + Term(*x1, *outline[k1]) + Term(*outline[k2 - 1], *x2) + Term(*x2, *x1);
+void LinearSlicerPlain::SideSums(const Polygon2D& polygon, const Walk& walk, double& first, double& second) {
+    const PointList& outline = *polygon.points;
+    const size_t n = outline.size();
+    const size_t k1 = walk.edge[0], k2 = walk.edge[1];
+    const Vector2D x1(walk.x[0], walk.y[0]);
+    const Vector2D x2(walk.x[1], walk.y[1]);
+    first = walk.outside + Term(*outline[(k1 + n - 1) % n], x1) + Term(x1, x2) + Term(x2, *outline[k2]);
+    second = walk.between + Term(x1, *outline[k1]) + Term(*outline[k2 - 1], x2) + Term(x2, x1);
+}
+
+bool LinearSlicerPlain::Split(const Polygon2D& polygon, const Walk& walk, PolygonList& pieces) {
+    const PointList& outline = *polygon.points;
+    const size_t n = outline.size();
+    const size_t k1 = walk.edge[0], k2 = walk.edge[1];
+    double firstSum, secondSum;
+    SideSums(polygon, walk, firstSum, secondSum);
     // A side that encloses nothing (the part ran along an edge) is dropped
     // like a side of two points.
-    const double least = kEmptySide * std::fabs(outside + between + crossed);
+    const double least = kEmptySide * std::fabs(walk.outside + walk.between + walk.crossed);
+    auto x1 = std::make_shared<Vector2D>(walk.x[0], walk.y[0]);
+    auto x2 = std::make_shared<Vector2D>(walk.x[1], walk.y[1]);
     const size_t firstSize = k1 + 2 + (n - k2);
     const size_t secondSize = k2 - k1 + 2;
     const size_t before = pieces.size();

@@ -2,9 +2,14 @@
 // without a hole, beside Clipper 1 cutting the same polygon with the two
 // half-plane boxes on either side of the cut, and one area pass.
 // Arguments: /vertices/hole (hole 1: a noisy circle of a quarter as many
-// vertices around the centre, which the cut runs through).
+// vertices around the centre, which the cut runs through). The straight
+// slice reports its time as a multiple of the area pass (counter xArea).
 
+#include <algorithm>
+#include <chrono>
 #include <random>
+
+#include <time.h>
 
 #include <benchmark/benchmark.h>
 #include <polyclipping/clipper.hpp>
@@ -36,17 +41,56 @@ geometry::Pair2D Cut() {
                             std::make_shared<geometry::Vector2D>(1.5 * kRadius, kCutY));
 }
 
+// The thread's processor time, so that other load on the machine counts
+// for neither side.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
+    }
+};
+
+// Seconds per call of `run`, over at least `minimum` seconds.
+template <class Run>
+double SecondsPerCall(Run&& run, double minimum) {
+    size_t calls = 0;
+    const Clock::time_point start = Clock::now();
+    std::chrono::duration<double> spent{};
+    do {
+        for (int i = 0; i < 64; ++i) run();
+        calls += 64;
+        spent = Clock::now() - start;
+    } while (spent.count() < minimum);
+    return spent.count() / static_cast<double>(calls);
+}
+
+// The counter `xArea` is the cut's time over one area pass of the same
+// polygon, both timed in this run.
 void BM_LinearSlice(benchmark::State& state) {
     geometry::Dezera2RStaticFlag::debugWarnings = false;
     Polygon2DPtr polygon = NoisyPolygon(static_cast<int>(state.range(0)), state.range(1) != 0);
     const geometry::Pair2D cut = Cut();
     size_t pieces = 0;
+    size_t calls = 0;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         geometry::Slice2DPtr result = geometry::LinearSlicer::Slice(polygon, cut);
         pieces = result->GetPolygons().size();
         benchmark::DoNotOptimize(result);
+        ++calls;
     }
+    const std::chrono::duration<double> spent = Clock::now() - start;
     if (pieces != 2) state.SkipWithError("the cut did not give two pieces");
+    const double area = SecondsPerCall(
+        [&] {
+            double a = polygon->GetArea();
+            benchmark::DoNotOptimize(a);
+        },
+        0.05);
+    state.counters["xArea"] = spent.count() / static_cast<double>(std::max<size_t>(calls, 1)) / area;
 }
 
 constexpr double kClipperScale = 1e6;

@@ -1,8 +1,12 @@
 // The straight slice on input nobody here drew: seeded random polygons with
-// holes and random segments, and the shared real-world polygons.
+// holes and random segments, and the shared real-world polygons; the single
+// walk of the common cut against the general path.
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -10,6 +14,8 @@
 #include "SliceChecks.h"
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/LinearSlicer.h"
+#include "geometry/Math2D.h"
+#include "geometry/SliceInputChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 
@@ -174,4 +180,145 @@ TEST_F(LinearSlicerProperty, RealPolygonsCutThroughTheirCentre) {
         }
     }
     EXPECT_GT(cut, 0);
+}
+
+namespace {
+
+// A polygon with lists of its own over the same point objects, holes
+// included, so that two slices of the same shape can be told apart.
+Polygon2DPtr Twin(const Polygon2D& polygon) {
+    auto twin = std::make_shared<Polygon2D>(std::make_shared<PointList>(*polygon.points));
+    for (const auto& hole : *polygon.holes) twin->AddHole(Twin(*hole));
+    return twin;
+}
+
+// Compares two results point by point: a point of the input must be the same
+// object in both, a new point must have the same coordinates, and new points
+// shared within one result must be shared the same way in the other.
+class ResultComparer {
+public:
+    explicit ResultComparer(const Polygon2D& input) { Collect(input); }
+
+    std::string Compare(Slice2D& fast, Slice2D& general) {
+        std::ostringstream problems;
+        ComparePolygons(fast.GetPolygons(), general.GetPolygons(), "pieces", problems);
+        ComparePoints(fast.GetCollisions(), general.GetCollisions(), "collisions", problems);
+        if (fast.slices.size() != general.slices.size()) {
+            problems << "slices: " << fast.slices.size() << " against " << general.slices.size() << "; ";
+        } else {
+            for (size_t i = 0; i < fast.slices.size(); ++i)
+                ComparePoints(*fast.slices[i], *general.slices[i], "slice " + std::to_string(i), problems);
+        }
+        return problems.str();
+    }
+
+private:
+    void Collect(const Polygon2D& polygon) {
+        for (const auto& p : *polygon.points) inputPoints_.insert(p.get());
+        for (const auto& hole : *polygon.holes) Collect(*hole);
+    }
+    void ComparePoints(const PointList& a, const PointList& b, const std::string& where,
+                       std::ostringstream& problems) {
+        if (a.size() != b.size()) {
+            problems << where << ": " << a.size() << " points against " << b.size() << "; ";
+            return;
+        }
+        for (size_t i = 0; i < a.size(); ++i) {
+            const Vector2D* pa = a[i].get();
+            const Vector2D* pb = b[i].get();
+            const bool inputA = inputPoints_.count(pa) > 0;
+            if (inputA || inputPoints_.count(pb) > 0) {
+                if (pa != pb) problems << where << ": point " << i << " is not the input's same object; ";
+            } else if (pa->x != pb->x || pa->y != pb->y) {
+                problems << where << ": point " << i << " at (" << pa->x << ", " << pa->y << ") against ("
+                         << pb->x << ", " << pb->y << "); ";
+            } else if (!Pairs(pa, pb, pointsA_, pointsB_)) {
+                problems << where << ": point " << i << " is shared differently; ";
+            }
+        }
+    }
+    void ComparePolygons(const PolygonList& a, const PolygonList& b, const std::string& where,
+                         std::ostringstream& problems) {
+        if (a.size() != b.size()) {
+            problems << where << ": " << a.size() << " polygons against " << b.size() << "; ";
+            return;
+        }
+        for (size_t i = 0; i < a.size(); ++i) {
+            const std::string name = where + " " + std::to_string(i);
+            if (!Pairs(a[i]->points.get(), b[i]->points.get(), listsA_, listsB_))
+                problems << name << ": outline lists shared differently; ";
+            ComparePoints(*a[i]->points, *b[i]->points, name, problems);
+            ComparePolygons(*a[i]->holes, *b[i]->holes, name + " holes", problems);
+        }
+    }
+    // Whether a and b correspond, recording them the first time either is met.
+    template <class T>
+    static bool Pairs(const T* a, const T* b, std::map<const T*, const T*>& ab,
+                      std::map<const T*, const T*>& ba) {
+        const auto [ia, newA] = ab.emplace(a, b);
+        const auto [ib, newB] = ba.emplace(b, a);
+        return newA == newB && ia->second == b && ib->second == a;
+    }
+
+    std::set<const Vector2D*> inputPoints_;
+    std::map<const Vector2D*, const Vector2D*> pointsA_, pointsB_;
+    std::map<const PointList*, const PointList*> listsA_, listsB_;
+};
+
+// A convex polygon: `n` corners at sorted random angles on a circle.
+Polygon2DPtr RandomConvex(std::mt19937& rng, double radius) {
+    std::uniform_int_distribution<int> count(3, 40);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
+    std::vector<double> angles(static_cast<size_t>(count(rng)));
+    for (double& a : angles) a = angle(rng);
+    std::sort(angles.begin(), angles.end());
+    test_support::Ring ring;
+    for (double a : angles) ring.push_back({radius * std::cos(a), radius * std::sin(a)});
+    return test_support::MakePolygon(ring);
+}
+
+}  // namespace
+
+// The entry point takes a single walk for the common cut; the general path
+// (normalised, then SliceBySplitSlices) must give exactly the same result:
+// the same pieces in the same order, the same shared points, the same
+// collisions and cut lines.
+TEST_F(LinearSlicerProperty, TheSingleWalkGivesWhatTheGeneralPathGives) {
+    std::mt19937 rng(4711);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int cut = 0;
+    for (int round = 0; round < 6000; ++round) {
+        Polygon2DPtr shape;
+        switch (round % 3) {
+            case 0:
+                shape = RandomConvex(rng, 10.0);
+                break;
+            case 1:
+                shape = test_support::MakePolygon(
+                    test_support::NoisyCircle(8 + round % 200, 10.0, 0.4, 0, 0, rng));
+                break;
+            default:
+                shape = test_support::RandomPolygonWithHoles(rng, 10.0, 3);
+                break;
+        }
+        // Some shapes come counter-clockwise, to be turned round on the way.
+        if (round % 5 == 0) std::reverse(shape->points->begin(), shape->points->end());
+        const auto coordinate = [&] { return (unit(rng) * 2.6 - 1.3) * 10.0; };
+        const Pair2D segment = Segment(coordinate(), coordinate(), coordinate(), coordinate());
+        Polygon2DPtr viaEntry = Twin(*shape);
+        Polygon2DPtr viaGeneral = Twin(*shape);
+        ResultComparer comparer(*shape);
+
+        Slice2DPtr fast = LinearSlicer::Slice(viaEntry, segment);
+        viaGeneral->Normalize();
+        if (!SliceInputChecks::Overlaps(Math2D::GetBounds(segment), viaGeneral->GetBounds())) {
+            EXPECT_TRUE(fast->GetPolygons().empty());
+            continue;
+        }
+        Slice2DPtr general = LinearSlicer::SliceBySplitSlices(viaGeneral, segment);
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(comparer.Compare(*fast, *general), "");
+        if (!fast->GetPolygons().empty()) ++cut;
+    }
+    EXPECT_GT(cut, 2000);
 }

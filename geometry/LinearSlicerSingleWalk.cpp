@@ -1,0 +1,286 @@
+#include "geometry/LinearSlicerSingleWalk.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/LinearSlicer.h"
+#include "geometry/LinearSlicerPlain.h"
+#include "geometry/Math2D.h"
+
+namespace geometry {
+
+namespace {
+
+// How far, relative to the coordinates, every vertex must lie from the line
+// and every point located on it from every edge. Rounding in the crossing
+// rule, the side filters and the winding test is some 1e-15 of the same
+// scale, so a margin a million times larger leaves each of them exact.
+constexpr double kMargin = 1e-9;
+// Shorter parts are left to the general path (its own limit is 0.001).
+constexpr double kShortestPart = 0.01;
+
+// The side of v against the line from a along (lx, ly), as SideFilter rounds it.
+inline double SideOf(double x1, double y1, double lx, double ly, const Vector2D& v) {
+    return lx * (y1 - v.y) - ly * (x1 - v.x);
+}
+
+// Where the line meets one straddling edge.
+struct LineHit {
+    double t;  // position along the slice, 0 at A and 1 at B
+    double g;  // |slice| times the sine of the angle between edge and slice
+    int dir;   // the winding it adds to the points of the line before it
+};
+
+// The line through the slice with the rings' hits on it.
+class Line {
+public:
+    Line(const Vector2D& a, const Vector2D& b) : a_(a), lx_(b.x - a.x), ly_(b.y - a.y) {
+        length2_ = lx_ * lx_ + ly_ * ly_;
+    }
+    double Length2() const { return length2_; }
+    double Position(double x, double y) const { return ((x - a_.x) * lx_ + (y - a_.y) * ly_) / length2_; }
+
+    // The hits of one ring, in its walk order.
+    void AddRing(const PointList& ring, const LinearSlicerSingleWalk::RingScan& scan) {
+        std::vector<LineHit>& hits = rings_.emplace_back();
+        const size_t n = ring.size();
+        for (const LinearSlicerSingleWalk::Straddle& s : scan.straddles) {
+            const Vector2D& p = *ring[(s.edge + n - 1) % n];
+            const Vector2D& q = *ring[s.edge];
+            const double sp = SideOf(a_.x, a_.y, lx_, ly_, p);
+            const double sq = SideOf(a_.x, a_.y, lx_, ly_, q);
+            const double f = sp / (sp - sq);
+            const double t = Position(p.x + f * (q.x - p.x), p.y + f * (q.y - p.y));
+            const double g = std::fabs(sq - sp) / std::hypot(q.x - p.x, q.y - p.y);
+            hits.push_back({t, g, sq > sp ? 1 : -1});
+        }
+    }
+
+    // Whether the point (x, y) of the line lies clear of every edge, so that
+    // the winding test gives it the winding counted here.
+    bool Clear(double x, double y, double margin) const {
+        const double t = Position(x, y);
+        const double length = std::sqrt(length2_);
+        for (const std::vector<LineHit>& hits : rings_)
+            for (const LineHit& h : hits)
+                if (!(std::fabs(t - h.t) * h.g * length > margin)) return false;
+        return true;
+    }
+
+    // Where the point lies: the first ring (the outline is ring 0) whose
+    // winding around it is one, or -1.
+    int Ring(double x, double y) const {
+        const double t = Position(x, y);
+        int found = -1;
+        for (size_t r = 0; r < rings_.size(); ++r) {
+            int winding = 0;
+            for (const LineHit& h : rings_[r])
+                if (h.t > t) winding += h.dir;
+            if (winding != 1 && winding != -1) continue;
+            found = static_cast<int>(r);
+            if (r > 0) break;  // in a hole
+        }
+        return found;
+    }
+    // In the material: inside the outline and in no hole.
+    bool InMaterial(double x, double y) const { return Ring(x, y) == 0; }
+    // Outside the outline and in no hole.
+    bool Outside(double x, double y) const { return Ring(x, y) == -1; }
+
+private:
+    const Vector2D& a_;
+    double lx_, ly_, length2_;
+    std::vector<std::vector<LineHit>> rings_;
+};
+
+struct Crossing {
+    double x, y;
+    double distance;  // from A
+};
+
+// The signed sum over the edges strictly between straddles s1 and s2 of the
+// normalised ring, from the sums taken before any reversal.
+double SumBetween(const LinearSlicerSingleWalk::RingScan& scan, const LinearSlicerSingleWalk::Straddle& s1,
+                  const LinearSlicerSingleWalk::Straddle& s2) {
+    if (!scan.reversed) return s2.before - s1.before - s1.term;
+    // Reversed, edge j of the walk is edge (n - j) % n of the scan, run
+    // backwards: the same terms, negated, over the scan's edges between
+    // s2 and s1.
+    const double to = s1.edge == 0 ? scan.sum : s1.before;
+    return -(to - s2.before - s2.term);
+}
+
+}  // namespace
+
+LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& ring, const Vector2D& a,
+                                                              const Vector2D& b) {
+    RingScan scan;
+    if (ring.empty()) return scan;
+    const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
+    double px = ring.back()->x, py = ring.back()->y;
+    bool prevLeft = SideOf(x1, y1, lx, ly, *ring.back()) > 0.0;
+    double sum = 0.0, absSum = 0.0, nearest = INFINITY;
+    double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const double x = ring[i]->x, y = ring[i]->y;
+        const double term = (x - px) * (y + py);
+        const double side = lx * (y1 - y) - ly * (x1 - x);
+        const bool left = side > 0.0;
+        if (left != prevLeft) scan.straddles.push_back({i, sum, term});
+        sum += term;
+        absSum += std::fabs(term);
+        nearest = std::min(nearest, std::fabs(side));
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+        prevLeft = left;
+        px = x;
+        py = y;
+    }
+    scan.sum = sum;
+    scan.absSum = absSum;
+    scan.nearest = nearest;
+    scan.minX = minX;
+    scan.minY = minY;
+    scan.maxX = maxX;
+    scan.maxY = maxY;
+    return scan;
+}
+
+void LinearSlicerSingleWalk::Normalize(PointList& ring, RingScan& scan) {
+    if (scan.sum > 0.0) return;
+    std::reverse(ring.begin(), ring.end());
+    scan.reversed = true;
+    // Edge i becomes edge (n - i) % n: edge 0 stays first, the rest turn round.
+    const size_t n = ring.size();
+    for (Straddle& s : scan.straddles) s.edge = (n - s.edge) % n;
+    auto rest = scan.straddles.begin();
+    if (rest != scan.straddles.end() && rest->edge == 0) ++rest;
+    std::reverse(rest, scan.straddles.end());
+}
+
+void LinearSlicerSingleWalk::Lengthen(const Vector2D& a, const Vector2D& b, Vector2D& longA,
+                                      Vector2D& longB) {
+    const double grow = static_cast<double>(LinearSlicer::precision);
+    longA.Set(a);
+    longB.Set(b);
+    const double angle = Vector2D::Atan2(longA, longB);
+    longA.Push(angle, grow);
+    longB.Push(angle, -grow);
+}
+
+Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair2D& slice,
+                                         const RingScan& outline, const std::vector<RingScan>& holes,
+                                         double bound) {
+    const PointList& points = *polygon->points;
+    const PolygonList& holeList = *polygon->holes;
+    const Vector2D& a = *slice.A;
+    const Vector2D& b = *slice.B;
+    const size_t n = points.size();
+    if (n < 3) return nullptr;
+    Line line(a, b);
+    if (!(line.Length2() > 0.0)) return nullptr;
+
+    // The crossings of the slice, outline first and then each hole, as the
+    // general path finds them: its side filter passes exactly the
+    // straddling edges once every vertex lies clear of the line.
+    std::vector<Crossing> crossings;
+    const auto addCrossings = [&](const PointList& ring, const RingScan& scan) {
+        const size_t m = ring.size();
+        double x, y;
+        for (const Straddle& s : scan.straddles) {
+            if (!Math2D::SegmentCrossing(a, b, *ring[(s.edge + m - 1) % m], *ring[s.edge], x, y)) continue;
+            const double d = Vector2D::Distance(Vector2D(x, y), a);
+            crossings.push_back({x, y, std::isnan(d) ? INFINITY : d});
+        }
+    };
+    addCrossings(points, outline);
+    line.AddRing(points, outline);
+    for (size_t h = 0; h < holeList.size(); ++h) {
+        if (holeList[h]->points->size() < 3) return nullptr;
+        addCrossings(*holeList[h]->points, holes[h]);
+        line.AddRing(*holeList[h]->points, holes[h]);
+    }
+    if (crossings.size() < 2) return nullptr;
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [](const Crossing& l, const Crossing& r) { return l.distance < r.distance; });
+
+    // Exactly one kept part, from outside to outside.
+    size_t kept = crossings.size();
+    for (size_t i = 1; i < crossings.size(); ++i) {
+        const Crossing& c = crossings[i - 1];
+        const Crossing& d = crossings[i];
+        if (!line.InMaterial((c.x + d.x) / 2.0, (c.y + d.y) / 2.0)) continue;
+        if (kept != crossings.size()) return nullptr;
+        kept = i - 1;
+    }
+    if (kept == crossings.size()) return nullptr;
+    const Crossing& first = crossings[kept];
+    const Crossing& second = crossings[kept + 1];
+    auto longA = std::make_shared<Vector2D>(0.0, 0.0);
+    auto longB = std::make_shared<Vector2D>(0.0, 0.0);
+    Lengthen(Vector2D(first.x, first.y), Vector2D(second.x, second.y), *longA, *longB);
+    const double partLength = Vector2D::Distance(*longA, *longB);
+    if (!(partLength >= kShortestPart)) return nullptr;
+    if (!line.Outside(longA->x, longA->y) || !line.Outside(longB->x, longB->y)) return nullptr;
+
+    // Every vertex clear of the line and every point located clear of every
+    // edge, by far more than rounding, the part's own line included.
+    const double reach = std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y) + 2.0 * bound;
+    const double margin =
+        kMargin * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) * reach * (1.0 + reach / partLength);
+    if (!(outline.nearest > margin)) return nullptr;
+    for (const RingScan& scan : holes)
+        if (!(scan.nearest > margin)) return nullptr;
+    for (size_t i = 1; i < crossings.size(); ++i)
+        if (!line.Clear((crossings[i - 1].x + crossings[i].x) / 2.0,
+                        (crossings[i - 1].y + crossings[i].y) / 2.0, margin))
+            return nullptr;
+    if (!line.Clear(longA->x, longA->y, margin) || !line.Clear(longB->x, longB->y, margin)) return nullptr;
+
+    // The plain cut: the part crosses no hole and the outline twice.
+    for (size_t h = 0; h < holeList.size(); ++h) {
+        const PointList& ring = *holeList[h]->points;
+        for (const Straddle& s : holes[h].straddles)
+            if (Math2D::SegmentsCross(*longA, *longB, *ring[(s.edge + ring.size() - 1) % ring.size()],
+                                      *ring[s.edge]))
+                return nullptr;
+    }
+    LinearSlicerPlain::Walk walk{};
+    const Straddle* at[2] = {nullptr, nullptr};
+    int count = 0;
+    for (const Straddle& s : outline.straddles) {
+        double x, y;
+        if (!Math2D::SegmentCrossing(*points[(s.edge + n - 1) % n], *points[s.edge], *longA, *longB, x, y))
+            continue;
+        if (count == 2) return nullptr;
+        walk.edge[count] = s.edge;
+        walk.x[count] = x;
+        walk.y[count] = y;
+        at[count++] = &s;
+    }
+    if (count != 2) return nullptr;
+    // The sides' signed sums, from the scan's: both sides must be kept by a
+    // wide margin over their rounding.
+    const double total = outline.reversed ? -outline.sum : outline.sum;
+    walk.crossed = outline.reversed ? -(at[0]->term + at[1]->term) : at[0]->term + at[1]->term;
+    walk.between = SumBetween(outline, *at[0], *at[1]);
+    walk.outside = total - walk.between - walk.crossed;
+    const double error = static_cast<double>(n + 8) * 0x1p-50 * outline.absSum;
+    const double least = LinearSlicerPlain::kEmptySide * (std::fabs(total) + error) + 2.0 * error;
+    double sums[2];
+    LinearSlicerPlain::SideSums(*polygon, walk, sums[0], sums[1]);
+    if (!(std::fabs(sums[0]) > least) || !(std::fabs(sums[1]) > least)) return nullptr;
+
+    PolygonList pieces;
+    if (!LinearSlicerPlain::Split(*polygon, walk, pieces) || pieces.size() != 2) return nullptr;
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    result->AddCollision(std::make_shared<Vector2D>(first.x, first.y));
+    result->AddCollision(std::make_shared<Vector2D>(second.x, second.y));
+    result->AddSlice(Pair2D(longA, longB));
+    for (Polygon2DPtr& piece : pieces) result->AddPolygon(std::move(piece));
+    return result;
+}
+
+}  // namespace geometry
