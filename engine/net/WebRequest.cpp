@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -13,24 +15,67 @@
 namespace engine {
 
 namespace {
-size_t OnBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
-    return size * n;
+
+constexpr int kMaxRedirects = 5;
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
 }
-size_t OnHeader(char* data, size_t size, size_t n, void* user) {
-    std::string line(data, size * n);
-    const auto colon = line.find(':');
-    if (colon != std::string::npos) {
-        std::string key = line.substr(0, colon);
-        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-        std::string value = line.substr(colon + 1);
-        const auto b = value.find_first_not_of(" \t");
-        const auto e = value.find_last_not_of(" \t\r\n");
-        value = b == std::string::npos ? "" : value.substr(b, e - b + 1);
-        (*static_cast<WebRequest::Headers*>(user))[key] = value;
+
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
+// Control characters and backslashes as C escapes, so that text from outside
+// cannot break or colour a log line.
+std::string EscapeForLog(std::string_view text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (IsControl(c)) {
+            out += fmt::format("\\x{:02x}", c);
+        } else {
+            out += static_cast<char>(c);
+        }
     }
-    return size * n;
+    return out;
 }
+
+// A name is a non-empty token without controls, spaces or colons; a value
+// has no line break or NUL that could end the header early.
+bool IsSafeHeader(const std::string& name, const std::string& value) {
+    const bool nameOk = !name.empty() && std::none_of(name.begin(), name.end(), [](unsigned char c) {
+        return IsControl(c) || c == ' ' || c == ':';
+    });
+    return nameOk && value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+// "scheme://host:port" of a URL, lower case, the port always given.
+std::optional<std::string> OriginOf(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), curl_url_cleanup);
+    if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    std::string origin;
+    for (const auto& [part, separator] : {std::pair{CURLUPART_SCHEME, "://"}, std::pair{CURLUPART_HOST, ":"},
+                                          std::pair{CURLUPART_PORT, ""}}) {
+        char* text = nullptr;
+        if (curl_url_get(u.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
+        origin += Lower(text);
+        origin += separator;
+        curl_free(text);
+    }
+    return origin;
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 }  // namespace
 
 // Owns the curl multi handle; polls it once a frame.
@@ -47,6 +92,8 @@ public:
     int Order() const override { return -100; }
     void OnFrameStart() override { Poll(); }
 
+    std::size_t maxBody = WebRequest::kDefaultMaxBodyBytes;
+
     void Start(const std::shared_ptr<WebRequest>& r) {
         CURL* e = curl_easy_init();
         if (!e) {
@@ -54,16 +101,16 @@ public:
             return;
         }
         r->easy_ = e;
+        r->maxBody_ = maxBody;
+        r->deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(r->timeout_);
         curl_easy_setopt(e, CURLOPT_URL, r->url_.c_str());
-        curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(r->timeout_));
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(r->timeout_));
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        // Redirects are followed here, after their target is checked.
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r->maxBody_));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &r->response_);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, r.get());
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &r->responseHeaders_);
         curl_easy_setopt(e, CURLOPT_PRIVATE, r.get());
@@ -74,17 +121,17 @@ public:
         }
         curl_slist* list = nullptr;
         for (auto& [k, v] : r->requestHeaders_) {
-            if (k.find_first_of("\r\n:") != std::string::npos ||
-                v.find_first_of("\r\n") != std::string::npos) {
-                Log::Errorf("request header \"{}\" has line breaks or a colon; not sent", k);
+            if (!IsSafeHeader(k, v)) {
+                Log::Errorf("request header \"{}\" has a bad name or a line break; not sent",
+                            EscapeForLog(k));
                 continue;
             }
             list = curl_slist_append(list, (k + ": " + v).c_str());
         }
         r->headerList_ = list;
         if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
-        curl_multi_add_handle(multi_, e);
         active_.push_back(r);
+        if (!Launch(*r)) End(r, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
     }
 
     void Poll() {
@@ -99,24 +146,100 @@ public:
             auto it = std::find_if(active_.begin(), active_.end(), [raw](auto& p) { return p.get() == raw; });
             if (it == active_.end()) continue;
             auto r = *it;
-            active_.erase(it);
             curl_easy_getinfo(m->easy_handle, CURLINFO_RESPONSE_CODE, &r->status_);
             const CURLcode code = m->data.result;
-            Release(*r);
-            Finish(r, code == CURLE_OK ? "" : curl_easy_strerror(code));
+            std::string error;
+            if (r->bodyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+                r->response_.clear();
+                error = fmt::format("the reply body is larger than {} bytes", r->maxBody_);
+            } else if (code != CURLE_OK) {
+                error = curl_easy_strerror(code);
+            } else if (char* target = nullptr;
+                       IsRedirect(r->status_) &&
+                       curl_easy_getinfo(m->easy_handle, CURLINFO_REDIRECT_URL, &target) == CURLE_OK &&
+                       target) {
+                error = FollowRedirect(*r, target);
+                if (error.empty()) continue;
+            }
+            End(r, error);
         }
     }
 
     void Abort(WebRequest& r) {
         auto it = std::find_if(active_.begin(), active_.end(), [&r](auto& p) { return p.get() == &r; });
         if (it == active_.end()) return;
-        auto keep = *it;
-        active_.erase(it);
-        Release(r);
-        Finish(keep, "aborted");
+        auto keep = *it;  // End drops the list's reference
+        End(keep, "aborted");
     }
 
 private:
+    static size_t OnBody(char* data, size_t size, size_t n, void* user) {
+        auto* r = static_cast<WebRequest*>(user);
+        if (size * n > r->maxBody_ - r->response_.size()) {
+            r->bodyTooLarge_ = true;
+            return 0;  // curl stops the transfer
+        }
+        r->response_.append(data, size * n);
+        return size * n;
+    }
+    static size_t OnHeader(char* data, size_t size, size_t n, void* user) {
+        std::string line(data, size * n);
+        const auto colon = line.find(':');
+        if (colon != std::string::npos) {
+            std::string value = line.substr(colon + 1);
+            const auto b = value.find_first_not_of(" \t");
+            const auto e = value.find_last_not_of(" \t\r\n");
+            value = b == std::string::npos ? "" : value.substr(b, e - b + 1);
+            (*static_cast<WebRequest::Headers*>(user))[Lower(line.substr(0, colon))] = value;
+        }
+        return size * n;
+    }
+
+    // Adds the request's handle to the multi handle with the time that is
+    // left; false when none is.
+    bool Launch(WebRequest& r) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            r.deadline_ - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        CURL* e = static_cast<CURL*>(r.easy_);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(left.count()));
+        curl_multi_add_handle(multi_, e);
+        return true;
+    }
+
+    // Sends the request on to `target` when that is on the same scheme, host
+    // and port; else returns the reason it ends.
+    std::string FollowRedirect(WebRequest& r, const std::string& target) {
+        if (++r.redirects_ > kMaxRedirects) return fmt::format("more than {} redirects", kMaxRedirects);
+        CURL* e = static_cast<CURL*>(r.easy_);
+        char* current = nullptr;
+        curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &current);
+        const std::string here = current ? current : r.url_;
+        const auto from = OriginOf(here);
+        const auto to = OriginOf(target);
+        if (!from || !to || *from != *to) {
+            Log::Warningf("WebRequest: redirect from {} to {} refused", EscapeForLog(from.value_or(here)),
+                          EscapeForLog(to.value_or(target)));
+            return "redirect to another scheme, host or port refused";
+        }
+        // Only 307 and 308 repeat the method and body.
+        if (r.status_ != 307 && r.status_ != 308) curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl_multi_remove_handle(multi_, e);
+        r.response_.clear();
+        r.responseHeaders_.clear();
+        r.status_ = 0;
+        curl_easy_setopt(e, CURLOPT_URL, target.c_str());
+        return Launch(r) ? std::string() : curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+    }
+
+    // Ends an active request with the error (none for a reply).
+    void End(const std::shared_ptr<WebRequest>& r, const std::string& error) {
+        active_.erase(std::find(active_.begin(), active_.end(), r));
+        Release(*r);
+        Finish(r, error);
+    }
+
     void Release(WebRequest& r) {
         if (r.easy_) {
             curl_multi_remove_handle(multi_, static_cast<CURL*>(r.easy_));
@@ -140,6 +263,10 @@ private:
     CURLM* multi_ = nullptr;
     std::vector<std::shared_ptr<WebRequest>> active_;
 };
+
+void WebRequest::SetMaxBodyBytes(std::size_t bytes) {
+    Runtime::Get().GetSystem<WebRequestSystem>().maxBody = bytes;
+}
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, int timeoutSeconds, Headers headers) {
     std::shared_ptr<WebRequest> r(new WebRequest());
@@ -166,9 +293,7 @@ std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, const std::
 WebRequest::~WebRequest() = default;
 
 std::string WebRequest::GetResponseHeader(const std::string& name) const {
-    std::string key = name;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    auto it = responseHeaders_.find(key);
+    auto it = responseHeaders_.find(Lower(name));
     return it == responseHeaders_.end() ? std::string() : it->second;
 }
 

@@ -3,10 +3,16 @@
 // main thread: a request completes in a later frame and its callback runs
 // there.
 //
+// A reply body is capped (SetMaxBodyBytes); a larger one fails the request.
+// Redirects are followed, at most five, only to the same scheme, host and
+// port: one elsewhere fails the request, so its headers and body stay home.
+//
 //   auto r = WebRequest::Post(url, body, {{"Content-Type", "application/json"}}, 20);
 //   r->completed = [](const WebRequest& r) { if (r.ok()) use(r.text()); };
 //   co_await WaitUntil{[&] { return r->isDone(); }};
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +29,11 @@ public:
     static std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body,
                                             Headers headers = {}, int timeoutSeconds = 20);
     ~WebRequest();
+
+    static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{16} << 20;
+    // The largest reply body of requests started from now on, until the
+    // engine is reset.
+    static void SetMaxBodyBytes(std::size_t bytes);
 
     bool isDone() const { return done_; }
     // A transport failure (no connection, time-out, bad URL): the text is in error().
@@ -47,6 +58,10 @@ private:
     Headers requestHeaders_, responseHeaders_;
     long status_ = 0;
     int timeout_ = 10;
+    std::chrono::steady_clock::time_point deadline_;  // the time-out covers every redirect
+    std::size_t maxBody_ = kDefaultMaxBodyBytes;
+    bool bodyTooLarge_ = false;
+    int redirects_ = 0;
     bool done_ = false;
     void* easy_ = nullptr;
     void* headerList_ = nullptr;

@@ -2,8 +2,14 @@
 
 #include "FrameworkTest.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/core/Paths.h"
 #include "framework/core/text/EncryptionUtil.h"
 
 namespace Corvane {
@@ -15,6 +21,40 @@ protected:
         FrameworkTest::SetUp();
         EncryptionUtil::Configure("k3yAbcD1", "iv-56789");
     }
+
+    // RSAEncrypt fails for `reason` and leaves nothing in the key file's
+    // folder: no key file, whole, partial or empty.
+    void ExpectKeyNotSaved(const std::string& reason) {
+        try {
+            EncryptionUtil::RSAEncrypt("pay 5");
+            ADD_FAILURE() << "encrypted with a key that is not saved";
+        } catch (const EncryptionError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+        std::error_code ec;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(EncryptionUtil::KeyFile().parent_path(), ec))
+            ADD_FAILURE() << "left behind: " << entry.path();
+    }
+};
+
+// Writes past `bytes` fail (EFBIG) as on a full disk, while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) throw std::runtime_error("getrlimit failed");
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lower{bytes, saved_.rlim_max};
+        if (::setrlimit(RLIMIT_FSIZE, &lower) != 0) throw std::runtime_error("setrlimit failed");
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
 };
 
 TEST_F(EncryptionUtilTest, DesRoundTripsAndIsBase64) {
@@ -57,6 +97,24 @@ TEST_F(EncryptionUtilTest, RsaKeyPairIsMadeOnceAndOwnerOnly) {
     EXPECT_EQ(EncryptionUtil::RSADecrypt(cipher), "pay 5");
     EXPECT_EQ(EncryptionUtil::RSADecrypt("garbage"), "");
     EXPECT_EQ(EncryptionUtil::RSADecrypt(desCipher), "");
+    for (const auto& line : log().lines()) EXPECT_EQ(line.text.find("PRIVATE KEY"), std::string::npos);
+}
+
+TEST_F(EncryptionUtilTest, RsaFailsRatherThanUseAKeyItCannotSave) {
+    {
+        const FileSizeLimit fullDisk(100);
+        ExpectKeyNotSaved("cannot write the RSA key file: File too large");
+    }
+    // With room again the next use makes a pair and saves it whole.
+    const std::string cipher = EncryptionUtil::RSAEncrypt("pay 5");
+    EncryptionUtil::ResetForTests();
+    EXPECT_EQ(EncryptionUtil::RSADecrypt(cipher), "pay 5");
+
+    // A folder that cannot be made: its parent is a plain file.
+    EncryptionUtil::ResetForTests();
+    std::ofstream(tempDir() / "plain") << "x";
+    engine::Paths::SetUserDataDir(tempDir() / "plain" / "userdata");
+    ExpectKeyNotSaved("cannot create the RSA key file in");
 }
 
 }  // namespace

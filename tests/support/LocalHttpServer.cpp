@@ -17,15 +17,16 @@ LocalHttpServer::~LocalHttpServer() {
     if (thread_.joinable()) thread_.join();
 }
 
-void LocalHttpServer::Start() {
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("cannot bind a test HTTP server on 127.0.0.1");
+void LocalHttpServer::Start(const std::string& host) {
+    host_ = host;
+    port_ = server_->bind_to_any_port(host);
+    if (port_ <= 0) throw std::runtime_error("cannot bind a test HTTP server on " + host);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::string LocalHttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return "http://" + host_ + ":" + std::to_string(port_) + path;
 }
 
 }  // namespace test_support

@@ -5,7 +5,8 @@
 //
 // The DES key and vector come from configuration (Configure); the RSA key
 // pair lives in a PEM file in the user's data folder, made on first use and
-// readable by its owner only. No key is logged.
+// readable by its owner only. A new pair is used only once its file is whole
+// on disk. No key is logged.
 
 #include <cstdint>
 #include <filesystem>
@@ -39,7 +40,8 @@ public:
     static Bytes CustomEncode(std::span<const std::uint8_t> bytes);
     static Bytes CustomDecode(std::span<const std::uint8_t> bytes);
 
-    // EncryptionError when the key pair cannot be made or the text is too long.
+    // EncryptionError when the key pair cannot be made or saved, or the text
+    // is too long.
     static std::string RSAEncrypt(std::string_view text);
     // The empty text on any failure.
     static std::string RSADecrypt(std::string_view base64);
