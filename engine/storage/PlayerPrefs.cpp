@@ -16,10 +16,12 @@ namespace {
 constexpr const char* kFileName = "PlayerPrefs.sqlite";
 
 struct Store {
-    std::unique_ptr<PrefsDatabase> db;
+    explicit Store(std::filesystem::path file) : db(std::move(file)) {}
+    PrefsDatabase db;
     std::map<std::string, PrefValue> values;
     std::map<std::string, std::optional<PrefValue>> pending;
     bool deleteAll = false;
+    bool loaded = false;  // false while the file is locked by another program
 };
 
 std::unique_ptr<Store>& Instance() {
@@ -27,27 +29,39 @@ std::unique_ptr<Store>& Instance() {
     return s;
 }
 
+// Reads the file in beneath the writes made before it could be read.
+bool Load(Store& s) {
+    auto stored = s.db.Load();
+    if (!stored) return false;
+    if (!s.deleteAll)
+        for (auto& [key, value] : *stored)
+            if (!s.pending.count(key)) s.values.emplace(key, std::move(value));
+    s.loaded = true;
+    return true;
+}
+
 Store& Get() {
     auto& s = Instance();
     if (!s) {
-        s = std::make_unique<Store>();
-        s->db = PrefsDatabase::Open(Paths::UserDataDir() / kFileName, s->values);
+        s = std::make_unique<Store>(Paths::UserDataDir() / kFileName);
+        // A locked file is read again at the end of each frame.
+        if (!Load(*s)) Runtime::Get().GetSystem<PlayerPrefsSystem>();
     }
     return *s;
 }
 
 void Commit(Store& s) {
+    if (!s.loaded && !Load(s)) return;
     if (s.pending.empty() && !s.deleteAll) return;
-    auto result = s.db->Commit(s.pending, s.deleteAll);
+    auto result = s.db.Commit(s.pending, s.deleteAll);
     if (result == PrefsDatabase::CommitResult::Damaged) {
-        // The file went bad under us: start a new one with everything we hold.
-        s.db->Replace("write failed");
+        // The file went bad under us and was replaced: write everything we hold.
         std::map<std::string, std::optional<PrefValue>> all;
         for (auto& [k, v] : s.values) all.emplace(k, v);
-        result = s.db->Commit(all, true);
+        result = s.db.Commit(all, true);
     }
-    if (result == PrefsDatabase::CommitResult::Ok || !s.db->usable()) {
-        // Without a usable file there is nothing to retry into.
+    if (result == PrefsDatabase::CommitResult::Ok || !s.db.writable()) {
+        // Without a writable file there is nothing to retry into.
         s.pending.clear();
         s.deleteAll = false;
     }
@@ -96,7 +110,8 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& s = Get();
-    if (!s.values.erase(key) && !s.pending.count(key)) return;
+    // Before the file is read, the key may still be in it.
+    if (!s.values.erase(key) && !s.pending.count(key) && s.loaded) return;
     s.pending[key] = std::nullopt;
     Runtime::Get().GetSystem<PlayerPrefsSystem>();
 }
@@ -114,13 +129,16 @@ void PlayerPrefs::Save() {
 }
 
 std::filesystem::path PlayerPrefs::FilePath() {
-    return Get().db->file();
+    return Get().db.file();
 }
 
 void PlayerPrefs::Close() {
     auto& s = Instance();
     if (!s) return;
     Commit(*s);
+    if (!s->pending.empty() || s->deleteAll)
+        Log::Errorf("{} changes to the stored preferences {} could not be saved before closing",
+                    s->pending.size() + (s->deleteAll ? 1 : 0), s->db.file().string());
     s.reset();
 }
 

@@ -4,6 +4,10 @@
 // memory; writes are committed together at the end of the frame they were
 // made in (or at once by Save), so every write is on disk by the next frame.
 // A value of another type under a key reads as the default.
+// Only a damaged file is replaced, and it is kept aside. While another program
+// holds the file locked, reads and writes go on in memory and the file is read and
+// written once it is free; a file that cannot be written is read and kept,
+// and the log says once that settings will not be saved.
 
 #include <filesystem>
 #include <string>

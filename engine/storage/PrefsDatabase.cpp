@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -11,10 +14,28 @@ namespace {
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-bool IsDamage(int rc) {
-    rc &= 0xff;
-    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_CANTOPEN || rc == SQLITE_PERM ||
-           rc == SQLITE_READONLY || rc == SQLITE_IOERR || rc == SQLITE_AUTH;
+// The first read waits longer for a lock to clear: the player's values are at
+// stake. Later tries run at the end of a frame.
+constexpr int kFirstWaitMs = 1000;
+constexpr int kRetryWaitMs = 100;
+constexpr int kMaxBackups = 1000;
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+enum class Fault { None, Busy, Damage, Other };
+
+Fault Classify(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+            return Fault::None;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Fault::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return Fault::Damage;
+        default:
+            return Fault::Other;
+    }
 }
 
 // One prepared statement, finalized on scope exit.
@@ -25,76 +46,104 @@ struct Statement {
     ~Statement() { sqlite3_finalize(s); }
 };
 
-std::string Exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-    if (rc == SQLITE_OK) return {};
-    std::string msg = err ? err : sqlite3_errstr(rc);
-    sqlite3_free(err);
-    return msg.empty() ? "error " + std::to_string(rc) : msg;
+bool Taken(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+// A journal that a reader would have to replay.
+bool HasJournal(const std::filesystem::path& file) {
+    for (const char* side : {"-wal", "-journal"}) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(file.string() + side, ec);
+        if (!ec && size > 0) return true;
+    }
+    return false;
+}
+
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c))
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    return uri + "?immutable=1";
 }
 
 }  // namespace
-
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file,
-                                                   std::map<std::string, PrefValue>& values) {
-    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(file));
-    values.clear();
-    std::string why = db->TryOpen();
-    if (why.empty()) why = db->ReadAll(values);
-    if (!why.empty()) {
-        values.clear();
-        db->Replace(why);
-    }
-    return db;
-}
 
 PrefsDatabase::~PrefsDatabase() {
     Close();
 }
 
 void PrefsDatabase::Close() {
-    if (db_) sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
-std::string PrefsDatabase::TryOpen() {
+PrefsDatabase::Outcome PrefsDatabase::Failure(int rc) const {
+    return {rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)};
+}
+
+PrefsDatabase::Outcome PrefsDatabase::Connect(Access access, int waitMs) {
     Close();
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file_.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        sqlite3_close(db);
-        return msg;
+    std::string name = file_.string();
+    int flags = SQLITE_OPEN_READONLY;
+    if (access == Access::ReadWrite) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (access == Access::Immutable) {
+        name = ImmutableUri(file_);
+        flags |= SQLITE_OPEN_URI;
     }
-    db_ = db;
-    sqlite3_busy_timeout(db_, 2000);
-    for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=FULL;",
-                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                            "kind INTEGER NOT NULL, value);"}) {
-        if (std::string err = Exec(db_, sql); !err.empty()) {
-            Close();
-            return err;
+    const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    auto fail = [&](int code) {
+        Outcome out = Failure(code);
+        Close();
+        return out;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_busy_timeout(db_, waitMs);
+    if (access == Access::ReadWrite) {
+        for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=FULL;",
+                                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                                "kind INTEGER NOT NULL, value);"}) {
+            if (const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); code != SQLITE_OK)
+                return fail(code);
         }
     }
     Statement check(db_, "PRAGMA quick_check;");
-    if (check.rc != SQLITE_OK) {
-        std::string msg = sqlite3_errmsg(db_);
-        Close();
-        return msg;
-    }
-    if (sqlite3_step(check.s) != SQLITE_ROW) return sqlite3_errmsg(db_);
+    if (check.rc != SQLITE_OK) return fail(check.rc);
+    if (const int code = sqlite3_step(check.s); code != SQLITE_ROW) return fail(code);
     const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
-    if (!first || std::string(first) != "ok")
-        return std::string("integrity check: ") + (first ? first : "no answer");
+    if (!first || std::string(first) != "ok") {
+        Close();
+        return {SQLITE_CORRUPT, std::string("integrity check: ") + (first ? first : "no answer")};
+    }
     return {};
 }
 
-std::string PrefsDatabase::ReadAll(std::map<std::string, PrefValue>& values) {
+PrefsDatabase::Outcome PrefsDatabase::ConnectReadOnly(int waitMs) {
+    Outcome out = Connect(Access::ReadOnly, waitMs);
+    if (out.ok() || Classify(out.rc) != Fault::Other || HasJournal(file_)) return out;
+    // Without a journal to replay, the file alone holds every value.
+    Outcome frozen = Connect(Access::Immutable, waitMs);
+    return frozen.ok() ? frozen : out;
+}
+
+PrefsDatabase::Outcome PrefsDatabase::ReadAll(PrefValues& values) {
+    Statement has(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';");
+    if (has.rc != SQLITE_OK) return Failure(has.rc);
+    int rc = sqlite3_step(has.s);
+    if (rc == SQLITE_DONE) return {};  // a file without the table holds no values
+    if (rc != SQLITE_ROW) return Failure(rc);
     Statement q(db_, "SELECT key, kind, value FROM prefs;");
-    if (q.rc != SQLITE_OK) return sqlite3_errmsg(db_);
-    int rc;
+    if (q.rc != SQLITE_OK) {
+        // A table that is not ours is as unreadable as a damaged one.
+        Outcome out = Failure(q.rc);
+        if (Classify(q.rc) == Fault::Other) out.rc = SQLITE_CORRUPT;
+        return out;
+    }
     while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
         if (!k) continue;
@@ -112,48 +161,121 @@ std::string PrefsDatabase::ReadAll(std::map<std::string, PrefValue>& values) {
             Log::Warningf("stored preference \"{}\" has an unreadable value; ignored", key);
         }
     }
-    if (rc != SQLITE_DONE) return sqlite3_errmsg(db_);
+    if (rc != SQLITE_DONE) return Failure(rc);
     return {};
 }
 
-void PrefsDatabase::MoveAside() {
-    std::error_code ec;
+std::optional<PrefValues> PrefsDatabase::Load() {
+    const int waitMs = triedBefore_ ? kRetryWaitMs : kFirstWaitMs;
+    triedBefore_ = true;
+    PrefValues values;
+    Outcome out = Connect(Access::ReadWrite, waitMs);
+    if (out.ok()) out = ReadAll(values);
+    std::string cannotWrite;
+    if (Classify(out.rc) == Fault::Other) {
+        // Neither locked nor damaged: the file or its folder cannot be written.
+        cannotWrite = out.why;
+        values.clear();
+        out = ConnectReadOnly(waitMs);
+        if (out.ok()) out = ReadAll(values);
+    }
+    switch (Classify(out.rc)) {
+        case Fault::None:
+            if (cannotWrite.empty()) {
+                sqlite3_busy_timeout(db_, kRetryWaitMs);
+            } else {
+                Close();
+                Log::Warningf("stored preferences {} cannot be written ({}); settings will not be saved",
+                              file_.string(), cannotWrite);
+            }
+            Cleared(fmt::format("read the stored preferences {} now that no other program holds them",
+                                file_.string()));
+            return values;
+        case Fault::Busy:
+            Close();
+            Trouble(LogType::Warning,
+                    fmt::format("stored preferences {} are locked by another program ({}); going on with "
+                                "the values in memory and trying again",
+                                file_.string(), out.why));
+            return std::nullopt;
+        case Fault::Damage:
+            Replace(out.why);
+            return PrefValues{};
+        case Fault::Other:
+            break;
+    }
+    Close();
+    Log::Errorf("cannot {} the stored preferences {} ({}); settings will not be saved",
+                Taken(file_.string()) ? "read" : "create", file_.string(), out.why);
+    return PrefValues{};
+}
+
+std::optional<std::filesystem::path> PrefsDatabase::MoveAside(const std::string& reason) {
     const std::string base = file_.string();
-    if (std::filesystem::exists(file_, ec)) {
-        std::filesystem::rename(file_, base + ".corrupt", ec);
-        if (ec) {
-            Log::Errorf("cannot move the stored preferences {} aside: {}; removing it", base, ec.message());
-            std::filesystem::remove(file_, ec);
-        }
+    auto fail = [&](const std::string& why) -> std::optional<std::filesystem::path> {
+        Log::Errorf(
+            "stored preferences {} are damaged or unreadable ({}) and cannot be moved aside ({}); "
+            "settings will not be saved",
+            base, reason, why);
+        return std::nullopt;
+    };
+    std::string backup;
+    for (int n = 1; backup.empty(); ++n) {
+        if (n > kMaxBackups) return fail("no free backup name");
+        const std::string name = base + ".corrupt" + (n > 1 ? "." + std::to_string(n) : "");
+        if (!Taken(name) && std::none_of(std::begin(kSideFiles), std::end(kSideFiles),
+                                         [&](const char* side) { return Taken(name + side); }))
+            backup = name;
     }
-    for (const char* side : {"-wal", "-shm"}) {
-        const std::filesystem::path p = base + side;
-        if (!std::filesystem::exists(p, ec)) continue;
-        std::filesystem::rename(p, base + ".corrupt" + side, ec);
-        if (ec) std::filesystem::remove(p, ec);
+    for (const std::string side : {"", "-wal", "-shm", "-journal"}) {
+        if (!Taken(base + side)) continue;
+        std::error_code ec;
+        std::filesystem::rename(base + side, backup + side, ec);
+        if (ec) return fail(ec.message());
     }
+    return backup;
 }
 
 void PrefsDatabase::Replace(const std::string& reason) {
     Close();
-    Log::Errorf(
-        "stored preferences {} are damaged or unreadable ({}); moved aside to {}.corrupt and started afresh",
-        file_.string(), reason, file_.string());
-    MoveAside();
-    if (std::string why = TryOpen(); !why.empty()) {
-        Close();
-        Log::Errorf("cannot create the stored preferences {} ({}); preferences are kept in memory only",
-                    file_.string(), why);
-    }
+    const auto backup = MoveAside(reason);
+    if (!backup) return;
+    Log::Errorf("stored preferences {} are damaged or unreadable ({}); moved aside to {} and started afresh",
+                file_.string(), reason, backup->string());
+    if (Outcome out = Connect(Access::ReadWrite, kRetryWaitMs); !out.ok())
+        Log::Errorf("cannot create the stored preferences {} ({}); settings will not be saved",
+                    file_.string(), out.why);
+}
+
+void PrefsDatabase::Trouble(LogType type, const std::string& text) {
+    if (troubled_) return;
+    troubled_ = true;
+    Log::Write(type, text);
+}
+
+void PrefsDatabase::Cleared(const std::string& text) {
+    if (!troubled_) return;
+    troubled_ = false;
+    Log::Info(text);
 }
 
 PrefsDatabase::CommitResult PrefsDatabase::Commit(
     const std::map<std::string, std::optional<PrefValue>>& changes, bool deleteAll) {
     if (!db_) return CommitResult::Failed;
     auto fail = [&](int rc) {
-        Log::Errorf("cannot save the stored preferences {}: {}", file_.string(), sqlite3_errmsg(db_));
+        const Outcome out = Failure(rc);
+        // SQLite may have rolled back already; then this finds nothing to undo.
         sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
-        return IsDamage(rc) ? CommitResult::Damaged : CommitResult::Failed;
+        const Fault fault = Classify(rc);
+        if (fault == Fault::Damage) {
+            Replace(out.why);
+            return CommitResult::Damaged;
+        }
+        Trouble(fault == Fault::Busy ? LogType::Warning : LogType::Error,
+                fmt::format("cannot save the stored preferences {} ({}); keeping the changes in memory and "
+                            "trying again",
+                            file_.string(), out.why));
+        return CommitResult::Failed;
     };
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
@@ -184,6 +306,7 @@ PrefsDatabase::CommitResult PrefsDatabase::Commit(
         if ((rc = sqlite3_step(s)) != SQLITE_DONE) return fail(rc);
     }
     if ((rc = sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    Cleared(fmt::format("the stored preferences {} are saved again", file_.string()));
     return CommitResult::Ok;
 }
 

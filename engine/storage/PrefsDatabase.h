@@ -1,11 +1,12 @@
 #pragma once
 // The SQLite file behind PlayerPrefs: one table of typed values, WAL
-// journal, commits in batches. A damaged or unreadable file is moved aside
-// ("<name>.corrupt") and replaced by an empty one.
+// journal, commits in batches. Only damage replaces the file: a damaged file
+// is moved aside to the first free "<name>.corrupt[.N]" and an empty one is
+// started. A file another program holds locked is waited for and tried again
+// later; a file that cannot be written is read and left alone.
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,39 +15,71 @@ struct sqlite3;
 
 namespace engine {
 
+enum class LogType;
+
 using PrefValue = std::variant<int, float, std::string>;
+using PrefValues = std::map<std::string, PrefValue>;
 
 class PrefsDatabase {
 public:
-    // Opens (or creates) the file and reads every value into `values`.
-    // Never fails: a file that cannot be used is logged and replaced, and
-    // when no file works the store is empty and writes are logged as lost.
-    static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file,
-                                               std::map<std::string, PrefValue>& values);
+    explicit PrefsDatabase(std::filesystem::path file) : file_(std::move(file)) {}
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-    enum class CommitResult { Ok, Failed, Damaged };
+    // Opens the file (creating it when missing) and reads every stored value.
+    // Nothing while another connection keeps the file locked past the busy
+    // time-out: call again later. Otherwise the values, empty when the file
+    // was damaged (and replaced) or could not be opened at all.
+    std::optional<PrefValues> Load();
+
+    enum class CommitResult {
+        Ok,
+        Failed,   // nothing written (locked, disk full, ...); try again later
+        Damaged,  // the file was damaged and has been replaced by an empty one
+    };
     // Writes `changes` (nullopt deletes the key) in one transaction, after
-    // deleting every row when `deleteAll`.
+    // deleting every row when `deleteAll`. A failure is logged once until a
+    // commit succeeds again.
     CommitResult Commit(const std::map<std::string, std::optional<PrefValue>>& changes, bool deleteAll);
-    // Moves the damaged file aside and starts an empty one in its place.
-    void Replace(const std::string& reason);
 
     const std::filesystem::path& file() const { return file_; }
-    bool usable() const { return db_ != nullptr; }
+    // False when nothing will be saved: the file is read-only or none could
+    // be opened (said once in the log).
+    bool writable() const { return db_ != nullptr; }
 
 private:
-    explicit PrefsDatabase(std::filesystem::path file) : file_(std::move(file)) {}
-    // Opens and prepares the schema; empty string on success, else the reason.
-    std::string TryOpen();
-    std::string ReadAll(std::map<std::string, PrefValue>& values);
+    // An SQLite result code and its message.
+    struct Outcome {
+        int rc = 0;
+        std::string why;
+        bool ok() const { return rc == 0; }
+    };
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+
+    // Opens the connection, prepares the schema when writable and checks the
+    // file's integrity.
+    Outcome Connect(Access access, int waitMs);
+    // Reading only; a WAL file whose shared-memory file cannot be made is
+    // read as immutable when it has no journal left to replay.
+    Outcome ConnectReadOnly(int waitMs);
+    Outcome ReadAll(PrefValues& values);
+    Outcome Failure(int rc) const;
     void Close();
-    void MoveAside();
+    // Moves the damaged file aside and starts an empty one in its place.
+    void Replace(const std::string& reason);
+    // Moves the file and its side files to a free backup name; returns the
+    // backup, or nothing after logging why it could not.
+    std::optional<std::filesystem::path> MoveAside(const std::string& reason);
+    // Logs `text` unless a trouble is already being reported.
+    void Trouble(LogType type, const std::string& text);
+    // Ends the reported trouble, saying so with `text`.
+    void Cleared(const std::string& text);
 
     std::filesystem::path file_;
     ::sqlite3* db_ = nullptr;
+    bool triedBefore_ = false;  // the first load waits longer than later tries
+    bool troubled_ = false;     // a failure was logged and has not cleared yet
 };
 
 }  // namespace engine

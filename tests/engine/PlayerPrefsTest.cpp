@@ -1,8 +1,15 @@
 // Stored preferences: typed round trip, durability across a crash and a
-// reopen, and a damaged file moved aside.
+// reopen, damaged files moved aside, and files that are healthy but locked,
+// read-only or on a full disk, which must keep every value.
+
+#include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +22,120 @@ using namespace engine;
 
 namespace {
 
+void Exec(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << sql << ": " << (err ? err : "");
+    sqlite3_free(err);
+}
+
+// A second program's connection to the file.
+struct OtherConnection {
+    sqlite3* db = nullptr;
+    explicit OtherConnection(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    }
+    ~OtherConnection() { sqlite3_close(db); }
+};
+
+// Hands out the connection opened last in this process (SQLite runs every
+// automatic extension on each new connection).
+class ConnectionSpy {
+public:
+    ConnectionSpy() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Seen)); }
+    ~ConnectionSpy() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Seen));
+        last = nullptr;
+    }
+    static inline sqlite3* last = nullptr;
+
+private:
+    static int Seen(sqlite3* db, char**, const sqlite3_api_routines*) {
+        last = db;
+        return SQLITE_OK;
+    }
+};
+
+std::string ReadBytes(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << bytes;
+}
+
 class PlayerPrefsTest : public test_support::EngineTest {
 protected:
     std::filesystem::path File() { return Paths::UserDataDir() / "PlayerPrefs.sqlite"; }
     // Drops the in-memory store, as a new process would start.
     void Reopen() { PlayerPrefs::Close(); }
+
+    // The contents of every file moved aside so far.
+    std::set<std::string> Backups() {
+        std::set<std::string> found;
+        for (const auto& e : std::filesystem::directory_iterator(Paths::UserDataDir())) {
+            const std::string name = e.path().filename().string();
+            if (e.is_regular_file() && name.rfind("PlayerPrefs.sqlite.corrupt", 0) == 0 &&
+                name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos)
+                found.insert(ReadBytes(e.path()));
+        }
+        return found;
+    }
+
+    // A damaged file: read, logged once as damaged, kept aside byte for byte,
+    // and replaced by a file that works.
+    void ExpectMovedAsideAndReplaced(const std::string& damaged) {
+        EXPECT_EQ(PlayerPrefs::GetInt("CorvaneMusic", 1), 1);
+        EXPECT_EQ(log().Count("damaged or unreadable"), 1);
+        EXPECT_EQ(Backups().count(damaged), 1u) << "the damaged file is kept";
+        PlayerPrefs::SetInt("CorvaneMusic", 0);
+        Frames(1);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("CorvaneMusic", 1), 0) << "the replacement file works";
+        Reopen();
+        log().Clear();
+    }
+
+    // Writes a few pages of values and closes the file.
+    std::string HealthyFile() {
+        for (int i = 0; i < 300; ++i)
+            PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+        Reopen();
+        return ReadBytes(File());
+    }
+
+    // Runs `body` in a child process that cannot write the user data folder.
+    // Root writes through any mode, so a root child first becomes "nobody".
+    // Returns false when no such child can be made here.
+    bool RunInReadOnlyFolder(const std::function<void()>& body) {
+        constexpr int kNoReadOnlyFolder = 2;
+        constexpr uid_t kNobody = 65534;
+        const std::filesystem::path dir = Paths::UserDataDir();
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0) {
+                bool owned = chown(dir.c_str(), kNobody, kNobody) == 0;
+                for (const auto& e : std::filesystem::directory_iterator(dir))
+                    owned = owned && chown(e.path().c_str(), kNobody, kNobody) == 0;
+                if (!owned || setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                    _exit(kNoReadOnlyFolder);
+            }
+            std::filesystem::permissions(dir, std::filesystem::perms(0555));
+            if (std::ofstream(dir / "probe")) _exit(kNoReadOnlyFolder);
+            body();
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        std::filesystem::permissions(dir, std::filesystem::perms(0755));
+        EXPECT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == kNoReadOnlyFolder) return false;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the read-only run failed (see above)";
+        return true;
+    }
 };
 
 TEST_F(PlayerPrefsTest, TypedValuesRoundTripThroughTheFile) {
@@ -64,19 +180,111 @@ TEST_F(PlayerPrefsTest, AWriteSurvivesACrashAfterItsFrame) {
     EXPECT_EQ(PlayerPrefs::GetString("lang"), "th");
 }
 
-TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndReplaced) {
-    {
-        std::ofstream f(File(), std::ios::binary);
-        f << "this is not a database, just some bytes that happen to be here............";
+TEST_F(PlayerPrefsTest, DamagedFilesAreMovedAsideAndReplaced) {
+    const std::string healthy = HealthyFile();
+    const std::string garbage(healthy.size() / 2, '\xab');
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"random bytes", "this is not a database, just some bytes that happen to be here............"},
+        {"truncated", healthy.substr(0, healthy.size() * 2 / 5)},
+        {"half written", healthy.substr(0, healthy.size() / 2) + garbage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(File(), c.bytes);
+        ExpectMovedAsideAndReplaced(c.bytes);
     }
-    EXPECT_EQ(PlayerPrefs::GetInt("CorvaneMusic", 1), 1);
-    EXPECT_TRUE(log().Contains("damaged or unreadable"));
-    EXPECT_TRUE(std::filesystem::exists(File().string() + ".corrupt"));
+}
 
-    PlayerPrefs::SetInt("CorvaneMusic", 0);
+TEST_F(PlayerPrefsTest, ABackupNameInUseIsNeverOverwritten) {
+    const std::filesystem::path folder = File().string() + ".corrupt";
+    std::filesystem::create_directories(folder);
+    WriteBytes(folder / "keep", "mine");
+    const std::string first = "first damaged file, not a database at all ....................";
+    const std::string second = "second damaged file, not a database either ...................";
+
+    WriteBytes(File(), first);
+    ExpectMovedAsideAndReplaced(first);
+    WriteBytes(File(), second);
+    ExpectMovedAsideAndReplaced(second);
+
+    EXPECT_EQ(Backups(), (std::set<std::string>{first, second}));
+    EXPECT_EQ(ReadBytes(folder / "keep"), "mine") << "the folder of that name is left alone";
+}
+
+TEST_F(PlayerPrefsTest, ALockedFileIsWaitedForAndNeverReplaced) {
+    PlayerPrefs::SetInt("gold", 12345);
+    Reopen();
+    {
+        OtherConnection other(File());
+        // Exclusive locking mode keeps the file locked until the connection closes.
+        Exec(other.db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;");
+        EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), -1) << "nothing can be read yet";
+        PlayerPrefs::SetInt("level", 3);
+        Frames(2);
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+        EXPECT_EQ(log().Count("locked"), 1) << "said once, not every frame";
+    }
+    Frames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 12345) << "read once the other program let go";
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 3) << "a write made meanwhile wins over the file";
+    {
+        OtherConnection other(File());
+        Exec(other.db, "BEGIN IMMEDIATE;");  // another writer holds the write lock
+        PlayerPrefs::SetInt("level", 4);
+        Frames(2);
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+    }
     Frames(1);
     Reopen();
-    EXPECT_EQ(PlayerPrefs::GetInt("CorvaneMusic", 1), 0) << "the replacement file works";
+    EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 12345);
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+    EXPECT_FALSE(log().Contains("damaged"));
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(PlayerPrefsTest, AReadOnlyFolderKeepsTheValuesAndSaysOnceTheyAreNotSaved) {
+    PlayerPrefs::SetInt("gold", 12345);
+    Reopen();
+    const bool ran = RunInReadOnlyFolder([&] {
+        EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 12345);
+        PlayerPrefs::SetInt("gold", 1);
+        Frames(3);
+        PlayerPrefs::Save();
+        EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 1) << "the value lives on in memory";
+        EXPECT_EQ(log().Count("will not be saved"), 1);
+        EXPECT_FALSE(log().Contains("damaged"));
+    });
+    if (!ran) GTEST_SKIP() << "cannot make a folder this process is unable to write";
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 12345) << "the file is untouched";
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(PlayerPrefsTest, AFullDiskIsReportedOnceUntilSavingWorksAgain) {
+    ConnectionSpy spy;
+    PlayerPrefs::SetInt("gold", 7);
+    Frames(1);
+    ASSERT_NE(ConnectionSpy::last, nullptr);
+    // The file may not grow by a page: every write that needs one fails as on a full disk.
+    Exec(ConnectionSpy::last, "PRAGMA max_page_count=1;");
+    const std::string journal(64 * 1024, 'j');
+    PlayerPrefs::SetString("journal", journal);
+    Frames(4);
+    PlayerPrefs::Save();
+    EXPECT_EQ(log().Count("full"), 1) << "said once, not every frame";
+    EXPECT_EQ(PlayerPrefs::GetString("journal"), journal);
+
+    Exec(ConnectionSpy::last, "PRAGMA max_page_count=1000000;");
+    Frames(2);
+    EXPECT_EQ(log().Count("saved again"), 1);
+    EXPECT_EQ(log().Count("full"), 1);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("journal"), journal);
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 7);
+    EXPECT_FALSE(log().Contains("damaged"));
 }
 
 }  // namespace
