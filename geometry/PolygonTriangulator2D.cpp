@@ -152,12 +152,18 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::PerformTriangulation(Polygo
     for (const Polygon2DPtr& hole : *polygon.holes)
         Polygon2DList::RemoveClosePoints(*hole->points, kClosePrecision);
 
-    TriangulationInput input;
+    // Kept between calls, so that its lists keep their room.
+    static TriangulationInput input;
+    input.vertices.clear();
+    input.uv.clear();
     AddRing(*polygon.points, UVScale, UVOffset, input.vertices, input.uv);
-    for (const Polygon2DPtr& hole : *polygon.holes) {
-        input.holes.emplace_back();
-        input.holesUV.emplace_back();
-        AddRing(*hole->points, UVScale, UVOffset, input.holes.back(), input.holesUV.back());
+    const std::size_t holes = polygon.holes->size();
+    input.holes.resize(holes);
+    input.holesUV.resize(holes);
+    for (std::size_t h = 0; h < holes; ++h) {
+        input.holes[h].clear();
+        input.holesUV[h].clear();
+        AddRing(*(*polygon.holes)[h]->points, UVScale, UVOffset, input.holes[h], input.holesUV[h]);
     }
     return DelaunayMeshBuilder::CreateMesh(input);
 }

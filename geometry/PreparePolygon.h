@@ -4,7 +4,9 @@
 // 0.001 x multiplier (inward on a clockwise outline for 1, outward on a
 // clockwise hole for -1) and each corner is the crossing of its two moved
 // edges. A corner whose moved edges do not cross (collinear neighbours, or
-// a corner too sharp) is dropped.
+// a corner too sharp) is dropped. The edges of a corner run to the nearest
+// ring points farther from it than the shift, so that repeated points and
+// edges shorter than the shift do not drop their corners.
 
 #include "geometry/Polygon2D.h"
 

@@ -2,7 +2,8 @@
 // colliders, dynamic bodies), made inside a frame as the game makes it:
 // BM_CutPipeline makes the piece objects, BM_CutAlgorithmOnly stops at the
 // piece polygons. Only LinearSliceAll is timed; every iteration cuts a fresh
-// scene, built and started in a frame of its own.
+// scene, built and started in a frame of its own. After both ran, the
+// pipeline's time over the algorithm's is printed (the goal: at most 5).
 //
 // `--count-once` runs no benchmark: it cuts one fresh scene of each kind with
 // callgrind's instrumentation on around the call alone, one dump each:
@@ -201,6 +202,29 @@ int CountOnce() {
     return faults == 0 ? 0 : 1;
 }
 
+// The console report, then the pipeline's time over the algorithm's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.benchmark_name();
+            if (name.rfind("BM_CutPipeline", 0) == 0) pipeline_ = run.GetAdjustedRealTime();
+            if (name.rfind("BM_CutAlgorithmOnly", 0) == 0) algorithm_ = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (pipeline_ > 0 && algorithm_ > 0)
+            GetOutputStream() << "BM_CutPipeline / BM_CutAlgorithmOnly = " << pipeline_ / algorithm_ << '\n';
+    }
+
+private:
+    double pipeline_ = 0, algorithm_ = 0;
+};
+
 }  // namespace
 
 BENCHMARK(BM_CutPipeline)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -211,7 +235,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--count-once") == 0) return CountOnce();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

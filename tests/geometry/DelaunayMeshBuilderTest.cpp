@@ -160,3 +160,31 @@ TEST(DelaunayMeshBuilderTest, ClosestUVPrefersTheEarliestVertexOnATie) {
     }
     EXPECT_EQ(TriangulationInput{}.ClosestUV({1, 1}), engine::Vector2(0.0f));
 }
+
+TEST(DelaunayMeshBuilderTest, EveryVertexTakesTheCoordinateClosestUVAnswers) {
+    // Each input vertex has a coordinate of its own, so a vertex given the
+    // coordinate of the wrong input point shows.
+    struct Case {
+        const char* name;
+        TriangulationInput input;
+    };
+    TriangulationInput shortUV = Input({{0, 0}, {0, 2}, {2, 2}, {2, 0}}, {{{0.5f, 0.5f}, {0.5f, 1}, {1, 1}}});
+    shortUV.uv.resize(2);  // the last two outline vertices take part without one
+    const std::vector<Case> cases = {
+        // Hole vertex 0 repeats outline vertex 1: the earliest one's coordinate.
+        {"repeated point",
+         Input({{0, 0}, {1, 1}, {2, 0}, {2, 2}, {0, 2}}, {{{1, 1}, {1.5f, 1.5f}, {0.5f, 1.5f}}})},
+        {"short texture list", shortUV},
+        // Coordinates so small that squared distances underflow.
+        {"underflow", Input({{0, 0}, {0, 1e-30f}, {0, 2}, {2, 2}, {2, 0}})},
+    };
+    for (const Case& c : cases) {
+        const auto mesh = DelaunayMeshBuilder::CreateMesh(c.input);
+        ASSERT_TRUE(mesh) << c.name;
+        ASSERT_EQ(mesh->uv.size(), mesh->vertices.size()) << c.name;
+        for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+            const engine::Vector2 at(mesh->vertices[i].x, mesh->vertices[i].y);
+            EXPECT_EQ(mesh->uv[i], c.input.ClosestUV(at)) << c.name << ", vertex " << i;
+        }
+    }
+}

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
 #include "geometry/Dezera2RStaticFlag.h"
+#include "geometry/Math2D.h"
 #include "geometry/Polygon2D.h"
 #include "geometry/PolygonTriangulator2D.h"
 #include "geometry/PreparePolygon.h"
@@ -251,5 +253,89 @@ TEST(PreparePolygonTest, EdgesMoveByAHairAndCollinearCornersGo) {
         for (const auto& p : moved)
             EXPECT_TRUE(std::none_of(polygon->points->begin(), polygon->points->end(),
                                      [&](const auto& q) { return q == p; }));
+    }
+}
+
+TEST_F(PolygonTriangulator2DTest, EdgesShorterThanTheShiftKeepTheirCorners) {
+    // Repeated points and edges shorter than 0.001: both corners take the
+    // nearest distinct ring points as neighbours, so no material is lost
+    // beyond the band along the outline.
+    struct Case {
+        const char* name;
+        Ring outline;
+    };
+    const std::vector<Case> cases = {
+        {"chamfer of 1e-5", {{0, 0}, {0, 1}, {1, 1}, {1, 1e-5}, {0.99999, 0}}},
+        {"repeated point", {{0, 0}, {0, 10}, {10, 10}, {10, 10}, {10, 0}}},
+    };
+    for (const Case& c : cases) {
+        auto polygon = MakePolygon(c.outline);
+        const double area = polygon->GetArea();
+        double perimeter = 0;
+        for (std::size_t i = 0; i < c.outline.size(); ++i) {
+            const auto& [ax, ay] = c.outline[i];
+            const auto& [bx, by] = c.outline[(i + 1) % c.outline.size()];
+            perimeter += std::hypot(bx - ax, by - ay);
+        }
+        const auto mesh =
+            PolygonTriangulator2D::Triangulate2D(*polygon, {1, 1}, {0, 0}, Triangulation::Advanced);
+        ASSERT_TRUE(mesh) << c.name;
+        EXPECT_EQ(CheckClockwise(*mesh), "") << c.name;
+        EXPECT_LE(MeshArea(*mesh), area) << c.name;
+        // The band's area, with a hundredth of it for the float mesh.
+        EXPECT_GE(MeshArea(*mesh), area - 0.00101 * perimeter) << c.name;
+    }
+}
+
+namespace {
+
+// Preparation with the ring's own neighbours, step by step as pushes of
+// copies: what every ring without points closer than the shift gets.
+geometry::PointList PreparedWithRingNeighbours(const Polygon2D& polygon, float multiplier) {
+    const geometry::PointList& ring = *polygon.points;
+    const std::size_t n = ring.size();
+    const double shift = static_cast<double>(0.001f * multiplier);
+    const double quarter = static_cast<double>(1.5707963705062866f);
+    const auto moved = [&](const geometry::Vector2D& from, const geometry::Vector2D& corner, double direction,
+                           double side) {
+        auto start = from.Copy();
+        start->Push(side, shift);
+        auto end = corner.Copy();
+        end->Push(side, shift);
+        end->Push(direction, 100);
+        return geometry::Pair2D(start, end);
+    };
+    geometry::PointList out;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = *ring[(i + n - 1) % n];
+        const auto& b = *ring[i];
+        const auto& c = *ring[(i + 1) % n];
+        const double toB = geometry::Vector2D::Atan2(b, a);
+        const double fromC = geometry::Vector2D::Atan2(b, c);
+        if (auto p = geometry::Math2D::GetPointLineIntersectLine(moved(a, b, toB, toB - quarter),
+                                                                 moved(c, b, fromC, fromC + quarter)))
+            out.push_back(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(PreparePolygonTest, RingsWithoutShortEdgesKeepTheirPreparedPointsExactly) {
+    std::mt19937 rng(105);
+    std::vector<std::pair<Ring, float>> rings = {
+        {kSquare, 1}, {kSquare, -1}, {{{0, 0}, {10, 0}, {10, 0.001}}, 1}};
+    for (int i = 0; i < 20; ++i)
+        rings.emplace_back(test_support::NoisyCircle(8 + i * 3, 1 + i, 0.3, i, -i, rng),
+                           i % 2 ? 1.0f : -1.0f);
+    for (const auto& [ring, multiplier] : rings) {
+        auto polygon = MakePolygon(ring);
+        const geometry::PointList moved = PreparePolygon::Get(*polygon, multiplier);
+        const geometry::PointList expected = PreparedWithRingNeighbours(*polygon, multiplier);
+        ASSERT_EQ(moved.size(), expected.size()) << ring.size() << " points";
+        for (std::size_t k = 0; k < moved.size(); ++k) {
+            EXPECT_EQ(moved[k]->x, expected[k]->x) << ring.size() << " points, corner " << k;
+            EXPECT_EQ(moved[k]->y, expected[k]->y) << ring.size() << " points, corner " << k;
+        }
     }
 }
