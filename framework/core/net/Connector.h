@@ -38,13 +38,17 @@ public:
     void Step();
     // Queues one complete frame; frames go out whole and in order.
     void SendToServer(Bytes frame);
+    // Drops a live connection (connecting or connected) with the reason's
+    // warning; does nothing otherwise. Safe from a receive handler.
+    void Drop(eNetError reason);
 
     // Raised from Step, on the owner's thread.
     ConnectorEvent<Connector&> OnConnected;
     ConnectorEvent<Connector&> OnConnectFailed;
     ConnectorEvent<Connector&> OnDisconnected;
     // Raised on the I/O thread; the frame's buffer is valid only during the
-    // call, and frames arrive one at a time in order.
+    // call, and frames arrive one at a time in order. Once CloseConnect
+    // returns, no call starts and none is still running.
     ConnectorEvent<Connector&, const NetEventArg_Received&> OnReceived;
 
     const std::string& Address() const { return address_; }

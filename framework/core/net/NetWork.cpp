@@ -5,7 +5,16 @@
 namespace Corvane {
 
 NetWork::~NetWork() {
+    if (!m_Connector) return;
+    // Too late for a subclass, whose parts are gone; the stop at least ends
+    // the I/O before the base's own parts go.
+    QvDebug::LogError("NetWork destroyed while running; stop it before destroying it");
     StopNetWork();
+}
+
+void NetWorkDeleter::operator()(NetWork* net) const {
+    net->StopNetWork();
+    delete net;
 }
 
 void NetWork::StartNetWork(const std::string& address, std::int32_t port) {
@@ -13,6 +22,7 @@ void NetWork::StartNetWork(const std::string& address, std::int32_t port) {
     m_nPort = port;
     if (!m_Protocol) {
         auto protocol = std::make_shared<Protocol>();
+        protocol->SetMaxQueuedBytes(maxQueuedBytes_);
         {
             std::lock_guard lock(protocolLock_);
             m_Protocol = protocol;
@@ -75,6 +85,16 @@ void NetWork::SendData(Bytes frame) {
 std::size_t NetWork::QueuedMessages() const {
     auto protocol = CurrentProtocol();
     return protocol ? protocol->QueuedCount() : 0;
+}
+
+std::size_t NetWork::QueuedBytes() const {
+    auto protocol = CurrentProtocol();
+    return protocol ? protocol->QueuedBytes() : 0;
+}
+
+void NetWork::SetMaxQueuedBytes(std::size_t bytes) {
+    maxQueuedBytes_ = bytes;
+    if (auto protocol = CurrentProtocol()) protocol->SetMaxQueuedBytes(bytes);
 }
 
 void NetWork::OnConnected(Connector&) {
