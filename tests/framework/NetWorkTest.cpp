@@ -13,7 +13,8 @@
 namespace Corvane::test {
 namespace {
 
-// A connection with handlers for codes 7 and 8 that record the bodies.
+// A connection with handlers for codes 7 and 8 that record the bodies, and
+// for 9 that stops the connection.
 class RecordingNetWork : public NetWork {
 public:
     std::vector<Bytes> received;
@@ -23,6 +24,7 @@ protected:
     void InitialProtocol() override {
         RegisterMsg(7, "Seven", [this](const Bytes& body) { received.push_back(body); });
         RegisterMsg(8, "Eight", [this](const Bytes& body) { received.push_back(body); });
+        RegisterMsg(9, "Stop", [this](const Bytes&) { StopNetWork(); });
     }
     void OnDisconnected(Connector& c) override {
         ++disconnects;
@@ -181,6 +183,40 @@ TEST_F(NetWorkTest, DestroyingARunningConnectionIsAnError) {
     EXPECT_TRUE(
         HasLog(engine::LogType::Error, "NetWork destroyed while running; stop it before destroying it"));
     EXPECT_TRUE(peer.ReadExactly(1).empty());  // the connection was closed
+}
+
+// Stops itself when the connection attempt fails.
+class GivingUpNetWork : public NetWork {
+protected:
+    void OnConnectFailed(Connector& c) override {
+        NetWork::OnConnectFailed(c);
+        StopNetWork();  // from inside the connector's Step
+    }
+};
+
+TEST_F(NetWorkTest, StopFromAConnectionReport) {
+    RefusingPort refusing;
+    auto net = MakeNetWork<GivingUpNetWork>();
+    net->StartNetWork("127.0.0.1", refusing.Port());
+    ASSERT_TRUE(StepUntil([&] { net->Step(); }, [&] { return HasLog(engine::LogType::Info, "连接失败"); }));
+    net->Step();
+    EXPECT_FALSE(net->IsWorking());
+}
+
+TEST_F(NetWorkTest, StopFromAMessageHandlerRunsNoFurtherMessage) {
+    auto net = MakeNetWork<RecordingNetWork>();
+    Connect(*net);
+    Bytes frames = Frame(9, {});
+    for (std::uint8_t i = 0; i < 3; ++i) {
+        const Bytes f = Frame(7, {i});
+        frames.insert(frames.end(), f.begin(), f.end());
+    }
+    ASSERT_TRUE(peer.Write(frames));
+    ASSERT_TRUE(StepUntil([] {}, [&] { return net->QueuedMessages() == 4; }));
+    net->Step();
+    EXPECT_TRUE(net->received.empty());
+    EXPECT_FALSE(net->IsWorking());
+    EXPECT_EQ(net->QueuedMessages(), 0u);
 }
 
 // The frame loop pauses while a peer floods: the queue keeps to its bound

@@ -24,6 +24,7 @@ public:
     // std::invalid_argument when the address is not a numeric IPv4 or IPv6
     // address.
     Connector(const std::string& address, std::int32_t port);
+    // On the owner's thread, outside the connector's own calls.
     ~Connector();
     Connector(const Connector&) = delete;
     Connector& operator=(const Connector&) = delete;

@@ -29,6 +29,8 @@ public:
     NetWork& operator=(const NetWork&) = delete;
 
     void StartNetWork(const std::string& address, std::int32_t port);
+    // On the owner's thread, also from a handler that Step runs; once it
+    // returns, no handler of this connection is called.
     void StopNetWork();
     void Step();
     bool IsWorking() const;
@@ -58,7 +60,7 @@ private:
     void SendData(Bytes frame);
     std::shared_ptr<Protocol> CurrentProtocol() const;
 
-    std::unique_ptr<Connector> m_Connector;
+    std::shared_ptr<Connector> m_Connector;
     std::shared_ptr<Protocol> m_Protocol;
     mutable std::mutex protocolLock_;  // m_Protocol is read from the I/O thread
     std::string m_sIP;

@@ -60,6 +60,13 @@ void Protocol::ProcessMsg() {
     }
 }
 
+void Protocol::ClearMsgs() {
+    std::deque<ProtocolMsg> dropped;
+    std::lock_guard lock(queueLock_);
+    dropped.swap(ProtocolMsgs);
+    queuedBytes_ = 0;
+}
+
 std::size_t Protocol::QueuedCount() const {
     std::lock_guard lock(queueLock_);
     return ProtocolMsgs.size();

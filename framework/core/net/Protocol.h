@@ -51,6 +51,8 @@ public:
     void ReceiveProtocol(Connector& sender, const NetEventArg_Received& e);
     // On the owner's thread: runs up to five queued messages, oldest first.
     void ProcessMsg();
+    // Drops every queued message.
+    void ClearMsgs();
     std::size_t QueuedCount() const;
     // Body bytes plus kMessageOverhead per message.
     std::size_t QueuedBytes() const;
