@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "FrameworkTest.h"
 #include "TcpTestPeer.h"
@@ -11,7 +13,8 @@
 namespace Corvane::test {
 namespace {
 
-// A connection with handlers for codes 7 and 8 that record the bodies.
+// A connection with handlers for codes 7 and 8 that record the bodies, and
+// for 9 that stops the connection.
 class RecordingNetWork : public NetWork {
 public:
     std::vector<Bytes> received;
@@ -21,11 +24,33 @@ protected:
     void InitialProtocol() override {
         RegisterMsg(7, "Seven", [this](const Bytes& body) { received.push_back(body); });
         RegisterMsg(8, "Eight", [this](const Bytes& body) { received.push_back(body); });
+        RegisterMsg(9, "Stop", [this](const Bytes&) { StopNetWork(); });
     }
     void OnDisconnected(Connector& c) override {
         ++disconnects;
         NetWork::OnDisconnected(c);
     }
+};
+
+// Takes a moment to tear down, after the parts declared below it are gone.
+struct SlowTeardown {
+    ~SlowTeardown() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+};
+
+// Keeps the size of every received frame in a part of its own.
+class SizeRecordingNetWork : public NetWork {
+public:
+    std::atomic<int> frames{0};
+
+protected:
+    void ReceiveProtocol(Connector&, const NetEventArg_Received& e) override {
+        sizes.push_back(e.BufferSize());
+        ++frames;
+    }
+
+private:
+    SlowTeardown slow;
+    std::vector<std::int32_t> sizes;  // destroyed before slow
 };
 
 Bytes Frame(std::uint16_t code, const Bytes& body) {
@@ -39,11 +64,12 @@ Bytes Header(std::uint32_t length, std::uint16_t code) {
 
 class NetWorkTest : public FrameworkTest {
 protected:
-    void Connect(NetWork& net) {
-        net.StartNetWork("127.0.0.1", peer.Port());
-        ASSERT_TRUE(peer.WaitAccepted());
+    void Connect(NetWork& net, TcpTestPeer& to) {
+        net.StartNetWork("127.0.0.1", to.Port());
+        ASSERT_TRUE(to.WaitAccepted());
         ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return net.IsWorking(); }));
     }
+    void Connect(NetWork& net) { Connect(net, peer); }
     void Flush() { engine::Log::FlushPending(); }
 
     TcpTestPeer peer;
@@ -62,84 +88,184 @@ TEST_F(NetWorkTest, SendRpcPutsTheEmptyFrameOnTheWire) {
 }
 
 TEST_F(NetWorkTest, FrameFedByteByByteArrivesOnce) {
-    RecordingNetWork net;
-    Connect(net);
+    auto net = MakeNetWork<RecordingNetWork>();
+    Connect(*net);
     const Bytes empty = Frame(8, {});
     Bytes bytes = Frame(7, {'a', 'b', 'c'});
     bytes.insert(bytes.end(), empty.begin(), empty.end());
-    peer.WriteByteByByte(bytes);
-    ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return net.received.size() >= 2; }));
-    for (int i = 0; i < 5; ++i) net.Step();
-    EXPECT_EQ(net.received, (std::vector<Bytes>{{'a', 'b', 'c'}, {}}));
+    ASSERT_TRUE(peer.WriteByteByByte(bytes));
+    ASSERT_TRUE(StepUntil([&] { net->Step(); }, [&] { return net->received.size() >= 2; }));
+    for (int i = 0; i < 5; ++i) net->Step();
+    EXPECT_EQ(net->received, (std::vector<Bytes>{{'a', 'b', 'c'}, {}}));
 }
 
 TEST_F(NetWorkTest, LengthBoundOfTheReceiveBuffer) {
-    RecordingNetWork net;
-    Connect(net);
+    auto net = MakeNetWork<RecordingNetWork>();
+    Connect(*net);
     Bytes big = Header(8388604, 7);
     big.resize(big.size() + 8388604, 0x5A);
-    peer.Write(big);
-    ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return !net.received.empty(); }));
-    EXPECT_EQ(net.received[0].size(), 8388604u);
-    EXPECT_TRUE(net.IsWorking());
+    ASSERT_TRUE(peer.Write(big));
+    ASSERT_TRUE(StepUntil([&] { net->Step(); }, [&] { return !net->received.empty(); }));
+    EXPECT_EQ(net->received[0].size(), 8388604u);
+    EXPECT_TRUE(net->IsWorking());
 
-    peer.Write(Header(8388605, 7));
-    ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return net.disconnects > 0; }));
+    ASSERT_TRUE(peer.Write(Header(8388605, 7)));
+    ASSERT_TRUE(StepUntil([&] { net->Step(); }, [&] { return net->disconnects > 0; }));
     Flush();
     EXPECT_EQ(
         LogCount(engine::LogType::Warning, "读取数据包长度不合法（不大于0或者超出缓冲区长度）, 自动断开连接"),
         1);
     EXPECT_TRUE(HasLog(engine::LogType::Info, "断开链接"));
-    EXPECT_FALSE(net.IsWorking());
+    EXPECT_FALSE(net->IsWorking());
 }
 
 TEST_F(NetWorkTest, AtMostFiveMessagesPerStep) {
-    RecordingNetWork net;
-    Connect(net);
+    auto net = MakeNetWork<RecordingNetWork>();
+    Connect(*net);
     Bytes seven;
     for (std::uint8_t i = 0; i < 7; ++i) {
         const Bytes f = Frame(7, {i});
         seven.insert(seven.end(), f.begin(), f.end());
     }
-    peer.Write(seven);
-    ASSERT_TRUE(StepUntil([] {}, [&] { return net.QueuedMessages() == 7; }));
-    net.Step();
-    EXPECT_EQ(net.received.size(), 5u);
-    net.Step();
-    ASSERT_EQ(net.received.size(), 7u);
-    for (std::uint8_t i = 0; i < 7; ++i) EXPECT_EQ(net.received[i], Bytes{i});
+    ASSERT_TRUE(peer.Write(seven));
+    ASSERT_TRUE(StepUntil([] {}, [&] { return net->QueuedMessages() == 7; }));
+    net->Step();
+    EXPECT_EQ(net->received.size(), 5u);
+    net->Step();
+    ASSERT_EQ(net->received.size(), 7u);
+    for (std::uint8_t i = 0; i < 7; ++i) EXPECT_EQ(net->received[i], Bytes{i});
 }
 
 TEST_F(NetWorkTest, StopWithFramesInFlightRunsNone) {
-    RecordingNetWork net;
-    Connect(net);
+    auto net = MakeNetWork<RecordingNetWork>();
+    Connect(*net);
     Bytes many;
     for (int i = 0; i < 2000; ++i) {
         const Bytes f = Frame(7, Bytes(100, 1));
         many.insert(many.end(), f.begin(), f.end());
     }
-    std::thread writer([&] {
-        asio::error_code ignored;
-        try {
-            peer.Write(many);
-        } catch (const std::exception&) {  // the client went away mid-write
-        }
-    });
-    ASSERT_TRUE(StepUntil([] {}, [&] { return net.QueuedMessages() > 0; }));
-    net.StopNetWork();  // while the I/O thread is still receiving
-    for (int i = 0; i < 5; ++i) net.Step();
+    std::jthread writer([&] { peer.Write(many); });  // fails when the client goes away mid-write
+    ASSERT_TRUE(StepUntil([] {}, [&] { return net->QueuedMessages() > 0; }));
+    net->StopNetWork();  // while the I/O thread is still receiving
+    for (int i = 0; i < 5; ++i) net->Step();
     writer.join();
-    EXPECT_TRUE(net.received.empty());
-    EXPECT_EQ(net.disconnects, 0);  // a stop reports no disconnection
+    EXPECT_TRUE(net->received.empty());
+    EXPECT_EQ(net->disconnects, 0);  // a stop reports no disconnection
+}
+
+Bytes EmptyFrames(int n) {
+    Bytes out;
+    for (int i = 0; i < n; ++i) {
+        const Bytes f = Frame(7, {});
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
+}
+
+TEST_F(NetWorkTest, DestroyedSubclassIsStoppedBeforeItsPartsGo) {
+    auto net = MakeNetWork<SizeRecordingNetWork>();
+    Connect(*net);
+    const Bytes flood = EmptyFrames(500000);
+    std::jthread writer([&] { peer.Write(flood); });  // fails once the client is gone
+    ASSERT_TRUE(StepUntil([] {}, [&] { return net->frames > 0; }));
+    net.reset();  // while frames still pour in
+    writer.join();
+    Flush();
+    EXPECT_EQ(log().Count(engine::LogType::Error), 0);
+}
+
+TEST_F(NetWorkTest, DestroyingARunningConnectionIsAnError) {
+    {
+        NetWork plain;
+        Connect(plain);
+    }
+    Flush();
+    EXPECT_TRUE(
+        HasLog(engine::LogType::Error, "NetWork destroyed while running; stop it before destroying it"));
+    EXPECT_TRUE(peer.ReadExactly(1).empty());  // the connection was closed
+}
+
+// Stops itself when the connection attempt fails.
+class GivingUpNetWork : public NetWork {
+protected:
+    void OnConnectFailed(Connector& c) override {
+        NetWork::OnConnectFailed(c);
+        StopNetWork();  // from inside the connector's Step
+    }
+};
+
+TEST_F(NetWorkTest, StopFromAConnectionReport) {
+    RefusingPort refusing;
+    auto net = MakeNetWork<GivingUpNetWork>();
+    net->StartNetWork("127.0.0.1", refusing.Port());
+    ASSERT_TRUE(StepUntil([&] { net->Step(); }, [&] { return HasLog(engine::LogType::Info, "连接失败"); }));
+    net->Step();
+    EXPECT_FALSE(net->IsWorking());
+}
+
+TEST_F(NetWorkTest, StopFromAMessageHandlerRunsNoFurtherMessage) {
+    auto net = MakeNetWork<RecordingNetWork>();
+    Connect(*net);
+    Bytes frames = Frame(9, {});
+    for (std::uint8_t i = 0; i < 3; ++i) {
+        const Bytes f = Frame(7, {i});
+        frames.insert(frames.end(), f.begin(), f.end());
+    }
+    ASSERT_TRUE(peer.Write(frames));
+    ASSERT_TRUE(StepUntil([] {}, [&] { return net->QueuedMessages() == 4; }));
+    net->Step();
+    EXPECT_TRUE(net->received.empty());
+    EXPECT_FALSE(net->IsWorking());
+    EXPECT_EQ(net->QueuedMessages(), 0u);
+}
+
+// The frame loop pauses while a peer floods: the queue keeps to its bound
+// and the peer is dropped.
+TEST_F(NetWorkTest, QueuedMessagesKeepToTheirBound) {
+    struct Flood {
+        const char* name;
+        std::size_t body;
+        int frames;
+        std::size_t bound;
+    };
+    const Flood floods[] = {
+        {"empty frames", 0, 100000, 64 << 10},
+        {"large frames", 300 << 10, 12, 1 << 20},
+    };
+    for (const Flood& f : floods) {
+        SCOPED_TRACE(f.name);
+        TcpTestPeer flooder;
+        auto net = MakeNetWork<RecordingNetWork>();
+        net->SetMaxQueuedBytes(f.bound);
+        Connect(*net, flooder);
+        Bytes bytes;
+        for (int i = 0; i < f.frames; ++i) {
+            const Bytes frame = Frame(7, Bytes(f.body, 1));
+            bytes.insert(bytes.end(), frame.begin(), frame.end());
+        }
+        std::jthread writer([&] { flooder.Write(bytes); });  // fails once the client is gone
+        EXPECT_TRUE(StepUntil([] {},
+                              [&] {
+                                  Flush();
+                                  return HasLog(engine::LogType::Warning,
+                                                "接收消息队列超出上限, 自动断开连接");
+                              }));
+        EXPECT_LE(net->QueuedBytes(), f.bound);
+        EXPECT_GT(net->QueuedBytes() + f.body + Protocol::kMessageOverhead, f.bound);  // full
+        EXPECT_EQ(net->QueuedBytes(), net->QueuedMessages() * (f.body + Protocol::kMessageOverhead));
+        ASSERT_TRUE(StepUntil([&] { net->Step(); }, [&] { return net->disconnects > 0; }));
+        writer.join();
+        log().Clear();
+    }
 }
 
 TEST_F(NetWorkTest, SendsFromSeveralPlacesArriveWholeAndInOrder) {
-    RecordingNetWork net;
-    Connect(net);
+    auto net = MakeNetWork<RecordingNetWork>();
+    Connect(*net);
     std::vector<Bytes> sent;
     for (std::uint8_t i = 0; i < 6; ++i)
         sent.push_back(Bytes(i % 2 ? 1 << 20 : 3, i));  // big and small bodies
-    for (const Bytes& body : sent) net.SendRPC(7, body);
+    for (const Bytes& body : sent) net->SendRPC(7, body);
     for (const Bytes& body : sent) {
         const Bytes head = peer.ReadExactly(6);
         const std::uint32_t length =
@@ -151,27 +277,27 @@ TEST_F(NetWorkTest, SendsFromSeveralPlacesArriveWholeAndInOrder) {
 }
 
 TEST_F(NetWorkTest, UnknownCodeIsWarnedAndTheConnectionStays) {
-    RecordingNetWork net;
-    Connect(net);
-    peer.Write(Frame(99, {1}));
-    peer.Write(Frame(7, {2}));
-    ASSERT_TRUE(StepUntil([&] { net.Step(); }, [&] { return !net.received.empty(); }));
+    auto net = MakeNetWork<RecordingNetWork>();
+    Connect(*net);
+    ASSERT_TRUE(peer.Write(Frame(99, {1})));
+    ASSERT_TRUE(peer.Write(Frame(7, {2})));
+    ASSERT_TRUE(StepUntil([&] { net->Step(); }, [&] { return !net->received.empty(); }));
     Flush();
     EXPECT_TRUE(HasLog(engine::LogType::Warning, "unknown protocol type:99"));
-    EXPECT_TRUE(net.IsWorking());
+    EXPECT_TRUE(net->IsWorking());
 }
 
 TEST_F(NetWorkTest, ServerResetIsADisconnection) {
-    RecordingNetWork net;
-    Connect(net);
+    auto net = MakeNetWork<RecordingNetWork>();
+    Connect(*net);
     peer.Reset();
     ASSERT_TRUE(StepUntil(
         [&] {
-            if (net.IsWorking()) net.SendRPC(7, Bytes(1000, 0));  // writes into the reset connection
-            net.Step();
+            if (net->IsWorking()) net->SendRPC(7, Bytes(1000, 0));  // writes into the reset connection
+            net->Step();
         },
-        [&] { return net.disconnects > 0; }));
-    EXPECT_FALSE(net.IsWorking());
+        [&] { return net->disconnects > 0; }));
+    EXPECT_FALSE(net->IsWorking());
 }
 
 }  // namespace

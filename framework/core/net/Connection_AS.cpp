@@ -1,21 +1,19 @@
 #include "framework/core/net/Connection_AS.h"
 
-#include <memory>
-
 #include "framework/core/tools/QvDebug.h"
 
 namespace Corvane {
 namespace {
 
-std::unique_ptr<Connection_AS>& Slot() {
-    static std::unique_ptr<Connection_AS> instance;
+NetWorkPtr<Connection_AS>& Slot() {
+    static NetWorkPtr<Connection_AS> instance;
     return instance;
 }
 
 }  // namespace
 
 Connection_AS& Connection_AS::Instance() {
-    if (!Slot()) Slot() = std::make_unique<Connection_AS>();
+    if (!Slot()) Slot() = MakeNetWork<Connection_AS>();
     return *Slot();
 }
 

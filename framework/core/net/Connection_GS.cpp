@@ -1,21 +1,19 @@
 #include "framework/core/net/Connection_GS.h"
 
-#include <memory>
-
 #include "framework/core/tools/QvDebug.h"
 
 namespace Corvane {
 namespace {
 
-std::unique_ptr<Connection_GS>& Slot() {
-    static std::unique_ptr<Connection_GS> instance;
+NetWorkPtr<Connection_GS>& Slot() {
+    static NetWorkPtr<Connection_GS> instance;
     return instance;
 }
 
 }  // namespace
 
 Connection_GS& Connection_GS::Instance() {
-    if (!Slot()) Slot() = std::make_unique<Connection_GS>();
+    if (!Slot()) Slot() = MakeNetWork<Connection_GS>();
     return *Slot();
 }
 

@@ -3,6 +3,7 @@
 #include <asio.hpp>
 
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -21,9 +22,20 @@ struct Connector::Impl {
         thread = std::thread([this] { io.run(); });
     }
 
+    // ---- on the owner's thread ---------------------------------------------
+
+    bool OnIoThread() const { return std::this_thread::get_id() == thread.get_id(); }
+    // Returns once no frame is being handed to OnReceived.
+    void WaitForDelivery() { std::lock_guard wait(delivering); }
+
     // ---- on the I/O thread ------------------------------------------------
 
     bool Current(std::uint64_t attempt) const { return AttemptOf(self.state_.load()) == attempt; }
+    // Frames of a dropped connection are neither delivered nor read further.
+    bool Reading(std::uint64_t attempt) const {
+        const std::uint64_t w = self.state_.load();
+        return AttemptOf(w) == attempt && StateOf(w) != eNetState::NS_ConnectDropped;
+    }
 
     void Connect(std::uint64_t attempt) {
         Close();
@@ -81,8 +93,12 @@ struct Connector::Impl {
     }
 
     void BodyDone(std::uint64_t attempt) {
-        self.OnReceived.Raise(self, NetEventArg_Received(receiveBuf.data(), info.nBufferSize));
-        if (Current(attempt)) ReadHead(attempt);
+        {
+            std::lock_guard lock(delivering);
+            self.OnReceived.RaiseWhile([this, attempt] { return Reading(attempt); }, self,
+                                       NetEventArg_Received(receiveBuf.data(), info.nBufferSize));
+        }
+        if (Reading(attempt)) ReadHead(attempt);
     }
 
     void Queue(std::uint64_t attempt, Bytes frame) {
@@ -125,6 +141,7 @@ struct Connector::Impl {
     std::uint8_t head[NetDefine::HEAD_LEN_SIZE] = {};
     std::vector<std::uint8_t> receiveBuf;  // made once, reused for every frame
     std::deque<Bytes> writes;
+    std::mutex delivering;  // held while a frame is handed to OnReceived
 };
 
 Connector::Connector(const std::string& address, std::int32_t port)
@@ -181,6 +198,10 @@ void Connector::CloseConnect() {
     state_.store(Word(AttemptOf(w) + 1, eNetState::NS_None));
     NetTool::Log("Close connection from " + address_ + ":" + std::to_string(port_));
     asio::post(impl_->io, [impl = impl_.get()] { impl->Close(); });
+    // A frame being delivered on the I/O thread ends before the close
+    // returns; later ones see the new attempt. From a receive handler itself
+    // there is nothing to wait for.
+    if (!impl_->OnIoThread()) impl_->WaitForDelivery();
 }
 
 void Connector::Step() {
@@ -232,6 +253,19 @@ void Connector::SendToServer(Bytes frame) {
     asio::post(impl_->io, [impl = impl_.get(), attempt, frame = std::move(frame)]() mutable {
         impl->Queue(attempt, std::move(frame));
     });
+}
+
+void Connector::Drop(eNetError reason) {
+    const std::uint64_t w = state_.load();
+    switch (StateOf(w)) {
+        case eNetState::NS_Connecting:
+        case eNetState::NS_ConnectSuccessed:
+        case eNetState::NS_Working:
+            _NetDrop(reason, AttemptOf(w));
+            break;
+        default:
+            break;
+    }
 }
 
 void Connector::_NetDrop(eNetError reason, std::uint64_t attempt) {

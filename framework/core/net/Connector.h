@@ -24,6 +24,7 @@ public:
     // std::invalid_argument when the address is not a numeric IPv4 or IPv6
     // address.
     Connector(const std::string& address, std::int32_t port);
+    // On the owner's thread, outside the connector's own calls.
     ~Connector();
     Connector(const Connector&) = delete;
     Connector& operator=(const Connector&) = delete;
@@ -38,13 +39,17 @@ public:
     void Step();
     // Queues one complete frame; frames go out whole and in order.
     void SendToServer(Bytes frame);
+    // Drops a live connection (connecting or connected) with the reason's
+    // warning; does nothing otherwise. Safe from a receive handler.
+    void Drop(eNetError reason);
 
     // Raised from Step, on the owner's thread.
     ConnectorEvent<Connector&> OnConnected;
     ConnectorEvent<Connector&> OnConnectFailed;
     ConnectorEvent<Connector&> OnDisconnected;
     // Raised on the I/O thread; the frame's buffer is valid only during the
-    // call, and frames arrive one at a time in order.
+    // call, and frames arrive one at a time in order. Once CloseConnect
+    // returns, no call starts and none is still running.
     ConnectorEvent<Connector&, const NetEventArg_Received&> OnReceived;
 
     const std::string& Address() const { return address_; }

@@ -34,6 +34,8 @@ std::string DropWarning(eNetError reason) {
             return "网络写入异常, 自动断开连接";
         case eNetError::NE_ReadEnd:
             return "网络读取结束, 自动断开连接";
+        case eNetError::NE_ReceiveQueueOverflow:
+            return "接收消息队列超出上限, 自动断开连接";
         case eNetError::NE_None:
             break;
     }

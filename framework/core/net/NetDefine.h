@@ -3,6 +3,7 @@
 // little-endian body length L, a 2-byte little-endian message id, then L
 // body bytes; id plus body stays below BUFFER_LENGTH.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,8 @@ struct NetDefine {
     static constexpr std::int32_t HEAD_LEN_SIZE = 4;
     static constexpr std::int32_t HEAD_OP_SIZE = 2;
     static constexpr std::int32_t BUFFER_LENGTH = 8388607;  // 0x7FFFFF
+    // Default bound on the bytes of received messages waiting for Step.
+    static constexpr std::size_t MAX_QUEUED_BYTES = std::size_t{64} << 20;
 };
 
 enum class eNetState : std::int32_t {
@@ -30,7 +33,8 @@ enum class eNetError : std::int32_t {
     NE_WriteBufferOverflow = 2,
     NE_OutOfWorking = 3,
     NE_WriteException = 4,
-    NE_ReadEnd = 5,  // the server closed the connection or a read failed
+    NE_ReadEnd = 5,               // the server closed the connection or a read failed
+    NE_ReceiveQueueOverflow = 6,  // received messages would exceed their bound
 };
 
 // The state's name ("NS_Working").

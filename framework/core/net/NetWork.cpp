@@ -5,7 +5,16 @@
 namespace Corvane {
 
 NetWork::~NetWork() {
+    if (!m_Connector) return;
+    // Too late for a subclass, whose parts are gone; the stop at least ends
+    // the I/O before the base's own parts go.
+    QvDebug::LogError("NetWork destroyed while running; stop it before destroying it");
     StopNetWork();
+}
+
+void NetWorkDeleter::operator()(NetWork* net) const {
+    net->StopNetWork();
+    delete net;
 }
 
 void NetWork::StartNetWork(const std::string& address, std::int32_t port) {
@@ -13,6 +22,7 @@ void NetWork::StartNetWork(const std::string& address, std::int32_t port) {
     m_nPort = port;
     if (!m_Protocol) {
         auto protocol = std::make_shared<Protocol>();
+        protocol->SetMaxQueuedBytes(maxQueuedBytes_);
         {
             std::lock_guard lock(protocolLock_);
             m_Protocol = protocol;
@@ -20,7 +30,7 @@ void NetWork::StartNetWork(const std::string& address, std::int32_t port) {
         InitialProtocol();
     }
     if (m_Connector) return;
-    m_Connector = std::make_unique<Connector>(address, port);
+    m_Connector = std::make_shared<Connector>(address, port);
     subscriptions_[0] = m_Connector->OnConnected.Add([this](Connector& c) { OnConnected(c); });
     subscriptions_[1] = m_Connector->OnConnectFailed.Add([this](Connector& c) { OnConnectFailed(c); });
     subscriptions_[2] = m_Connector->OnDisconnected.Add([this](Connector& c) { OnDisconnected(c); });
@@ -30,22 +40,28 @@ void NetWork::StartNetWork(const std::string& address, std::int32_t port) {
 }
 
 void NetWork::StopNetWork() {
+    if (m_Connector) {
+        m_Connector->OnConnected.Remove(subscriptions_[0]);
+        m_Connector->OnConnectFailed.Remove(subscriptions_[1]);
+        m_Connector->OnDisconnected.Remove(subscriptions_[2]);
+        m_Connector->OnReceived.Remove(subscriptions_[3]);  // no frame comes in after this
+        if (!m_Connector->IsStopped()) m_Connector->CloseConnect();
+        m_Connector.reset();  // waits for its I/O thread, unless Step still holds it
+    }
+    std::shared_ptr<Protocol> protocol;
     {
         std::lock_guard lock(protocolLock_);
-        m_Protocol.reset();
+        protocol = std::move(m_Protocol);
     }
-    if (!m_Connector) return;
-    m_Connector->OnConnected.Remove(subscriptions_[0]);
-    m_Connector->OnConnectFailed.Remove(subscriptions_[1]);
-    m_Connector->OnDisconnected.Remove(subscriptions_[2]);
-    m_Connector->OnReceived.Remove(subscriptions_[3]);
-    if (!m_Connector->IsStopped()) m_Connector->CloseConnect();
-    m_Connector.reset();  // waits for its I/O thread
+    // Also ends a drain under way when a message handler stops the connection.
+    if (protocol) protocol->ClearMsgs();
 }
 
 void NetWork::Step() {
     if (auto protocol = CurrentProtocol()) protocol->ProcessMsg();
-    if (m_Connector) m_Connector->Step();
+    // A report handler may stop the connection: the connector outlives its
+    // own Step.
+    if (const std::shared_ptr<Connector> connector = m_Connector) connector->Step();
 }
 
 bool NetWork::IsWorking() const {
@@ -77,6 +93,16 @@ std::size_t NetWork::QueuedMessages() const {
     return protocol ? protocol->QueuedCount() : 0;
 }
 
+std::size_t NetWork::QueuedBytes() const {
+    auto protocol = CurrentProtocol();
+    return protocol ? protocol->QueuedBytes() : 0;
+}
+
+void NetWork::SetMaxQueuedBytes(std::size_t bytes) {
+    maxQueuedBytes_ = bytes;
+    if (auto protocol = CurrentProtocol()) protocol->SetMaxQueuedBytes(bytes);
+}
+
 void NetWork::OnConnected(Connector&) {
     QvDebug::Log("链接成功");
 }
@@ -88,8 +114,6 @@ void NetWork::OnDisconnected(Connector&) {
 }
 
 void NetWork::ReceiveProtocol(Connector& sender, const NetEventArg_Received& e) {
-    // A stop between here and the enqueue leaves the message in the
-    // dropped table, which nothing drains.
     if (auto protocol = CurrentProtocol()) protocol->ReceiveProtocol(sender, e);
 }
 
