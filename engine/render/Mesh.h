@@ -31,6 +31,8 @@ public:
 
     void Clear();
     void RecalculateBounds();
+    // For a builder that keeps the bounds of the vertices it writes.
+    void SetBounds(const Bounds& b) { bounds_ = b; }
     const Bounds& bounds() const { return bounds_; }
     int vertexCount() const { return static_cast<int>(vertices.size()); }
     // Whether indices, sub-meshes, uv and colours fit the vertices and

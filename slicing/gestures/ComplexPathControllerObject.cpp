@@ -82,7 +82,15 @@ void ComplexPathControllerObject::Draw(const engine::Transform& transform) {
     for (int id = 0; id < Dezera2RInputController::pointerCount; ++id) {
         if (!input->GetInputHolding(id) || pointsLists[static_cast<size_t>(id)].empty()) continue;
         if (startFromOutside && !startLocked) continue;
-        visuals->GenerateComplexMesh(drawExtendedEnds ? GetPoints(id) : GetList(id), transform);
+        if (drawExtendedEnds) {
+            visuals->GenerateComplexMesh(GetPoints(id), transform);
+            continue;
+        }
+        // GetList without copying the path.
+        const geometry::PointList& path = pointsLists[static_cast<size_t>(id)];
+        const geometry::Vector2DPtr position = input->GetInputPosition(id);
+        visuals->GenerateComplexMesh(path, GesturePath::AddsPosition(path, *position) ? position : nullptr,
+                                     transform);
     }
     visuals->Draw();
 }

@@ -32,11 +32,14 @@ bool GesturePath::CheckStep(float step, const char* owner) {
     return false;
 }
 
+bool GesturePath::AddsPosition(const geometry::PointList& path, const geometry::Vector2D& position) {
+    return !path.empty() && path.back() && geometry::Vector2D::Distance(*path.back(), position) > 0.01;
+}
+
 geometry::PointList GesturePath::WithPosition(const geometry::PointList& path,
                                               const geometry::Vector2D& position) {
     geometry::PointList list = path;
-    if (!list.empty() && list.back() && geometry::Vector2D::Distance(*list.back(), position) > 0.01)
-        list.push_back(position.Copy());
+    if (AddsPosition(path, position)) list.push_back(position.Copy());
     return list;
 }
 

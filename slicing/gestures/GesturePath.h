@@ -33,8 +33,10 @@ public:
     // caller then does not step.
     static bool CheckStep(float step, const char* owner);
 
-    // A copy of the path, plus `position` when the path is not empty and
+    // Whether reading the path adds `position`: the path is not empty and
     // `position` lies more than 0.01 from its last point.
+    static bool AddsPosition(const geometry::PointList& path, const geometry::Vector2D& position);
+    // A copy of the path, plus a copy of `position` when AddsPosition.
     static geometry::PointList WithPosition(const geometry::PointList& path,
                                             const geometry::Vector2D& position);
 };

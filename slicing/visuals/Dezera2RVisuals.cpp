@@ -60,6 +60,8 @@ void Dezera2RVisuals::Clear() {
     borderMeshes.clear();
     fillMeshes.clear();
     linearEndMeshes_.Clear();
+    complexPathMeshes_.resize(complexPathsDrawn_);
+    complexPathsDrawn_ = 0;
 }
 
 void Dezera2RVisuals::SetHostObject(engine::GameObject* host) {
@@ -130,11 +132,18 @@ void Dezera2RVisuals::GenerateLinearTrackerMesh(const geometry::Vector2D& pos,
 
 void Dezera2RVisuals::GenerateComplexMesh(const geometry::PointList& points,
                                           const engine::Transform& transform) {
+    GenerateComplexMesh(points, nullptr, transform);
+}
+
+void Dezera2RVisuals::GenerateComplexMesh(const geometry::PointList& points, const geometry::Vector2DPtr& end,
+                                          const engine::Transform& transform) {
+    if (complexPathMeshes_.size() <= complexPathsDrawn_) complexPathMeshes_.resize(complexPathsDrawn_ + 1);
+    ComplexPathMesh& kept = complexPathMeshes_[complexPathsDrawn_++];
+    kept.SetPath(points, end);
     GenerateBoth([&](float width, float z, bool border) {
         const float endWidth = visualScale * lineEndWidth * (border ? borderScale : 1.0f);
-        return ComplexSlicerMeshes::GenerateMesh(points, transform, width, minVertexDistance, z,
-                                                 visualScale * lineEndSize, endWidth, vertexSpace, endingType,
-                                                 edges);
+        return kept.Generate(border ? 0 : 1, points, end, transform, width, minVertexDistance, z,
+                             visualScale * lineEndSize, endWidth, vertexSpace, endingType, edges);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "slicing/gestures/CreateType.h"
 #include "slicing/gestures/TrackerState.h"
 #include "slicing/gestures/TrailState.h"
+#include "slicing/visuals/ComplexPathMesh.h"
 #include "slicing/visuals/Dezera2RLineEndingType.h"
 #include "slicing/visuals/FrameMeshList.h"
 #include "slicing/visuals/MaterialWrapper.h"
@@ -81,6 +82,9 @@ public:
 
     // Frees the render objects, forgets the recorded lines and releases
     // every mesh made since the last Clear, the line-end squares included.
+    // The free-hand path meshes are kept for the next frame's paths (the
+    // first path drawn after Clear gets the first path's meshes, and so on);
+    // those that the frame before did not draw are released.
     void Clear();
     void Draw();
     void SetHostObject(engine::GameObject* host);
@@ -95,6 +99,10 @@ public:
     void GenerateLinearTrackerMesh(const geometry::Vector2D& pos, const TrackerStateMap& trackerList,
                                    const engine::Transform& transform);
     void GenerateComplexMesh(const geometry::PointList& points, const engine::Transform& transform);
+    // The path `points` followed by `end` when it is set, without copying
+    // the path.
+    void GenerateComplexMesh(const geometry::PointList& points, const geometry::Vector2DPtr& end,
+                             const engine::Transform& transform);
     void GenerateComplexCutMesh(const geometry::PointList& pointsList, float cutSize,
                                 const engine::Transform& transform);
     void GenerateComplexTrackerMesh(const geometry::Vector2D& pos, const TrackerStateMap& trackerList,
@@ -120,6 +128,9 @@ private:
     void DrawLinearEnds();
 
     FrameMeshList linearEndMeshes_;
+    // The meshes of every free-hand path drawn since Clear, in order.
+    std::vector<ComplexPathMesh> complexPathMeshes_;
+    std::size_t complexPathsDrawn_ = 0;
 };
 
 }  // namespace slicing

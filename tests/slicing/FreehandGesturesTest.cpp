@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/TrailRenderer.h"
 #include "slicing/gestures/Dezera2RComplexControllerObject.h"
 #include "tests/slicing/GestureScene.h"
+#include "tests/slicing/SameMesh.h"
 
 using engine::InputSystem;
 using engine::Vector2;
@@ -301,6 +304,67 @@ TEST_F(FreehandGesturesTest, PathGrowsByAtMost151PointsPerFrame) {
             EXPECT_EQ(c->complexControllerObject.pointsLists[0].size(), size);
         }
         EXPECT_EQ(log().Count("not a positive number"), k.errors);
+    }
+}
+
+// A long drag drawn frame by frame: in every frame that draws it, the kept
+// meshes are the ones built from scratch for the path read in that frame,
+// through pauses, a jump longer than one frame's steps, the release and a
+// new stroke, and the edits of start from outside (the front dropped),
+// slicing while holding (the path restarted) and extended ends (both ends
+// moved).
+TEST_F(FreehandGesturesTest, HeldDragDrawsTheMeshesOfItsWholePathEveryFrame) {
+    struct Case {
+        const char* name;
+        bool startFromOutside;
+        bool sliceWhileHolding;
+        bool drawExtendedEnds;
+    };
+    const Case cases[] = {
+        {"plain drag", false, false, false},         {"start from outside", true, false, false},
+        {"slice while holding", false, true, false}, {"slice while holding from outside", true, true, false},
+        {"extended ends drawn", false, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        Box("Box", {0, 0, 0});
+        Dezera2RController* c = NewController(Kind::Complex);
+        slicing::Dezera2RComplexControllerObject& object = c->complexControllerObject;
+        object.minVertexDistance = 0.05f;
+        object.startFromOutside = k.startFromOutside;
+        object.sliceWhileHolding = k.sliceWhileHolding;
+        object.extendEnds = object.drawExtendedEnds = k.drawExtendedEnds;
+        object.extendDistance = 3.0f;
+        int drawn = 0;
+        const auto frame = [&] {
+            Frames(1);
+            if (c->visuals->fillMeshes.empty()) return;
+            ++drawn;
+            EXPECT_TRUE(slicing_tests::DrewPath(*c->visuals, 0,
+                                                k.drawExtendedEnds ? object.GetPoints(0) : object.GetList(0),
+                                                *c->transform()))
+                << "frame " << drawn;
+        };
+        for (float y : {0.3f, -0.4f}) {
+            MouseTo({-5, y});
+            frame();
+            Button(true);
+            frame();
+            for (int f = 0; f < 60; ++f) {
+                if (f % 13 != 5)
+                    MouseTo({-5.0f + 0.17f * static_cast<float>(f), y + 0.5f * std::sin(0.3f * f)});
+                frame();
+            }
+            MouseTo({30, y});
+            frame();
+            frame();
+            Button(false);
+            frame();
+            EXPECT_TRUE(c->visuals->fillMeshes.empty());
+        }
+        EXPECT_GT(drawn, 10);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "slicing/visuals/Dezera2RVisuals.h"
 #include "slicing/visuals/LinearSlicerMeshes.h"
 #include "slicing/visuals/SlicerMeshGenerator.h"
+#include "tests/slicing/SameMesh.h"
 #include "tests/slicing/SliceScene.h"
 
 namespace {
@@ -17,8 +20,11 @@ namespace {
 using geometry::Pair2D;
 using geometry::PointList;
 using geometry::Vector2D;
+using geometry::Vector2DPtr;
 using slicing::Dezera2RLineEndingType;
 using slicing::Dezera2RVisuals;
+using slicing_tests::DrewPath;
+using slicing_tests::SameMesh;
 
 constexpr int kLine = 18;  // vertices of one line: three quads
 
@@ -243,6 +249,102 @@ TEST_F(SlicerVisualsTest, LineEndSquaresAreFreedAtClear) {
     visuals.Clear();
     EXPECT_TRUE(visuals.linearEndMeshes().meshes().empty());
     EXPECT_TRUE(visuals.linearPairs.empty());
+}
+
+// A long free-hand path edited frame by frame, as drags, restarts and other
+// code change it: the meshes kept from frame to frame are, every frame, the
+// ones built from scratch for that frame's path.
+TEST_F(SlicerVisualsTest, KeptPathMeshesMatchTheMeshesBuiltFromScratch) {
+    PointList path = Path({{0, 0}});
+    Vector2DPtr end;  // the pointer, drawn after the path when set
+    const auto grow = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const double t = 0.1 * static_cast<double>(path.size());
+            path.push_back(std::make_shared<Vector2D>(t * std::cos(t), t * std::sin(t)));
+        }
+    };
+    struct Edit {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Edit edits[] = {
+        {"the press point", [] {}},
+        {"a long path", [&] { grow(300); }},
+        {"one point more", [&] { grow(1); }},
+        {"three points more and the pointer",
+         [&] {
+             grow(3);
+             end = std::make_shared<Vector2D>(9, 9);
+         }},
+        {"the pointer moved in place", [&] { end->Set(9.5, 9); }},
+        {"nothing changed", [] {}},
+        {"the pointer dropped", [&] { end.reset(); }},
+        {"the last point replaced", [&] { path.back() = std::make_shared<Vector2D>(30, 0); }},
+        {"a middle point moved in place", [&] { path[150]->Inc(0.5, 0); }},
+        {"the first point moved in place", [&] { path[0]->Set(-1, 0); }},
+        {"a middle point removed", [&] { path.erase(path.begin() + 100); }},
+        {"all but two points removed from the front", [&] { path.erase(path.begin(), path.end() - 2); }},
+        {"a missing point",
+         [&] {
+             grow(5);
+             path[3].reset();
+         }},
+        {"a wider line", [&] { visuals.lineWidth = 2; }},
+        {"circle ends",
+         [&] {
+             visuals.endingType = Dezera2RLineEndingType::Circle;
+             visuals.edges = 5;
+         }},
+        {"a scaled transform",
+         [&] {
+             controller->transform()->SetLocalScale({2, 1, 1});
+         }},
+        {"emptied", [&] { path.clear(); }},
+        {"restarted at a press point",
+         [&] {
+             path = Path({{4, 4}});
+         }},
+        {"drawn again", [&] { grow(40); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.apply();
+        visuals.Clear();
+        visuals.GenerateComplexMesh(path, end, T());
+        visuals.Draw();
+        PointList drawn = path;
+        if (end) drawn.push_back(end);
+        EXPECT_TRUE(DrewPath(visuals, 0, drawn, T()));
+    }
+    // The empty path is reported.
+    EXPECT_EQ(log().Count("the path has no points"), 4);  // border and fill, kept and from scratch
+}
+
+// Kept meshes go to the paths in the order they are drawn; a mesh still
+// held after Clear is left as it was; the meshes of a path that is no longer
+// drawn are released at the next Clear.
+TEST_F(SlicerVisualsTest, KeptPathMeshesFollowTheDrawnPaths) {
+    PointList a = Path({{0, 0}, {1, 0}, {2, 0}});
+    PointList b = Path({{0, 5}, {1, 5}});
+    const auto frame = [&](const std::vector<const PointList*>& paths) {
+        visuals.Clear();
+        for (const PointList* p : paths) visuals.GenerateComplexMesh(*p, T());
+        visuals.Draw();
+        for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_TRUE(DrewPath(visuals, i, *paths[i], T())) << i;
+    };
+    frame({&a, &b});
+    const std::shared_ptr<engine::Mesh> held = visuals.fillMeshes[0];
+    const engine::Mesh before = *held;
+    const std::weak_ptr<engine::Mesh> second = visuals.fillMeshes[1];
+    a.push_back(std::make_shared<Vector2D>(3, 1));
+    frame({&b, &a});
+    EXPECT_TRUE(SameMesh(*held, before));
+    EXPECT_NE(visuals.fillMeshes[0], held);
+    EXPECT_EQ(visuals.fillMeshes[1], second.lock());  // updated, not made again
+    frame({&a});
+    EXPECT_FALSE(second.expired());
+    visuals.Clear();
+    EXPECT_TRUE(second.expired());
 }
 
 }  // namespace
