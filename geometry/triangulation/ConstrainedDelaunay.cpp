@@ -85,7 +85,9 @@ void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<cons
     constraints_.clear();
     constraintsByEdge_.clear();
     constraintsIndexed_ = false;
-    for (const Ring& ring : rings) InsertRing(ring);
+    ringIsHole_.clear();
+    for (const Ring& ring : rings) ringIsHole_.push_back(ring.hole ? 1 : 0);
+    for (std::uint32_t i = 0; i < rings.size(); ++i) InsertRing(rings[i], i);
     CollectTriangles();
 }
 
@@ -363,7 +365,7 @@ inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint
     return kNone;
 }
 
-void ConstrainedDelaunay::InsertRing(const Ring& ring) {
+void ConstrainedDelaunay::InsertRing(const Ring& ring, std::uint32_t ringIndex) {
     // Canonical vertices, consecutive repeats dropped, then oriented so the
     // ring runs counter-clockwise.
     std::vector<std::uint32_t> ringVertices;
@@ -386,9 +388,8 @@ void ConstrainedDelaunay::InsertRing(const Ring& ring) {
         area += (xy_[u].x - xy_[0].x) * (xy_[v].y - xy_[0].y) - (xy_[v].x - xy_[0].x) * (xy_[u].y - xy_[0].y);
     }
     if (area < 0) std::reverse(ringVertices.begin(), ringVertices.end());
-    const std::int32_t outline = ring.hole ? 0 : 1, hole = ring.hole ? 1 : 0;
     for (std::size_t i = 0; i < ringVertices.size(); ++i) {
-        InsertConstraint(ringVertices[i], ringVertices[(i + 1) % ringVertices.size()], outline, hole);
+        InsertConstraint(ringVertices[i], ringVertices[(i + 1) % ringVertices.size()], ringIndex);
     }
 }
 
@@ -403,16 +404,15 @@ inline std::uint32_t ConstrainedDelaunay::Locate(const Edge& edge) const {
 }
 
 inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to,
-                                         std::int32_t outline, std::int32_t hole) {
+                                         std::uint32_t ring) {
     fixed_[e] = 1;
     if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
     if (constraintsIndexed_)
         constraintsByEdge_.emplace(EdgeKey(from, to), static_cast<std::uint32_t>(constraints_.size()));
-    constraints_.push_back({{from, to, e}, outline, hole});
+    constraints_.push_back({{from, to, e}, ring});
 }
 
-void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline,
-                                           std::int32_t hole) {
+void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std::uint32_t ring) {
     // Pieces from a towards the last target; a crossing ring edge pushes
     // the point made at the crossing as a nearer target.
     targets_.clear();
@@ -426,7 +426,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         }
         if (++guard > 2 * xy_.size() + 64) Fail("ring edge insertion did not converge", a);
         if (const std::uint32_t e = FindEdge(a, b); e != kNone) {
-            FixEdge(e, a, b, outline, hole);
+            FixEdge(e, a, b, ring);
             a = b;
             continue;
         }
@@ -453,7 +453,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         } while (h != start && h != kNone);
         if (along != kNone) {
             const std::uint32_t v = origin_[Next(along)];
-            FixEdge(along, a, v, outline, hole);
+            FixEdge(along, a, v, ring);
             a = v;
             continue;
         }
@@ -488,7 +488,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         RemoveCrossings(a, stop);
         const std::uint32_t e = FindEdge(a, stop);
         if (e == kNone) Fail("ring edge missing after flips", a);
-        FixEdge(e, a, stop, outline, hole);
+        FixEdge(e, a, stop, ring);
         Relegalize();
         a = stop;
     }
@@ -588,7 +588,7 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
         constraintsByEdge_.emplace(EdgeKey(record.edge.from, point), i);
         constraintsByEdge_.emplace(EdgeKey(point, record.edge.to),
                                    static_cast<std::uint32_t>(constraints_.size()));
-        constraints_.push_back({{point, record.edge.to, kNone}, record.outline, record.hole});
+        constraints_.push_back({{point, record.edge.to, kNone}, record.ring});
     }
     return point;
 }
@@ -651,44 +651,103 @@ void ConstrainedDelaunay::Relegalize() {
 }
 
 void ConstrainedDelaunay::CollectTriangles() {
-    // Winding numbers of the outline rings and of the hole rings, carried
-    // from the outside across ring edges by a flood fill.
+    // Triangles joined across edges that lie on no ring edge form regions.
+    // Each region has one winding per ring, carried from the outside region
+    // across the ring edges between regions; a triangle is kept when the
+    // outline rings wind around its region and no hole ring does.
     const std::size_t halfEdges = origin_.size();
-    std::vector<std::int32_t> outlineStep(halfEdges, 0), holeStep(halfEdges, 0);
+    const auto triangles = static_cast<std::uint32_t>(halfEdges / 3);
+    sides_.clear();
+    onRing_.assign(halfEdges, 0);
     for (const ConstraintEdge& c : constraints_) {
         const std::uint32_t e = Locate(c.edge);
-        if (e == kNone) Fail("ring edge lost", c.edge.from);
-        outlineStep[e] += c.outline;
-        holeStep[e] += c.hole;
-        if (twin_[e] != kNone) {
-            outlineStep[twin_[e]] -= c.outline;
-            holeStep[twin_[e]] -= c.hole;
+        if (e == kNone || twin_[e] == kNone) Fail("ring edge lost", c.edge.from);
+        sides_.push_back({std::min(e, twin_[e]), e, c.ring});
+        onRing_[e] = onRing_[twin_[e]] = 1;
+    }
+    std::sort(sides_.begin(), sides_.end(),
+              [](const RingSide& s, const RingSide& t) { return s.edge < t.edge; });
+
+    region_.assign(triangles, kNone);
+    std::uint32_t regions = 0;
+    for (std::uint32_t seed = 0; seed < triangles; ++seed) {
+        if (region_[seed] != kNone) continue;
+        region_[seed] = regions;
+        queue_.assign(1, seed);
+        while (!queue_.empty()) {
+            const std::uint32_t t = queue_.back();
+            queue_.pop_back();
+            for (std::uint32_t e = 3 * t; e < 3 * t + 3; ++e) {
+                const std::uint32_t f = twin_[e];
+                if (f == kNone || onRing_[e] || region_[f / 3] != kNone) continue;
+                region_[f / 3] = regions;
+                queue_.push_back(f / 3);
+            }
+        }
+        ++regions;
+    }
+
+    // Links between regions: (region, first side of an edge between it and
+    // another region), ordered by region.
+    links_.clear();
+    for (std::size_t i = 0; i < sides_.size();) {
+        const std::uint32_t edge = sides_[i].edge;
+        const std::uint32_t ra = region_[edge / 3], rb = region_[twin_[edge] / 3];
+        if (ra != rb) {
+            links_.push_back({ra, static_cast<std::uint32_t>(i)});
+            links_.push_back({rb, static_cast<std::uint32_t>(i)});
+        }
+        while (i < sides_.size() && sides_[i].edge == edge) ++i;
+    }
+    std::sort(links_.begin(), links_.end());
+
+    windings_.assign(regions, RegionWinding{});
+    holeWindings_.clear();
+    const std::uint32_t outside = region_[outgoing_[inputCount_] / 3];
+    windings_[outside].reached = true;
+    queue_.assign(1, outside);
+    for (std::size_t head = 0; head < queue_.size(); ++head) {
+        const std::uint32_t r = queue_[head];
+        auto link =
+            std::lower_bound(links_.begin(), links_.end(), std::pair<std::uint32_t, std::uint32_t>{r, 0});
+        for (; link != links_.end() && link->first == r; ++link) {
+            const std::uint32_t edge = sides_[link->second].edge;
+            const std::uint32_t ra = region_[edge / 3], rb = region_[twin_[edge] / 3];
+            const std::uint32_t next = ra == r ? rb : ra;
+            if (windings_[next].reached) continue;
+            RegionWinding winding = windings_[r];
+            const auto begin = static_cast<std::uint32_t>(holeWindings_.size());
+            for (std::uint32_t k = winding.holesBegin; k < winding.holesEnd; ++k) {
+                const std::pair<std::uint32_t, std::int32_t> copy = holeWindings_[k];
+                holeWindings_.push_back(copy);
+            }
+            for (std::size_t j = link->second; j < sides_.size() && sides_[j].edge == edge; ++j) {
+                const std::int32_t step = region_[sides_[j].inner / 3] == next ? 1 : -1;
+                if (!ringIsHole_[sides_[j].ring]) {
+                    winding.outline += step;
+                    continue;
+                }
+                auto it = std::find_if(holeWindings_.begin() + begin, holeWindings_.end(),
+                                       [&](const auto& w) { return w.first == sides_[j].ring; });
+                if (it == holeWindings_.end()) {
+                    holeWindings_.push_back({sides_[j].ring, step});
+                } else if ((it->second += step) == 0) {
+                    *it = holeWindings_.back();
+                    holeWindings_.pop_back();
+                }
+            }
+            winding.holesBegin = begin;
+            winding.holesEnd = static_cast<std::uint32_t>(holeWindings_.size());
+            winding.reached = true;
+            windings_[next] = winding;
+            queue_.push_back(next);
         }
     }
-    const std::size_t triangles = halfEdges / 3;
-    std::vector<std::int32_t> outlineWinding(triangles, 0), holeWinding(triangles, 0);
-    std::vector<std::uint8_t> seen(triangles, 0);
-    std::vector<std::uint32_t> queue;
-    queue.reserve(triangles);
-    const std::uint32_t first = outgoing_[inputCount_] / 3;
-    queue.push_back(first);
-    seen[first] = 1;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const std::uint32_t t = queue[head];
-        for (std::uint32_t e = 3 * t; e < 3 * t + 3; ++e) {
-            const std::uint32_t f = twin_[e];
-            if (f == kNone) continue;
-            const std::uint32_t u = f / 3;
-            if (seen[u]) continue;
-            seen[u] = 1;
-            outlineWinding[u] = outlineWinding[t] - outlineStep[e];
-            holeWinding[u] = holeWinding[t] - holeStep[e];
-            queue.push_back(u);
-        }
-    }
+
     result_.clear();
     for (std::uint32_t t = 0; t < triangles; ++t) {
-        if (outlineWinding[t] == 0 || holeWinding[t] != 0) continue;
+        const RegionWinding& winding = windings_[region_[t]];
+        if (winding.outline == 0 || winding.holesEnd != winding.holesBegin) continue;
         const std::uint32_t a = origin_[3 * t], b = origin_[3 * t + 1], c = origin_[3 * t + 2];
         if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
         // Added points follow the input points directly in the result.

@@ -2,7 +2,8 @@
 
 // Builds library polygons from plain rings and checks a triangulation of
 // them: counter-clockwise triangles of distinct points (input points, or
-// points the library made on ring edges), no overlap, the right area,
+// points the library made on ring edges), no overlap, every centroid in the
+// material, the right area,
 // sampled points covered exactly where material is (outline winding
 // non-zero, every hole winding zero), and the empty-circle condition on
 // every edge that is not on a ring edge.
@@ -273,6 +274,9 @@ inline void ExpectValidTriangulation(const Shape& rings, const Polygon& polygon,
             ASSERT_TRUE(fresh) << "two triangles share a directed edge: overlap at triangle " << t;
         }
         area += 0.5 * ((b.X() - a.X()) * (c.Y() - a.Y()) - (b.Y() - a.Y()) * (c.X() - a.X()));
+        const double cx = (a.X() + b.X() + c.X()) / 3, cy = (a.Y() + b.Y() + c.Y()) / 3;
+        EXPECT_TRUE(IsMaterial(rings, cx, cy))
+            << "triangle " << t << " lies outside the material: centroid (" << cx << ", " << cy << ")";
     }
 
     const double boxArea = std::max((maxX - minX) * (maxY - minY), 1e-300);
