@@ -33,24 +33,6 @@ inline std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
     return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
 }
 
-// Position along a Hilbert curve over a 2^levels square grid.
-std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int levels) {
-    const std::uint32_t mask = (1u << levels) - 1;
-    std::uint32_t d = 0;
-    for (int level = levels - 1; level >= 0; --level) {
-        const std::uint32_t rx = (x >> level) & 1, ry = (y >> level) & 1;
-        d = (d << 2) | ((3 * rx) ^ ry);
-        // Rotate the quadrant: mirror when rx && !ry, then swap when !ry.
-        const std::uint32_t mirror = 0u - (rx & (ry ^ 1));
-        x ^= mirror & mask;
-        y ^= mirror & mask;
-        const std::uint32_t swap = (x ^ y) & (0u - (ry ^ 1));
-        x ^= swap;
-        y ^= swap;
-    }
-    return d;
-}
-
 }  // namespace
 
 void ConstrainedDelaunay::Fail(const char* what, std::uint32_t near) const {
@@ -81,13 +63,15 @@ void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<cons
     result_.clear();
     added_.clear();
     Reset(xs, ys);
-    for (std::uint32_t p : InsertionOrder()) InsertPoint(p);
     constraints_.clear();
     constraintsByEdge_.clear();
     constraintsIndexed_ = false;
     ringIsHole_.clear();
     for (const Ring& ring : rings) ringIsHole_.push_back(ring.hole ? 1 : 0);
     for (std::uint32_t i = 0; i < rings.size(); ++i) InsertRing(rings[i], i);
+    for (std::uint32_t p = 0; p < inputCount_; ++p) {
+        if (!inserted_[p]) InsertPoint(p);
+    }
     CollectTriangles();
 }
 
@@ -136,48 +120,18 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
     outgoing_.assign(inputCount_ + 3, kNone);
     canonical_.resize(inputCount_);
     for (std::uint32_t i = 0; i < inputCount_; ++i) canonical_[i] = i;
+    inserted_.assign(inputCount_, 0);
     AddTriangle(inputCount_, inputCount_ + 1, inputCount_ + 2);
     for (std::uint32_t j = 0; j < 3; ++j) outgoing_[inputCount_ + j] = j;
     lastTriangle_ = 0;
 }
 
-std::vector<std::uint32_t> ConstrainedDelaunay::InsertionOrder() const {
-    std::vector<std::uint32_t> order(inputCount_);
-    if (inputCount_ == 0) return order;
-    double minX = xy_[0].x, maxX = xy_[0].x, minY = xy_[0].y, maxY = xy_[0].y;
-    for (std::uint32_t i = 1; i < inputCount_; ++i) {
-        minX = std::min(minX, xy_[i].x);
-        maxX = std::max(maxX, xy_[i].x);
-        minY = std::min(minY, xy_[i].y);
-        maxY = std::max(maxY, xy_[i].y);
-    }
-    // A few grid cells per point are enough to keep neighbours together.
-    int levels = 4;
-    while (levels < 16 && (std::uint64_t{1} << (2 * levels)) < 8 * std::uint64_t{inputCount_}) ++levels;
-    const double cells = static_cast<double>((1u << levels) - 1);
-    const double sx = maxX > minX ? cells / (maxX - minX) : 0.0;
-    const double sy = maxY > minY ? cells / (maxY - minY) : 0.0;
-    std::vector<std::uint64_t> keys(inputCount_);
-    for (std::uint32_t i = 0; i < inputCount_; ++i) {
-        const auto hx = static_cast<std::uint32_t>((xy_[i].x - minX) * sx);
-        const auto hy = static_cast<std::uint32_t>((xy_[i].y - minY) * sy);
-        keys[i] = (std::uint64_t{HilbertIndex(hx, hy, levels)} << 32) | i;
-    }
-    std::sort(keys.begin(), keys.end());
-    for (std::uint32_t i = 0; i < inputCount_; ++i) order[i] = static_cast<std::uint32_t>(keys[i]);
-    return order;
-}
-
 inline std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const auto t = static_cast<std::uint32_t>(origin_.size() / 3);
-    origin_.push_back(a);
-    origin_.push_back(b);
-    origin_.push_back(c);
-    for (int i = 0; i < 3; ++i) {
-        twin_.push_back(kNone);
-        fixed_.push_back(0);
-    }
-    return t;
+    const std::size_t e = origin_.size();
+    origin_.insert(origin_.end(), {a, b, c});
+    twin_.insert(twin_.end(), 3, kNone);
+    fixed_.insert(fixed_.end(), 3, 0);
+    return static_cast<std::uint32_t>(e / 3);
 }
 
 inline void ConstrainedDelaunay::Link(std::uint32_t e, std::uint32_t f) {
@@ -188,6 +142,7 @@ inline void ConstrainedDelaunay::Link(std::uint32_t e, std::uint32_t f) {
 inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     // Visibility walk from the last triangle, entering the first edge
     // (from a rotating start) that has p strictly on its outer side.
+    if (p < inputCount_) inserted_[p] = 1;
     const double px = xy_[p].x, py = xy_[p].y;
     std::uint32_t t = lastTriangle_;
     const std::size_t limit = 4 * (origin_.size() / 3) + 64;
@@ -294,6 +249,7 @@ inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
     stack_.push_back(h1);
     stack_.push_back(fp);
     stack_.push_back(g1);
+    if (fixedEdge) SplitRecords(a, b, p);
 }
 
 inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
@@ -366,31 +322,47 @@ inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint
 }
 
 void ConstrainedDelaunay::InsertRing(const Ring& ring, std::uint32_t ringIndex) {
-    // Canonical vertices, consecutive repeats dropped, then oriented so the
-    // ring runs counter-clockwise.
-    std::vector<std::uint32_t> ringVertices;
-    ringVertices.reserve(ring.count);
-    for (std::uint32_t i = 0; i < ring.count; ++i) {
-        const std::uint32_t v = canonical_[ring.first + i];
-        if (ringVertices.empty() || ringVertices.back() != v) ringVertices.push_back(v);
-    }
-    while (ringVertices.size() > 1 && ringVertices.back() == ringVertices.front()) ringVertices.pop_back();
+    if (ring.count == 0) return;
+    const std::uint32_t first = ring.first;
+    auto same = [this](std::uint32_t p, std::uint32_t q) {
+        return xy_[p].x == xy_[q].x && xy_[p].y == xy_[q].y;
+    };
     if (!ring.hole) {
-        std::vector<std::uint32_t> distinct = ringVertices;
-        std::sort(distinct.begin(), distinct.end());
-        if (std::unique(distinct.begin(), distinct.end()) - distinct.begin() < 3)
-            Fail("outline has fewer than 3 distinct points", kNone);
+        std::uint32_t second = kNone;
+        bool three = false;
+        for (std::uint32_t p = first + 1; p < first + ring.count && !three; ++p) {
+            if (same(p, first)) continue;
+            if (second == kNone) second = p;
+            three = !same(p, second);
+        }
+        if (!three) Fail("outline has fewer than 3 distinct points", kNone);
     }
-    if (ringVertices.size() < 2) return;
     double area = 0;
-    for (std::size_t i = 0, j = ringVertices.size() - 1; i < ringVertices.size(); j = i++) {
-        const std::uint32_t u = ringVertices[j], v = ringVertices[i];
-        area += (xy_[u].x - xy_[0].x) * (xy_[v].y - xy_[0].y) - (xy_[v].x - xy_[0].x) * (xy_[u].y - xy_[0].y);
+    for (std::uint32_t i = 0, j = ring.count - 1; i < ring.count; j = i++) {
+        const Vertex &o = xy_[first], &u = xy_[first + j], &v = xy_[first + i];
+        area += (u.x - o.x) * (v.y - o.y) - (v.x - o.x) * (u.y - o.y);
     }
-    if (area < 0) std::reverse(ringVertices.begin(), ringVertices.end());
-    for (std::size_t i = 0; i < ringVertices.size(); ++i) {
-        InsertConstraint(ringVertices[i], ringVertices[(i + 1) % ringVertices.size()], ringIndex);
+    // Points in ring order, each ring edge forced in as soon as both its
+    // ends are in: few other points are in its way yet, and each edge
+    // starts where the last one ended. Edges run with the ring's inside on
+    // their left; consecutive repeats make none.
+    const bool reversed = area < 0;
+    auto addEdge = [&](std::uint32_t u, std::uint32_t v) {
+        if (reversed) std::swap(u, v);
+        InsertConstraint(u, v, ringIndex);
+    };
+    std::uint32_t start = kNone, last = kNone;
+    for (std::uint32_t p = first; p < first + ring.count; ++p) {
+        if (!inserted_[p]) InsertPoint(p);
+        const std::uint32_t v = canonical_[p];
+        if (start == kNone) {
+            start = v;
+        } else if (v != last) {
+            addEdge(last, v);
+        }
+        last = v;
     }
+    if (last != start) addEdge(last, start);
 }
 
 // The half-edge from -> to: the hint when it still holds, else a search.
@@ -572,6 +544,12 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
         fixed_[e] = 1;
         if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
     }
+    SplitRecords(u, v, point);
+    return point;
+}
+
+// Every ring edge record on u-v becomes two, u-point and point-v.
+void ConstrainedDelaunay::SplitRecords(std::uint32_t u, std::uint32_t v, std::uint32_t point) {
     if (!constraintsIndexed_) {
         constraintsByEdge_.clear();
         for (std::uint32_t i = 0; i < constraints_.size(); ++i)
@@ -590,7 +568,6 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
                                    static_cast<std::uint32_t>(constraints_.size()));
         constraints_.push_back({{point, record.edge.to, kNone}, record.ring});
     }
-    return point;
 }
 
 void ConstrainedDelaunay::RemoveCrossings(std::uint32_t a, std::uint32_t b) {
@@ -651,96 +628,74 @@ void ConstrainedDelaunay::Relegalize() {
 }
 
 void ConstrainedDelaunay::CollectTriangles() {
-    // Triangles joined across edges that lie on no ring edge form regions.
-    // Each region has one winding per ring, carried from the outside region
-    // across the ring edges between regions; a triangle is kept when the
-    // outline rings wind around its region and no hole ring does.
+    // Triangles joined across edges that lie on no ring edge form regions,
+    // filled one after the other from the outside. Each region has one
+    // winding per ring: its neighbour's, changed by the ring edges between
+    // them. A triangle is kept when the outline rings wind around its
+    // region and no hole ring does.
     const std::size_t halfEdges = origin_.size();
     const auto triangles = static_cast<std::uint32_t>(halfEdges / 3);
     sides_.clear();
-    onRing_.assign(halfEdges, 0);
+    sideHead_.assign(halfEdges, kNone);
     for (const ConstraintEdge& c : constraints_) {
         const std::uint32_t e = Locate(c.edge);
         if (e == kNone || twin_[e] == kNone) Fail("ring edge lost", c.edge.from);
-        sides_.push_back({std::min(e, twin_[e]), e, c.ring});
-        onRing_[e] = onRing_[twin_[e]] = 1;
+        const std::uint32_t key = std::min(e, twin_[e]);
+        sides_.push_back({e, c.ring, sideHead_[key]});
+        sideHead_[key] = static_cast<std::uint32_t>(sides_.size() - 1);
     }
-    std::sort(sides_.begin(), sides_.end(),
-              [](const RingSide& s, const RingSide& t) { return s.edge < t.edge; });
-
     region_.assign(triangles, kNone);
-    std::uint32_t regions = 0;
-    for (std::uint32_t seed = 0; seed < triangles; ++seed) {
-        if (region_[seed] != kNone) continue;
-        region_[seed] = regions;
-        queue_.assign(1, seed);
+    windings_.clear();
+    holeWindings_.clear();
+    regionSeeds_.clear();
+    auto addRegion = [this](std::uint32_t seed, const RegionWinding& winding) {
+        region_[seed] = static_cast<std::uint32_t>(windings_.size());
+        windings_.push_back(winding);
+        regionSeeds_.push_back(seed);
+    };
+    addRegion(outgoing_[inputCount_] / 3, RegionWinding{});
+    for (std::uint32_t r = 0; r < windings_.size(); ++r) {
+        queue_.assign(1, regionSeeds_[r]);
         while (!queue_.empty()) {
             const std::uint32_t t = queue_.back();
             queue_.pop_back();
             for (std::uint32_t e = 3 * t; e < 3 * t + 3; ++e) {
                 const std::uint32_t f = twin_[e];
-                if (f == kNone || onRing_[e] || region_[f / 3] != kNone) continue;
-                region_[f / 3] = regions;
-                queue_.push_back(f / 3);
-            }
-        }
-        ++regions;
-    }
-
-    // Links between regions: (region, first side of an edge between it and
-    // another region), ordered by region.
-    links_.clear();
-    for (std::size_t i = 0; i < sides_.size();) {
-        const std::uint32_t edge = sides_[i].edge;
-        const std::uint32_t ra = region_[edge / 3], rb = region_[twin_[edge] / 3];
-        if (ra != rb) {
-            links_.push_back({ra, static_cast<std::uint32_t>(i)});
-            links_.push_back({rb, static_cast<std::uint32_t>(i)});
-        }
-        while (i < sides_.size() && sides_[i].edge == edge) ++i;
-    }
-    std::sort(links_.begin(), links_.end());
-
-    windings_.assign(regions, RegionWinding{});
-    holeWindings_.clear();
-    const std::uint32_t outside = region_[outgoing_[inputCount_] / 3];
-    windings_[outside].reached = true;
-    queue_.assign(1, outside);
-    for (std::size_t head = 0; head < queue_.size(); ++head) {
-        const std::uint32_t r = queue_[head];
-        auto link =
-            std::lower_bound(links_.begin(), links_.end(), std::pair<std::uint32_t, std::uint32_t>{r, 0});
-        for (; link != links_.end() && link->first == r; ++link) {
-            const std::uint32_t edge = sides_[link->second].edge;
-            const std::uint32_t ra = region_[edge / 3], rb = region_[twin_[edge] / 3];
-            const std::uint32_t next = ra == r ? rb : ra;
-            if (windings_[next].reached) continue;
-            RegionWinding winding = windings_[r];
-            const auto begin = static_cast<std::uint32_t>(holeWindings_.size());
-            for (std::uint32_t k = winding.holesBegin; k < winding.holesEnd; ++k) {
-                const std::pair<std::uint32_t, std::int32_t> copy = holeWindings_[k];
-                holeWindings_.push_back(copy);
-            }
-            for (std::size_t j = link->second; j < sides_.size() && sides_[j].edge == edge; ++j) {
-                const std::int32_t step = region_[sides_[j].inner / 3] == next ? 1 : -1;
-                if (!ringIsHole_[sides_[j].ring]) {
-                    winding.outline += step;
+                if (f == kNone || region_[f / 3] != kNone) continue;
+                const std::uint32_t side = sideHead_[std::min(e, f)];
+                if (side == kNone) {
+                    region_[f / 3] = r;
+                    queue_.push_back(f / 3);
                     continue;
                 }
-                auto it = std::find_if(holeWindings_.begin() + begin, holeWindings_.end(),
-                                       [&](const auto& w) { return w.first == sides_[j].ring; });
-                if (it == holeWindings_.end()) {
-                    holeWindings_.push_back({sides_[j].ring, step});
-                } else if ((it->second += step) == 0) {
-                    *it = holeWindings_.back();
-                    holeWindings_.pop_back();
+                // Across ring edges: the next region, with this one's
+                // windings changed by every ring edge lying here.
+                RegionWinding winding = windings_[r];
+                const auto begin = static_cast<std::uint32_t>(holeWindings_.size());
+                for (std::uint32_t k = winding.holesBegin; k < winding.holesEnd; ++k) {
+                    const std::pair<std::uint32_t, std::int32_t> copy = holeWindings_[k];
+                    holeWindings_.push_back(copy);
                 }
+                for (std::uint32_t i = side; i != kNone; i = sides_[i].next) {
+                    const std::int32_t step = sides_[i].inner == f ? 1 : -1;
+                    const std::uint32_t ring = sides_[i].ring;
+                    if (!ringIsHole_[ring]) {
+                        winding.outline += step;
+                        continue;
+                    }
+                    auto it = std::find_if(holeWindings_.begin() + begin, holeWindings_.end(),
+                                           [ring](const auto& w) { return w.first == ring; });
+                    if (it == holeWindings_.end()) {
+                        holeWindings_.push_back({ring, step});
+                    } else if ((it->second += step) == 0) {
+                        *it = holeWindings_.back();
+                        holeWindings_.pop_back();
+                    }
+                }
+                winding.holesBegin = begin;
+                winding.holesEnd = static_cast<std::uint32_t>(holeWindings_.size());
+                addRegion(f / 3, winding);
             }
-            winding.holesBegin = begin;
-            winding.holesEnd = static_cast<std::uint32_t>(holeWindings_.size());
-            winding.reached = true;
-            windings_[next] = winding;
-            queue_.push_back(next);
         }
     }
 
@@ -751,8 +706,7 @@ void ConstrainedDelaunay::CollectTriangles() {
         const std::uint32_t a = origin_[3 * t], b = origin_[3 * t + 1], c = origin_[3 * t + 2];
         if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
         // Added points follow the input points directly in the result.
-        auto index = [this](std::uint32_t w) { return w < inputCount_ ? w : w - 3; };
-        result_.insert(result_.end(), {index(a), index(b), index(c)});
+        for (const std::uint32_t w : {a, b, c}) result_.push_back(w < inputCount_ ? w : w - 3);
     }
 }
 

@@ -17,13 +17,14 @@ struct Ring {
 };
 
 // Constrained Delaunay triangulation of the region inside the outline rings
-// and outside every hole ring. Points are inserted in Hilbert order with a
-// walking point location and Lawson flips, ring edges are then forced in by
-// flipping the edges they cross. Where two ring edges cross, both are split
-// at a new point near the crossing. A triangle is kept when it lies inside
-// the outline and inside no hole: the summed winding of the outline rings
-// is non-zero and the winding of every hole ring is zero, so overlapping
-// holes never cancel. Coincident points are merged into the first of them.
+// and outside every hole ring. Points are inserted ring by ring in ring
+// order with a walking point location and Lawson flips; each ring edge is
+// forced in, by flipping the edges it crosses, as soon as both its ends are
+// in. Where two ring edges cross, both are split at a new point near the
+// crossing. A triangle is kept when it lies inside the outline and inside
+// no hole: the summed winding of the outline rings is non-zero and the
+// winding of every hole ring is zero, so overlapping holes never cancel.
+// Coincident points are merged into the first of them.
 class ConstrainedDelaunay {
 public:
     // Throws TriangulationError on input it cannot triangulate (non-finite
@@ -50,10 +51,11 @@ private:
         Edge edge;
         std::uint32_t ring;  // index into the rings, which run counter-clockwise here
     };
-    // A ring edge by the lower of its two half-edges, `inner` the one with
-    // the ring's inside on its left.
+    // A ring edge on an edge of the triangulation: `inner` is the half-edge
+    // with the ring's inside on its left, `next` the next ring edge on the
+    // same edge.
     struct RingSide {
-        std::uint32_t edge, inner, ring;
+        std::uint32_t inner, ring, next;
     };
     // The windings around a region of triangles: the outline rings summed,
     // the hole rings one by one (holeWindings_[holesBegin, holesEnd), only
@@ -61,11 +63,9 @@ private:
     struct RegionWinding {
         std::int32_t outline = 0;
         std::uint32_t holesBegin = 0, holesEnd = 0;
-        bool reached = false;
     };
 
     void Reset(std::span<const double> xs, std::span<const double> ys);
-    std::vector<std::uint32_t> InsertionOrder() const;
     void InsertPoint(std::uint32_t p);
     void SplitTriangle(std::uint32_t t, std::uint32_t p);
     void SplitEdge(std::uint32_t e, std::uint32_t p);
@@ -77,6 +77,7 @@ private:
     void InsertRing(const Ring& ring, std::uint32_t ringIndex);
     void InsertConstraint(std::uint32_t a, std::uint32_t b, std::uint32_t ring);
     std::uint32_t SplitCrossing(std::uint32_t crossed, std::uint32_t a, std::uint32_t b);
+    void SplitRecords(std::uint32_t u, std::uint32_t v, std::uint32_t point);
     bool CanSplitAt(std::uint32_t crossed, double x, double y) const;
     std::uint32_t AddVertex(double x, double y);
     void RemoveCrossings(std::uint32_t a, std::uint32_t b);
@@ -97,6 +98,7 @@ private:
     };
     std::vector<Vertex> xy_;                // input points, the three super-triangle corners, added points
     std::vector<std::uint32_t> canonical_;  // input point -> vertex that stands for it
+    std::vector<std::uint8_t> inserted_;    // input point is in the triangulation
     std::vector<std::uint32_t> origin_;     // half-edge -> its start vertex; triangle t owns 3t..3t+2
     std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
     std::vector<std::uint8_t> fixed_;       // half-edge lies on a ring edge
@@ -107,9 +109,9 @@ private:
     std::vector<std::uint8_t> ringIsHole_;  // ring -> it is a hole
     // Scratch of CollectTriangles, kept between calls.
     std::vector<RingSide> sides_;
-    std::vector<std::uint8_t> onRing_;   // half-edge lies on a ring edge
-    std::vector<std::uint32_t> region_;  // triangle -> its region
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> links_;
+    std::vector<std::uint32_t> sideHead_;     // lower half-edge of an edge -> its first ring side
+    std::vector<std::uint32_t> region_;       // triangle -> its region
+    std::vector<std::uint32_t> regionSeeds_;  // region -> its first triangle
     std::vector<RegionWinding> windings_;
     std::vector<std::pair<std::uint32_t, std::int32_t>> holeWindings_;
     std::vector<std::uint32_t> queue_;
