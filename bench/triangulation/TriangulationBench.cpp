@@ -10,8 +10,8 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <array>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <list>
 #include <numbers>
 #include <random>
@@ -249,28 +249,35 @@ void BM_CgalPerRing(benchmark::State& state) {
     CheckCount(state, triangles, shape);
 }
 
+// Processor time of this thread, which other work on the core does not
+// inflate.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 // Ours and CGAL's per-ring path in turns under the same load; `ratio` is
 // our time over CGAL's (below 1: ours is faster).
 void BM_OursOverCgalPerRing(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const Shape shape = MakeShape(static_cast<int>(state.range(0)));
     geometry::cdt::TriangulationContext context;
-    Clock::duration ours{}, cgal{};
+    double ours = 0, cgal = 0;
     std::size_t triangles = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const double start = ThreadSeconds();
         triangles = RunOurs(shape, context);
-        const auto middle = Clock::now();
+        const double middle = ThreadSeconds();
         if (RunCgal(shape, CgalInsertion::kPerRing) != triangles)
             state.SkipWithError("triangle counts differ");
-        cgal += Clock::now() - middle;
+        cgal += ThreadSeconds() - middle;
         ours += middle - start;
     }
     CheckCount(state, triangles, shape);
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / iterations;
-    state.counters["cgal_us"] = std::chrono::duration<double, std::micro>(cgal).count() / iterations;
-    state.counters["ratio"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(cgal);
+    state.counters["ours_us"] = 1e6 * ours / iterations;
+    state.counters["cgal_us"] = 1e6 * cgal / iterations;
+    state.counters["ratio"] = ours / cgal;
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
