@@ -110,13 +110,15 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
     xy_.push_back({cx + 3 * m, cy - m});
     xy_.push_back({cx, cy + 3 * m});
 
+    // Room for every triangle without added points; AddTriangle grows it
+    // for those.
     const std::size_t maxTriangles = 2 * std::size_t{inputCount_} + 8;
-    origin_.clear();
-    twin_.clear();
-    fixed_.clear();
-    origin_.reserve(3 * maxTriangles);
-    twin_.reserve(3 * maxTriangles);
-    fixed_.reserve(3 * maxTriangles);
+    halfEdges_ = 0;
+    if (origin_.size() < 3 * maxTriangles) {
+        origin_.resize(3 * maxTriangles);
+        twin_.resize(3 * maxTriangles);
+        fixed_.resize(3 * maxTriangles);
+    }
     outgoing_.assign(inputCount_ + 3, kNone);
     canonical_.resize(inputCount_);
     for (std::uint32_t i = 0; i < inputCount_; ++i) canonical_[i] = i;
@@ -127,10 +129,18 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
 }
 
 inline std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const std::size_t e = origin_.size();
-    origin_.insert(origin_.end(), {a, b, c});
-    twin_.insert(twin_.end(), 3, kNone);
-    fixed_.insert(fixed_.end(), 3, 0);
+    const std::size_t e = halfEdges_;
+    halfEdges_ += 3;
+    if (halfEdges_ > origin_.size()) {
+        origin_.resize(2 * halfEdges_);
+        twin_.resize(2 * halfEdges_);
+        fixed_.resize(2 * halfEdges_);
+    }
+    origin_[e] = a;
+    origin_[e + 1] = b;
+    origin_[e + 2] = c;
+    twin_[e] = twin_[e + 1] = twin_[e + 2] = kNone;
+    fixed_[e] = fixed_[e + 1] = fixed_[e + 2] = 0;
     return static_cast<std::uint32_t>(e / 3);
 }
 
@@ -145,17 +155,15 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     if (p < inputCount_) inserted_[p] = 1;
     const double px = xy_[p].x, py = xy_[p].y;
     std::uint32_t t = lastTriangle_;
-    const std::size_t limit = 4 * (origin_.size() / 3) + 64;
+    const std::size_t limit = 4 * (halfEdges_ / 3) + 64;
     int side[3];
     for (std::size_t steps = 0;; ++steps) {
         if (steps > limit) Fail("point location did not converge", p);
         random_ ^= random_ << 13;
         random_ ^= random_ >> 17;
         random_ ^= random_ << 5;
-        const std::uint32_t rotate = random_ % 3;
         bool moved = false;
-        for (std::uint32_t k = 0; k < 3; ++k) {
-            const std::uint32_t j = (rotate + k) % 3;
+        for (std::uint32_t k = 0, j = random_ % 3; k < 3; ++k, j = j == 2 ? 0 : j + 1) {
             const std::uint32_t e = 3 * t + j;
             const std::uint32_t a = origin_[e], b = origin_[Next(e)];
             side[j] = Orient2D(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, px, py);
@@ -255,7 +263,7 @@ inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
 inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
     // Each stacked half-edge lies opposite p in its triangle.
     std::size_t guard = 0;
-    const std::size_t limit = 16 * (origin_.size() / 3) + 1024;
+    const std::size_t limit = 16 * (halfEdges_ / 3) + 1024;
     while (!stack_.empty()) {
         if (++guard > limit) Fail("edge flips did not converge", p);
         const std::uint32_t e = stack_.back();
@@ -310,13 +318,13 @@ inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint
         const std::uint32_t back = twin_[Prev(h)];
         if (back == kNone) break;
         h = back;
-        if (h == start || ++guard > origin_.size()) return kNone;
+        if (h == start || ++guard > halfEdges_) return kNone;
     }
     h = start;
     while (twin_[h] != kNone) {
         h = Next(twin_[h]);
         if (origin_[Next(h)] == to) return h;
-        if (h == start || ++guard > origin_.size()) break;
+        if (h == start || ++guard > halfEdges_) break;
     }
     return kNone;
 }
@@ -368,7 +376,7 @@ void ConstrainedDelaunay::InsertRing(const Ring& ring, std::uint32_t ringIndex) 
 // The half-edge from -> to: the hint when it still holds, else a search.
 inline std::uint32_t ConstrainedDelaunay::Locate(const Edge& edge) const {
     const std::uint32_t h = edge.hint;
-    if (h < origin_.size()) {
+    if (h < halfEdges_) {
         if (origin_[h] == edge.from && origin_[Next(h)] == edge.to) return h;
         if (origin_[h] == edge.to && origin_[Next(h)] == edge.from && twin_[h] != kNone) return twin_[h];
     }
@@ -421,7 +429,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
                 break;
             }
             h = twin_[Prev(h)];
-            if (++turns > origin_.size()) break;
+            if (++turns > halfEdges_) break;
         } while (h != start && h != kNone);
         if (along != kNone) {
             const std::uint32_t v = origin_[Next(along)];
@@ -437,7 +445,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         std::uint32_t cur = entry, stop = kNone;
         for (std::size_t steps = 0;; ++steps) {
             if (fixed_[cur]) break;
-            if (steps > origin_.size()) Fail("walk along a ring edge did not converge", a);
+            if (steps > halfEdges_) Fail("walk along a ring edge did not converge", a);
             crossed_.push_back({origin_[cur], origin_[Next(cur)], cur});
             const std::uint32_t g = twin_[cur];
             if (g == kNone) Fail("ring edge leaves the triangulation", a);
@@ -603,7 +611,7 @@ void ConstrainedDelaunay::Relegalize() {
     // Lawson flips from the edges made while forcing a ring edge in.
     pending_.swap(newEdges_);
     std::size_t guard = 0;
-    const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + origin_.size();
+    const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + halfEdges_;
     while (!pending_.empty()) {
         if (++guard > limit) Fail("restoring the empty-circle condition did not converge", kNone);
         const Edge edge = pending_.back();
@@ -633,7 +641,7 @@ void ConstrainedDelaunay::CollectTriangles() {
     // winding per ring: its neighbour's, changed by the ring edges between
     // them. A triangle is kept when the outline rings wind around its
     // region and no hole ring does.
-    const std::size_t halfEdges = origin_.size();
+    const std::size_t halfEdges = halfEdges_;
     const auto triangles = static_cast<std::uint32_t>(halfEdges / 3);
     sides_.clear();
     sideHead_.assign(halfEdges, kNone);

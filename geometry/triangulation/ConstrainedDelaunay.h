@@ -99,6 +99,7 @@ private:
     std::vector<Vertex> xy_;                // input points, the three super-triangle corners, added points
     std::vector<std::uint32_t> canonical_;  // input point -> vertex that stands for it
     std::vector<std::uint8_t> inserted_;    // input point is in the triangulation
+    std::size_t halfEdges_ = 0;             // half-edges in use; the arrays below may be longer
     std::vector<std::uint32_t> origin_;     // half-edge -> its start vertex; triangle t owns 3t..3t+2
     std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
     std::vector<std::uint8_t> fixed_;       // half-edge lies on a ring edge
