@@ -652,59 +652,61 @@ void ConstrainedDelaunay::CollectTriangles() {
         sides_.push_back({e, c.ring, sideHead_[key]});
         sideHead_[key] = static_cast<std::uint32_t>(sides_.size() - 1);
     }
+    // Each region is filled whole before the next is started from the
+    // first ring edge crossing out of the filled ones into unfilled ground.
     region_.assign(triangles, kNone);
-    windings_.clear();
     holeWindings_.clear();
-    regionSeeds_.clear();
-    auto addRegion = [this](std::uint32_t seed, const RegionWinding& winding) {
-        region_[seed] = static_cast<std::uint32_t>(windings_.size());
-        windings_.push_back(winding);
-        regionSeeds_.push_back(seed);
-    };
-    addRegion(outgoing_[inputCount_] / 3, RegionWinding{});
-    for (std::uint32_t r = 0; r < windings_.size(); ++r) {
-        queue_.assign(1, regionSeeds_[r]);
+    crossings_.clear();
+    auto fill = [this](std::uint32_t seed, std::uint32_t r) {
+        region_[seed] = r;
+        queue_.assign(1, seed);
         while (!queue_.empty()) {
             const std::uint32_t t = queue_.back();
             queue_.pop_back();
             for (std::uint32_t e = 3 * t; e < 3 * t + 3; ++e) {
                 const std::uint32_t f = twin_[e];
                 if (f == kNone || region_[f / 3] != kNone) continue;
-                const std::uint32_t side = sideHead_[std::min(e, f)];
-                if (side == kNone) {
-                    region_[f / 3] = r;
-                    queue_.push_back(f / 3);
+                if (sideHead_[std::min(e, f)] != kNone) {
+                    crossings_.push_back({r, f});
                     continue;
                 }
-                // Across ring edges: the next region, with this one's
-                // windings changed by every ring edge lying here.
-                RegionWinding winding = windings_[r];
-                const auto begin = static_cast<std::uint32_t>(holeWindings_.size());
-                for (std::uint32_t k = winding.holesBegin; k < winding.holesEnd; ++k) {
-                    const std::pair<std::uint32_t, std::int32_t> copy = holeWindings_[k];
-                    holeWindings_.push_back(copy);
-                }
-                for (std::uint32_t i = side; i != kNone; i = sides_[i].next) {
-                    const std::int32_t step = sides_[i].inner == f ? 1 : -1;
-                    const std::uint32_t ring = sides_[i].ring;
-                    if (!ringIsHole_[ring]) {
-                        winding.outline += step;
-                        continue;
-                    }
-                    auto it = std::find_if(holeWindings_.begin() + begin, holeWindings_.end(),
-                                           [ring](const auto& w) { return w.first == ring; });
-                    if (it == holeWindings_.end()) {
-                        holeWindings_.push_back({ring, step});
-                    } else if ((it->second += step) == 0) {
-                        *it = holeWindings_.back();
-                        holeWindings_.pop_back();
-                    }
-                }
-                winding.holesBegin = begin;
-                winding.holesEnd = static_cast<std::uint32_t>(holeWindings_.size());
-                addRegion(f / 3, winding);
+                region_[f / 3] = r;
+                queue_.push_back(f / 3);
             }
         }
+    };
+    windings_.assign(1, RegionWinding{});
+    fill(outgoing_[inputCount_] / 3, 0);
+    for (std::size_t c = 0; c < crossings_.size(); ++c) {
+        const auto [from, f] = crossings_[c];
+        if (region_[f / 3] != kNone) continue;
+        // The region across: windings changed by every ring edge lying here.
+        RegionWinding winding = windings_[from];
+        const auto begin = static_cast<std::uint32_t>(holeWindings_.size());
+        for (std::uint32_t k = winding.holesBegin; k < winding.holesEnd; ++k) {
+            const std::pair<std::uint32_t, std::int32_t> copy = holeWindings_[k];
+            holeWindings_.push_back(copy);
+        }
+        for (std::uint32_t i = sideHead_[std::min(f, twin_[f])]; i != kNone; i = sides_[i].next) {
+            const std::int32_t step = sides_[i].inner == f ? 1 : -1;
+            const std::uint32_t ring = sides_[i].ring;
+            if (!ringIsHole_[ring]) {
+                winding.outline += step;
+                continue;
+            }
+            auto it = std::find_if(holeWindings_.begin() + begin, holeWindings_.end(),
+                                   [ring](const auto& w) { return w.first == ring; });
+            if (it == holeWindings_.end()) {
+                holeWindings_.push_back({ring, step});
+            } else if ((it->second += step) == 0) {
+                *it = holeWindings_.back();
+                holeWindings_.pop_back();
+            }
+        }
+        winding.holesBegin = begin;
+        winding.holesEnd = static_cast<std::uint32_t>(holeWindings_.size());
+        windings_.push_back(winding);
+        fill(f / 3, static_cast<std::uint32_t>(windings_.size() - 1));
     }
 
     result_.clear();

@@ -110,9 +110,10 @@ private:
     std::vector<std::uint8_t> ringIsHole_;  // ring -> it is a hole
     // Scratch of CollectTriangles, kept between calls.
     std::vector<RingSide> sides_;
-    std::vector<std::uint32_t> sideHead_;     // lower half-edge of an edge -> its first ring side
-    std::vector<std::uint32_t> region_;       // triangle -> its region
-    std::vector<std::uint32_t> regionSeeds_;  // region -> its first triangle
+    std::vector<std::uint32_t> sideHead_;  // lower half-edge of an edge -> its first ring side
+    std::vector<std::uint32_t> region_;    // triangle -> its region
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>
+        crossings_;  // (region, half-edge across a ring edge)
     std::vector<RegionWinding> windings_;
     std::vector<std::pair<std::uint32_t, std::int32_t>> holeWindings_;
     std::vector<std::uint32_t> queue_;
