@@ -1,6 +1,7 @@
 // Constrained Delaunay triangulation of noisy-circle polygons with about a
-// tenth of their points in holes: ours, CGAL's (with the nesting-level
-// marking of the domain) and GEOS's, from plain coordinates to triangles.
+// tenth of their points in holes: ours, CGAL's (ring edges in one bulk call
+// or one call per ring, with the nesting-level marking of the domain) and
+// GEOS's, from plain coordinates to triangles.
 
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
@@ -10,6 +11,7 @@
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <array>
 #include <cmath>
+#include <ctime>
 #include <list>
 #include <numbers>
 #include <random>
@@ -61,30 +63,26 @@ void CheckCount(benchmark::State& state, std::size_t triangles, const Shape& sha
     if (triangles != shape.expectedTriangles) state.SkipWithError("unexpected triangle count");
 }
 
-void BM_Triangulate(benchmark::State& state) {
+// Ours, from points to triangles, with one context kept across calls as
+// the mesh builder keeps it.
+std::size_t RunOurs(const Shape& shape, geometry::cdt::TriangulationContext& context) {
     using namespace geometry::cdt;
-    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
     auto points = [](const Ring& ring) {
         std::vector<Point> result;
         result.reserve(ring.size());
         for (const auto& p : ring) result.emplace_back(p[0], p[1]);
         return result;
     };
-    std::size_t triangles = 0;
-    for (auto _ : state) {
-        Polygon polygon(points(shape.outline));
-        for (const Ring& hole : shape.holes) polygon.AddHole(Polygon(points(hole)));
-        TriangulationContext context;
-        context.Prepare(polygon);
-        context.Triangulate();
-        float sum = 0;
-        for (const Triangle& t : polygon.Triangles()) {
-            for (const Point& p : t.Points()) sum += p.Xf() + p.Yf();
-        }
-        benchmark::DoNotOptimize(sum);
-        triangles = polygon.Triangles().size();
+    Polygon polygon(points(shape.outline));
+    for (const Ring& hole : shape.holes) polygon.AddHole(Polygon(points(hole)));
+    context.Prepare(polygon);
+    context.Triangulate();
+    float sum = 0;
+    for (const Triangle& t : polygon.Triangles()) {
+        for (const Point& p : t.Points()) sum += p.Xf() + p.Yf();
     }
-    CheckCount(state, triangles, shape);
+    benchmark::DoNotOptimize(sum);
+    return polygon.Triangles().size();
 }
 
 namespace cgal {
@@ -129,10 +127,13 @@ void MarkDomains(Cdt& cdt) {
 }
 }  // namespace cgal
 
-void BM_CgalCdt(benchmark::State& state) {
-    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
-    std::size_t triangles = 0;
-    for (auto _ : state) {
+// CGAL, from points to triangles: every ring edge in one bulk call, or
+// each ring as a closed polyline of its own (CGAL's faster path).
+enum class CgalInsertion { kBulk, kPerRing };
+
+std::size_t RunCgal(const Shape& shape, CgalInsertion insertion) {
+    cgal::Cdt cdt;
+    if (insertion == CgalInsertion::kBulk) {
         std::vector<cgal::Kernel::Point_2> points;
         std::vector<std::pair<std::size_t, std::size_t>> edges;
         auto addRing = [&](const Ring& ring) {
@@ -144,23 +145,30 @@ void BM_CgalCdt(benchmark::State& state) {
         };
         addRing(shape.outline);
         for (const Ring& hole : shape.holes) addRing(hole);
-        cgal::Cdt cdt;
         cdt.insert_constraints(points.begin(), points.end(), edges.begin(), edges.end());
-        cgal::MarkDomains(cdt);
-        float sum = 0;
-        std::size_t count = 0;
-        for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
-            if (f->info().nesting % 2 != 1) continue;
-            ++count;
-            for (int i = 0; i < 3; ++i) {
-                sum += static_cast<float>(f->vertex(i)->point().x()) +
-                       static_cast<float>(f->vertex(i)->point().y());
-            }
-        }
-        benchmark::DoNotOptimize(sum);
-        triangles = count;
+    } else {
+        std::vector<cgal::Kernel::Point_2> points;
+        auto addRing = [&](const Ring& ring) {
+            points.clear();
+            for (const auto& p : ring) points.emplace_back(p[0], p[1]);
+            cdt.insert_constraint(points.begin(), points.end(), true);
+        };
+        addRing(shape.outline);
+        for (const Ring& hole : shape.holes) addRing(hole);
     }
-    CheckCount(state, triangles, shape);
+    cgal::MarkDomains(cdt);
+    float sum = 0;
+    std::size_t count = 0;
+    for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
+        if (f->info().nesting % 2 != 1) continue;
+        ++count;
+        for (int i = 0; i < 3; ++i) {
+            sum +=
+                static_cast<float>(f->vertex(i)->point().x()) + static_cast<float>(f->vertex(i)->point().y());
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    return count;
 }
 
 void BM_GeosCdt(benchmark::State& state) {
@@ -207,10 +215,82 @@ void BM_GeosCdt(benchmark::State& state) {
     CheckCount(state, triangles, shape);
 }
 
+void BM_Triangulate(benchmark::State& state) {
+    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
+    geometry::cdt::TriangulationContext context;
+    std::size_t triangles = 0;
+    for (auto _ : state) triangles = RunOurs(shape, context);
+    CheckCount(state, triangles, shape);
+}
+
+// A small piece as cuts make them: one noisy ring, no holes.
+void BM_TriangulateSmallRing(benchmark::State& state) {
+    std::mt19937 rng(7);
+    Shape shape;
+    shape.outline = NoisyCircle(0, 0, 1.0, static_cast<int>(state.range(0)), 0.05, false, rng);
+    shape.expectedTriangles = shape.outline.size() - 2;
+    geometry::cdt::TriangulationContext context;
+    std::size_t triangles = 0;
+    for (auto _ : state) triangles = RunOurs(shape, context);
+    CheckCount(state, triangles, shape);
+}
+
+void BM_CgalBulk(benchmark::State& state) {
+    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
+    std::size_t triangles = 0;
+    for (auto _ : state) triangles = RunCgal(shape, CgalInsertion::kBulk);
+    CheckCount(state, triangles, shape);
+}
+
+void BM_CgalPerRing(benchmark::State& state) {
+    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
+    std::size_t triangles = 0;
+    for (auto _ : state) triangles = RunCgal(shape, CgalInsertion::kPerRing);
+    CheckCount(state, triangles, shape);
+}
+
+// Processor time of this thread, which other work on the core does not
+// inflate.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Ours and CGAL's per-ring path in turns under the same load; `ratio` is
+// our time over CGAL's (below 1: ours is faster).
+void BM_OursOverCgalPerRing(benchmark::State& state) {
+    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
+    geometry::cdt::TriangulationContext context;
+    double ours = 0, cgal = 0;
+    std::size_t triangles = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        triangles = RunOurs(shape, context);
+        const double middle = ThreadSeconds();
+        if (RunCgal(shape, CgalInsertion::kPerRing) != triangles)
+            state.SkipWithError("triangle counts differ");
+        cgal += ThreadSeconds() - middle;
+        ours += middle - start;
+    }
+    CheckCount(state, triangles, shape);
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ours_us"] = 1e6 * ours / iterations;
+    state.counters["cgal_us"] = 1e6 * cgal / iterations;
+    state.counters["ratio"] = ours / cgal;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_Triangulate)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CgalCdt)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GeosCdt)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Triangulate)->Apply(Sizes);
+BENCHMARK(BM_TriangulateSmallRing)->Arg(34)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CgalPerRing)->Apply(Sizes);
+BENCHMARK(BM_CgalBulk)->Apply(Sizes);
+BENCHMARK(BM_GeosCdt)->Apply(Sizes);
+BENCHMARK(BM_OursOverCgalPerRing)->Apply(Sizes);
 
 BENCHMARK_MAIN();

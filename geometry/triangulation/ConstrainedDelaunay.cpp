@@ -33,24 +33,6 @@ inline std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
     return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
 }
 
-// Position along a Hilbert curve over a 2^levels square grid.
-std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int levels) {
-    const std::uint32_t mask = (1u << levels) - 1;
-    std::uint32_t d = 0;
-    for (int level = levels - 1; level >= 0; --level) {
-        const std::uint32_t rx = (x >> level) & 1, ry = (y >> level) & 1;
-        d = (d << 2) | ((3 * rx) ^ ry);
-        // Rotate the quadrant: mirror when rx && !ry, then swap when !ry.
-        const std::uint32_t mirror = 0u - (rx & (ry ^ 1));
-        x ^= mirror & mask;
-        y ^= mirror & mask;
-        const std::uint32_t swap = (x ^ y) & (0u - (ry ^ 1));
-        x ^= swap;
-        y ^= swap;
-    }
-    return d;
-}
-
 }  // namespace
 
 void ConstrainedDelaunay::Fail(const char* what, std::uint32_t near) const {
@@ -81,11 +63,15 @@ void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<cons
     result_.clear();
     added_.clear();
     Reset(xs, ys);
-    for (std::uint32_t p : InsertionOrder()) InsertPoint(p);
     constraints_.clear();
     constraintsByEdge_.clear();
     constraintsIndexed_ = false;
-    for (const Ring& ring : rings) InsertRing(ring);
+    ringIsHole_.clear();
+    for (const Ring& ring : rings) ringIsHole_.push_back(ring.hole ? 1 : 0);
+    for (std::uint32_t i = 0; i < rings.size(); ++i) InsertRing(rings[i], i);
+    for (std::uint32_t p = 0; p < inputCount_; ++p) {
+        if (!inserted_[p]) InsertPoint(p);
+    }
     CollectTriangles();
 }
 
@@ -124,58 +110,38 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
     xy_.push_back({cx + 3 * m, cy - m});
     xy_.push_back({cx, cy + 3 * m});
 
+    // Room for every triangle without added points; AddTriangle grows it
+    // for those.
     const std::size_t maxTriangles = 2 * std::size_t{inputCount_} + 8;
-    origin_.clear();
-    twin_.clear();
-    fixed_.clear();
-    origin_.reserve(3 * maxTriangles);
-    twin_.reserve(3 * maxTriangles);
-    fixed_.reserve(3 * maxTriangles);
+    halfEdges_ = 0;
+    if (origin_.size() < 3 * maxTriangles) {
+        origin_.resize(3 * maxTriangles);
+        twin_.resize(3 * maxTriangles);
+        fixed_.resize(3 * maxTriangles);
+    }
     outgoing_.assign(inputCount_ + 3, kNone);
     canonical_.resize(inputCount_);
     for (std::uint32_t i = 0; i < inputCount_; ++i) canonical_[i] = i;
+    inserted_.assign(inputCount_, 0);
     AddTriangle(inputCount_, inputCount_ + 1, inputCount_ + 2);
     for (std::uint32_t j = 0; j < 3; ++j) outgoing_[inputCount_ + j] = j;
     lastTriangle_ = 0;
 }
 
-std::vector<std::uint32_t> ConstrainedDelaunay::InsertionOrder() const {
-    std::vector<std::uint32_t> order(inputCount_);
-    if (inputCount_ == 0) return order;
-    double minX = xy_[0].x, maxX = xy_[0].x, minY = xy_[0].y, maxY = xy_[0].y;
-    for (std::uint32_t i = 1; i < inputCount_; ++i) {
-        minX = std::min(minX, xy_[i].x);
-        maxX = std::max(maxX, xy_[i].x);
-        minY = std::min(minY, xy_[i].y);
-        maxY = std::max(maxY, xy_[i].y);
-    }
-    // A few grid cells per point are enough to keep neighbours together.
-    int levels = 4;
-    while (levels < 16 && (std::uint64_t{1} << (2 * levels)) < 8 * std::uint64_t{inputCount_}) ++levels;
-    const double cells = static_cast<double>((1u << levels) - 1);
-    const double sx = maxX > minX ? cells / (maxX - minX) : 0.0;
-    const double sy = maxY > minY ? cells / (maxY - minY) : 0.0;
-    std::vector<std::uint64_t> keys(inputCount_);
-    for (std::uint32_t i = 0; i < inputCount_; ++i) {
-        const auto hx = static_cast<std::uint32_t>((xy_[i].x - minX) * sx);
-        const auto hy = static_cast<std::uint32_t>((xy_[i].y - minY) * sy);
-        keys[i] = (std::uint64_t{HilbertIndex(hx, hy, levels)} << 32) | i;
-    }
-    std::sort(keys.begin(), keys.end());
-    for (std::uint32_t i = 0; i < inputCount_; ++i) order[i] = static_cast<std::uint32_t>(keys[i]);
-    return order;
-}
-
 inline std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const auto t = static_cast<std::uint32_t>(origin_.size() / 3);
-    origin_.push_back(a);
-    origin_.push_back(b);
-    origin_.push_back(c);
-    for (int i = 0; i < 3; ++i) {
-        twin_.push_back(kNone);
-        fixed_.push_back(0);
+    const std::size_t e = halfEdges_;
+    halfEdges_ += 3;
+    if (halfEdges_ > origin_.size()) {
+        origin_.resize(2 * halfEdges_);
+        twin_.resize(2 * halfEdges_);
+        fixed_.resize(2 * halfEdges_);
     }
-    return t;
+    origin_[e] = a;
+    origin_[e + 1] = b;
+    origin_[e + 2] = c;
+    twin_[e] = twin_[e + 1] = twin_[e + 2] = kNone;
+    fixed_[e] = fixed_[e + 1] = fixed_[e + 2] = 0;
+    return static_cast<std::uint32_t>(e / 3);
 }
 
 inline void ConstrainedDelaunay::Link(std::uint32_t e, std::uint32_t f) {
@@ -186,19 +152,18 @@ inline void ConstrainedDelaunay::Link(std::uint32_t e, std::uint32_t f) {
 inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     // Visibility walk from the last triangle, entering the first edge
     // (from a rotating start) that has p strictly on its outer side.
+    if (p < inputCount_) inserted_[p] = 1;
     const double px = xy_[p].x, py = xy_[p].y;
     std::uint32_t t = lastTriangle_;
-    const std::size_t limit = 4 * (origin_.size() / 3) + 64;
+    const std::size_t limit = 4 * (halfEdges_ / 3) + 64;
     int side[3];
     for (std::size_t steps = 0;; ++steps) {
         if (steps > limit) Fail("point location did not converge", p);
         random_ ^= random_ << 13;
         random_ ^= random_ >> 17;
         random_ ^= random_ << 5;
-        const std::uint32_t rotate = random_ % 3;
         bool moved = false;
-        for (std::uint32_t k = 0; k < 3; ++k) {
-            const std::uint32_t j = (rotate + k) % 3;
+        for (std::uint32_t k = 0, j = random_ % 3; k < 3; ++k, j = j == 2 ? 0 : j + 1) {
             const std::uint32_t e = 3 * t + j;
             const std::uint32_t a = origin_[e], b = origin_[Next(e)];
             side[j] = Orient2D(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, px, py);
@@ -292,12 +257,13 @@ inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
     stack_.push_back(h1);
     stack_.push_back(fp);
     stack_.push_back(g1);
+    if (fixedEdge) SplitRecords(a, b, p);
 }
 
 inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
     // Each stacked half-edge lies opposite p in its triangle.
     std::size_t guard = 0;
-    const std::size_t limit = 16 * (origin_.size() / 3) + 1024;
+    const std::size_t limit = 16 * (halfEdges_ / 3) + 1024;
     while (!stack_.empty()) {
         if (++guard > limit) Fail("edge flips did not converge", p);
         const std::uint32_t e = stack_.back();
@@ -352,50 +318,65 @@ inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint
         const std::uint32_t back = twin_[Prev(h)];
         if (back == kNone) break;
         h = back;
-        if (h == start || ++guard > origin_.size()) return kNone;
+        if (h == start || ++guard > halfEdges_) return kNone;
     }
     h = start;
     while (twin_[h] != kNone) {
         h = Next(twin_[h]);
         if (origin_[Next(h)] == to) return h;
-        if (h == start || ++guard > origin_.size()) break;
+        if (h == start || ++guard > halfEdges_) break;
     }
     return kNone;
 }
 
-void ConstrainedDelaunay::InsertRing(const Ring& ring) {
-    // Canonical vertices, consecutive repeats dropped, then oriented so the
-    // ring runs counter-clockwise.
-    std::vector<std::uint32_t> ringVertices;
-    ringVertices.reserve(ring.count);
-    for (std::uint32_t i = 0; i < ring.count; ++i) {
-        const std::uint32_t v = canonical_[ring.first + i];
-        if (ringVertices.empty() || ringVertices.back() != v) ringVertices.push_back(v);
-    }
-    while (ringVertices.size() > 1 && ringVertices.back() == ringVertices.front()) ringVertices.pop_back();
+void ConstrainedDelaunay::InsertRing(const Ring& ring, std::uint32_t ringIndex) {
+    if (ring.count == 0) return;
+    const std::uint32_t first = ring.first;
+    auto same = [this](std::uint32_t p, std::uint32_t q) {
+        return xy_[p].x == xy_[q].x && xy_[p].y == xy_[q].y;
+    };
     if (!ring.hole) {
-        std::vector<std::uint32_t> distinct = ringVertices;
-        std::sort(distinct.begin(), distinct.end());
-        if (std::unique(distinct.begin(), distinct.end()) - distinct.begin() < 3)
-            Fail("outline has fewer than 3 distinct points", kNone);
+        std::uint32_t second = kNone;
+        bool three = false;
+        for (std::uint32_t p = first + 1; p < first + ring.count && !three; ++p) {
+            if (same(p, first)) continue;
+            if (second == kNone) second = p;
+            three = !same(p, second);
+        }
+        if (!three) Fail("outline has fewer than 3 distinct points", kNone);
     }
-    if (ringVertices.size() < 2) return;
     double area = 0;
-    for (std::size_t i = 0, j = ringVertices.size() - 1; i < ringVertices.size(); j = i++) {
-        const std::uint32_t u = ringVertices[j], v = ringVertices[i];
-        area += (xy_[u].x - xy_[0].x) * (xy_[v].y - xy_[0].y) - (xy_[v].x - xy_[0].x) * (xy_[u].y - xy_[0].y);
+    for (std::uint32_t i = 0, j = ring.count - 1; i < ring.count; j = i++) {
+        const Vertex &o = xy_[first], &u = xy_[first + j], &v = xy_[first + i];
+        area += (u.x - o.x) * (v.y - o.y) - (v.x - o.x) * (u.y - o.y);
     }
-    if (area < 0) std::reverse(ringVertices.begin(), ringVertices.end());
-    const std::int32_t outline = ring.hole ? 0 : 1, hole = ring.hole ? 1 : 0;
-    for (std::size_t i = 0; i < ringVertices.size(); ++i) {
-        InsertConstraint(ringVertices[i], ringVertices[(i + 1) % ringVertices.size()], outline, hole);
+    // Points in ring order, each ring edge forced in as soon as both its
+    // ends are in: few other points are in its way yet, and each edge
+    // starts where the last one ended. Edges run with the ring's inside on
+    // their left; consecutive repeats make none.
+    const bool reversed = area < 0;
+    auto addEdge = [&](std::uint32_t u, std::uint32_t v) {
+        if (reversed) std::swap(u, v);
+        InsertConstraint(u, v, ringIndex);
+    };
+    std::uint32_t start = kNone, last = kNone;
+    for (std::uint32_t p = first; p < first + ring.count; ++p) {
+        if (!inserted_[p]) InsertPoint(p);
+        const std::uint32_t v = canonical_[p];
+        if (start == kNone) {
+            start = v;
+        } else if (v != last) {
+            addEdge(last, v);
+        }
+        last = v;
     }
+    if (last != start) addEdge(last, start);
 }
 
 // The half-edge from -> to: the hint when it still holds, else a search.
 inline std::uint32_t ConstrainedDelaunay::Locate(const Edge& edge) const {
     const std::uint32_t h = edge.hint;
-    if (h < origin_.size()) {
+    if (h < halfEdges_) {
         if (origin_[h] == edge.from && origin_[Next(h)] == edge.to) return h;
         if (origin_[h] == edge.to && origin_[Next(h)] == edge.from && twin_[h] != kNone) return twin_[h];
     }
@@ -403,16 +384,15 @@ inline std::uint32_t ConstrainedDelaunay::Locate(const Edge& edge) const {
 }
 
 inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to,
-                                         std::int32_t outline, std::int32_t hole) {
+                                         std::uint32_t ring) {
     fixed_[e] = 1;
     if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
     if (constraintsIndexed_)
         constraintsByEdge_.emplace(EdgeKey(from, to), static_cast<std::uint32_t>(constraints_.size()));
-    constraints_.push_back({{from, to, e}, outline, hole});
+    constraints_.push_back({{from, to, e}, ring});
 }
 
-void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline,
-                                           std::int32_t hole) {
+void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std::uint32_t ring) {
     // Pieces from a towards the last target; a crossing ring edge pushes
     // the point made at the crossing as a nearer target.
     targets_.clear();
@@ -426,7 +406,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         }
         if (++guard > 2 * xy_.size() + 64) Fail("ring edge insertion did not converge", a);
         if (const std::uint32_t e = FindEdge(a, b); e != kNone) {
-            FixEdge(e, a, b, outline, hole);
+            FixEdge(e, a, b, ring);
             a = b;
             continue;
         }
@@ -449,11 +429,11 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
                 break;
             }
             h = twin_[Prev(h)];
-            if (++turns > origin_.size()) break;
+            if (++turns > halfEdges_) break;
         } while (h != start && h != kNone);
         if (along != kNone) {
             const std::uint32_t v = origin_[Next(along)];
-            FixEdge(along, a, v, outline, hole);
+            FixEdge(along, a, v, ring);
             a = v;
             continue;
         }
@@ -465,7 +445,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         std::uint32_t cur = entry, stop = kNone;
         for (std::size_t steps = 0;; ++steps) {
             if (fixed_[cur]) break;
-            if (steps > origin_.size()) Fail("walk along a ring edge did not converge", a);
+            if (steps > halfEdges_) Fail("walk along a ring edge did not converge", a);
             crossed_.push_back({origin_[cur], origin_[Next(cur)], cur});
             const std::uint32_t g = twin_[cur];
             if (g == kNone) Fail("ring edge leaves the triangulation", a);
@@ -488,7 +468,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         RemoveCrossings(a, stop);
         const std::uint32_t e = FindEdge(a, stop);
         if (e == kNone) Fail("ring edge missing after flips", a);
-        FixEdge(e, a, stop, outline, hole);
+        FixEdge(e, a, stop, ring);
         Relegalize();
         a = stop;
     }
@@ -572,6 +552,12 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
         fixed_[e] = 1;
         if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
     }
+    SplitRecords(u, v, point);
+    return point;
+}
+
+// Every ring edge record on u-v becomes two, u-point and point-v.
+void ConstrainedDelaunay::SplitRecords(std::uint32_t u, std::uint32_t v, std::uint32_t point) {
     if (!constraintsIndexed_) {
         constraintsByEdge_.clear();
         for (std::uint32_t i = 0; i < constraints_.size(); ++i)
@@ -588,9 +574,8 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
         constraintsByEdge_.emplace(EdgeKey(record.edge.from, point), i);
         constraintsByEdge_.emplace(EdgeKey(point, record.edge.to),
                                    static_cast<std::uint32_t>(constraints_.size()));
-        constraints_.push_back({{point, record.edge.to, kNone}, record.outline, record.hole});
+        constraints_.push_back({{point, record.edge.to, kNone}, record.ring});
     }
-    return point;
 }
 
 void ConstrainedDelaunay::RemoveCrossings(std::uint32_t a, std::uint32_t b) {
@@ -626,7 +611,7 @@ void ConstrainedDelaunay::Relegalize() {
     // Lawson flips from the edges made while forcing a ring edge in.
     pending_.swap(newEdges_);
     std::size_t guard = 0;
-    const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + origin_.size();
+    const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + halfEdges_;
     while (!pending_.empty()) {
         if (++guard > limit) Fail("restoring the empty-circle condition did not converge", kNone);
         const Edge edge = pending_.back();
@@ -651,49 +636,87 @@ void ConstrainedDelaunay::Relegalize() {
 }
 
 void ConstrainedDelaunay::CollectTriangles() {
-    // Winding numbers of the outline rings and of the hole rings, carried
-    // from the outside across ring edges by a flood fill.
-    const std::size_t halfEdges = origin_.size();
-    std::vector<std::int32_t> outlineStep(halfEdges, 0), holeStep(halfEdges, 0);
+    // Triangles joined across edges that lie on no ring edge form regions,
+    // filled one after the other from the outside. Each region has one
+    // winding per ring: its neighbour's, changed by the ring edges between
+    // them. A triangle is kept when the outline rings wind around its
+    // region and no hole ring does.
+    const std::size_t halfEdges = halfEdges_;
+    const auto triangles = static_cast<std::uint32_t>(halfEdges / 3);
+    sides_.clear();
+    sideHead_.assign(halfEdges, kNone);
     for (const ConstraintEdge& c : constraints_) {
         const std::uint32_t e = Locate(c.edge);
-        if (e == kNone) Fail("ring edge lost", c.edge.from);
-        outlineStep[e] += c.outline;
-        holeStep[e] += c.hole;
-        if (twin_[e] != kNone) {
-            outlineStep[twin_[e]] -= c.outline;
-            holeStep[twin_[e]] -= c.hole;
-        }
+        if (e == kNone || twin_[e] == kNone) Fail("ring edge lost", c.edge.from);
+        const std::uint32_t key = std::min(e, twin_[e]);
+        sides_.push_back({e, c.ring, sideHead_[key]});
+        sideHead_[key] = static_cast<std::uint32_t>(sides_.size() - 1);
     }
-    const std::size_t triangles = halfEdges / 3;
-    std::vector<std::int32_t> outlineWinding(triangles, 0), holeWinding(triangles, 0);
-    std::vector<std::uint8_t> seen(triangles, 0);
-    std::vector<std::uint32_t> queue;
-    queue.reserve(triangles);
-    const std::uint32_t first = outgoing_[inputCount_] / 3;
-    queue.push_back(first);
-    seen[first] = 1;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const std::uint32_t t = queue[head];
-        for (std::uint32_t e = 3 * t; e < 3 * t + 3; ++e) {
-            const std::uint32_t f = twin_[e];
-            if (f == kNone) continue;
-            const std::uint32_t u = f / 3;
-            if (seen[u]) continue;
-            seen[u] = 1;
-            outlineWinding[u] = outlineWinding[t] - outlineStep[e];
-            holeWinding[u] = holeWinding[t] - holeStep[e];
-            queue.push_back(u);
+    // Each region is filled whole before the next is started from the
+    // first ring edge crossing out of the filled ones into unfilled ground.
+    region_.assign(triangles, kNone);
+    holeWindings_.clear();
+    crossings_.clear();
+    auto fill = [this](std::uint32_t seed, std::uint32_t r) {
+        region_[seed] = r;
+        queue_.assign(1, seed);
+        while (!queue_.empty()) {
+            const std::uint32_t t = queue_.back();
+            queue_.pop_back();
+            for (std::uint32_t e = 3 * t; e < 3 * t + 3; ++e) {
+                const std::uint32_t f = twin_[e];
+                if (f == kNone || region_[f / 3] != kNone) continue;
+                if (sideHead_[std::min(e, f)] != kNone) {
+                    crossings_.push_back({r, f});
+                    continue;
+                }
+                region_[f / 3] = r;
+                queue_.push_back(f / 3);
+            }
         }
+    };
+    windings_.assign(1, RegionWinding{});
+    fill(outgoing_[inputCount_] / 3, 0);
+    for (std::size_t c = 0; c < crossings_.size(); ++c) {
+        const auto [from, f] = crossings_[c];
+        if (region_[f / 3] != kNone) continue;
+        // The region across: windings changed by every ring edge lying here.
+        RegionWinding winding = windings_[from];
+        const auto begin = static_cast<std::uint32_t>(holeWindings_.size());
+        for (std::uint32_t k = winding.holesBegin; k < winding.holesEnd; ++k) {
+            const std::pair<std::uint32_t, std::int32_t> copy = holeWindings_[k];
+            holeWindings_.push_back(copy);
+        }
+        for (std::uint32_t i = sideHead_[std::min(f, twin_[f])]; i != kNone; i = sides_[i].next) {
+            const std::int32_t step = sides_[i].inner == f ? 1 : -1;
+            const std::uint32_t ring = sides_[i].ring;
+            if (!ringIsHole_[ring]) {
+                winding.outline += step;
+                continue;
+            }
+            auto it = std::find_if(holeWindings_.begin() + begin, holeWindings_.end(),
+                                   [ring](const auto& w) { return w.first == ring; });
+            if (it == holeWindings_.end()) {
+                holeWindings_.push_back({ring, step});
+            } else if ((it->second += step) == 0) {
+                *it = holeWindings_.back();
+                holeWindings_.pop_back();
+            }
+        }
+        winding.holesBegin = begin;
+        winding.holesEnd = static_cast<std::uint32_t>(holeWindings_.size());
+        windings_.push_back(winding);
+        fill(f / 3, static_cast<std::uint32_t>(windings_.size() - 1));
     }
+
     result_.clear();
     for (std::uint32_t t = 0; t < triangles; ++t) {
-        if (outlineWinding[t] == 0 || holeWinding[t] != 0) continue;
+        const RegionWinding& winding = windings_[region_[t]];
+        if (winding.outline == 0 || winding.holesEnd != winding.holesBegin) continue;
         const std::uint32_t a = origin_[3 * t], b = origin_[3 * t + 1], c = origin_[3 * t + 2];
         if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
         // Added points follow the input points directly in the result.
-        auto index = [this](std::uint32_t w) { return w < inputCount_ ? w : w - 3; };
-        result_.insert(result_.end(), {index(a), index(b), index(c)});
+        for (const std::uint32_t w : {a, b, c}) result_.push_back(w < inputCount_ ? w : w - 3);
     }
 }
 

@@ -17,13 +17,14 @@ struct Ring {
 };
 
 // Constrained Delaunay triangulation of the region inside the outline rings
-// and outside every hole ring. Points are inserted in Hilbert order with a
-// walking point location and Lawson flips, ring edges are then forced in by
-// flipping the edges they cross. Where two ring edges cross, both are split
-// at a new point near the crossing. Triangles are kept by the non-zero
-// winding rule, outline minus holes: the summed winding of the outline
-// rings is non-zero and that of the hole rings is zero. Coincident points
-// are merged into the first of them.
+// and outside every hole ring. Points are inserted ring by ring in ring
+// order with a walking point location and Lawson flips; each ring edge is
+// forced in, by flipping the edges it crosses, as soon as both its ends are
+// in. Where two ring edges cross, both are split at a new point near the
+// crossing. A triangle is kept when it lies inside the outline and inside
+// no hole: the summed winding of the outline rings is non-zero and the
+// winding of every hole ring is zero, so overlapping holes never cancel.
+// Coincident points are merged into the first of them.
 class ConstrainedDelaunay {
 public:
     // Throws TriangulationError on input it cannot triangulate (non-finite
@@ -48,11 +49,23 @@ private:
     };
     struct ConstraintEdge {
         Edge edge;
-        std::int32_t outline, hole;
+        std::uint32_t ring;  // index into the rings, which run counter-clockwise here
+    };
+    // A ring edge on an edge of the triangulation: `inner` is the half-edge
+    // with the ring's inside on its left, `next` the next ring edge on the
+    // same edge.
+    struct RingSide {
+        std::uint32_t inner, ring, next;
+    };
+    // The windings around a region of triangles: the outline rings summed,
+    // the hole rings one by one (holeWindings_[holesBegin, holesEnd), only
+    // the non-zero ones).
+    struct RegionWinding {
+        std::int32_t outline = 0;
+        std::uint32_t holesBegin = 0, holesEnd = 0;
     };
 
     void Reset(std::span<const double> xs, std::span<const double> ys);
-    std::vector<std::uint32_t> InsertionOrder() const;
     void InsertPoint(std::uint32_t p);
     void SplitTriangle(std::uint32_t t, std::uint32_t p);
     void SplitEdge(std::uint32_t e, std::uint32_t p);
@@ -61,15 +74,15 @@ private:
     std::uint32_t AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void Link(std::uint32_t e, std::uint32_t f);
 
-    void InsertRing(const Ring& ring);
-    void InsertConstraint(std::uint32_t a, std::uint32_t b, std::int32_t outline, std::int32_t hole);
+    void InsertRing(const Ring& ring, std::uint32_t ringIndex);
+    void InsertConstraint(std::uint32_t a, std::uint32_t b, std::uint32_t ring);
     std::uint32_t SplitCrossing(std::uint32_t crossed, std::uint32_t a, std::uint32_t b);
+    void SplitRecords(std::uint32_t u, std::uint32_t v, std::uint32_t point);
     bool CanSplitAt(std::uint32_t crossed, double x, double y) const;
     std::uint32_t AddVertex(double x, double y);
     void RemoveCrossings(std::uint32_t a, std::uint32_t b);
     void Relegalize();
-    void FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::int32_t outline,
-                 std::int32_t hole);
+    void FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::uint32_t ring);
     std::uint32_t FindEdge(std::uint32_t from, std::uint32_t to) const;
     std::uint32_t Locate(const Edge& edge) const;
     void CollectTriangles();
@@ -85,6 +98,8 @@ private:
     };
     std::vector<Vertex> xy_;                // input points, the three super-triangle corners, added points
     std::vector<std::uint32_t> canonical_;  // input point -> vertex that stands for it
+    std::vector<std::uint8_t> inserted_;    // input point is in the triangulation
+    std::size_t halfEdges_ = 0;             // half-edges in use; the arrays below may be longer
     std::vector<std::uint32_t> origin_;     // half-edge -> its start vertex; triangle t owns 3t..3t+2
     std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
     std::vector<std::uint8_t> fixed_;       // half-edge lies on a ring edge
@@ -92,6 +107,16 @@ private:
     std::vector<std::uint32_t> stack_, targets_, splitRecords_;
     std::vector<Edge> crossed_, newEdges_, pending_;
     std::vector<ConstraintEdge> constraints_;
+    std::vector<std::uint8_t> ringIsHole_;  // ring -> it is a hole
+    // Scratch of CollectTriangles, kept between calls.
+    std::vector<RingSide> sides_;
+    std::vector<std::uint32_t> sideHead_;  // lower half-edge of an edge -> its first ring side
+    std::vector<std::uint32_t> region_;    // triangle -> its region
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>
+        crossings_;  // (region, half-edge across a ring edge)
+    std::vector<RegionWinding> windings_;
+    std::vector<std::pair<std::uint32_t, std::int32_t>> holeWindings_;
+    std::vector<std::uint32_t> queue_;
     // Ring edge records by their undirected edge; built at the first crossing.
     std::unordered_multimap<std::uint64_t, std::uint32_t> constraintsByEdge_;
     bool constraintsIndexed_ = false;

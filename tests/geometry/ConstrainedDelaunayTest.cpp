@@ -189,6 +189,13 @@ TEST(ConstrainedDelaunay, DegenerateInputs) {
           {{2, 2}, {5, 2}, {5, 5}, {2, 5}}},
          36 - 9 - 9 + 4},
         {"figure-eight hole", {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {5, 5}, {5, 1}, {1, 5}}}, 36 - 8},
+        // The reversed lobe of the figure-eight lies inside the triangle
+        // hole: summed, the two hole windings cancel there.
+        {"figure-eight hole overlapping another hole",
+         {{{-30, -30}, {50, 50}, {-30, 50}},
+          {{3, -9}, {3, 34}, {4, 30}},
+          {{4, 10}, {-3, -4}, {5, 0}, {-3, 8}}},
+         winding},
         {"not-a-number coordinate", {{{0, 0}, {4, 0}, {std::numeric_limits<double>::quiet_NaN(), 4}}}, -1},
     };
     for (const DegenerateCase& c : cases) {

@@ -2,7 +2,8 @@
 
 // Builds library polygons from plain rings and checks a triangulation of
 // them: counter-clockwise triangles of distinct points (input points, or
-// points the library made on ring edges), no overlap, the right area,
+// points the library made on ring edges), no overlap, every centroid in the
+// material, the right area,
 // sampled points covered exactly where material is (outline winding
 // non-zero, every hole winding zero), and the empty-circle condition on
 // every edge that is not on a ring edge.
@@ -195,6 +196,15 @@ inline double CrossingAreaAllowance(const Shape& rings, const std::vector<std::a
     return allowance;
 }
 
+inline bool NearRingEdge(const Shape& rings, double x, double y, double distance) {
+    for (const RingPoints& ring : rings) {
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            if (DistanceToSegment(ring[j], ring[i], x, y) <= distance) return true;
+        }
+    }
+    return false;
+}
+
 // On the closed segment: exactly for input points, within `tolerance` for
 // points the library made (rounded crossings).
 inline bool OnSegment(const std::array<double, 2>& a, const std::array<double, 2>& b, const Point& p,
@@ -273,6 +283,13 @@ inline void ExpectValidTriangulation(const Shape& rings, const Polygon& polygon,
             ASSERT_TRUE(fresh) << "two triangles share a directed edge: overlap at triangle " << t;
         }
         area += 0.5 * ((b.X() - a.X()) * (c.Y() - a.Y()) - (b.Y() - a.Y()) * (c.X() - a.X()));
+        // A sliver at a rounded crossing may poke out of the material by
+        // the rounding; its centroid is not judged.
+        const double cx = (a.X() + b.X() + c.X()) / 3, cy = (a.Y() + b.Y() + c.Y()) / 3;
+        const bool rounded =
+            (isAdded(a) || isAdded(b) || isAdded(c)) && NearRingEdge(rings, cx, cy, 2 * tolerance);
+        EXPECT_TRUE(rounded || IsMaterial(rings, cx, cy))
+            << "triangle " << t << " lies outside the material: centroid (" << cx << ", " << cy << ")";
     }
 
     const double boxArea = std::max((maxX - minX) * (maxY - minY), 1e-300);
