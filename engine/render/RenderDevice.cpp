@@ -16,7 +16,9 @@ namespace engine {
 static_assert(sizeof(SDL_Color) == 4 && offsetof(ScreenVertex, a) == offsetof(ScreenVertex, r) + 3);
 
 std::shared_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // In the textures' pixel order: SDL draws them and reads the target back
+    // without converting pixels.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) {
         Log::Errorf("cannot create a {}x{} offscreen surface: {}", width, height, SDL_GetError());
         return nullptr;
