@@ -170,9 +170,6 @@ int Host::Run() {
             dt = static_cast<float>((now - last) / freq);
             last = now;
         }
-        if (!options_.screenshot.empty() && options_.frames >= 0 && frame + 1 == options_.frames)
-            if (RenderDevice* d = Runtime::Get().GetSystem<RenderSystem>().device())
-                d->presentEnabled = false;
         Runtime::Get().Step(dt);
         ++frame;
     }

@@ -1,28 +1,32 @@
 #pragma once
-// Draws Dear ImGui's draw data with SDL's 2D renderer (SDL_RenderGeometryRaw
-// with each command's clip rectangle). The font atlas is uploaded for each
-// frame it draws, so no device texture outlives its renderer.
+// Draws Dear ImGui's draw data through the render device: each command's
+// triangles with its clip rectangle, the font atlas as a texture of ours.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "engine/render/RenderDevice.h"
 
 struct ImDrawData;
 
 namespace engine {
 
+class Texture;
+
 class ImGuiRenderer {
 public:
-    // Builds the current context's font atlas and keeps its pixels.
+    // Builds the current context's font atlas into a texture.
     ImGuiRenderer();
-    // Renders `drawData` into `sdlRenderer` (an SDL_Renderer*).
-    void Render(ImDrawData* drawData, void* sdlRenderer);
+    // Adds `drawData` to the device's frame.
+    void Render(ImDrawData* drawData, RenderDevice& device);
     int renderedTriangles() const { return triangles_; }
 
 private:
-    std::vector<std::uint8_t> fontPixels_;
-    int fontWidth_ = 0, fontHeight_ = 0;
+    std::shared_ptr<Texture> font_;
     int triangles_ = 0;
-    std::vector<float> xy_;
+    std::vector<ScreenVertex> vertices_;
+    std::vector<std::int32_t> indices_;
 };
 
 }  // namespace engine

@@ -146,7 +146,7 @@ void ImGuiSystem::Draw(RenderDevice& device) {
     RunCallbacks();
     ImGui::Render();
     frameOpen_ = false;
-    renderer_->Render(ImGui::GetDrawData(), device.sdlRenderer());
+    renderer_->Render(ImGui::GetDrawData(), device);
 }
 
 void ImGuiSystem::OnFrameEnd() {

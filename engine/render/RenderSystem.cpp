@@ -1,7 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <numeric>
 
@@ -74,20 +72,23 @@ void RenderSystem::RenderFrame() {
     device_->Present();
 }
 
-static SDL_BlendMode ToSdl(BlendMode m) {
+static DeviceBlend ToDevice(BlendMode m) {
     switch (m) {
         case BlendMode::Additive:
-            return SDL_BLENDMODE_ADD;
+            return DeviceBlend::Additive;
         case BlendMode::Alpha:
         case BlendMode::VertexColor:
-            return SDL_BLENDMODE_BLEND;
+            break;
     }
-    return SDL_BLENDMODE_BLEND;
+    return DeviceBlend::Alpha;
+}
+
+static std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f);
 }
 
 void RenderSystem::DrawBatches(std::vector<DrawBatch>& batches, const Camera* cam) {
     if (!device_ || !cam) return;
-    auto* r = static_cast<SDL_Renderer*>(device_->sdlRenderer());
     std::vector<size_t> order(batches.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -98,8 +99,8 @@ void RenderSystem::DrawBatches(std::vector<DrawBatch>& batches, const Camera* ca
     });
     const Matrix4x4 viewProj = cam->projectionMatrix() * cam->viewMatrix();
     const float w = static_cast<float>(device_->width()), h = static_cast<float>(device_->height());
-    std::vector<SDL_Vertex> verts;
-    std::vector<int> indices;
+    std::vector<ScreenVertex> verts;
+    std::vector<std::int32_t> indices;
     for (size_t bi : order) {
         DrawBatch& b = batches[bi];
         if (b.vertices.empty() || b.indices.size() < 3) continue;
@@ -108,14 +109,17 @@ void RenderSystem::DrawBatches(std::vector<DrawBatch>& batches, const Camera* ca
             const DrawVertex& v = b.vertices[i];
             const Vector4 clip = viewProj * Vector4(v.position, 1.0f);
             const float cw = clip.w != 0.0f ? clip.w : 1.0f;
-            verts[i].position = {(clip.x / cw + 1.0f) * 0.5f * w, (1.0f - (clip.y / cw + 1.0f) * 0.5f) * h};
-            verts[i].color = {static_cast<Uint8>(SDL_clamp(v.color.r, 0.0f, 1.0f) * 255.0f),
-                              static_cast<Uint8>(SDL_clamp(v.color.g, 0.0f, 1.0f) * 255.0f),
-                              static_cast<Uint8>(SDL_clamp(v.color.b, 0.0f, 1.0f) * 255.0f),
-                              static_cast<Uint8>(SDL_clamp(v.color.a, 0.0f, 1.0f) * 255.0f)};
+            ScreenVertex& out = verts[i];
+            out.x = (clip.x / cw + 1.0f) * 0.5f * w;
+            out.y = (1.0f - (clip.y / cw + 1.0f) * 0.5f) * h;
+            out.r = Byte(v.color.r);
+            out.g = Byte(v.color.g);
+            out.b = Byte(v.color.b);
+            out.a = Byte(v.color.a);
             // SDL's renderer takes coordinates inside the texture only: textures
             // do not repeat, coordinates past an edge take the edge.
-            verts[i].tex_coord = {SDL_clamp(v.uv.x, 0.0f, 1.0f), SDL_clamp(1.0f - v.uv.y, 0.0f, 1.0f)};
+            out.u = std::clamp(v.uv.x, 0.0f, 1.0f);
+            out.v = std::clamp(1.0f - v.uv.y, 0.0f, 1.0f);
         }
         indices.clear();
         indices.reserve(b.indices.size());
@@ -126,7 +130,7 @@ void RenderSystem::DrawBatches(std::vector<DrawBatch>& batches, const Camera* ca
             if (b.cullBackFaces) {
                 // Screen y points down: a triangle clockwise on the y-up view
                 // has a positive signed area here.
-                const SDL_FPoint &p0 = verts[i0].position, &p1 = verts[i1].position, &p2 = verts[i2].position;
+                const ScreenVertex &p0 = verts[i0], &p1 = verts[i1], &p2 = verts[i2];
                 const float cross = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
                 if (cross < 0.0f) continue;
             }
@@ -135,15 +139,7 @@ void RenderSystem::DrawBatches(std::vector<DrawBatch>& batches, const Camera* ca
             indices.push_back(i2);
         }
         if (indices.empty()) continue;
-        SDL_Texture* tex = nullptr;
-        auto texture = b.texture ? b.texture : Texture::White();
-        tex = static_cast<SDL_Texture*>(texture->DeviceTexture(r));
-        if (tex) SDL_SetTextureBlendMode(tex, ToSdl(b.blend));
-        if (SDL_RenderGeometry(r, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                               static_cast<int>(indices.size())) != 0) {
-            Log::Errorf("drawing failed: {}", SDL_GetError());
-            continue;
-        }
+        device_->DrawGeometry(b.texture, ToDevice(b.blend), verts, indices);
         drawnTriangles_ += static_cast<int>(indices.size() / 3);
     }
 }

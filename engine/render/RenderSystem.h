@@ -1,8 +1,9 @@
 #pragma once
 // Draws the scene through the main camera each frame: renderers sorted by
 // sorting layer, then order, then distance; then immediate-mode meshes and
-// lines (Graphics), then post-render hooks. Draws into the device the host
-// made (a window, or an offscreen surface when headless).
+// lines (Graphics), then post-render hooks. Records the frame into the
+// device the host made (a window, or an offscreen surface when headless),
+// which draws its pixels when they are shown or read.
 
 #include <functional>
 #include <memory>

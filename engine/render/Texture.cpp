@@ -114,6 +114,15 @@ std::vector<Color> Texture::GetPixels() const {
     return out;
 }
 
+bool Texture::opaque() const {
+    if (opaqueVersion_ != version_) {
+        opaque_ = true;
+        for (size_t i = 3; i < rgba_.size() && opaque_; i += 4) opaque_ = rgba_[i] == 255;
+        opaqueVersion_ = version_;
+    }
+    return opaque_;
+}
+
 void* Texture::DeviceTexture(void* sdlRenderer) {
     auto* renderer = static_cast<SDL_Renderer*>(sdlRenderer);
     if (device_ && deviceRenderer_ != sdlRenderer) {

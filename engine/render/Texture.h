@@ -39,6 +39,8 @@ public:
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
     std::vector<std::uint8_t>& mutableRgba() { return rgba_; }
     unsigned version() const { return version_; }
+    // No pixel is translucent (as of the last Apply).
+    bool opaque() const;
 
     // The renderer's copy; created or refreshed on demand.
     void* DeviceTexture(void* sdlRenderer);
@@ -53,6 +55,8 @@ private:
     void* device_ = nullptr;
     void* deviceRenderer_ = nullptr;
     unsigned deviceVersion_ = 0;
+    mutable bool opaque_ = false;
+    mutable unsigned opaqueVersion_ = 0;  // the version `opaque_` was found for
 };
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #include "engine/ui/UISystem.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -134,18 +133,17 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
 }
 
 namespace {
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::lround(Mathf::Clamp01(std::isfinite(v) ? v : 0.0f) * 255.0f));
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(std::isfinite(v) ? v : 0.0f) * 255.0f));
 }
 }  // namespace
 
 void UISystem::Draw(RenderDevice& device) {
     const float w = static_cast<float>(device.width()), h = static_cast<float>(device.height());
     UpdateLayout({w, h});
-    auto* r = static_cast<SDL_Renderer*>(device.sdlRenderer());
     drawnTriangles_ = 0;
     UIMesh mesh;
-    std::vector<SDL_Vertex> verts;
+    std::vector<ScreenVertex> verts;
     auto items = items_;
     for (const UIDrawItem& item : items) {
         Graphic* g = item.graphic.get();
@@ -160,11 +158,6 @@ void UISystem::Draw(RenderDevice& device) {
             Log::Errorf("UI graphic {} made a mesh with indices out of range; not drawn", g->name());
             continue;
         }
-        auto texture = g->mainTexture();
-        if (!texture) texture = Texture::White();
-        auto* tex = static_cast<SDL_Texture*>(texture->DeviceTexture(r));
-        if (!tex) continue;
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         const Matrix4x4& m = g->transform()->localToWorldMatrix();
         const Camera* cam = root->eventCamera();
         const Color tint = g->canvasRendererColor();
@@ -179,17 +172,17 @@ void UISystem::Draw(RenderDevice& device) {
                 s = {sp.x, sp.y};
             }
             finite = finite && std::isfinite(s.x) && std::isfinite(s.y);
-            verts[i].position = {s.x, h - s.y};
-            verts[i].color = {Byte(v.color.r * tint.r), Byte(v.color.g * tint.g), Byte(v.color.b * tint.b),
-                              Byte(v.color.a * tint.a * item.alpha)};
-            verts[i].tex_coord = {v.uv.x, 1.0f - v.uv.y};
+            verts[i] = {s.x,
+                        h - s.y,
+                        Byte(v.color.r * tint.r),
+                        Byte(v.color.g * tint.g),
+                        Byte(v.color.b * tint.b),
+                        Byte(v.color.a * tint.a * item.alpha),
+                        v.uv.x,
+                        1.0f - v.uv.y};
         }
         if (!finite) continue;  // degenerate transform: nothing sensible to draw
-        if (SDL_RenderGeometry(r, tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
-                               static_cast<int>(mesh.indices.size())) != 0) {
-            Log::Errorf("drawing the UI failed: {}", SDL_GetError());
-            continue;
-        }
+        device.DrawGeometry(g->mainTexture(), DeviceBlend::Alpha, verts, mesh.indices);
         drawnTriangles_ += static_cast<int>(mesh.indices.size() / 3);
     }
 }

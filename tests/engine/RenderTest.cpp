@@ -1,6 +1,8 @@
 // Headless rendering: sorting, culling, sub-meshes with their own
 // materials, and a screenshot of the first scene.
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -217,6 +219,62 @@ TEST_F(RenderTest, SceneScreenshotIsNotBlank) {
     EXPECT_GE(colours.size(), 5u);
     EXPECT_EQ(log().Count(LogType::Error), 0);
     Paths::SetAssetsRoot({});
+}
+
+// Headless frames are recorded and drawn when something reads them: the
+// pixels are those of the frame as it was stepped, whatever changed since.
+TEST_F(RenderTest, AFrameIsDrawnWhenReadAsItWasStepped) {
+    MeshRenderer* quad = Quad(Color::Red(), 0);
+    Frames(1);
+    EXPECT_FALSE(device->rasterized()) << "nobody asked for its pixels";
+    quad->gameObject()->SetActive(false);
+    EXPECT_GT(Centre().r, 0.9f) << "the quad was in the frame";
+    EXPECT_TRUE(device->rasterized());
+    Frames(1);
+    EXPECT_LT(Centre().r, 0.1f) << "and is not in the next one";
+    EXPECT_EQ(log().Count(LogType::Error), 0);
+}
+
+// A rotated sprite with no translucent texel draws without blending; its
+// pixels are those of the same sprite blended (one texel a shade
+// translucent), edges included.
+TEST_F(RenderTest, OpaqueSpritesDrawTheSamePixelsAsBlendedOnes) {
+    std::vector<std::shared_ptr<Texture>> shots;
+    for (const float cornerAlpha : {1.0f, 254.0f / 255.0f}) {
+        TearDown();  // a fresh engine for each sprite
+        SetUp();
+        auto checker = std::make_shared<Texture>(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                checker->SetPixel(x, y,
+                                  (x + y) % 2 ? Color{0.9f, 0.3f, 0.1f, 1} : Color{0.1f, 0.6f, 0.9f, 1});
+        checker->SetPixel(0, 0, {0.1f, 0.6f, 0.9f, cornerAlpha});
+        checker->Apply();
+        EXPECT_EQ(checker->opaque(), cornerAlpha == 1.0f);
+        GameObject* g = GameObject::Create("sprite");
+        g->transform()->SetRotation(QuaternionEuler(0, 0, 30));
+        g->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(checker, {0, 0, 8, 8}, {0.5f, 0.5f}, 6.0f);
+        Frames(1);
+        shots.push_back(device->ReadPixels());
+        ASSERT_NE(shots.back(), nullptr);
+    }
+    const std::vector<Color> opaque = shots[0]->GetPixels(), blended = shots[1]->GetPixels();
+    int covered = 0, differing = 0;
+    for (size_t i = 0; i < opaque.size(); ++i) {
+        const Color &a = opaque[i], &b = blended[i];
+        covered += a.r + a.g + a.b > 0.0f;
+        differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3.0f / 255.0f;
+    }
+    EXPECT_GT(covered, 1000);
+    EXPECT_EQ(differing, 0);
+
+    // A translucent colour still blends the opaque texture with the black below.
+    GameObject::Find("sprite")->GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0.5f};
+    Frames(1);
+    float brightest = 0.0f;
+    for (const Color& c : device->ReadPixels()->GetPixels()) brightest = std::max({brightest, c.r, c.g, c.b});
+    EXPECT_GT(brightest, 0.3f);
+    EXPECT_LT(brightest, 0.5f);
 }
 
 TEST_F(RenderTest, TrailKeepsPointsForItsTimeAndAtMostFiveHundred) {
