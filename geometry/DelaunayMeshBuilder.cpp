@@ -126,7 +126,8 @@ std::shared_ptr<engine::Mesh> DelaunayMeshBuilder::CreateMesh(const Triangulatio
     cdt::Polygon polygon(CreatePoints(outline, record));
     for (const auto& hole : input.holes) polygon.AddHole(cdt::Polygon(CreatePoints(hole, record)));
 
-    cdt::TriangulationContext context;
+    // Kept between meshes, so small pieces reuse its buffers.
+    static cdt::TriangulationContext context;
     context.Prepare(polygon);
     context.Triangulate();
 

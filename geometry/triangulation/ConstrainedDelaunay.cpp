@@ -126,6 +126,7 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
     AddTriangle(inputCount_, inputCount_ + 1, inputCount_ + 2);
     for (std::uint32_t j = 0; j < 3; ++j) outgoing_[inputCount_ + j] = j;
     lastTriangle_ = 0;
+    random_ = kRandomSeed;
 }
 
 inline std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

@@ -123,7 +123,10 @@ private:
     std::vector<std::uint32_t> result_;
     std::vector<AddedPoint> added_;
     std::uint32_t lastTriangle_ = 0;
-    std::uint32_t random_ = 2463534242u;
+    // The walk's tie-breaker; Reset seeds it again, so a result never
+    // depends on what was triangulated before.
+    static constexpr std::uint32_t kRandomSeed = 2463534242u;
+    std::uint32_t random_ = kRandomSeed;
 };
 
 }  // namespace geometry::cdt
