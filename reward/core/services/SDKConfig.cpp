@@ -1,6 +1,7 @@
 #include "reward/core/services/SDKConfig.h"
 
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -71,6 +72,29 @@ bool ParseCoins(const nlohmann::json& j, std::vector<CoinCodes>& coins) {
     return ok;
 }
 
+// A file only its owner may read or write; nothing when it is missing or
+// open to others.
+bool ReadOwnerOnly(const std::filesystem::path& file, std::string& out) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::file_status st = fs::status(file, ec);
+    if (ec || !fs::is_regular_file(st)) {
+        engine::Log::Warningf("SDKConfig: no file at {}; its keys stay empty", file.string());
+        return false;
+    }
+    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    if ((st.permissions() & others) != fs::perms::none) {
+        engine::Log::Errorf("SDKConfig: {} may be read by others than its owner; its keys stay empty",
+                            file.string());
+        return false;
+    }
+    if (!engine::ReadFile(file, out)) {
+        engine::Log::Errorf("SDKConfig: cannot read {}", file.string());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const std::string SDKConfig::KpSDKVersion = "1.4.0";
@@ -120,29 +144,29 @@ bool SDKConfig::Parse(const nlohmann::json& asset, SDKConfig& out) {
 }
 
 bool SDKConfig::ReadSecrets(const std::filesystem::path& file, SDKConfig& out) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::file_status st = fs::status(file, ec);
-    if (ec || !fs::is_regular_file(st)) {
-        engine::Log::Warningf("SDKConfig: no secrets file at {}; keys stay empty", file.string());
-        return false;
-    }
-    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
-    if ((st.permissions() & others) != fs::perms::none) {
-        engine::Log::Errorf("SDKConfig: {} may be read by others than its owner; keys stay empty",
-                            file.string());
-        return false;
-    }
-    nlohmann::json j;
-    if (!engine::ReadJsonFile(file, j) || !j.is_object()) {
+    std::string text;
+    if (!ReadOwnerOnly(file, text)) return false;
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
         engine::Log::Errorf("SDKConfig: {} is not a JSON object; keys stay empty", file.string());
         return false;
     }
-    const char* r = "SDKConfig secrets";
+    const char* r = "SDKConfig keys";
     return ReadField(j, "is_AppKey", out.loginConfig.is_AppKey, r) &
            ReadField(j, "ascribeKey", out.loginConfig.ascribeKey, r) &
-           ReadField(j, "sdkKey", out.loginConfig.applovinConfig.sdkKey, r) &
-           ReadField(j, "signSecret", out.signSecret, r);
+           ReadField(j, "sdkKey", out.loginConfig.applovinConfig.sdkKey, r);
+}
+
+bool SDKConfig::ReadSignSecret(const std::filesystem::path& file, SDKConfig& out) {
+    std::string text;
+    if (!ReadOwnerOnly(file, text)) return false;
+    std::string line = text.substr(0, text.find_first_of("\r\n"));
+    if (line.empty()) {
+        engine::Log::Errorf("SDKConfig: {} holds no secret", file.string());
+        return false;
+    }
+    out.signSecret = std::move(line);
+    return true;
 }
 
 std::shared_ptr<SDKConfig> SDKConfig::Instance() {
@@ -157,6 +181,7 @@ std::shared_ptr<SDKConfig> SDKConfig::Instance() {
     auto config = std::make_shared<SDKConfig>();
     Parse(asset, *config);
     ReadSecrets(engine::Paths::UserDataDir() / kSecretsFile, *config);
+    ReadSignSecret(engine::Paths::UserDataDir() / kSignSecretFile, *config);
     config->SDK_VERSION = KpSDKVersion;
     held = config;
     return held;

@@ -74,10 +74,11 @@ struct SDKAudioConfig {
 class SDKConfig {
 public:
     static const std::string KpSDKVersion;
-    // Asset path under the assets folder, and the secrets file's name in the
-    // user data folder.
+    // Asset path under the assets folder; the keys file and the signing
+    // secret's file (one line, shared with the server) in the user data folder.
     static constexpr const char* kAssetPath = "settings/SDKConfig.json";
     static constexpr const char* kSecretsFile = "rvsdk-secrets.json";
+    static constexpr const char* kSignSecretFile = "reward-secret";
 
     std::string SDK_VERSION;
     LoginConfig loginConfig;
@@ -92,9 +93,12 @@ public:
     // Fills settings from an asset's JSON; false with error lines when a
     // part is malformed (the fields read so far are kept).
     static bool Parse(const nlohmann::json& asset, SDKConfig& out);
-    // Fills the keys and the signing secret from a secrets file; false with
-    // an error line when it is missing, readable by others or malformed.
+    // Fills the keys from a keys file; false with a log line when it is
+    // missing, readable by others or malformed.
     static bool ReadSecrets(const std::filesystem::path& file, SDKConfig& out);
+    // Fills the signing secret from the first line of its file, on the same
+    // terms.
+    static bool ReadSignSecret(const std::filesystem::path& file, SDKConfig& out);
     static void ResetForTests();
 };
 

@@ -15,16 +15,17 @@ namespace {
 
 class SDKConfigTest : public test_support::EngineTest {
 protected:
-    fs::path WriteSecrets(const std::string& text, fs::perms perms) {
-        const fs::path file = engine::Paths::UserDataDir() / rv::SDKConfig::kSecretsFile;
+    fs::path WriteSecrets(const std::string& text, fs::perms perms,
+                          const char* name = rv::SDKConfig::kSecretsFile) {
+        const fs::path file = engine::Paths::UserDataDir() / name;
         std::ofstream(file) << text;
         fs::permissions(file, perms);
         return file;
     }
 };
 
-constexpr const char* kSecrets =
-    R"({"is_AppKey":"app-key","ascribeKey":"attr-key","sdkKey":"max-key","signSecret":"s3cret"})";
+constexpr const char* kSecrets = R"({"is_AppKey":"app-key","ascribeKey":"attr-key","sdkKey":"max-key"})";
+constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 TEST_F(SDKConfigTest, LoadsTheShippedDefaultsOnceWithTheVersion) {
     auto config = rv::SDKConfig::Instance();
@@ -38,7 +39,7 @@ TEST_F(SDKConfigTest, LoadsTheShippedDefaultsOnceWithTheVersion) {
     // The shipped asset holds no key: without a secrets file they stay empty.
     EXPECT_TRUE(config->loginConfig.is_AppKey.empty());
     EXPECT_TRUE(config->signSecret.empty());
-    EXPECT_TRUE(log().Contains("no secrets file"));
+    EXPECT_EQ(log().Count("no file at"), 2);
 }
 
 TEST_F(SDKConfigTest, MissingAssetAnswersNullWithAnErrorLine) {
@@ -49,7 +50,8 @@ TEST_F(SDKConfigTest, MissingAssetAnswersNullWithAnErrorLine) {
 }
 
 TEST_F(SDKConfigTest, OwnerOnlySecretsFileFillsTheKeys) {
-    WriteSecrets(kSecrets, fs::perms::owner_read | fs::perms::owner_write);
+    WriteSecrets(kSecrets, kOwnerOnly);
+    WriteSecrets("s3cret\nignored\n", kOwnerOnly, rv::SDKConfig::kSignSecretFile);
     auto config = rv::SDKConfig::Instance();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->loginConfig.is_AppKey, "app-key");
@@ -61,13 +63,24 @@ TEST_F(SDKConfigTest, OwnerOnlySecretsFileFillsTheKeys) {
 
 TEST_F(SDKConfigTest, SecretsFileReadableByOthersIsRefused) {
     for (fs::perms extra : {fs::perms::group_read, fs::perms::others_read}) {
-        const fs::path file = WriteSecrets(kSecrets, fs::perms::owner_read | fs::perms::owner_write | extra);
+        const fs::path keys = WriteSecrets(kSecrets, kOwnerOnly | extra);
+        const fs::path secret = WriteSecrets("s3cret", kOwnerOnly | extra, rv::SDKConfig::kSignSecretFile);
         rv::SDKConfig config;
-        EXPECT_FALSE(rv::SDKConfig::ReadSecrets(file, config));
+        EXPECT_FALSE(rv::SDKConfig::ReadSecrets(keys, config));
+        EXPECT_FALSE(rv::SDKConfig::ReadSignSecret(secret, config));
         EXPECT_TRUE(config.signSecret.empty());
         EXPECT_TRUE(config.loginConfig.is_AppKey.empty());
     }
-    EXPECT_EQ(log().Count("may be read by others"), 2);
+    EXPECT_EQ(log().Count("may be read by others"), 4);
+}
+
+TEST_F(SDKConfigTest, MalformedSecretFilesAreRefused) {
+    rv::SDKConfig config;
+    EXPECT_FALSE(rv::SDKConfig::ReadSecrets(WriteSecrets("[1, 2", kOwnerOnly), config));
+    EXPECT_FALSE(rv::SDKConfig::ReadSignSecret(
+        WriteSecrets("\nlate", kOwnerOnly, rv::SDKConfig::kSignSecretFile), config));
+    EXPECT_TRUE(config.signSecret.empty());
+    EXPECT_EQ(log().Count(engine::LogType::Error), 2);
 }
 
 TEST_F(SDKConfigTest, WrongTypesKeepDefaultsAndAreLogged) {
