@@ -1,6 +1,6 @@
 #include "reward/core/services/TimeHandle.h"
 
-#include <chrono>
+#include <cmath>
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -12,8 +12,16 @@ constexpr const char* kSeparator = ":";
 }  // namespace
 
 double TimeHandle::GetTimestamp() {
+    return GetTimeSince1970(std::chrono::system_clock::now());
+}
+
+double TimeHandle::GetTimeSince1970(std::chrono::system_clock::time_point time) {
     using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return static_cast<double>(duration_cast<milliseconds>(time.time_since_epoch()).count());
+}
+
+std::chrono::system_clock::time_point TimeHandle::GetDateTimeByTimestamp(double milliseconds) {
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(std::llround(milliseconds)));
 }
 
 std::string TimeHandle::ParseSecond(int seconds) {

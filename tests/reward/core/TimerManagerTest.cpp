@@ -1,5 +1,6 @@
 #include "reward/core/services/TimerManager.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -178,6 +179,20 @@ TEST(TimeHandleTest, ParseSecondPadsMinutesAndSeconds) {
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(rv::TimeHandle::ParseSecond(seconds), text) << seconds;
+}
+
+TEST(TimeHandleTest, MillisecondTimeStampsSince1970) {
+    using namespace std::chrono;
+    const auto moment =
+        sys_days{year{2023} / November / 14} + hours{22} + minutes{13} + seconds{20} + milliseconds{5};
+    EXPECT_DOUBLE_EQ(rv::TimeHandle::GetTimeSince1970(moment), 1700000000005.0);
+    EXPECT_EQ(rv::TimeHandle::GetDateTimeByTimestamp(1700000000005.0), moment);
+    EXPECT_DOUBLE_EQ(rv::TimeHandle::GetTimeSince1970(rv::TimeHandle::GetDateTimeByTimestamp(-1500.0)),
+                     -1500.0);
+    const double before = rv::TimeHandle::GetTimeSince1970(system_clock::now());
+    const double now = rv::TimeHandle::GetTimestamp();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, before + 60000);
 }
 
 }  // namespace
