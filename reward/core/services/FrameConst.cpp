@@ -1,0 +1,79 @@
+#include "reward/core/services/FrameConst.h"
+
+#include "engine/core/Runtime.h"
+#include "reward/core/services/SDKConfig.h"
+
+namespace Torvik::Bramble::RvSDK {
+namespace {
+
+std::optional<std::string>& HeldHeader() {
+    static std::optional<std::string> header;
+    return header;
+}
+
+const bool registered = engine::Runtime::AddResetHook(&FrameConst::ResetForTests);
+
+}  // namespace
+
+const std::optional<std::string>& FrameConst::AdHeader() {
+    return HeldHeader();
+}
+
+void FrameConst::AdHeader(std::optional<std::string> header) {
+    HeldHeader() = std::move(header);
+}
+
+const std::map<SceneType, GameCode>& FrameConst::gameCodeMap() {
+    static const std::map<SceneType, GameCode> map{
+        {SceneType::SignIn, GameCode::Checkin},           {SceneType::Slot, GameCode::Slot},
+        {SceneType::ScratchCard, GameCode::LuckyScratch}, {SceneType::Turntable, GameCode::LuckyWheel},
+        {SceneType::PopupBox, GameCode::Openbox__popup},  {SceneType::BubbleBox, GameCode::Openbox__bubble},
+        {SceneType::FloatBox, GameCode::Openbox__float},  {SceneType::OfflineBox, GameCode::Openbox__offline},
+        {SceneType::Balance, GameCode::Balance},          {SceneType::Achievement, GameCode::Achievement},
+    };
+    return map;
+}
+
+const std::map<SceneType, std::string>& FrameConst::gameStaticMap() {
+    static const std::map<SceneType, std::string> map{
+        {SceneType::SignIn, "sign_in_page"},           {SceneType::Slot, "slot_page"},
+        {SceneType::ScratchCard, "scratch_card_page"}, {SceneType::Turntable, "lucky_wheel_page"},
+        {SceneType::PopupBox, "popup_box_page"},       {SceneType::BubbleBox, "bubble_box_page"},
+        {SceneType::FloatBox, "float_box_page"},       {SceneType::OfflineBox, "offline_box_page"},
+        {SceneType::Balance, "balance_page"},          {SceneType::Achievement, "achievement_page"},
+    };
+    return map;
+}
+
+std::string FrameConst::HostFor(const LoginConfig& login) {
+    if (login.isDebug) return kTestHost;
+    if (!login.customHost.empty()) return login.customHost;
+    return kProductionHost;
+}
+
+std::string FrameConst::Host() {
+    auto config = SDKConfig::Instance();
+    return config ? HostFor(config->loginConfig) : kProductionHost;
+}
+
+std::string FrameConst::ServerHost() {
+    return Host() + "/game";
+}
+std::string FrameConst::AccountServerHost() {
+    return Host() + "/account";
+}
+std::string FrameConst::CoinServerHost() {
+    return Host() + "/coin";
+}
+std::string FrameConst::PayServerHost() {
+    return Host() + "/pay";
+}
+std::string FrameConst::CommonServerHost() {
+    return Host() + "/common";
+}
+
+void FrameConst::ResetForTests() {
+    HeldHeader().reset();
+}
+
+}  // namespace Torvik::Bramble::RvSDK

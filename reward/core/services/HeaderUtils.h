@@ -1,0 +1,39 @@
+#pragma once
+// Signs the request header: a fresh time stamp and the MD5 of the escaped
+// join of the two identity values, the time stamp and the signing secret.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Torvik::Bramble::RvSDK {
+
+class HeaderUtils {
+public:
+    // Header fields: the two identity fields, the time stamp and the signature.
+    static constexpr const char* kFirstIdField = "deviceId";
+    static constexpr const char* kSecondIdField = "token";
+    static constexpr const char* kTimestampField = "timestamp";
+    static constexpr const char* kSignField = "sign";
+
+    // Re-signs FrameConst's AdHeader in place with the current time; leaves
+    // it unchanged (after a warning) when it is not a JSON object with both
+    // identity fields.
+    static void ChangeHeader();
+    // The header text signed at `seconds` since 1970 UTC; none when the
+    // header is not a JSON object with both identity fields.
+    static std::optional<std::string> SignHeader(std::string_view header, std::int64_t seconds,
+                                                 std::string_view secret);
+    // The joined text that is signed.
+    static std::string SignedText(std::string_view firstId, std::string_view secondId,
+                                  std::string_view timestamp, std::string_view secret);
+    // Lower-case hex MD5 of the escaped text's UTF-8 bytes.
+    static std::string ToMD5(std::string_view text);
+    // Percent-escapes reserved characters, controls and everything outside
+    // ASCII (UTF-8 bytes, %XX upper case), one UTF-16 unit at a time; a lone
+    // surrogate unit becomes U+FFFD. Invalid UTF-8 counts as U+FFFD.
+    static std::string UrlEncode(std::string_view text);
+};
+
+}  // namespace Torvik::Bramble::RvSDK
