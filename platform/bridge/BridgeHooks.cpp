@@ -33,11 +33,26 @@ void BridgeHooks::OpenUrl(const std::string& url) {
     Missing("URL handler");
 }
 
+std::string BridgeHooks::CoinServerHost() {
+    if (coinServerHost) return coinServerHost();
+    Missing("coin server host");
+    return "";
+}
+
+void BridgeHooks::Post(const std::string& url, const std::string& body,
+                       std::function<void(const std::string&)> reply,
+                       std::function<void(const std::string&)> failed) {
+    if (postRequest) return postRequest(url, body, std::move(reply), std::move(failed));
+    failed("no server request client");
+}
+
 void BridgeHooks::ResetForTests() {
     loginConfigJson = nullptr;
     inviteShare = nullptr;
     openRateView = nullptr;
     openUrl = nullptr;
+    coinServerHost = nullptr;
+    postRequest = nullptr;
 }
 
 }  // namespace Torvik::Bramble::Platform

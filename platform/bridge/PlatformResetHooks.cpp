@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/PlatformUtil.h"
+#include "platform/bridge/PlatformUtilDefault.h"
 #include "platform/bridge/SDKGaming.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/NativeClass.h"
@@ -13,6 +14,7 @@ namespace {
 
 void ResetPlatform() {
     PlatformUtil::ResetForTests();
+    PlatformUtilDefault::ResetForTests();
     SDKGaming::ResetForTests();
     BridgeHooks::ResetForTests();
     DesktopDevice::ResetForTests();
