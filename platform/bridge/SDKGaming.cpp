@@ -54,6 +54,14 @@ bool LoginConfigOpensLog() {
     return it != json.end() && it->is_boolean() && it->get<bool>();
 }
 
+// The id as the log may show it: a message that does not start with an id
+// is shown by its size only.
+std::string LoggedId(const std::string& id) {
+    const bool decimal =
+        !id.empty() && id.size() <= 10 && id.find_first_not_of("0123456789") == std::string::npos;
+    return decimal ? id : fmt::format("(not an id, {} characters)", id.size());
+}
+
 }  // namespace
 
 SDKGaming* SDKGaming::instance() {
@@ -72,10 +80,10 @@ void SDKGaming::SDKCallBack(std::string_view msgName) {
     const auto parts = SplitBars(msgName);
     const std::string id(parts[0]);
     // The message itself may carry tokens and signed headers: only its size is logged.
-    engine::Log::Infof("SDKCallBack id {} ({} characters)", id, msgName.size());
+    engine::Log::Infof("SDKCallBack id {} ({} characters)", LoggedId(id), msgName.size());
     const auto it = callBackMap.find(id);
     if (it == callBackMap.end()) {
-        engine::Log::Errorf("SDKCallBack: no callback registered under id {}", id);
+        engine::Log::Errorf("SDKCallBack: no callback registered under id {}", LoggedId(id));
         return;
     }
     if (!it->second) return;

@@ -6,6 +6,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/NativeAnswerQueue.h"
 #include "tests/support/CaseNames.h"
 
 namespace Torvik::Bramble::Platform::test {
@@ -85,6 +86,9 @@ TEST_F(SDKGamingTest, TheLogNamesTheIdButNeverThePayload) {
     host.SDKCallBack(message);
     EXPECT_EQ(payload, R"(success|{"token":"secret-token-77"}|signed-header-99)");
     EXPECT_TRUE(Logged("SDKCallBack id " + id + " (" + std::to_string(message.size()) + " characters)"));
+    // A message without an id is a secret too.
+    host.SDKCallBack(R"({"token":"secret-token-77"})");
+    EXPECT_TRUE(Logged("no callback registered under id (not an id, 27 characters)"));
     for (const auto& line : log().lines()) {
         EXPECT_EQ(line.text.find("secret-token"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("signed-header"), std::string::npos) << line.text;
@@ -171,6 +175,19 @@ TEST_F(SDKGamingTest, CreationStartsTheAdMediation) {
     ASSERT_NE(device, nullptr);
     ASSERT_EQ(device->calls().size(), 1u);
     EXPECT_EQ(device->calls()[0].method, "InitApplovinMax");
+}
+
+TEST_F(SDKGamingTest, AnAnswerWithoutAHostIsLoggedAndDropped) {
+    NativeAnswerQueue::Post("1|close");
+    Frames(1);
+    EXPECT_TRUE(Logged("NativeAnswerQueue: no SDK host to deliver a native answer to"));
+}
+
+TEST_F(SDKGamingTest, AReadyPlacementReachesTheBannerHook) {
+    std::vector<std::string> ready;
+    SDKGaming::okSpinBannerReady = [&](const std::string& placement) { ready.push_back(placement); };
+    CreateHost().OnOkSpinReady("home_banner");
+    EXPECT_EQ(ready, std::vector<std::string>{"home_banner"});
 }
 
 }  // namespace
