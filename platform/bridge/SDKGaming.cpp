@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -106,6 +107,10 @@ void SDKGaming::ShowLogView() {
 void SDKGaming::OnApplicationFocus(bool focus) {
     engine::Log::Infof("SDKGaming: application focus {}", focus);
     if (!focus) engine::PlayerPrefs::SetString(kPauseTimeKey, LocalNow());
+}
+
+void SDKGaming::Fields(engine::FieldVisitor& v) {
+    v.Field("uiCamera", uiCamera);
 }
 
 void SDKGaming::Awake() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/render/Camera.h"
 #include "platform/bridge/PlatformUtil.h"
 
 namespace Torvik::Bramble::Platform {
@@ -43,6 +44,10 @@ public:
     // The start steps of the view manager and the SDK's sound player.
     static inline std::function<void(SDKGaming&)> hostCreated;
 
+    // The camera of the SDK's views, a setting of the scene; hostCreated
+    // hands it to the view manager.
+    engine::Handle<engine::Camera> uiCamera;
+
     std::string bindCallBack(Callback callback);
     void SDKCallBack(std::string_view msgName);
     void OnOkSpinReady(const std::string& placement);
@@ -50,6 +55,7 @@ public:
     // The engine's focus message.
     void OnApplicationFocus(bool focus);
 
+    void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Update() override;
 
