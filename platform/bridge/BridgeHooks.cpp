@@ -1,0 +1,58 @@
+#include "platform/bridge/BridgeHooks.h"
+
+#include "engine/core/Log.h"
+
+namespace Torvik::Bramble::Platform {
+namespace {
+
+void Missing(const char* hook) {
+    engine::Log::Warningf("PlatformUtil: no {} is set", hook);
+}
+
+}  // namespace
+
+std::string BridgeHooks::LoginConfigJson() {
+    if (loginConfigJson) return loginConfigJson();
+    Missing("login configuration");
+    return "{}";
+}
+
+InviteShare BridgeHooks::InviteShareInputs() {
+    if (inviteShare) return inviteShare();
+    Missing("share configuration");
+    return {};
+}
+
+void BridgeHooks::OpenRateView() {
+    if (openRateView) return openRateView();
+    Missing("rating view");
+}
+
+void BridgeHooks::OpenUrl(const std::string& url) {
+    if (openUrl) return openUrl(url);
+    Missing("URL handler");
+}
+
+std::string BridgeHooks::CoinServerHost() {
+    if (coinServerHost) return coinServerHost();
+    Missing("coin server host");
+    return "";
+}
+
+void BridgeHooks::Post(const std::string& url, const std::string& body,
+                       std::function<void(const std::string&)> reply,
+                       std::function<void(const std::string&)> failed) {
+    if (postRequest) return postRequest(url, body, std::move(reply), std::move(failed));
+    failed("no server request client");
+}
+
+void BridgeHooks::ResetForTests() {
+    loginConfigJson = nullptr;
+    inviteShare = nullptr;
+    openRateView = nullptr;
+    openUrl = nullptr;
+    coinServerHost = nullptr;
+    postRequest = nullptr;
+}
+
+}  // namespace Torvik::Bramble::Platform

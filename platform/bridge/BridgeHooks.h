@@ -1,0 +1,46 @@
+#pragma once
+// What the bridge reads from the layers above it (the reward SDK's settings,
+// login and views), which set these hooks when they start. An unset hook is
+// logged where it is needed and its default used.
+
+#include <functional>
+#include <string>
+
+#include "platform/bridge/InviteShare.h"
+
+namespace Torvik::Bramble::Platform {
+
+class BridgeHooks {
+public:
+    // The JSON of the login configuration.
+    static inline std::function<std::string()> loginConfigJson;
+    // The inputs of an invitation's share configuration.
+    static inline std::function<InviteShare()> inviteShare;
+    // Opens the rating view.
+    static inline std::function<void()> openRateView;
+    // Opens a link with the system's URL handler.
+    static inline std::function<void(const std::string&)> openUrl;
+    // The coin server's host.
+    static inline std::function<std::string()> coinServerHost;
+    // Posts a JSON body through the server request client, on the SDK host;
+    // exactly one of `reply` (the reply's text) and `failed` (the error) runs.
+    using PostRequest = std::function<void(const std::string& url, const std::string& body,
+                                           std::function<void(const std::string&)> reply,
+                                           std::function<void(const std::string&)> failed)>;
+    static inline PostRequest postRequest;
+
+    // The hooks' values, or their defaults with a warning naming the hook.
+    static std::string LoginConfigJson();
+    static InviteShare InviteShareInputs();
+    static void OpenRateView();
+    static void OpenUrl(const std::string& url);
+    static std::string CoinServerHost();
+    // Without a request client `failed` runs at once.
+    static void Post(const std::string& url, const std::string& body,
+                     std::function<void(const std::string&)> reply,
+                     std::function<void(const std::string&)> failed);
+
+    static void ResetForTests();
+};
+
+}  // namespace Torvik::Bramble::Platform

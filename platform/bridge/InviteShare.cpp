@@ -1,0 +1,29 @@
+#include "platform/bridge/InviteShare.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Torvik::Bramble::Platform {
+namespace {
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
+}  // namespace
+
+std::string ShareConfigJson(InviteShare share) {
+    ShareConfig& config = share.shareConfig;
+    config.inviteCode = share.inviteCode;
+    std::string chosen = config.ShareContentDefault;
+    for (const auto& entry : share.ShareContents)
+        if (entry.CountryCode == share.countryCode && !IsBlank(entry.content)) chosen = entry.content;
+    config.ShareContent = chosen;
+    const nlohmann::ordered_json json = {{"OneLinkId_Android", config.OneLinkId_Android},
+                                         {"OneLinkId", config.OneLinkId},
+                                         {"ShareContentDefault", config.ShareContentDefault},
+                                         {"ShareContent", config.ShareContent},
+                                         {"inviteCode", config.inviteCode}};
+    return json.dump();
+}
+
+}  // namespace Torvik::Bramble::Platform

@@ -1,0 +1,20 @@
+#include "platform/bridge/PlatformUtil.h"
+
+#include "platform/bridge/PlatformUtilNative.h"
+#include "platform/desktop/DesktopDevice.h"
+
+namespace Torvik::Bramble::Platform {
+
+PlatformUtil& PlatformUtil::GetInstance() {
+    if (!instance) {
+        DesktopDevice::EnsureInstalled();
+        instance = std::make_unique<PlatformUtilNative>();
+    }
+    return *instance;
+}
+
+void PlatformUtil::ResetForTests() {
+    instance.reset();
+}
+
+}  // namespace Torvik::Bramble::Platform

@@ -1,0 +1,247 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "platform/bridge/PlatformUtil.h"
+#include "platform/bridge/PlatformUtilNative.h"
+#include "platform/desktop/NativeAnswerQueue.h"
+
+namespace Torvik::Bramble::Platform {
+namespace {
+
+std::unique_ptr<DesktopDevice>& Installed() {
+    static std::unique_ptr<DesktopDevice> device;
+    return device;
+}
+
+// Each method's arguments: A the activity, t a text, a a text array, i a
+// callback id.
+const std::map<std::string, std::string>& Signatures() {
+    static const std::map<std::string, std::string> signatures = {
+        {"GetCoinConfigList", "i"},
+        {"ReportUserProfile", "ti"},
+        {"GetLanguagesAndCountry", "i"},
+        {"GetLazadaMacro", "Att"},
+        {"GetAdId", ""},
+        {"GetUserCoinInfo", "ti"},
+        {"Invite", "Ati"},
+        {"LoginAgain", "i"},
+        {"SubUserScore", "tttti"},
+        {"GenerateCoinSysCode", "ti"},
+        {"GetUserCoinInfoSysCode", "tti"},
+        {"OpenLazada", "Att"},
+        {"SDKInit", "ti"},
+        {"OpenOKSpin", "t"},
+        {"AddUserScore", "tttti"},
+        {"InitOKSpin", "Ata"},
+        {"InitApplovinMax", "A"},
+        {"CopyToClipBoard", "At"},
+        {"OpenGame", "Attti"},
+        {"ReportAFEvent", "Att"},
+        {"ReportEvent", "tti"},
+        {"IsOKSpinReady", "t"},
+        {"IsInstalled", "At"},
+        {"GetVersionCode", "A"},
+        {"ShowMediationDebugger", "A"},
+        {"OpenWithdraw", "Ati"},
+        {"PlayAd", "Attti"},
+        {"SendEmail", "Attt"},
+        {"HideBanner", ""},
+        {"ShowBanner", ""},
+    };
+    return signatures;
+}
+
+void CheckArguments(const std::string& method, const std::string& signature, const NativeArgs& args) {
+    if (args.size() != signature.size())
+        throw NativeError(
+            fmt::format("{} takes {} arguments, not {}", method, signature.size(), args.size()));
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const char kind = signature[i];
+        const auto* text = std::get_if<std::string>(&args[i]);
+        if (kind == 'a') {
+            if (text) throw NativeError(fmt::format("{} argument {} must be a text array", method, i));
+            continue;
+        }
+        if (!text) throw NativeError(fmt::format("{} argument {} must be a text", method, i));
+        if (kind == 'A' && *text != DesktopDevice::kActivity)
+            throw NativeError(fmt::format("{} argument {} must be the activity", method, i));
+        if (kind == 'i' && (text->empty() || text->find_first_not_of("0123456789") != std::string::npos))
+            throw NativeError(fmt::format("{} argument {} must be a callback id", method, i));
+    }
+}
+
+const std::string& Text(const NativeArgs& args, std::size_t i) {
+    return std::get<std::string>(args[i]);
+}
+
+std::string EscapeBars(const std::string& part) {
+    std::string out;
+    for (const char c : part) {
+        if (c == '|')
+            out += "\\u007c";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> Status(bool ok, std::string data = "") {
+    std::vector<std::string> parts{ok ? PlatformUtil::kSuccessMarker : PlatformUtil::kFailMarker};
+    if (!data.empty()) parts.push_back(std::move(data));
+    return parts;
+}
+
+std::vector<adCallbackType> UsualAdEvents(const std::string& adType) {
+    using E = adCallbackType;
+    if (adType == ToText(AdType::reward))
+        return {E::loadShow, E::willShow, E::playFinish, E::rewardFinish, E::close};
+    if (adType == ToText(AdType::Interstitial)) return {E::loadShow, E::willShow, E::close};
+    throw NativeError("PlayAd: unknown ad type " + adType);
+}
+
+}  // namespace
+
+DesktopDevice& DesktopDevice::EnsureInstalled() {
+    if (!Installed()) {
+        Installed() = std::make_unique<DesktopDevice>();
+        Installed()->adId = PlatformUtilNative::kNoIdMarker;
+        Installed()->Define();
+    }
+    return *Installed();
+}
+
+DesktopDevice* DesktopDevice::Get() {
+    return Installed().get();
+}
+
+void DesktopDevice::ResetForTests() {
+    Installed().reset();
+}
+
+void DesktopDevice::Define() {
+    NativeClass::Define(PlatformUtilNative::kActivityClass)
+        ->SetStaticField(PlatformUtilNative::kCurrentActivityField, kActivity);
+    NativeClass::Define(PlatformUtilNative::kApplicationClass);
+    auto utils = NativeClass::Define(PlatformUtilNative::kUtilsClass);
+    for (const auto& [method, signature] : Signatures()) {
+        utils->SetStaticMethod(method, [method = method, signature = signature](const NativeArgs& args) {
+            CheckArguments(method, signature, args);
+            DesktopDevice* device = Get();
+            if (!device) throw NativeError("the desktop device side is not installed");
+            return device->Handle(method, args);
+        });
+    }
+}
+
+void DesktopDevice::ScriptAd(std::vector<adCallbackType> events) {
+    adScripts_.push_back(std::move(events));
+}
+
+void DesktopDevice::ScriptReply(const std::string& method, std::optional<std::vector<std::string>> parts) {
+    replyScripts_[method].push_back(std::move(parts));
+}
+
+std::filesystem::path DesktopDevice::TrackingFile() {
+    return engine::Paths::UserDataDir() / kTrackingFileName;
+}
+
+std::string DesktopDevice::LanguagesAndCountry() {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    const auto underscore = locale.find('_');
+    if (locale.empty() || locale == "C" || locale == "POSIX" || underscore == std::string::npos ||
+        underscore == 0 || underscore + 1 == locale.size())
+        return "en-US";
+    return locale.substr(0, underscore) + "-" + locale.substr(underscore + 1);
+}
+
+NativeResult DesktopDevice::Handle(const std::string& method, const NativeArgs& args) {
+    calls_.push_back({method, args});
+    const std::string id =
+        !args.empty() && Signatures().at(method).back() == 'i' ? Text(args, args.size() - 1) : "";
+    if (method == "PlayAd") {
+        PlayAd(args);
+    } else if (method == "ReportEvent") {
+        Track(method, Text(args, 0), Text(args, 1));
+        Answer(method, id, Status(true));
+    } else if (method == "ReportAFEvent") {
+        Track(method, Text(args, 1), Text(args, 2));
+    } else if (method == "ReportUserProfile") {
+        Answer(method, id, Status(true));
+    } else if (method == "GetLanguagesAndCountry") {
+        Answer(method, id, {LanguagesAndCountry()});
+    } else if (method == "CopyToClipBoard") {
+        clipboard_ = Text(args, 1);
+    } else if (method == "ShowBanner" || method == "HideBanner") {
+        bannerShown_ = method == "ShowBanner";
+    } else if (method == "GetVersionCode") {
+        return versionCode;
+    } else if (method == "GetAdId") {
+        return adId;
+    } else if (method == "IsInstalled" || method == "IsOKSpinReady") {
+        return false;
+    } else if (method == "GetLazadaMacro") {
+        engine::Log::Info("DesktopDevice: no partner links on the desktop");
+        return std::string();
+    } else if (!id.empty()) {
+        Answer(method, id, Status(false));
+    } else {
+        engine::Log::Infof("DesktopDevice: {} has nothing to do on the desktop", method);
+    }
+    return std::monostate{};
+}
+
+void DesktopDevice::Answer(const std::string& method, const std::string& id, std::vector<std::string> parts) {
+    auto script = replyScripts_.find(method);
+    if (script != replyScripts_.end() && !script->second.empty()) {
+        auto scripted = std::move(script->second.front());
+        script->second.pop_front();
+        if (!scripted) return;
+        parts = std::move(*scripted);
+    } else if (parts == Status(false)) {
+        engine::Log::Infof("DesktopDevice: {} is not answered on the desktop yet; it fails", method);
+    }
+    std::string message = id;
+    for (const auto& part : parts) (message += '|') += EscapeBars(part);
+    NativeAnswerQueue::Post(std::move(message));
+}
+
+void DesktopDevice::PlayAd(const NativeArgs& args) {
+    const std::string& adType = Text(args, 2);
+    std::vector<adCallbackType> events;
+    if (!adScripts_.empty()) {
+        events = std::move(adScripts_.front());
+        adScripts_.pop_front();
+    } else {
+        events = UsualAdEvents(adType);
+    }
+    playedAds_.push_back({Text(args, 1), adType, Text(args, 3)});
+    for (const auto event : events) NativeAnswerQueue::Post(Text(args, 4) + "|" + std::string(Name(event)));
+}
+
+void DesktopDevice::Track(const std::string& kind, const std::string& eventName,
+                          const std::string& valuesJson) {
+    auto values = nlohmann::json::parse(valuesJson, nullptr, false);
+    if (values.is_discarded() || !values.is_object())
+        throw NativeError(kind + ": the values are not a JSON object");
+    const nlohmann::ordered_json line = {{"kind", kind}, {"event", eventName}, {"values", values}};
+    std::ofstream file(TrackingFile(), std::ios::app);
+    if (!(file << line.dump() << '\n'))
+        engine::Log::Errorf("DesktopDevice: cannot append to {}", TrackingFile().string());
+}
+
+}  // namespace Torvik::Bramble::Platform

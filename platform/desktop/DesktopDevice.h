@@ -1,0 +1,79 @@
+#pragma once
+// The desktop device side: the native utility class that the bridge calls,
+// answering as a phone would. Each method accepts exactly the bridge's
+// argument list (activity first where the bridge passes it, callback id
+// last) and raises a NativeError otherwise. Answers go through the
+// NativeAnswerQueue to the SDK host, one message per answer; '|' inside a
+// JSON part is written as \u007c so the message's parts stay apart.
+// Tracking events are appended to a JSON-lines file in the user data folder.
+// Tests script the answers of ads and of the operations that have no
+// desktop counterpart yet (login, coins, withdrawal, invitations).
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bridge/AdTypes.h"
+#include "platform/desktop/NativeClass.h"
+
+namespace Torvik::Bramble::Platform {
+
+class DesktopDevice {
+public:
+    static constexpr const char* kActivity = "desktop-activity";
+    static constexpr const char* kTrackingFileName = "tracking.jsonl";
+
+    struct NativeCall {
+        std::string method;
+        NativeArgs args;
+    };
+    struct PlayedAd {
+        std::string adPlacement;
+        std::string adType;
+        std::string bannerType;
+    };
+
+    // Defines the native classes the bridge looks up, once.
+    static DesktopDevice& EnsureInstalled();
+    // The installed device, or null.
+    static DesktopDevice* Get();
+    static void ResetForTests();
+
+    // The next ad plays these events instead of its type's usual ones.
+    void ScriptAd(std::vector<adCallbackType> events);
+    // The next call of `method` answers these parts, or never with nothing.
+    void ScriptReply(const std::string& method, std::optional<std::vector<std::string>> parts);
+
+    const std::vector<NativeCall>& calls() const { return calls_; }
+    const std::vector<PlayedAd>& playedAds() const { return playedAds_; }
+    bool bannerShown() const { return bannerShown_; }
+    const std::string& clipboard() const { return clipboard_; }
+    static std::filesystem::path TrackingFile();
+    // "language-COUNTRY" of the process locale ("en-US" when it names none).
+    static std::string LanguagesAndCountry();
+
+    std::int32_t versionCode = 1;
+    // The advertising id; the desktop has none.
+    std::string adId;
+
+private:
+    void Define();
+    NativeResult Handle(const std::string& method, const NativeArgs& args);
+    // Answers a callback operation: its scripted reply, else `parts`.
+    void Answer(const std::string& method, const std::string& id, std::vector<std::string> parts);
+    void PlayAd(const NativeArgs& args);
+    void Track(const std::string& kind, const std::string& eventName, const std::string& valuesJson);
+
+    std::vector<NativeCall> calls_;
+    std::vector<PlayedAd> playedAds_;
+    std::deque<std::vector<adCallbackType>> adScripts_;
+    std::map<std::string, std::deque<std::optional<std::vector<std::string>>>> replyScripts_;
+    bool bannerShown_ = false;
+    std::string clipboard_;
+};
+
+}  // namespace Torvik::Bramble::Platform

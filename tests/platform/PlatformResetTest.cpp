@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "PlatformTest.h"
+#include "platform/bridge/BridgeHooks.h"
+#include "platform/bridge/PlatformUtilDefault.h"
+#include "platform/bridge/PlatformUtilNative.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "tests/support/ResetChecks.h"
+
+namespace Torvik::Bramble::Platform::test {
+namespace {
+
+class PlatformResetTest : public PlatformTest {};
+
+bool HasUtilsClass() {
+    try {
+        NativeClass::Find(PlatformUtilNative::kUtilsClass);
+        return true;
+    } catch (const NativeError&) {
+        return false;
+    }
+}
+
+TEST_F(PlatformResetTest, TheEnginesResetPutsTheBridgeBack) {
+    test_support::ExpectResetRestores({
+        {"device side", [] { PlatformUtil::GetInstance(); }, [] { return DesktopDevice::Get() == nullptr; }},
+        {"native classes", [] { DesktopDevice::EnsureInstalled(); }, [] { return !HasUtilsClass(); }},
+        {"host", [this] { CreateHost(); }, [] { return SDKGaming::instance() == nullptr; }},
+        {"host hooks", [] { SDKGaming::timerTick = [] {}; }, [] { return !SDKGaming::timerTick; }},
+        {"bridge hooks", [] { BridgeHooks::openUrl = [](const std::string&) {}; },
+         [] { return !BridgeHooks::openUrl; }},
+        {"new user flag", [] { PlatformUtilDefault::IsNewUser = true; },
+         [] { return !PlatformUtilDefault::IsNewUser; }},
+    });
+}
+
+}  // namespace
+}  // namespace Torvik::Bramble::Platform::test
