@@ -126,8 +126,17 @@ bool RewardServer::Start() {
         Stop();
         return false;
     }
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
-    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    listening_ = true;
+    thread_ = std::thread([this] {
+        http_->listen_after_bind();
+        listening_ = false;
+    });
+    while (!http_->is_running() && listening_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!listening_) {
+        engine::Log::Errorf("reward server: cannot listen on {}", url());
+        Stop();
+        return false;
+    }
     engine::Log::Infof("reward server: serving {} from {}", url(), settings_.database.string());
     return true;
 }

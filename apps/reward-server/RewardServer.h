@@ -4,6 +4,7 @@
 // certificate and its key. Embeddable: the game and the tests start one in
 // their own process.
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<RewardService> service_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
+    std::atomic<bool> listening_ = false;
     std::mutex faultsMutex_;
     ReplyFaults faults_;
     int port_ = 0;

@@ -83,7 +83,6 @@ public:
         const int rc = sqlite3_step(s_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        if ((rc & 0xff) == SQLITE_CONSTRAINT) throw Abort{StoreStatus::AlreadyClaimed};
         throw Abort{StoreStatus::Failed};
     }
     void Run() { Step(); }
@@ -286,12 +285,7 @@ StoreResult<Account> RewardStore::Login(const std::string& deviceId, const std::
                 .Bind(countryCode)
                 .Bind(channel)
                 .Bind(now);
-            try {
-                s.Run();
-            } catch (const Abort&) {
-                // A clash of made keys is a failure, not a claim.
-                throw Abort{StoreStatus::Failed};
-            }
+            s.Run();
             account = AccountWhere(db_, "device_id = ?", deviceId);
             if (!account) throw Abort{StoreStatus::Failed};
             account->newUser = true;

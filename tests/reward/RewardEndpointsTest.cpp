@@ -1,7 +1,10 @@
 #include <httplib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "apps/reward-server/RequestSigner.h"
 #include "platform/web/RewardApi.h"
@@ -99,6 +102,21 @@ TEST_F(RewardServerTest, AnAwardIsGrantedOncePerAccount) {
 
     EXPECT_EQ(Post(P(api::kClaimAwardPath), ClaimBody("level-3", 7).dump(), b).code(), 0);
     EXPECT_EQ(Coins(b), 7);
+}
+
+TEST_F(RewardServerTest, ClaimsRacingForOneAwardGrantItOnce) {
+    const std::string header = HeaderOf(Login("device-a"));
+    constexpr int kClients = 8;
+    std::vector<int> codes(kClients);
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i)
+        clients.emplace_back([&, i] {
+            codes[i] = Post(P(api::kClaimAwardPath), ClaimBody("race", 10).dump(), header).code();
+        });
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), api::kAlreadyClaimed), kClients - 1);
+    EXPECT_EQ(Coins(header), 10);
 }
 
 struct HeaderCase {
