@@ -85,6 +85,16 @@ TEST_F(RewardSetupTest, ASecretOpenToOthersOrTooShortIsRefused) {
     EXPECT_FALSE(log().Contains("0123456789abcdef0123456789abcdef"));
 }
 
+TEST_F(RewardSetupTest, ADatabaseThatCannotBeOpenedStopsTheStart) {
+    auto s = Settings();
+    s.database = tempDir() / "a-folder";
+    std::filesystem::create_directories(s.database);
+    RewardServer server(s);
+    EXPECT_FALSE(server.Start());
+    EXPECT_FALSE(server.running());
+    EXPECT_TRUE(log().Contains("reward store")) << (log().lines().empty() ? "" : log().lines().back().text);
+}
+
 int SchemaVersion(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
