@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -60,12 +61,38 @@ struct Abort {
     StoreStatus status;
 };
 
+}  // namespace
+
+// The connection's prepared statements, kept for its life.
+struct StatementCache {
+    sqlite3* db;
+    std::unordered_map<std::string, sqlite3_stmt*> prepared;
+    explicit StatementCache(sqlite3* d) : db(d) {}
+    ~StatementCache() {
+        for (auto& [sql, s] : prepared) sqlite3_finalize(s);
+    }
+};
+
+namespace {
+
+// One use of a cached statement: reset and unbound when done.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) throw Abort{StoreStatus::Failed};
+    Statement(StatementCache& cache, const std::string& sql) : db_(cache.db) {
+        auto& slot = cache.prepared[sql];
+        if (!slot && sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &slot, nullptr) !=
+                         SQLITE_OK) {
+            cache.prepared.erase(sql);
+            throw Abort{StoreStatus::Failed};
+        }
+        s_ = slot;
     }
-    ~Statement() { sqlite3_finalize(s_); }
+    ~Statement() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
     Statement& Bind(const std::string& v) {
         sqlite3_bind_text(s_, ++n_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         return *this;
@@ -117,29 +144,29 @@ Account ReadAccount(const Statement& s) {
     return a;
 }
 
-std::optional<Account> AccountWhere(sqlite3* db, const char* where, const std::string& value) {
-    Statement s(db, (std::string(kAccountColumns) + where).c_str());
+std::optional<Account> AccountWhere(StatementCache& db, const char* where, const std::string& value) {
+    Statement s(db, std::string(kAccountColumns) + where);
     s.Bind(value);
     if (!s.Step()) return std::nullopt;
     return ReadAccount(s);
 }
 
-Balance ReadBalance(sqlite3* db, std::int64_t userId, const std::string& sysCode) {
+Balance ReadBalance(StatementCache& db, std::int64_t userId, const std::string& sysCode) {
     Statement s(db, "SELECT coin, total_add FROM balances WHERE user_id = ? AND sys_code = ?");
     s.Bind(userId).Bind(sysCode);
     if (!s.Step()) return {};
     return {s.Real(0), s.Real(1)};
 }
 
-void AddToCounter(sqlite3* db, std::int64_t userId, const std::string& name) {
+void AddToCounter(StatementCache& db, std::int64_t userId, const std::string& name) {
     Statement s(db,
                 "INSERT INTO counters(user_id, name, value) VALUES(?, ?, 1) "
                 "ON CONFLICT(user_id, name) DO UPDATE SET value = value + 1");
     s.Bind(userId).Bind(name).Run();
 }
 
-Booking BookIn(sqlite3* db, std::int64_t userId, const std::string& sysCode, const std::string& coinCode,
-               const std::string& backup, double delta, const std::string& now) {
+Booking BookIn(StatementCache& db, std::int64_t userId, const std::string& sysCode,
+               const std::string& coinCode, const std::string& backup, double delta, const std::string& now) {
     const Balance before = ReadBalance(db, userId, sysCode);
     const double after = before.coin + delta;
     if (after < 0) throw Abort{StoreStatus::Insufficient};
@@ -164,12 +191,15 @@ Booking BookIn(sqlite3* db, std::int64_t userId, const std::string& sysCode, con
 
 }  // namespace
 
+RewardStore::RewardStore() = default;
+
 RewardStore::~RewardStore() {
     Close();
 }
 
 void RewardStore::Close() {
     std::lock_guard lock(mutex_);
+    statements_.reset();
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -204,9 +234,11 @@ bool RewardStore::Open(const std::filesystem::path& file, bool fullSync) {
         return false;
     }
     sqlite3_busy_timeout(db_, 5000);
+    statements_ = std::make_unique<StatementCache>(db_);
     const bool ok = Exec("PRAGMA journal_mode = WAL") && Exec("PRAGMA foreign_keys = ON") &&
                     Exec(fullSync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL") && Migrate();
     if (!ok) {
+        statements_.reset();
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -216,10 +248,10 @@ bool RewardStore::Open(const std::filesystem::path& file, bool fullSync) {
 bool RewardStore::Migrate() {
     if (!Exec("BEGIN IMMEDIATE")) return false;
     try {
-        Statement(db_, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)").Run();
+        Statement(*statements_, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)").Run();
         int version = 0;
         {
-            Statement s(db_, "SELECT version FROM schema_version");
+            Statement s(*statements_, "SELECT version FROM schema_version");
             if (s.Step()) version = static_cast<int>(s.Int(0));
         }
         if (version > kKnownVersion) {
@@ -231,8 +263,8 @@ bool RewardStore::Migrate() {
             if (!Exec(kMigrations[v])) throw Abort{StoreStatus::Failed};
         }
         if (version != kKnownVersion) {
-            Statement(db_, "DELETE FROM schema_version").Run();
-            Statement s(db_, "INSERT INTO schema_version(version) VALUES(?)");
+            Statement(*statements_, "DELETE FROM schema_version").Run();
+            Statement s(*statements_, "INSERT INTO schema_version(version) VALUES(?)");
             s.Bind(static_cast<std::int64_t>(kKnownVersion)).Run();
             engine::Log::Infof("reward store {}: schema at version {}", file_.string(), kKnownVersion);
         }
@@ -274,9 +306,9 @@ StoreResult<Account> RewardStore::Login(const std::string& deviceId, const std::
                                         const std::string& channel, const std::string& now,
                                         const NewAccountKeys& keys) {
     return Transaction<Account>("login", [&] {
-        std::optional<Account> account = AccountWhere(db_, "device_id = ?", deviceId);
+        std::optional<Account> account = AccountWhere(*statements_, "device_id = ?", deviceId);
         if (!account) {
-            Statement s(db_,
+            Statement s(*statements_,
                         "INSERT INTO accounts(device_id, access_token, invite_code, country_code, "
                         "activity_channel, ctime) VALUES(?, ?, ?, ?, ?, ?)");
             s.Bind(deviceId)
@@ -286,29 +318,30 @@ StoreResult<Account> RewardStore::Login(const std::string& deviceId, const std::
                 .Bind(channel)
                 .Bind(now);
             s.Run();
-            account = AccountWhere(db_, "device_id = ?", deviceId);
+            account = AccountWhere(*statements_, "device_id = ?", deviceId);
             if (!account) throw Abort{StoreStatus::Failed};
             account->newUser = true;
         }
-        AddToCounter(db_, account->userId, "login");
+        AddToCounter(*statements_, account->userId, "login");
         return *account;
     });
 }
 
 StoreResult<std::optional<Account>> RewardStore::FindByToken(const std::string& token) {
-    return Transaction<std::optional<Account>>("finding an account",
-                                               [&] { return AccountWhere(db_, "access_token = ?", token); });
+    return Transaction<std::optional<Account>>(
+        "finding an account", [&] { return AccountWhere(*statements_, "access_token = ?", token); });
 }
 
 StoreResult<Balance> RewardStore::GetBalance(std::int64_t userId, const std::string& sysCode) {
-    return Transaction<Balance>("reading a balance", [&] { return ReadBalance(db_, userId, sysCode); });
+    return Transaction<Balance>("reading a balance",
+                                [&] { return ReadBalance(*statements_, userId, sysCode); });
 }
 
 StoreResult<Booking> RewardStore::Book(std::int64_t userId, const std::string& sysCode,
                                        const std::string& coinCode, const std::string& backup, double delta,
                                        const std::string& now) {
-    return Transaction<Booking>("booking",
-                                [&] { return BookIn(db_, userId, sysCode, coinCode, backup, delta, now); });
+    return Transaction<Booking>(
+        "booking", [&] { return BookIn(*statements_, userId, sysCode, coinCode, backup, delta, now); });
 }
 
 StoreResult<Booking> RewardStore::Claim(std::int64_t userId, const std::string& awardId,
@@ -316,12 +349,12 @@ StoreResult<Booking> RewardStore::Claim(std::int64_t userId, const std::string& 
                                         double amount, const std::string& now) {
     return Transaction<Booking>("claiming", [&] {
         {
-            Statement s(db_, "SELECT 1 FROM claims WHERE user_id = ? AND award_id = ?");
+            Statement s(*statements_, "SELECT 1 FROM claims WHERE user_id = ? AND award_id = ?");
             s.Bind(userId).Bind(awardId);
             if (s.Step()) throw Abort{StoreStatus::AlreadyClaimed};
         }
-        Booking b = BookIn(db_, userId, sysCode, coinCode, "award " + awardId, amount, now);
-        Statement s(db_, "INSERT INTO claims(user_id, award_id, request_no) VALUES(?, ?, ?)");
+        Booking b = BookIn(*statements_, userId, sysCode, coinCode, "award " + awardId, amount, now);
+        Statement s(*statements_, "INSERT INTO claims(user_id, award_id, request_no) VALUES(?, ?, ?)");
         s.Bind(userId).Bind(awardId).Bind(b.requestNo).Run();
         return b;
     });
@@ -330,7 +363,7 @@ StoreResult<Booking> RewardStore::Claim(std::int64_t userId, const std::string& 
 StoreResult<std::int64_t> RewardStore::CountBookings(std::int64_t userId, const std::string& sysCode,
                                                      const std::string& coinCode) {
     return Transaction<std::int64_t>("counting bookings", [&] {
-        Statement s(db_,
+        Statement s(*statements_,
                     "SELECT COUNT(*) FROM bookings WHERE user_id = ? AND sys_code = ? AND coin_code = ?");
         s.Bind(userId).Bind(sysCode).Bind(coinCode);
         return s.Step() ? s.Int(0) : 0;
@@ -339,7 +372,7 @@ StoreResult<std::int64_t> RewardStore::CountBookings(std::int64_t userId, const 
 
 StoreResult<std::int64_t> RewardStore::Counter(std::int64_t userId, const std::string& name) {
     return Transaction<std::int64_t>("reading a counter", [&] {
-        Statement s(db_, "SELECT value FROM counters WHERE user_id = ? AND name = ?");
+        Statement s(*statements_, "SELECT value FROM counters WHERE user_id = ? AND name = ?");
         s.Bind(userId).Bind(name);
         return s.Step() ? s.Int(0) : 0;
     });

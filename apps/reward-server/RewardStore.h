@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 struct sqlite3;
 
 namespace reward_server {
+
+struct StatementCache;
 
 struct Account {
     std::int64_t userId = 0;
@@ -59,7 +62,7 @@ class RewardStore {
 public:
     static constexpr int kSchemaVersion = 1;
 
-    RewardStore() = default;
+    RewardStore();
     ~RewardStore();
     RewardStore(const RewardStore&) = delete;
     RewardStore& operator=(const RewardStore&) = delete;
@@ -101,6 +104,7 @@ private:
 
     std::mutex mutex_;
     ::sqlite3* db_ = nullptr;
+    std::unique_ptr<StatementCache> statements_;
     std::filesystem::path file_;
 };
 
