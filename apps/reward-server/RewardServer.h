@@ -1,0 +1,77 @@
+#pragma once
+// The reward server: the requests of RewardService over cpp-httplib, on its
+// own thread. Plain HTTP only on a loopback address; HTTPS when given a
+// certificate and its key. Embeddable: the game and the tests start one in
+// their own process.
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace reward_server {
+
+class RewardService;
+class RewardStore;
+
+// Faults for tests, applied to every reply while set.
+struct ReplyFaults {
+    int delayMs = 0;       // wait before answering
+    int status = 0;        // answer this HTTP status in place of the real one
+    bool nonJson = false;  // answer a body that is not JSON
+    bool drop = false;     // close the connection in the middle of the reply
+};
+
+struct RewardServerSettings {
+    std::filesystem::path database;    // default: the user data folder's reward-server.db
+    std::filesystem::path secretFile;  // default: the user data folder's secret file
+    std::string host = "127.0.0.1";
+    int port = 0;                    // 0: any free port
+    std::filesystem::path certFile;  // both set: HTTPS
+    std::filesystem::path keyFile;
+    bool fullSync = true;  // wait for the disk at every commit
+    ReplyFaults faults;
+};
+
+class RewardServer {
+public:
+    explicit RewardServer(RewardServerSettings settings);
+    ~RewardServer();
+    RewardServer(const RewardServer&) = delete;
+    RewardServer& operator=(const RewardServer&) = delete;
+
+    // Opens the store, reads the secret, binds and starts serving; false
+    // after an error line.
+    bool Start();
+    // Stops serving and closes the store; Start may follow.
+    void Stop();
+    bool running() const { return thread_.joinable(); }
+    int port() const { return port_; }
+    // The base address, e.g. http://127.0.0.1:port.
+    std::string url() const;
+
+    void SetFaults(const ReplyFaults& faults);
+    // True for 127.0.0.0/8, ::1 and localhost.
+    static bool IsLoopback(const std::string& host);
+
+private:
+    ReplyFaults Faults();
+
+    RewardServerSettings settings_;
+    std::unique_ptr<RewardStore> store_;
+    std::unique_ptr<RewardService> service_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+    std::atomic<bool> listening_ = false;
+    std::mutex faultsMutex_;
+    ReplyFaults faults_;
+    int port_ = 0;
+};
+
+}  // namespace reward_server

@@ -1,0 +1,353 @@
+#include "apps/reward-server/RewardService.h"
+
+#include <openssl/rand.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "apps/reward-server/RequestSigner.h"
+#include "engine/core/Log.h"
+#include "platform/web/RewardApi.h"
+
+namespace reward_server {
+namespace api = platform::reward_api;
+using nlohmann::json;
+namespace {
+
+constexpr double kMaxAmount = 1e12;
+constexpr std::string_view kDefaultCountry = "US";
+
+struct CoinSystem {
+    std::string_view sysCode;
+    std::string_view configName;
+    int withdrawAble;
+    double convertCoin;  // units of this system per unit of cash
+};
+constexpr CoinSystem kCoinSystems[] = {
+    {api::kCoinSystem, "Coins", 0, 10000},
+    {api::kCashSystem, "Cash", 1, 1},
+};
+
+// The per-feature switches every login answers; the remote configuration is
+// not served yet, so its switch is off.
+constexpr std::string_view kSceneSwitchesOn[] = {"LuckyScratch",      "Slot",
+                                                 "Checkin",           "LuckyWheel",
+                                                 "Openbox__bubble",   "Openbox__popup",
+                                                 "Openbox__offline",  "Openbox__float",
+                                                 "Balance",           "invitation",
+                                                 "Achievement",       "daily_task",
+                                                 "new_user_envelope", "invitation_ad_rebate",
+                                                 "ad_rebate",         "lucky_draw",
+                                                 "coin_wall",         "bonus_pool",
+                                                 "newcomer_task"};
+
+const CoinSystem* FindSystem(const std::string& sysCode) {
+    for (const CoinSystem& s : kCoinSystems)
+        if (s.sysCode == sysCode) return &s;
+    return nullptr;
+}
+
+std::string Now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+std::int64_t UnixSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string RandomText(std::size_t bytes, std::string_view alphabet) {
+    std::string raw(bytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes)) != 1) return {};
+    std::string out;
+    for (unsigned char c : raw) out += alphabet[c % alphabet.size()];
+    return out;
+}
+
+// Reads a text member: required ones must be non-empty texts, optional ones
+// may be absent (then `fallback`).
+std::optional<std::string> Text(const json& body, std::string_view key, bool required,
+                                std::string_view fallback = {}) {
+    const auto it = body.find(key);
+    if (it == body.end() || it->is_null()) {
+        if (required) return std::nullopt;
+        return std::string(fallback);
+    }
+    if (!it->is_string()) return std::nullopt;
+    std::string v = it->get<std::string>();
+    if (required && v.empty()) return std::nullopt;
+    return v;
+}
+
+json CoinConfig(const CoinSystem& s) {
+    return {{"configName", s.configName},
+            {"icon", ""},
+            {"sysCode", s.sysCode},
+            {"withdrawAble", s.withdrawAble},
+            {"convertCoin", s.convertCoin}};
+}
+
+json CoinModel(const CoinSystem& s, const Balance& b) {
+    return {{"coin", b.coin},
+            {"sysCode", s.sysCode},
+            {"totalAdd", b.totalAdd},
+            {"convertCoin", s.convertCoin},
+            {"balance", fmt::format("{:.2f}", b.coin / s.convertCoin)}};
+}
+
+json UserCoin(const CoinSystem& s, const Account& a, const Balance& b) {
+    return {{"sysCode", s.sysCode},
+            {"prdId", ""},
+            {"deviceId", a.deviceId},
+            {"coin", b.coin},
+            {"totalAdd", b.totalAdd}};
+}
+
+json LoginInfo(const Account& a) {
+    json scenes = json::object();
+    for (std::string_view name : kSceneSwitchesOn) scenes[name] = 1;
+    scenes["client_json"] = 0;
+    return {{"accountDto",
+             {{"accessToken", a.accessToken},
+              {"activityChannel", a.activityChannel},
+              {"countryCode", a.countryCode},
+              {"ctime", a.ctime},
+              {"newUser", a.newUser},
+              {"userId", a.userId},
+              {"inviteCode", a.inviteCode},
+              {"deviceId", a.deviceId},
+              {"email", a.email},
+              {"symbol", "$"},
+              {"currency", "USD"}}},
+            {"configDto", {{"mstatus", false}, {"withdrawStatus", true}, {"gameScenesMap", scenes}}}};
+}
+
+}  // namespace
+
+RewardService::RewardService(RewardStore& store, std::string secret)
+    : store_(store), secret_(std::move(secret)) {}
+
+std::string RewardService::Envelope(int code, std::string_view message, const json& data) {
+    json out = {{api::kCode, code}, {api::kData, data}};
+    if (!message.empty()) out[api::kMessage] = message;
+    return out.dump();
+}
+
+RewardService::Handler RewardService::Find(std::string_view path) {
+    struct Route {
+        std::string_view path;
+        Handler handler;
+    };
+    static const Route kRoutes[] = {
+        {api::kCoinConfigListPath, &RewardService::CoinConfigList},
+        {api::kUserCoinInfoPath, &RewardService::UserCoinInfo},
+        {api::kGenerateCoinSysCodePath, &RewardService::GenerateCoinSysCode},
+        {api::kUserCoinInfoSysCodePath, &RewardService::UserCoinInfoSysCode},
+        {api::kAddUserScorePath, &RewardService::AddUserScore},
+        {api::kSubUserScorePath, &RewardService::SubUserScore},
+        {api::kClaimAwardPath, &RewardService::ClaimAward},
+    };
+    for (const Route& r : kRoutes)
+        if (r.path == path) return r.handler;
+    return nullptr;
+}
+
+RewardReply RewardService::Handle(std::string_view path, const std::optional<std::string>& adHeader,
+                                  std::string_view body) {
+    const bool login = path == api::kLoginPath;
+    const Handler handler = login ? nullptr : Find(path);
+    Outcome outcome;
+    if (!login && !handler) {
+        outcome = {api::kUnknownPath, "unknown path"};
+    } else {
+        Account account;
+        if (!login) outcome = Authenticate(adHeader, account);
+        if (outcome.code == api::kOk) {
+            const json parsed = json::parse(body, nullptr, false);
+            if (parsed.is_discarded() || !parsed.is_object())
+                outcome = {api::kMalformedBody, "the body is not a JSON object"};
+            else
+                outcome = login ? Login(parsed) : (this->*handler)(account, parsed);
+        }
+    }
+    // A known path and the outcome only: bodies and headers carry tokens.
+    const std::string_view shown = login || handler ? path : std::string_view("an unknown path");
+    if (outcome.code == api::kOk)
+        engine::Log::Infof("reward server: {} ok", shown);
+    else
+        engine::Log::Warningf("reward server: {} refused with {}: {}", shown, outcome.code, outcome.message);
+    const int status = outcome.code == api::kUnknownPath   ? 404
+                       : outcome.code == api::kServerError ? 500
+                                                           : 200;
+    return {status, Envelope(outcome.code, outcome.message, outcome.data)};
+}
+
+RewardService::Outcome RewardService::Authenticate(const std::optional<std::string>& adHeader,
+                                                   Account& account) {
+    if (!adHeader || adHeader->empty()) return {api::kMissingHeader, "no request header"};
+    const json header = json::parse(*adHeader, nullptr, false);
+    if (header.is_discarded() || !header.is_object())
+        return {api::kMissingHeader, "the request header is not JSON"};
+    if (!RequestSigner::Verify(header, secret_)) return {api::kBadSignature, "bad signature"};
+    const auto token = Text(header, api::kHeaderToken, true);
+    const auto device = Text(header, api::kHeaderDeviceId, true);
+    if (!token || !device) return {api::kUnknownAccount, "the header names no account"};
+    auto found = store_.FindByToken(*token);
+    if (!found.ok()) return {api::kServerError, "storage failure"};
+    if (!found.value || found.value->deviceId != *device) return {api::kUnknownAccount, "unknown account"};
+    account = *found.value;
+    return {};
+}
+
+RewardService::Outcome RewardService::Login(const json& body) {
+    const auto device = Text(body, api::kDeviceId, true);
+    const auto country = Text(body, api::kCountryCode, false, kDefaultCountry);
+    const auto channel = Text(body, api::kChannel, false);
+    if (!device || !country || !channel) return {api::kMalformedBody, "deviceId, countryCode or channel"};
+    constexpr std::string_view kHex = "0123456789abcdef";
+    constexpr std::string_view kInvite = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    const NewAccountKeys keys{RandomText(32, kHex), RandomText(8, kInvite)};
+    if (keys.accessToken.empty() || keys.inviteCode.empty()) return {api::kServerError, "no random bytes"};
+    const auto account = store_.Login(*device, *country, *channel, Now(), keys);
+    if (!account.ok()) return {api::kServerError, "storage failure"};
+    const Account& a = account.value;
+    return {api::kOk,
+            {},
+            {{api::kLoginInfo, LoginInfo(a)},
+             {api::kAdHeader, RequestSigner::MakeHeader(a.deviceId, a.accessToken, UnixSeconds(), secret_)}}};
+}
+
+RewardService::Outcome RewardService::CoinConfigList(const Account&, const json&) {
+    json list = json::array();
+    for (const CoinSystem& s : kCoinSystems) list.push_back(CoinConfig(s));
+    return {api::kOk, {}, {{api::kCoinConfigList, list}}};
+}
+
+RewardService::Outcome RewardService::UserCoinInfo(const Account& account, const json& body) {
+    const auto sys = Text(body, api::kSysCode, true);
+    if (!sys) return {api::kMalformedBody, "sysCode"};
+    const CoinSystem* s = FindSystem(*sys);
+    if (!s) return {api::kUnknownCoinSystem, "unknown coin system"};
+    const auto balance = store_.GetBalance(account.userId, *sys);
+    if (!balance.ok()) return {api::kServerError, "storage failure"};
+    return {api::kOk, {}, {{api::kUserCoin, CoinModel(*s, balance.value)}}};
+}
+
+RewardService::Outcome RewardService::GenerateCoinSysCode(const Account&, const json& body) {
+    const auto sys = Text(body, api::kSysCode, true);
+    if (!sys) return {api::kMalformedBody, "sysCode"};
+    const CoinSystem* s = FindSystem(*sys);
+    if (!s) return {api::kUnknownCoinSystem, "unknown coin system"};
+    return {api::kOk, {}, {{api::kCoinConfig, CoinConfig(*s)}}};
+}
+
+RewardService::Outcome RewardService::UserCoinInfoSysCode(const Account& account, const json& body) {
+    const auto sys = Text(body, api::kSysCode, true);
+    const auto code = Text(body, api::kCoinCode, true);
+    if (!sys || !code) return {api::kMalformedBody, "sysCode or coinCode"};
+    const CoinSystem* s = FindSystem(*sys);
+    if (!s) return {api::kUnknownCoinSystem, "unknown coin system"};
+    const auto balance = store_.GetBalance(account.userId, *sys);
+    const auto times = store_.CountBookings(account.userId, *sys, *code);
+    if (!balance.ok() || !times.ok()) return {api::kServerError, "storage failure"};
+    return {api::kOk,
+            {},
+            {{"sysCode", *sys},
+             {"coinCode", *code},
+             {"coin", balance.value.coin},
+             {"totalAdd", balance.value.totalAdd},
+             {api::kTimes, times.value}}};
+}
+
+RewardService::Outcome RewardService::AddUserScore(const Account& account, const json& body) {
+    return ChangeScore(account, body, 1);
+}
+
+RewardService::Outcome RewardService::SubUserScore(const Account& account, const json& body) {
+    return ChangeScore(account, body, -1);
+}
+
+namespace {
+
+// A positive, finite amount within bounds.
+std::optional<double> Amount(const json& body, int& code) {
+    const auto it = body.find(api::kAmount);
+    if (it == body.end() || !it->is_number()) {
+        code = api::kMalformedBody;
+        return std::nullopt;
+    }
+    const double v = it->get<double>();
+    if (!std::isfinite(v) || v <= 0 || v > kMaxAmount) {
+        code = api::kInvalidAmount;
+        return std::nullopt;
+    }
+    return v;
+}
+
+}  // namespace
+
+RewardService::Outcome RewardService::ChangeScore(const Account& account, const json& body, double sign) {
+    const auto sys = Text(body, api::kSysCode, true);
+    const auto code = Text(body, api::kCoinCode, false);
+    const auto backup = Text(body, api::kBackup, false);
+    if (!sys || !code || !backup) return {api::kMalformedBody, "sysCode, coinCode or backup"};
+    int refusal = 0;
+    const auto amount = Amount(body, refusal);
+    if (!amount) return {refusal, "amount"};
+    const CoinSystem* s = FindSystem(*sys);
+    if (!s) return {api::kUnknownCoinSystem, "unknown coin system"};
+    const auto booked = store_.Book(account.userId, *sys, *code, *backup, sign * *amount, Now());
+    if (booked.status == StoreStatus::Insufficient) return {api::kInsufficient, "insufficient balance"};
+    if (!booked.ok()) return {api::kServerError, "storage failure"};
+    const Booking& b = booked.value;
+    json userCoin = CoinConfig(*s);
+    userCoin["coin"] = b.balance.coin;
+    userCoin["totalAdd"] = b.balance.totalAdd;
+    return {api::kOk,
+            {},
+            {{"optCoin", *amount},
+             {"userCoin", userCoin},
+             {"userCoinDetail",
+              {{"backup", *backup},
+               {"requestNo", std::to_string(b.requestNo)},
+               {"beforeCoin", b.beforeCoin},
+               {"actualCoin", b.actualCoin},
+               {"operateCoin", b.operateCoin}}}}};
+}
+
+RewardService::Outcome RewardService::ClaimAward(const Account& account, const json& body) {
+    const auto award = Text(body, api::kAwardId, true);
+    const auto sys = Text(body, api::kSysCode, true);
+    const auto code = Text(body, api::kCoinCode, false);
+    if (!award || !sys || !code) return {api::kMalformedBody, "awardId, sysCode or coinCode"};
+    int refusal = 0;
+    const auto amount = Amount(body, refusal);
+    if (!amount) return {refusal, "amount"};
+    const CoinSystem* s = FindSystem(*sys);
+    if (!s) return {api::kUnknownCoinSystem, "unknown coin system"};
+    const auto claimed = store_.Claim(account.userId, *award, *sys, *code, *amount, Now());
+    if (claimed.status == StoreStatus::AlreadyClaimed) return {api::kAlreadyClaimed, "award already claimed"};
+    if (!claimed.ok()) return {api::kServerError, "storage failure"};
+    return {api::kOk,
+            {},
+            {{"award",
+              {{"id", *award},
+               {"sysCode", *sys},
+               {"sysName", s->configName},
+               {"sysIcon", ""},
+               {"coinCode", *code},
+               {"coinRuleName", ""},
+               {"amount", *amount},
+               {"doubles", 1}}},
+             {"userCoin", UserCoin(*s, account, claimed.value.balance)}}};
+}
+
+}  // namespace reward_server

@@ -1,0 +1,58 @@
+#pragma once
+// The reward server's requests, apart from the transport: a path, the ad
+// header's text and a body in, one reply envelope out. Every refusal is a
+// non-zero code and changes nothing.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/reward-server/RewardStore.h"
+
+namespace reward_server {
+
+struct RewardReply {
+    int httpStatus = 200;
+    std::string body;
+};
+
+class RewardService {
+public:
+    // `secret` signs and checks the request headers; the store must be open.
+    RewardService(RewardStore& store, std::string secret);
+
+    // `adHeader` is nothing when the request carried none.
+    RewardReply Handle(std::string_view path, const std::optional<std::string>& adHeader,
+                       std::string_view body);
+
+    static std::string Envelope(int code, std::string_view message, const nlohmann::json& data = nullptr);
+
+private:
+    struct Outcome {
+        int code = 0;
+        std::string message;
+        nlohmann::json data;
+    };
+    using Handler = Outcome (RewardService::*)(const Account&, const nlohmann::json&);
+
+    Outcome Login(const nlohmann::json& body);
+    Outcome Authenticate(const std::optional<std::string>& adHeader, Account& account);
+    Outcome CoinConfigList(const Account&, const nlohmann::json&);
+    Outcome UserCoinInfo(const Account& account, const nlohmann::json& body);
+    Outcome GenerateCoinSysCode(const Account& account, const nlohmann::json& body);
+    Outcome UserCoinInfoSysCode(const Account& account, const nlohmann::json& body);
+    Outcome AddUserScore(const Account& account, const nlohmann::json& body);
+    Outcome SubUserScore(const Account& account, const nlohmann::json& body);
+    Outcome ChangeScore(const Account& account, const nlohmann::json& body, double sign);
+    Outcome ClaimAward(const Account& account, const nlohmann::json& body);
+    static Handler Find(std::string_view path);
+
+    RewardStore& store_;
+    std::string secret_;
+};
+
+}  // namespace reward_server

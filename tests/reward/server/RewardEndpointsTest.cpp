@@ -1,0 +1,250 @@
+#include <httplib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apps/reward-server/RequestSigner.h"
+#include "platform/web/RewardApi.h"
+#include "tests/reward/server/RewardServerFixture.h"
+#include "tests/support/CaseNames.h"
+
+namespace reward_test {
+namespace {
+namespace api = platform::reward_api;
+using nlohmann::json;
+using reward_server::RequestSigner;
+using test_support::operator<<;
+
+std::string P(std::string_view path) {
+    return std::string(path);
+}
+
+json Change(const std::string& sys, double amount, const std::string& code = "level") {
+    return {{"sysCode", sys}, {"coinCode", code}, {"backup", "test"}, {"amount", amount}};
+}
+
+json ClaimBody(const std::string& award, double amount) {
+    return {{"awardId", award}, {"sysCode", "coin"}, {"coinCode", "level"}, {"amount", amount}};
+}
+
+TEST_F(RewardServerTest, FirstLoginMakesTheAccountLaterLoginsFindIt) {
+    const json first = Login("device-a");
+    const json& account = first.at("loginInfo").at("accountDto");
+    EXPECT_TRUE(account.at("newUser").get<bool>());
+    EXPECT_EQ(account.at("deviceId"), "device-a");
+    EXPECT_EQ(account.at("accessToken").get<std::string>().size(), 32u);
+    EXPECT_EQ(first.at("loginInfo").at("configDto").at("gameScenesMap").at("Openbox__offline"), 1);
+
+    // The header names the account and is signed with the secret on file.
+    const json& header = first.at(P(api::kAdHeader));
+    EXPECT_EQ(header.at(P(api::kHeaderToken)), account.at("accessToken"));
+    EXPECT_TRUE(RequestSigner::Verify(header, Secret()));
+    struct stat st {};
+    ASSERT_EQ(::stat(Settings().secretFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const json again = Login("device-a");
+    EXPECT_FALSE(again.at("loginInfo").at("accountDto").at("newUser").get<bool>());
+    EXPECT_EQ(again.at("loginInfo").at("accountDto").at("userId"), account.at("userId"));
+    EXPECT_EQ(again.at("loginInfo").at("accountDto").at("accessToken"), account.at("accessToken"));
+    EXPECT_NE(Login("device-b").at("loginInfo").at("accountDto").at("userId"), account.at("userId"));
+}
+
+TEST_F(RewardServerTest, CoinRequestsReadAddAndTakeAndNeverGoBelowZero) {
+    const std::string header = HeaderOf(Login("device-a"));
+    const Reply config = Post(P(api::kCoinConfigListPath), "{}", header);
+    ASSERT_EQ(config.code(), 0) << config.body;
+    ASSERT_EQ(config.data().at(P(api::kCoinConfigList)).size(), 2u);
+    EXPECT_EQ(config.data().at(P(api::kCoinConfigList))[1].at("sysCode"), "cash");
+    const Reply generated = Post(P(api::kGenerateCoinSysCodePath), R"({"sysCode":"cash"})", header);
+    EXPECT_EQ(generated.data().at(P(api::kCoinConfig)).at("withdrawAble"), 1);
+    EXPECT_EQ(Coins(header), 0);
+
+    const Reply added = Post(P(api::kAddUserScorePath), Change("coin", 50).dump(), header);
+    ASSERT_EQ(added.code(), 0) << added.body;
+    EXPECT_EQ(added.data().at("userCoin").at("coin"), 50.0);
+    EXPECT_EQ(added.data().at("userCoinDetail").at("beforeCoin"), 0.0);
+    const Reply taken = Post(P(api::kSubUserScorePath), Change("coin", 20).dump(), header);
+    ASSERT_EQ(taken.code(), 0) << taken.body;
+    EXPECT_EQ(taken.data().at("userCoinDetail").at("operateCoin"), -20.0);
+    EXPECT_NE(taken.data().at("userCoinDetail").at("requestNo"),
+              added.data().at("userCoinDetail").at("requestNo"));
+
+    const Reply tooMuch = Post(P(api::kSubUserScorePath), Change("coin", 30.5).dump(), header);
+    EXPECT_EQ(tooMuch.code(), api::kInsufficient);
+    EXPECT_EQ(Coins(header), 30);
+    EXPECT_EQ(Coins(header, "cash"), 0);  // systems apart
+
+    const Reply info =
+        Post(P(api::kUserCoinInfoSysCodePath), R"({"sysCode":"coin","coinCode":"level"})", header);
+    EXPECT_EQ(info.data().at(P(api::kTimes)), 2);  // the refused take is not booked
+    EXPECT_EQ(info.data().at("totalAdd"), 50.0);
+    EXPECT_EQ(Post(P(api::kUserCoinInfoPath), R"({"sysCode":"gems"})", header).code(),
+              api::kUnknownCoinSystem);
+}
+
+TEST_F(RewardServerTest, AnAwardIsGrantedOncePerAccount) {
+    const std::string a = HeaderOf(Login("device-a"));
+    const std::string b = HeaderOf(Login("device-b"));
+    const Reply first = Post(P(api::kClaimAwardPath), ClaimBody("level-3", 100).dump(), a);
+    ASSERT_EQ(first.code(), 0) << first.body;
+    EXPECT_EQ(first.data().at("award").at("id"), "level-3");
+    EXPECT_EQ(first.data().at("userCoin").at("coin"), 100.0);
+
+    const Reply again = Post(P(api::kClaimAwardPath), ClaimBody("level-3", 500).dump(), a);
+    EXPECT_EQ(again.code(), api::kAlreadyClaimed);
+    EXPECT_EQ(Coins(a), 100);
+    const Reply info = Post(P(api::kUserCoinInfoSysCodePath), R"({"sysCode":"coin","coinCode":"level"})", a);
+    EXPECT_EQ(info.data().at(P(api::kTimes)), 1);
+
+    EXPECT_EQ(Post(P(api::kClaimAwardPath), ClaimBody("level-3", 7).dump(), b).code(), 0);
+    EXPECT_EQ(Coins(b), 7);
+}
+
+TEST_F(RewardServerTest, ClaimsRacingForOneAwardGrantItOnce) {
+    const std::string header = HeaderOf(Login("device-a"));
+    constexpr int kClients = 8;
+    std::vector<int> codes(kClients);
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i)
+        clients.emplace_back([&, i] {
+            codes[i] = Post(P(api::kClaimAwardPath), ClaimBody("race", 10).dump(), header).code();
+        });
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), api::kAlreadyClaimed), kClients - 1);
+    EXPECT_EQ(Coins(header), 10);
+}
+
+struct HeaderCase {
+    const char* name;
+    int code;
+};
+
+class ForgedHeaderTest : public RewardServerTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+// Builds the header of each case from a real login's header.
+std::optional<std::string> Forge(const std::string& name, json header, const std::string& secret) {
+    const std::string stamp = header.at(P(api::kHeaderTimestamp));
+    if (name == "missing") return std::nullopt;
+    if (name == "empty") return std::string();
+    if (name == "not JSON") return std::string("{deviceId: device-a");
+    if (name == "no signature") header.erase(P(api::kHeaderSign));
+    if (name == "signature of another token") header[P(api::kHeaderToken)] = std::string(32, 'f');
+    if (name == "signed with another secret")
+        header = RequestSigner::MakeHeader("device-a", header.at(P(api::kHeaderToken)), 1, "another secret");
+    if (name == "changed time stamp") header[P(api::kHeaderTimestamp)] = "1";
+    if (name == "unknown token, right secret")
+        header = RequestSigner::MakeHeader("device-a", std::string(32, 'f'), 1, secret);
+    if (name == "other device, right secret")
+        header = RequestSigner::MakeHeader("device-b", header.at(P(api::kHeaderToken)), 1, secret);
+    return header.dump();
+}
+
+TEST_P(ForgedHeaderTest, IsRefusedAndChangesNothing) {
+    const json login = Login("device-a");
+    const auto header = Forge(GetParam().name, login.at(P(api::kAdHeader)), Secret());
+    const Reply r = Post(P(api::kAddUserScorePath), Change("coin", 10).dump(), header);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.code(), GetParam().code) << r.body;
+    EXPECT_EQ(Coins(HeaderOf(login)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, ForgedHeaderTest,
+                         ::testing::Values(HeaderCase{"missing", api::kMissingHeader},
+                                           HeaderCase{"empty", api::kMissingHeader},
+                                           HeaderCase{"not JSON", api::kMissingHeader},
+                                           HeaderCase{"no signature", api::kBadSignature},
+                                           HeaderCase{"signature of another token", api::kBadSignature},
+                                           HeaderCase{"signed with another secret", api::kBadSignature},
+                                           HeaderCase{"changed time stamp", api::kBadSignature},
+                                           HeaderCase{"unknown token, right secret", api::kUnknownAccount},
+                                           HeaderCase{"other device, right secret", api::kUnknownAccount}));
+
+struct BodyCase {
+    const char* name;
+    const char* path;
+    const char* body;
+    int code;
+};
+
+class MalformedBodyTest : public RewardServerTest, public ::testing::WithParamInterface<BodyCase> {};
+
+TEST_P(MalformedBodyTest, IsRefusedWithItsCodeAndChangesNothing) {
+    const std::string header = HeaderOf(Login("device-a"));
+    const Reply r = Post(GetParam().path, GetParam().body, header);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.code(), GetParam().code) << r.body;
+    EXPECT_TRUE(r.json.contains("message"));
+    EXPECT_EQ(Coins(header), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, MalformedBodyTest,
+    ::testing::Values(
+        BodyCase{"not JSON", "/coin/add", "sysCode=coin&amount=5", api::kMalformedBody},
+        BodyCase{"cut short", "/coin/add", R"({"sysCode":"coin","amount":5)", api::kMalformedBody},
+        BodyCase{"an array", "/coin/add", R"([{"sysCode":"coin","amount":5}])", api::kMalformedBody},
+        BodyCase{"empty", "/coin/add", "", api::kMalformedBody},
+        BodyCase{"no amount", "/coin/add", R"({"sysCode":"coin"})", api::kMalformedBody},
+        BodyCase{"amount as text", "/coin/add", R"({"sysCode":"coin","amount":"5"})", api::kMalformedBody},
+        BodyCase{"sysCode a number", "/coin/add", R"({"sysCode":1,"amount":5})", api::kMalformedBody},
+        BodyCase{"zero amount", "/coin/add", R"({"sysCode":"coin","amount":0})", api::kInvalidAmount},
+        BodyCase{"negative add", "/coin/add", R"({"sysCode":"coin","amount":-5})", api::kInvalidAmount},
+        BodyCase{"negative take", "/coin/sub", R"({"sysCode":"coin","amount":-5})", api::kInvalidAmount},
+        BodyCase{"huge amount", "/coin/add", R"({"sysCode":"coin","amount":1e300})", api::kInvalidAmount},
+        BodyCase{"unknown system", "/coin/add", R"({"sysCode":"gems","amount":5})", api::kUnknownCoinSystem},
+        BodyCase{"claim without id", "/game/award/claim", R"({"sysCode":"coin","amount":5})",
+                 api::kMalformedBody},
+        BodyCase{"claim with empty id", "/game/award/claim", R"({"awardId":"","sysCode":"coin","amount":5})",
+                 api::kMalformedBody},
+        BodyCase{"login without device", "/account/login", R"({"countryCode":"US"})", api::kMalformedBody},
+        BodyCase{"login not JSON", "/account/login", "device-a", api::kMalformedBody}));
+
+TEST_F(RewardServerTest, UnknownPathsAndOtherMethodsGetAnEnvelope) {
+    const std::string header = HeaderOf(Login("device-a"));
+    const Reply unknown = Post("/coin/steal", "{}", header);
+    EXPECT_EQ(unknown.status, 404);
+    EXPECT_EQ(unknown.code(), api::kUnknownPath);
+    httplib::Client client("127.0.0.1", server().port());
+    const auto get = client.Get("/coin/info");
+    ASSERT_TRUE(get);
+    EXPECT_EQ(nlohmann::json::parse(get->body).at("code"), api::kUnknownPath);
+}
+
+TEST_F(RewardServerTest, ARestartOnTheSameFileKeepsAccountsBalancesAndClaims) {
+    const json login = Login("device-a");
+    const std::string header = HeaderOf(login);
+    ASSERT_EQ(Post(P(api::kAddUserScorePath), Change("cash", 2.5).dump(), header).code(), 0);
+    ASSERT_EQ(Post(P(api::kClaimAwardPath), ClaimBody("day-1", 10).dump(), header).code(), 0);
+
+    StartServer();
+    // The header of the first run still signs in: same secret, same account.
+    EXPECT_EQ(Coins(header, "cash"), 2.5);
+    EXPECT_EQ(Coins(header), 10);
+    EXPECT_EQ(Post(P(api::kClaimAwardPath), ClaimBody("day-1", 10).dump(), header).code(),
+              api::kAlreadyClaimed);
+    const json again = Login("device-a");
+    EXPECT_FALSE(again.at("loginInfo").at("accountDto").at("newUser").get<bool>());
+    EXPECT_EQ(again.at("loginInfo").at("accountDto").at("accessToken"),
+              login.at("loginInfo").at("accountDto").at("accessToken"));
+}
+
+TEST_F(RewardServerTest, TokensAndTheSecretNeverReachTheLog) {
+    const json login = Login("device-a");
+    const std::string header = HeaderOf(login);
+    Post(P(api::kAddUserScorePath), Change("coin", 1).dump(), header);
+    Post(P(api::kSubUserScorePath), Change("coin", 5).dump(), header);
+    Post("/" + login.at("loginInfo").at("accountDto").at("accessToken").get<std::string>(), "{}", header);
+    engine::Log::FlushPending();
+    ASSERT_TRUE(log().Contains("/coin/add ok"));
+    EXPECT_TRUE(log().Contains("refused with 1005"));
+    EXPECT_FALSE(log().Contains(login.at("loginInfo").at("accountDto").at("accessToken").get<std::string>()));
+    EXPECT_FALSE(log().Contains(Secret()));
+}
+
+}  // namespace
+}  // namespace reward_test

@@ -1,0 +1,73 @@
+#include "tests/reward/server/RewardServerFixture.h"
+
+#include <httplib.h>
+
+#include <fstream>
+
+#include "platform/web/RewardApi.h"
+
+namespace reward_test {
+namespace api = platform::reward_api;
+
+void RewardServerTest::SetUp() {
+    EngineTest::SetUp();
+    StartServer();
+}
+
+void RewardServerTest::TearDown() {
+    server_.reset();
+    EngineTest::TearDown();
+}
+
+reward_server::RewardServerSettings RewardServerTest::Settings() const {
+    reward_server::RewardServerSettings s;
+    s.database = tempDir() / "reward.db";
+    s.secretFile = tempDir() / "secret";
+    return s;
+}
+
+void RewardServerTest::StartServer() {
+    server_.reset();
+    server_ = std::make_unique<reward_server::RewardServer>(Settings());
+    ASSERT_TRUE(server_->Start());
+}
+
+std::string RewardServerTest::Secret() const {
+    std::ifstream in(Settings().secretFile);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+Reply RewardServerTest::Post(const std::string& path, const std::string& body,
+                             const std::optional<std::string>& adHeader) {
+    httplib::Client client("127.0.0.1", server_->port());
+    httplib::Headers headers;
+    if (adHeader) headers.emplace(std::string(api::kAdHeaderName), *adHeader);
+    Reply reply;
+    if (auto res = client.Post(path.c_str(), headers, body, "application/json")) {
+        reply.status = res->status;
+        reply.body = res->body;
+        reply.json = nlohmann::json::parse(res->body, nullptr, false);
+    }
+    return reply;
+}
+
+nlohmann::json RewardServerTest::Login(const std::string& deviceId) {
+    const Reply r = Post(std::string(api::kLoginPath), nlohmann::json{{"deviceId", deviceId}}.dump());
+    EXPECT_EQ(r.code(), 0) << r.body;
+    return r.code() == 0 ? r.data() : nlohmann::json();
+}
+
+std::string RewardServerTest::HeaderOf(const nlohmann::json& login) {
+    return login.at(std::string(api::kAdHeader)).dump();
+}
+
+double RewardServerTest::Coins(const std::string& header, const std::string& sysCode) {
+    const Reply r =
+        Post(std::string(api::kUserCoinInfoPath), nlohmann::json{{"sysCode", sysCode}}.dump(), header);
+    EXPECT_EQ(r.code(), 0) << r.body;
+    return r.code() == 0 ? r.data().at("userCoin").at("coin").get<double>() : -1;
+}
+
+}  // namespace reward_test

@@ -1,0 +1,189 @@
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "apps/reward-server/RewardStore.h"
+#include "platform/web/RewardApi.h"
+#include "tests/reward/server/RewardServerFixture.h"
+#include "tests/support/CaseNames.h"
+
+namespace reward_test {
+namespace {
+namespace api = platform::reward_api;
+using reward_server::ReplyFaults;
+using reward_server::RewardServer;
+using test_support::operator<<;
+
+struct FaultCase {
+    const char* name;
+    ReplyFaults faults;
+    int status;  // 0: no reply at all
+    bool json;   // the body is an envelope
+};
+
+class ReplyFaultTest : public RewardServerTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(ReplyFaultTest, ShapesEveryReplyUntilCleared) {
+    server().SetFaults(GetParam().faults);
+    const Reply r = Post(std::string(api::kLoginPath), R"({"deviceId":"device-a"})");
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_EQ(!r.json.is_discarded() && r.json.is_object(), GetParam().json) << r.body;
+    server().SetFaults({});
+    EXPECT_EQ(Post(std::string(api::kLoginPath), R"({"deviceId":"device-a"})").code(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReplyFaultTest,
+                         ::testing::Values(FaultCase{"delay", {.delayMs = 50}, 200, true},
+                                           FaultCase{"status", {.status = 503}, 503, true},
+                                           FaultCase{"non-JSON reply", {.nonJson = true}, 200, false},
+                                           FaultCase{"dropped connection", {.drop = true}, 0, false}));
+
+class RewardSetupTest : public test_support::EngineTest {
+protected:
+    reward_server::RewardServerSettings Settings() const {
+        reward_server::RewardServerSettings s;
+        s.database = tempDir() / "reward.db";
+        s.secretFile = tempDir() / "secret";
+        return s;
+    }
+};
+
+TEST_F(RewardSetupTest, PlainHttpIsRefusedOffLoopback) {
+    for (const char* host : {"0.0.0.0", "192.0.2.1", "::"}) {
+        auto s = Settings();
+        s.host = host;
+        RewardServer server(s);
+        EXPECT_FALSE(server.Start()) << host;
+        EXPECT_FALSE(server.running());
+    }
+    EXPECT_EQ(log().Count("not a loopback address"), 3);
+    EXPECT_TRUE(RewardServer::IsLoopback("127.0.0.2"));
+    EXPECT_FALSE(RewardServer::IsLoopback("128.0.0.1"));
+}
+
+TEST_F(RewardSetupTest, ASecretOpenToOthersOrTooShortIsRefused) {
+    const auto s = Settings();
+    { std::ofstream(s.secretFile) << "0123456789abcdef0123456789abcdef\n"; }
+    ::chmod(s.secretFile.c_str(), 0644);
+    EXPECT_FALSE(RewardServer(s).Start());
+    EXPECT_TRUE(log().Contains("is open to others"));
+
+    ::chmod(s.secretFile.c_str(), 0600);
+    RewardServer ok(s);
+    EXPECT_TRUE(ok.Start());
+    ok.Stop();
+
+    { std::ofstream(s.secretFile) << "short\n"; }
+    EXPECT_FALSE(RewardServer(s).Start());
+    EXPECT_TRUE(log().Contains("shorter than"));
+    EXPECT_FALSE(log().Contains("0123456789abcdef0123456789abcdef"));
+}
+
+TEST_F(RewardSetupTest, ADatabaseThatCannotBeOpenedStopsTheStart) {
+    auto s = Settings();
+    s.database = tempDir() / "a-folder";
+    std::filesystem::create_directories(s.database);
+    RewardServer server(s);
+    EXPECT_FALSE(server.Start());
+    EXPECT_FALSE(server.running());
+    EXPECT_TRUE(log().Contains("reward store")) << (log().lines().empty() ? "" : log().lines().back().text);
+}
+
+int SchemaVersion(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "SELECT version FROM schema_version", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return version;
+}
+
+TEST_F(RewardSetupTest, TheStoreMigratesANewFileAndRefusesANewerOne) {
+    const auto file = tempDir() / "reward.db";
+    {
+        reward_server::RewardStore store;
+        ASSERT_TRUE(store.Open(file));
+    }
+    EXPECT_EQ(SchemaVersion(file), reward_server::RewardStore::kSchemaVersion);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "UPDATE schema_version SET version = 99", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    reward_server::RewardStore store;
+    EXPECT_FALSE(store.Open(file));
+    EXPECT_TRUE(log().Contains("is newer than this server's"));
+    EXPECT_FALSE(store.GetBalance(1, "coin").ok());
+}
+
+// A self-signed certificate for 127.0.0.1 and its key, written as PEM files.
+void WriteSelfSigned(const std::filesystem::path& cert, const std::filesystem::path& key) {
+    EVP_PKEY* pkey = EVP_RSA_gen(2048);
+    ASSERT_NE(pkey, nullptr);
+    X509* x = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+    X509_gmtime_adj(X509_getm_notBefore(x), 0);
+    X509_gmtime_adj(X509_getm_notAfter(x), 3600);
+    X509_set_pubkey(x, pkey);
+    X509_NAME* name = X509_get_subject_name(x);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(x, name);
+    X509_sign(x, pkey, EVP_sha256());
+    FILE* f = std::fopen(cert.c_str(), "w");
+    PEM_write_X509(f, x);
+    std::fclose(f);
+    f = std::fopen(key.c_str(), "w");
+    PEM_write_PrivateKey(f, pkey, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(f);
+    X509_free(x);
+    EVP_PKEY_free(pkey);
+}
+
+TEST_F(RewardSetupTest, ServesHttpsWithACertificateAndItsKey) {
+    auto s = Settings();
+    s.certFile = tempDir() / "cert.pem";
+    s.keyFile = tempDir() / "key.pem";
+    WriteSelfSigned(s.certFile, s.keyFile);
+    RewardServer server(s);
+    ASSERT_TRUE(server.Start());
+    EXPECT_EQ(server.url().rfind("https://127.0.0.1:", 0), 0u);
+
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.set_ca_cert_path(s.certFile.c_str());
+    client.enable_server_certificate_verification(true);
+    const auto res =
+        client.Post(std::string(api::kLoginPath).c_str(), R"({"deviceId":"device-a"})", "application/json");
+    ASSERT_TRUE(res) << httplib::to_string(res.error());
+    EXPECT_EQ(nlohmann::json::parse(res->body).at("code"), 0);
+
+    httplib::Client plain("127.0.0.1", server.port());
+    EXPECT_FALSE(plain.Post("/account/login", "{}", "application/json"));
+}
+
+TEST_F(RewardSetupTest, HttpsNeedsBothFilesAndAGoodPair) {
+    auto s = Settings();
+    s.certFile = tempDir() / "cert.pem";
+    EXPECT_FALSE(RewardServer(s).Start());
+    EXPECT_TRUE(log().Contains("needs both a certificate and its key"));
+    s.keyFile = tempDir() / "missing-key.pem";
+    { std::ofstream(s.certFile) << "not a certificate"; }
+    EXPECT_FALSE(RewardServer(s).Start());
+    EXPECT_TRUE(log().Contains("cannot use the certificate"));
+}
+
+}  // namespace
+}  // namespace reward_test
