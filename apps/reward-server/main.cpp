@@ -65,6 +65,11 @@ bool Parse(int argc, char** argv, reward_server::RewardServerSettings& s) {
             ok = false;
         if (!ok) {
             engine::Log::Errorf("reward-server: bad argument {}", arg);
+            std::fprintf(stderr,
+                         "usage: reward-server [--db FILE] [--secret FILE] [--host ADDRESS] [--port N]\n"
+                         "                     [--cert FILE --key FILE] [--sync-normal]\n"
+                         "                     [--fault-delay-ms N] [--fault-status N] [--fault-non-json] "
+                         "[--fault-drop]\n");
             return false;
         }
     }
