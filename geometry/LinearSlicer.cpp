@@ -329,11 +329,10 @@ Slice2DPtr SliceInGeneral(const Polygon2DPtr& polygon, const Pair2D& slice) {
 }  // namespace
 
 Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice) {
-    Slice2DPtr result = Slice2D::Create(nullptr, slice);
-    if (!slice.HasEnds()) return result;
+    if (!slice.HasEnds()) return Slice2D::Create(nullptr, slice);
     if (!polygon) {
         Dezera2RStaticFlag::Warning("LinearSlicer: no polygon to slice");
-        return result;
+        return Slice2D::Create(nullptr, slice);
     }
     // One walk of each ring takes its orientation, its bounds and the sides
     // of the slice's line its points lie on. Islands, and input that is not
@@ -367,7 +366,7 @@ Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice)
     const engine::Rect bounds{static_cast<float>(outline.minX), static_cast<float>(outline.minY),
                               static_cast<float>(std::fabs(outline.minX - outline.maxX)),
                               static_cast<float>(std::fabs(outline.minY - outline.maxY))};
-    if (!Overlaps(Math2D::GetBounds(slice), bounds)) return result;
+    if (!Overlaps(Math2D::GetBounds(slice), bounds)) return Slice2D::Create(nullptr, slice);
     if (Slice2DPtr cut = LinearSlicerSingleWalk::Slice(polygon, slice, outline, holes, extent.Bound()))
         return cut;
     return SliceBySplitSlicesWith(polygon, slice, extent.Bound());

@@ -14,10 +14,38 @@ namespace {
 // How far, relative to the coordinates, every vertex must lie from the line
 // and every point located on it from every edge. Rounding in the crossing
 // rule, the side filters and the winding test is some 1e-15 of the same
-// scale, so a margin a million times larger leaves each of them exact.
-constexpr double kMargin = 1e-9;
+// scale, so a margin a hundred thousand times larger leaves each of them
+// exact (and still lets edges at the crossings run nearly along the cut).
+constexpr double kMargin = 1e-10;
 // Shorter parts are left to the general path (its own limit is 0.001).
 constexpr double kShortestPart = 0.01;
+
+// A list that keeps its first N items in place and only then allocates.
+template <class T, size_t N>
+class SmallList {
+public:
+    void push_back(const T& item) {
+        if (size_ < N) {
+            inline_[size_++] = item;
+            return;
+        }
+        if (heap_.empty()) heap_.assign(inline_, inline_ + N);
+        heap_.push_back(item);
+        ++size_;
+    }
+    size_t size() const { return size_; }
+    T* begin() { return heap_.empty() ? inline_ : heap_.data(); }
+    T* end() { return begin() + size_; }
+    const T* begin() const { return heap_.empty() ? inline_ : heap_.data(); }
+    const T* end() const { return begin() + size_; }
+    T& operator[](size_t i) { return begin()[i]; }
+    const T& operator[](size_t i) const { return begin()[i]; }
+
+private:
+    T inline_[N];
+    size_t size_ = 0;
+    std::vector<T> heap_;
+};
 
 // The side of v against the line from a along (lx, ly), as SideFilter rounds it.
 inline double SideOf(double x1, double y1, double lx, double ly, const Vector2D& v) {
@@ -42,7 +70,7 @@ public:
 
     // The hits of one ring, in its walk order.
     void AddRing(const PointList& ring, const LinearSlicerSingleWalk::RingScan& scan) {
-        std::vector<LineHit>& hits = rings_.emplace_back();
+        starts_.push_back(hits_.size());
         const size_t n = ring.size();
         for (const LinearSlicerSingleWalk::Straddle& s : scan.straddles) {
             const Vector2D& p = *ring[(s.edge + n - 1) % n];
@@ -52,7 +80,7 @@ public:
             const double f = sp / (sp - sq);
             const double t = Position(p.x + f * (q.x - p.x), p.y + f * (q.y - p.y));
             const double g = std::fabs(sq - sp) / std::hypot(q.x - p.x, q.y - p.y);
-            hits.push_back({t, g, sq > sp ? 1 : -1});
+            hits_.push_back({t, g, sq > sp ? 1 : -1});
         }
     }
 
@@ -61,9 +89,8 @@ public:
     bool Clear(double x, double y, double margin) const {
         const double t = Position(x, y);
         const double length = std::sqrt(length2_);
-        for (const std::vector<LineHit>& hits : rings_)
-            for (const LineHit& h : hits)
-                if (!(std::fabs(t - h.t) * h.g * length > margin)) return false;
+        for (const LineHit& h : hits_)
+            if (!(std::fabs(t - h.t) * h.g * length > margin)) return false;
         return true;
     }
 
@@ -72,10 +99,11 @@ public:
     int Ring(double x, double y) const {
         const double t = Position(x, y);
         int found = -1;
-        for (size_t r = 0; r < rings_.size(); ++r) {
+        for (size_t r = 0; r < starts_.size(); ++r) {
+            const size_t end = r + 1 < starts_.size() ? starts_[r + 1] : hits_.size();
             int winding = 0;
-            for (const LineHit& h : rings_[r])
-                if (h.t > t) winding += h.dir;
+            for (size_t i = starts_[r]; i < end; ++i)
+                if (hits_[i].t > t) winding += hits_[i].dir;
             if (winding != 1 && winding != -1) continue;
             found = static_cast<int>(r);
             if (r > 0) break;  // in a hole
@@ -90,7 +118,8 @@ public:
 private:
     const Vector2D& a_;
     double lx_, ly_, length2_;
-    std::vector<std::vector<LineHit>> rings_;
+    SmallList<LineHit, 16> hits_;  // every ring's, ring after ring
+    SmallList<size_t, 4> starts_;  // where each ring's hits begin
 };
 
 struct Crossing {
@@ -115,28 +144,58 @@ double SumBetween(const LinearSlicerSingleWalk::RingScan& scan, const LinearSlic
 LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& ring, const Vector2D& a,
                                                               const Vector2D& b) {
     RingScan scan;
-    if (ring.empty()) return scan;
+    const size_t n = ring.size();
+    if (n == 0) return scan;
+    const Vector2DPtr* points = ring.data();
     const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
-    double px = ring.back()->x, py = ring.back()->y;
-    bool prevLeft = SideOf(x1, y1, lx, ly, *ring.back()) > 0.0;
+    double px = points[n - 1]->x, py = points[n - 1]->y;
+    bool prevLeft = lx * (y1 - py) - ly * (x1 - px) > 0.0;
     double sum = 0.0, absSum = 0.0, nearest = INFINITY;
     double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const double x = ring[i]->x, y = ring[i]->y;
+    // The straddles go to a buffer on the stack, so that nothing in the
+    // loop calls out; a ring crossed more often is walked once more.
+    constexpr size_t kBuffered = 16;
+    Straddle buffered[kBuffered];
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double x = points[i]->x, y = points[i]->y;
         const double term = (x - px) * (y + py);
         const double side = lx * (y1 - y) - ly * (x1 - x);
         const bool left = side > 0.0;
-        if (left != prevLeft) scan.straddles.push_back({i, sum, term});
+        if (left != prevLeft) {
+            if (count < kBuffered) buffered[count] = {i, sum, term};
+            ++count;
+        }
         sum += term;
         absSum += std::fabs(term);
-        nearest = std::min(nearest, std::fabs(side));
-        minX = std::min(minX, x);
-        minY = std::min(minY, y);
-        maxX = std::max(maxX, x);
-        maxY = std::max(maxY, y);
+        const double distance = std::fabs(side);
+        nearest = distance < nearest ? distance : nearest;
+        minX = x < minX ? x : minX;
+        minY = y < minY ? y : minY;
+        maxX = x > maxX ? x : maxX;
+        maxY = y > maxY ? y : maxY;
         prevLeft = left;
         px = x;
         py = y;
+    }
+    if (count <= kBuffered) {
+        scan.straddles.assign(buffered, buffered + count);
+    } else {
+        scan.straddles.reserve(count);
+        double before = 0.0;
+        px = points[n - 1]->x;
+        py = points[n - 1]->y;
+        prevLeft = SideOf(x1, y1, lx, ly, *points[n - 1]) > 0.0;
+        for (size_t i = 0; i < n; ++i) {
+            const double x = points[i]->x, y = points[i]->y;
+            const double term = (x - px) * (y + py);
+            const bool left = SideOf(x1, y1, lx, ly, *points[i]) > 0.0;
+            if (left != prevLeft) scan.straddles.push_back({i, before, term});
+            before += term;
+            prevLeft = left;
+            px = x;
+            py = y;
+        }
     }
     scan.sum = sum;
     scan.absSum = absSum;
@@ -185,7 +244,7 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
     // The crossings of the slice, outline first and then each hole, as the
     // general path finds them: its side filter passes exactly the
     // straddling edges once every vertex lies clear of the line.
-    std::vector<Crossing> crossings;
+    SmallList<Crossing, 16> crossings;
     const auto addCrossings = [&](const PointList& ring, const RingScan& scan) {
         const size_t m = ring.size();
         double x, y;
@@ -203,8 +262,15 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
         line.AddRing(*holeList[h]->points, holes[h]);
     }
     if (crossings.size() < 2) return nullptr;
-    std::stable_sort(crossings.begin(), crossings.end(),
-                     [](const Crossing& l, const Crossing& r) { return l.distance < r.distance; });
+    // Stable, as the general path orders them.
+    if (crossings.size() <= 32) {
+        for (size_t i = 1; i < crossings.size(); ++i)
+            for (size_t j = i; j > 0 && crossings[j].distance < crossings[j - 1].distance; --j)
+                std::swap(crossings[j], crossings[j - 1]);
+    } else {
+        std::stable_sort(crossings.begin(), crossings.end(),
+                         [](const Crossing& l, const Crossing& r) { return l.distance < r.distance; });
+    }
 
     // Exactly one kept part, from outside to outside.
     size_t kept = crossings.size();
@@ -273,13 +339,14 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
     LinearSlicerPlain::SideSums(*polygon, walk, sums[0], sums[1]);
     if (!(std::fabs(sums[0]) > least) || !(std::fabs(sums[1]) > least)) return nullptr;
 
-    PolygonList pieces;
-    if (!LinearSlicerPlain::Split(*polygon, walk, pieces) || pieces.size() != 2) return nullptr;
+    auto pieces = std::make_shared<PolygonList>();
+    pieces->reserve(2);
+    if (!LinearSlicerPlain::Split(*polygon, walk, *pieces) || pieces->size() != 2) return nullptr;
     Slice2DPtr result = Slice2D::Create(nullptr, slice);
-    result->AddCollision(std::make_shared<Vector2D>(first.x, first.y));
-    result->AddCollision(std::make_shared<Vector2D>(second.x, second.y));
+    result->collisions = std::make_shared<PointList>(PointList{
+        std::make_shared<Vector2D>(first.x, first.y), std::make_shared<Vector2D>(second.x, second.y)});
     result->AddSlice(Pair2D(longA, longB));
-    for (Polygon2DPtr& piece : pieces) result->AddPolygon(std::move(piece));
+    result->SetPolygons(std::move(pieces));
     return result;
 }
 
