@@ -231,7 +231,7 @@ void LinearSlicerSingleWalk::Lengthen(const Vector2D& a, const Vector2D& b, Vect
 
 Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair2D& slice,
                                          const RingScan& outline, const std::vector<RingScan>& holes,
-                                         double bound) {
+                                         double bound, std::vector<Part>& parts) {
     const PointList& points = *polygon->points;
     const PolygonList& holeList = *polygon->holes;
     const Vector2D& a = *slice.A;
@@ -272,30 +272,29 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
                          [](const Crossing& l, const Crossing& r) { return l.distance < r.distance; });
     }
 
-    // Exactly one kept part, from outside to outside.
-    size_t kept = crossings.size();
+    // The kept parts: those whose middle lies in the material, lengthened.
+    struct Kept {
+        size_t at;              // the part runs from crossings[at] to crossings[at + 1]
+        double ax, ay, bx, by;  // the part lengthened
+    };
+    SmallList<Kept, 4> kept;
+    double shortest = INFINITY;
     for (size_t i = 1; i < crossings.size(); ++i) {
         const Crossing& c = crossings[i - 1];
         const Crossing& d = crossings[i];
         if (!line.InMaterial((c.x + d.x) / 2.0, (c.y + d.y) / 2.0)) continue;
-        if (kept != crossings.size()) return nullptr;
-        kept = i - 1;
+        Vector2D longA(0.0, 0.0), longB(0.0, 0.0);
+        Lengthen(Vector2D(c.x, c.y), Vector2D(d.x, d.y), longA, longB);
+        shortest = std::min(shortest, Vector2D::Distance(longA, longB));
+        kept.push_back({i - 1, longA.x, longA.y, longB.x, longB.y});
     }
-    if (kept == crossings.size()) return nullptr;
-    const Crossing& first = crossings[kept];
-    const Crossing& second = crossings[kept + 1];
-    auto longA = std::make_shared<Vector2D>(0.0, 0.0);
-    auto longB = std::make_shared<Vector2D>(0.0, 0.0);
-    Lengthen(Vector2D(first.x, first.y), Vector2D(second.x, second.y), *longA, *longB);
-    const double partLength = Vector2D::Distance(*longA, *longB);
-    if (!(partLength >= kShortestPart)) return nullptr;
-    if (!line.Outside(longA->x, longA->y) || !line.Outside(longB->x, longB->y)) return nullptr;
+    if (kept.size() == 0 || !(shortest >= kShortestPart)) return nullptr;
 
     // Every vertex clear of the line and every point located clear of every
-    // edge, by far more than rounding, the part's own line included.
+    // edge, by far more than rounding, the parts' own lines included.
     const double reach = std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y) + 2.0 * bound;
     const double margin =
-        kMargin * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) * reach * (1.0 + reach / partLength);
+        kMargin * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) * reach * (1.0 + reach / shortest);
     if (!(outline.nearest > margin)) return nullptr;
     for (const RingScan& scan : holes)
         if (!(scan.nearest > margin)) return nullptr;
@@ -303,7 +302,36 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
         if (!line.Clear((crossings[i - 1].x + crossings[i].x) / 2.0,
                         (crossings[i - 1].y + crossings[i].y) / 2.0, margin))
             return nullptr;
-    if (!line.Clear(longA->x, longA->y, margin) || !line.Clear(longB->x, longB->y, margin)) return nullptr;
+    for (const Kept& part : kept)
+        if (!line.Clear(part.ax, part.ay, margin) || !line.Clear(part.bx, part.by, margin)) return nullptr;
+
+    // From here on where every part lies is known: what this walk does not
+    // cut itself, the general path cuts from the located parts.
+    const auto located = [&]() -> Slice2DPtr {
+        parts.resize(kept.size());
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const Crossing& c = crossings[kept[k].at];
+            const Crossing& d = crossings[kept[k].at + 1];
+            Part& part = parts[k];
+            part.a = std::make_shared<Vector2D>(c.x, c.y);
+            part.b = std::make_shared<Vector2D>(d.x, d.y);
+            part.longA.Set(kept[k].ax, kept[k].ay);
+            part.longB.Set(kept[k].bx, kept[k].by);
+            const Vector2D* ends[2] = {&part.longA, &part.longB};
+            for (int e = 0; e < 2; ++e) {
+                const int ring = line.Ring(ends[e]->x, ends[e]->y);
+                part.endInMaterial[e] = ring == 0;
+                part.endHole[e] = ring > 0 ? ring - 1 : -1;
+            }
+        }
+        return nullptr;
+    };
+    if (kept.size() != 1) return located();
+    const Crossing& first = crossings[kept[0].at];
+    const Crossing& second = crossings[kept[0].at + 1];
+    auto longA = std::make_shared<Vector2D>(kept[0].ax, kept[0].ay);
+    auto longB = std::make_shared<Vector2D>(kept[0].bx, kept[0].by);
+    if (!line.Outside(longA->x, longA->y) || !line.Outside(longB->x, longB->y)) return located();
 
     // The plain cut: the part crosses no hole and the outline twice.
     for (size_t h = 0; h < holeList.size(); ++h) {
@@ -311,7 +339,7 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
         for (const Straddle& s : holes[h].straddles)
             if (Math2D::SegmentsCross(*longA, *longB, *ring[(s.edge + ring.size() - 1) % ring.size()],
                                       *ring[s.edge]))
-                return nullptr;
+                return located();
     }
     LinearSlicerPlain::Walk walk{};
     const Straddle* at[2] = {nullptr, nullptr};
@@ -320,13 +348,13 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
         double x, y;
         if (!Math2D::SegmentCrossing(*points[(s.edge + n - 1) % n], *points[s.edge], *longA, *longB, x, y))
             continue;
-        if (count == 2) return nullptr;
+        if (count == 2) return located();
         walk.edge[count] = s.edge;
         walk.x[count] = x;
         walk.y[count] = y;
         at[count++] = &s;
     }
-    if (count != 2) return nullptr;
+    if (count != 2) return located();
     // The sides' signed sums, from the scan's: both sides must be kept by a
     // wide margin over their rounding.
     const double total = outline.reversed ? -outline.sum : outline.sum;
@@ -337,11 +365,11 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
     const double least = LinearSlicerPlain::kEmptySide * (std::fabs(total) + error) + 2.0 * error;
     double sums[2];
     LinearSlicerPlain::SideSums(*polygon, walk, sums[0], sums[1]);
-    if (!(std::fabs(sums[0]) > least) || !(std::fabs(sums[1]) > least)) return nullptr;
+    if (!(std::fabs(sums[0]) > least) || !(std::fabs(sums[1]) > least)) return located();
 
     auto pieces = std::make_shared<PolygonList>();
     pieces->reserve(2);
-    if (!LinearSlicerPlain::Split(*polygon, walk, *pieces) || pieces->size() != 2) return nullptr;
+    if (!LinearSlicerPlain::Split(*polygon, walk, *pieces) || pieces->size() != 2) return located();
     Slice2DPtr result = Slice2D::Create(nullptr, slice);
     result->collisions = std::make_shared<PointList>(PointList{
         std::make_shared<Vector2D>(first.x, first.y), std::make_shared<Vector2D>(second.x, second.y)});

@@ -34,6 +34,16 @@ public:
         std::vector<Straddle> straddles;  // in walk order
     };
 
+    // A kept part of the slice: its two crossings, the part lengthened, and
+    // where the lengthened ends lie (in the material; the first hole
+    // holding them, or -1).
+    struct Part {
+        Vector2DPtr a, b;
+        Vector2D longA{0, 0}, longB{0, 0};
+        bool endInMaterial[2] = {false, false};
+        int endHole[2] = {-1, -1};
+    };
+
     static RingScan Scan(const PointList& ring, const Vector2D& a, const Vector2D& b);
     // Puts the ring into clockwise order as Normalize does, from the sum the
     // scan took, and renumbers the scan's edges to match.
@@ -41,9 +51,11 @@ public:
 
     // The cut of the normalised `polygon`, whose outline and holes (no
     // islands) were scanned; `bound` is at least |x| + |y| of every point.
-    // Null when only the general path can be sure of the result.
+    // Null when only the general path can give the result; `parts` then
+    // holds the kept parts in order from A, located, when the walk can be
+    // sure of them, else nothing.
     static Slice2DPtr Slice(const Polygon2DPtr& polygon, const Pair2D& slice, const RingScan& outline,
-                            const std::vector<RingScan>& holes, double bound);
+                            const std::vector<RingScan>& holes, double bound, std::vector<Part>& parts);
 
     // A part lengthened by `LinearSlicer::precision` past both ends.
     static void Lengthen(const Vector2D& a, const Vector2D& b, Vector2D& longA, Vector2D& longB);
