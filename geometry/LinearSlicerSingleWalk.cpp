@@ -150,7 +150,7 @@ LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& r
     const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
     double px = points[n - 1]->x, py = points[n - 1]->y;
     bool prevLeft = lx * (y1 - py) - ly * (x1 - px) > 0.0;
-    double sum = 0.0, absSum = 0.0, nearest = INFINITY;
+    double sum = 0.0, nearest = INFINITY;
     double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
     // The straddles go to a buffer on the stack, so that nothing in the
     // loop calls out; a ring crossed more often is walked once more.
@@ -167,7 +167,6 @@ LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& r
             ++count;
         }
         sum += term;
-        absSum += std::fabs(term);
         const double distance = std::fabs(side);
         nearest = distance < nearest ? distance : nearest;
         minX = x < minX ? x : minX;
@@ -198,7 +197,9 @@ LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& r
         }
     }
     scan.sum = sum;
-    scan.absSum = absSum;
+    // Each term is at most the width times twice the largest |y|.
+    scan.absSum = static_cast<double>(n) * (maxX - minX) * 2.0 * std::max(std::fabs(minY), std::fabs(maxY)) *
+                  (1.0 + 0x1p-40);
     scan.nearest = nearest;
     scan.minX = minX;
     scan.minY = minY;

@@ -27,7 +27,7 @@ public:
     // One walk of a ring against the line through the slice.
     struct RingScan {
         double sum = 0.0;     // the signed sum Normalize tests
-        double absSum = 0.0;  // the sum of its terms' magnitudes
+        double absSum = 0.0;  // at least the sum of its terms' magnitudes
         double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
         double nearest = 0.0;  // the least |side| of a vertex (the line's cross product)
         bool reversed = false;
