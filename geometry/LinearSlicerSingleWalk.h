@@ -4,9 +4,11 @@
 // the ring's orientation and bounds and the side of the segment's line each
 // vertex lies on. Where the line crosses the ring is then known edge by
 // edge, and where a point of the line lies (in the material, in a hole) is
-// told by the crossings beyond it, without a point-in-polygon walk. When
-// the walk cannot be sure of giving exactly what the general path gives, it
-// declines and the general path runs.
+// told by the crossings beyond it, without a point-in-polygon walk. Cuts
+// it does not make itself (several parts, a part through a hole) it hands
+// to the general path as located parts; when it cannot be sure of giving
+// exactly what the general path gives, it declines and the general path
+// runs from the start.
 
 #include <vector>
 
