@@ -136,15 +136,14 @@ void Locate(const Polygon2D& polygon, const Vector2D* const* points, size_t coun
     }
 }
 
+using Part = LinearSlicerSingleWalk::Part;
+
 // A candidate part: two consecutive crossings along the slice, the middle
 // between them and the part lengthened by `precision` at both ends.
 struct Candidate {
-    const Vector2DPtr* a;
-    const Vector2DPtr* b;
-    Vector2D middle{0, 0}, longA{0, 0}, longB{0, 0};
+    Part part;
+    Vector2D middle{0, 0};
     bool kept = false;  // the middle lies in the material
-    bool endInMaterial[2] = {false, false};
-    int endHole[2] = {-1, -1};
 };
 
 // The crossings sorted by distance from A (ties in their order) and paired.
@@ -167,13 +166,13 @@ void Candidates(const PointList& crossings, const Vector2D& from, std::vector<Ca
     candidates.resize(k - 1);
     for (size_t i = 1; i < k; ++i) {
         Candidate& c = candidates[i - 1];
-        c.a = order[i - 1].second;
-        c.b = order[i].second;
-        const Vector2D& a = **c.a;
-        const Vector2D& b = **c.b;
+        c.part.a = *order[i - 1].second;
+        c.part.b = *order[i].second;
+        const Vector2D& a = *c.part.a;
+        const Vector2D& b = *c.part.b;
         c.middle.Set((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
         // As the parts are lengthened when they are applied.
-        LinearSlicerSingleWalk::Lengthen(a, b, c.longA, c.longB);
+        LinearSlicerSingleWalk::Lengthen(a, b, c.part.longA, c.part.longB);
     }
 }
 
@@ -181,7 +180,7 @@ void Candidates(const PointList& crossings, const Vector2D& from, std::vector<Ca
 // `located` gives the ends' places when they are known already.
 // `bound`, when given, is at least |x| + |y| of every point of the polygon.
 bool SlicePairInto(const Polygon2D& polygon, const Pair2D& pair, PolygonList& pieces,
-                   const Candidate* located = nullptr, double bound = -1.0) {
+                   const Part* located = nullptr, double bound = -1.0) {
     if (!pair.HasEnds()) return false;
     const Vector2D& a = *pair.A;
     const Vector2D& b = *pair.B;
@@ -227,6 +226,33 @@ PointList AllCrossings(const Polygon2D& polygon, const Pair2D& slice, double bou
     return crossings;
 }
 
+// Applies the kept parts, in order, to every piece made so far; the ends'
+// places are those in `polygon`.
+Slice2DPtr ApplyParts(const Polygon2DPtr& polygon, const Pair2D& slice, const std::vector<Part>& parts,
+                      double bound) {
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    result->AddPolygon(polygon);
+    PolygonList working, pieces;
+    for (const Part& part : parts) {
+        result->AddCollision(part.a);
+        result->AddCollision(part.b);
+        const Pair2D lengthened(std::make_shared<Vector2D>(part.longA),
+                                std::make_shared<Vector2D>(part.longB));
+        working = result->GetPolygons();
+        for (const Polygon2DPtr& piece : working) {
+            pieces.clear();
+            // Pieces hold the input's points and points on its edges.
+            if (!SlicePairInto(*piece, lengthened, pieces, piece == polygon ? &part : nullptr, bound))
+                continue;
+            result->AddSlice(lengthened);
+            for (Polygon2DPtr& p : pieces) result->AddPolygon(std::move(p));
+            result->RemovePolygon(piece);
+        }
+    }
+    result->RemovePolygon(polygon);
+    return result;
+}
+
 // SliceBySplitSlices; `bound`, when given, is at least |x| + |y| of every
 // point of the polygon, holes included.
 Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& slice, double bound) {
@@ -245,8 +271,8 @@ Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& sli
     for (const Candidate& c : candidates) {
         points.push_back(&c.middle);
         if (!together) continue;
-        points.push_back(&c.longA);
-        points.push_back(&c.longB);
+        points.push_back(&c.part.longA);
+        points.push_back(&c.part.longB);
     }
     std::unique_ptr<bool[]> inMaterial(new bool[points.size()]);
     std::vector<int> hole(points.size());
@@ -261,8 +287,8 @@ Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& sli
         points.clear();
         for (const Candidate& c : candidates) {
             if (!c.kept) continue;
-            points.push_back(&c.longA);
-            points.push_back(&c.longB);
+            points.push_back(&c.part.longA);
+            points.push_back(&c.part.longB);
         }
         inMaterial.reset(new bool[points.size()]);
         hole.assign(points.size(), -1);
@@ -276,39 +302,16 @@ Slice2DPtr SliceBySplitSlicesWith(const Polygon2DPtr& polygon, const Pair2D& sli
             continue;
         }
         for (int e = 0; e < 2; ++e, ++j) {
-            c.endInMaterial[e] = inMaterial[j];
-            c.endHole[e] = hole[j];
+            c.part.endInMaterial[e] = inMaterial[j];
+            c.part.endHole[e] = hole[j];
         }
     }
     if (!any) return result;
-
-    result->AddPolygon(polygon);
-    PolygonList working, pieces;
-    for (const Candidate& part : candidates) {
-        if (!part.kept) continue;
-        result->AddCollision(*part.a);
-        result->AddCollision(*part.b);
-        const Pair2D lengthened(std::make_shared<Vector2D>(part.longA),
-                                std::make_shared<Vector2D>(part.longB));
-
-        working = result->GetPolygons();
-        for (const Polygon2DPtr& piece : working) {
-            pieces.clear();
-            // Pieces hold the input's points and points on its edges.
-            if (!SlicePairInto(*piece, lengthened, pieces, piece == polygon ? &part : nullptr, bound))
-                continue;
-            result->AddSlice(lengthened);
-            for (Polygon2DPtr& p : pieces) result->AddPolygon(std::move(p));
-            result->RemovePolygon(piece);
-        }
-    }
-    result->RemovePolygon(polygon);
-    return result;
+    std::vector<Part> parts;
+    for (Candidate& c : candidates)
+        if (c.kept) parts.push_back(std::move(c.part));
+    return ApplyParts(polygon, slice, parts, bound);
 }
-
-}  // namespace
-
-namespace {
 
 // Normalises, bounds and cuts through the general path alone.
 Slice2DPtr SliceInGeneral(const Polygon2DPtr& polygon, const Pair2D& slice) {
@@ -329,11 +332,10 @@ Slice2DPtr SliceInGeneral(const Polygon2DPtr& polygon, const Pair2D& slice) {
 }  // namespace
 
 Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice) {
-    Slice2DPtr result = Slice2D::Create(nullptr, slice);
-    if (!slice.HasEnds()) return result;
+    if (!slice.HasEnds()) return Slice2D::Create(nullptr, slice);
     if (!polygon) {
         Dezera2RStaticFlag::Warning("LinearSlicer: no polygon to slice");
-        return result;
+        return Slice2D::Create(nullptr, slice);
     }
     // One walk of each ring takes its orientation, its bounds and the sides
     // of the slice's line its points lie on. Islands, and input that is not
@@ -367,9 +369,11 @@ Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice)
     const engine::Rect bounds{static_cast<float>(outline.minX), static_cast<float>(outline.minY),
                               static_cast<float>(std::fabs(outline.minX - outline.maxX)),
                               static_cast<float>(std::fabs(outline.minY - outline.maxY))};
-    if (!Overlaps(Math2D::GetBounds(slice), bounds)) return result;
-    if (Slice2DPtr cut = LinearSlicerSingleWalk::Slice(polygon, slice, outline, holes, extent.Bound()))
+    if (!Overlaps(Math2D::GetBounds(slice), bounds)) return Slice2D::Create(nullptr, slice);
+    std::vector<Part> parts;
+    if (Slice2DPtr cut = LinearSlicerSingleWalk::Slice(polygon, slice, outline, holes, extent.Bound(), parts))
         return cut;
+    if (!parts.empty()) return ApplyParts(polygon, slice, parts, extent.Bound());
     return SliceBySplitSlicesWith(polygon, slice, extent.Bound());
 }
 
@@ -386,7 +390,7 @@ std::vector<Pair2D> LinearSlicer::GetSplitSlices(const Polygon2D& polygon, const
     std::vector<int> hole(middles.size());
     Locate(polygon, middles.data(), middles.size(), inMaterial.get(), hole.data());
     for (size_t i = 0; i < candidates.size(); ++i)
-        if (inMaterial[i]) parts.emplace_back(*candidates[i].a, *candidates[i].b);
+        if (inMaterial[i]) parts.emplace_back(candidates[i].part.a, candidates[i].part.b);
     return parts;
 }
 

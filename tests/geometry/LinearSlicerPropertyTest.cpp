@@ -277,6 +277,22 @@ Polygon2DPtr RandomConvex(std::mt19937& rng, double radius) {
     return test_support::MakePolygon(ring);
 }
 
+// LinearSlicer::Slice of `shape` against the general path (normalised, then
+// SliceBySplitSlices) on twins of it: the same result, or a description of
+// the difference. `cut` is set when the slice made pieces.
+std::string CompareWithGeneralPath(const Polygon2D& shape, const Pair2D& segment, bool& cut) {
+    Polygon2DPtr viaEntry = Twin(shape);
+    Polygon2DPtr viaGeneral = Twin(shape);
+    ResultComparer comparer(shape);
+    Slice2DPtr fast = LinearSlicer::Slice(viaEntry, segment);
+    cut = !fast->GetPolygons().empty();
+    viaGeneral->Normalize();
+    if (!SliceInputChecks::Overlaps(Math2D::GetBounds(segment), viaGeneral->GetBounds()))
+        return cut ? "pieces from a slice clear of the polygon" : "";
+    Slice2DPtr general = LinearSlicer::SliceBySplitSlices(viaGeneral, segment);
+    return comparer.Compare(*fast, *general);
+}
+
 }  // namespace
 
 // The entry point takes a single walk for the common cut; the general path
@@ -305,20 +321,48 @@ TEST_F(LinearSlicerProperty, TheSingleWalkGivesWhatTheGeneralPathGives) {
         if (round % 5 == 0) std::reverse(shape->points->begin(), shape->points->end());
         const auto coordinate = [&] { return (unit(rng) * 2.6 - 1.3) * 10.0; };
         const Pair2D segment = Segment(coordinate(), coordinate(), coordinate(), coordinate());
-        Polygon2DPtr viaEntry = Twin(*shape);
-        Polygon2DPtr viaGeneral = Twin(*shape);
-        ResultComparer comparer(*shape);
-
-        Slice2DPtr fast = LinearSlicer::Slice(viaEntry, segment);
-        viaGeneral->Normalize();
-        if (!SliceInputChecks::Overlaps(Math2D::GetBounds(segment), viaGeneral->GetBounds())) {
-            EXPECT_TRUE(fast->GetPolygons().empty());
-            continue;
-        }
-        Slice2DPtr general = LinearSlicer::SliceBySplitSlices(viaGeneral, segment);
+        bool made = false;
         SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_EQ(comparer.Compare(*fast, *general), "");
-        if (!fast->GetPolygons().empty()) ++cut;
+        ASSERT_EQ(CompareWithGeneralPath(*shape, segment, made), "");
+        if (made) ++cut;
     }
     EXPECT_GT(cut, 2000);
+}
+
+// Dense noisy outlines, whose edges at the cut run almost along it, with no
+// hole, one hole around the middle or two side by side; nearly level cuts
+// run through one hole, through both or past them.
+TEST_F(LinearSlicerProperty, TheSingleWalkGivesWhatTheGeneralPathGivesOnDenseRingsWithHoles) {
+    std::mt19937 rng(815);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int cut = 0;
+    for (int round = 0; round < 240; ++round) {
+        const int vertices = 64 + static_cast<int>(unit(rng) * 600.0);
+        const test_support::Ring outline = test_support::NoisyCircle(vertices, 10.0, 0.2, 0, 0, rng);
+        std::vector<test_support::Ring> holes;
+        const int holeVertices = std::max(8, vertices / 4);
+        if (round % 3 == 1) holes.push_back(test_support::NoisyCircle(holeVertices, 4.0, 0.2, 0, 0, rng));
+        if (round % 3 == 2) {
+            holes.push_back(test_support::NoisyCircle(holeVertices, 2.0, 0.2, -4.5, 0, rng));
+            holes.push_back(test_support::NoisyCircle(holeVertices, 2.0, 0.2, 4.5, 0, rng));
+        }
+        Polygon2DPtr shape = test_support::MakePolygon(outline, holes);
+        if (round % 4 == 0) std::reverse(shape->points->begin(), shape->points->end());
+        double y = (unit(rng) * 2.0 - 1.0) * 6.0;
+        double tilt = (unit(rng) * 2.0 - 1.0) * 0.5;
+        // Every other cut runs level through a vertex of the outline, or a
+        // hair beside it.
+        if (round % 2 == 1) {
+            static constexpr double kBeside[] = {0.0, 1e-15, -1e-13, 1e-11, -1e-9};
+            const auto& vertex = outline[static_cast<size_t>(unit(rng) * (vertices / 8))];
+            y = vertex.second + kBeside[(round / 2) % 5] * 10.0;
+            tilt = 0.0;
+        }
+        const Pair2D segment = Segment(-15.0, y - tilt, 15.0, y + tilt);
+        bool made = false;
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(CompareWithGeneralPath(*shape, segment, made), "");
+        if (made) ++cut;
+    }
+    EXPECT_GT(cut, 200);
 }
