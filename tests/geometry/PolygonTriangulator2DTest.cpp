@@ -323,7 +323,7 @@ geometry::PointList PreparedWithRingNeighbours(const Polygon2D& polygon, float m
 
 // The preparation turns unit edge directions instead of angles: the same
 // points up to rounding, far below the shift of 0.001.
-constexpr double kRounding = 1e-9;
+constexpr double kRounding = 1e-12;
 
 TEST(PreparePolygonTest, RingsWithoutShortEdgesKeepTheirPreparedPoints) {
     std::mt19937 rng(105);
