@@ -147,8 +147,24 @@ public:
         engine::GameObject& gameObject, const SpriteRecord& record,
         PolygonTriangulator2D::Triangulation triangulation,
         std::optional<engine::Vector2> customUVOffset = std::nullopt) {
-        auto mesh = SpriteToMesh(gameObject, record.sprite, record.flipX, record.flipY, triangulation,
-                                 customUVOffset);
+        return WithSpriteMaterial(gameObject, record,
+                                  SpriteToMesh(gameObject, record.sprite, record.flipX, record.flipY,
+                                               triangulation, customUVOffset));
+    }
+    // The same with the object's collider shape already at hand (see below).
+    template <class SpriteRecord>
+    static std::shared_ptr<engine::Mesh> SpriteToMesh(
+        engine::GameObject& gameObject, Polygon2D& shape, const SpriteRecord& record,
+        PolygonTriangulator2D::Triangulation triangulation,
+        std::optional<engine::Vector2> customUVOffset = std::nullopt) {
+        return WithSpriteMaterial(gameObject, record,
+                                  SpriteToMesh(gameObject, shape, record.sprite, record.flipX, record.flipY,
+                                               triangulation, customUVOffset));
+    }
+    template <class SpriteRecord>
+    static std::shared_ptr<engine::Mesh> WithSpriteMaterial(engine::GameObject& gameObject,
+                                                            const SpriteRecord& record,
+                                                            std::shared_ptr<engine::Mesh> mesh) {
         if (record.sprite)
             ApplySpriteMaterial(gameObject, *record.sprite, record.material, record.color,
                                 record.sortingLayerName, record.sortingLayerID, record.sortingOrder);
@@ -157,6 +173,14 @@ public:
     // The mesh part of SpriteToMesh; null with an error line for a sprite
     // without a texture or an area, or an object without a collider shape.
     static std::shared_ptr<engine::Mesh> SpriteToMesh(engine::GameObject& gameObject,
+                                                      const std::shared_ptr<engine::Sprite>& sprite,
+                                                      bool flipX, bool flipY,
+                                                      PolygonTriangulator2D::Triangulation triangulation,
+                                                      std::optional<engine::Vector2> customUVOffset);
+    // The same with the object's collider shape already at hand: `shape`
+    // must be the first polygon that Polygon2DList::CreateFromSceneObject
+    // would read from the object (it is normalised in place).
+    static std::shared_ptr<engine::Mesh> SpriteToMesh(engine::GameObject& gameObject, Polygon2D& shape,
                                                       const std::shared_ptr<engine::Sprite>& sprite,
                                                       bool flipX, bool flipY,
                                                       PolygonTriangulator2D::Triangulation triangulation,

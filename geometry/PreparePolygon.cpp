@@ -9,22 +9,42 @@ namespace geometry {
 
 namespace {
 
-// pi / 2 as a float, widened.
+// pi / 2 as a float, widened, and its cosine and sine: turning a unit
+// direction by it is turning the angle.
 constexpr double kQuarterTurn = static_cast<double>(1.5707963705062866f);
+const double kQuarterCos = std::cos(kQuarterTurn);
+const double kQuarterSin = std::sin(kQuarterTurn);
 // How far each moved edge runs on past its corner.
 constexpr double kRunOn = 100.0;
 
-// The edge from `from` to `corner`, moved by `shift` at angle `side` and
-// run on past the corner at angle `direction`: the arithmetic of pushing
-// copies of both ends, one sine and cosine per angle.
+// The unit direction from `from` to `to`: the cosine and sine of their
+// Atan2 angle, without the angle ((1, 0) for coincident points, as
+// atan2 (0, 0) = 0).
+struct Direction {
+    double cos = 1.0, sin = 0.0;
+    Direction(const Vector2D& to, const Vector2D& from) {
+        const double dx = to.x - from.x, dy = to.y - from.y;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        if (length > 0.0) {
+            cos = dx / length;
+            sin = dy / length;
+        }
+    }
+};
+
+// The edge from `from` to `corner`, moved by `shift` sideways (a quarter
+// turn to the right of `direction` for `turn` -1, to the left for 1) and
+// run on past the corner along `direction`.
 struct MovedEdge {
     Vector2D start, end;
-    MovedEdge(const Vector2D& from, const Vector2D& corner, double direction, double side, double shift)
+    MovedEdge(const Vector2D& from, const Vector2D& corner, const Direction& direction, double turn,
+              double shift)
         : start(from), end(corner) {
-        const double sideX = std::cos(side) * shift, sideY = std::sin(side) * shift;
+        const double sideX = (direction.cos * kQuarterCos - turn * direction.sin * kQuarterSin) * shift;
+        const double sideY = (direction.sin * kQuarterCos + turn * direction.cos * kQuarterSin) * shift;
         start.Inc(sideX, sideY);
         end.Inc(sideX, sideY);
-        end.Inc(std::cos(direction) * kRunOn, std::sin(direction) * kRunOn);
+        end.Inc(direction.cos * kRunOn, direction.sin * kRunOn);
     }
 };
 
@@ -58,10 +78,8 @@ PointList PreparePolygon::Get(Polygon2D& polygon, float multiplier) {
         const Vector2D& b = *outline[at];
         const Vector2D& a = *outline[Neighbour(outline, at, n - 1, std::fabs(shift))];
         const Vector2D& c = *outline[Neighbour(outline, at, 1, std::fabs(shift))];
-        const double toB = Vector2D::Atan2(b, a);
-        const double fromCToB = Vector2D::Atan2(b, c);
-        const MovedEdge before(a, b, toB, toB - kQuarterTurn, shift);
-        const MovedEdge after(c, b, fromCToB, fromCToB + kQuarterTurn, shift);
+        const MovedEdge before(a, b, Direction(b, a), -1.0, shift);
+        const MovedEdge after(c, b, Direction(b, c), 1.0, shift);
         double x, y;
         if (Math2D::SegmentCrossing(before.start, before.end, after.start, after.end, x, y))
             result.push_back(std::make_shared<Vector2D>(x, y));

@@ -291,6 +291,59 @@ public:
     }
 };
 
+// Counts the fields a visit declares, so that the slots are made in place.
+class FieldCounter : public FieldVisitor {
+public:
+    size_t count = 0;
+#define COUNT(T)                           \
+    void Field(const char*, T&) override { \
+        ++count;                           \
+    }
+    COUNT(bool)
+    COUNT(int)
+    COUNT(std::int64_t)
+    COUNT(float)
+    COUNT(double)
+    COUNT(std::string)
+    COUNT(Vector2)
+    COUNT(Vector3)
+    COUNT(Vector4)
+    COUNT(Quaternion)
+    COUNT(Color)
+    COUNT(Rect)
+    COUNT(std::vector<int>)
+    COUNT(std::vector<float>)
+    COUNT(std::vector<double>)
+    COUNT(std::vector<std::string>)
+    COUNT(std::vector<Vector2>)
+    COUNT(std::vector<Vector3>)
+    COUNT(json)
+#undef COUNT
+    void Reference(const char*, std::weak_ptr<Object>&, const ReferenceType&) override {
+        ++count;
+    }
+    void ReferenceList(const char*, std::vector<std::weak_ptr<Object>>&, const ReferenceType&) override {
+        ++count;
+    }
+    void AssetField(const char*, std::shared_ptr<Asset>&, const AssetType&) override {
+        ++count;
+    }
+    void AssetList(const char*, std::vector<std::shared_ptr<Asset>>&, const AssetType&) override {
+        ++count;
+    }
+};
+
+// The slots of one component's fields, in visit order.
+std::vector<Slot> CollectSlots(const Component& c) {
+    Component& source = const_cast<Component&>(c);
+    FieldCounter counter;
+    source.Fields(counter);
+    Collector collect;
+    collect.slots.reserve(counter.count);
+    source.Fields(collect);
+    return std::move(collect.slots);
+}
+
 using CloneMap = std::unordered_map<const Object*, std::shared_ptr<Object>>;
 
 class Assigner : public FieldVisitor {
@@ -623,9 +676,8 @@ GameObject* ObjectSerializer::Clone(const GameObject& original, Transform* paren
     };
     GameObject* root = build(original, nullptr, true);
     for (auto& [src, dst] : pairs) {
-        Collector collect;
-        const_cast<Component*>(src)->Fields(collect);
-        Assigner assign(collect.slots, map, src->TypeName());
+        const std::vector<Slot> slots = CollectSlots(*src);
+        Assigner assign(slots, map, src->TypeName());
         dst->Fields(assign);
     }
     if (parent) root->transform()->SetParent(parent, false);
@@ -641,10 +693,9 @@ void ObjectSerializer::CopyFields(const Component& from, Component& to) {
         Log::Errorf("cannot copy the fields of {} into {}", from.TypeName(), to.TypeName());
         return;
     }
-    Collector collect;
-    const_cast<Component&>(from).Fields(collect);
+    const std::vector<Slot> slots = CollectSlots(from);
     const CloneMap none;
-    Assigner assign(collect.slots, none, from.TypeName());
+    Assigner assign(slots, none, from.TypeName());
     to.Fields(assign);
 }
 

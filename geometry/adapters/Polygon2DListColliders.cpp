@@ -29,7 +29,10 @@ PolygonList FromCollider(const engine::GameObject& gameObject, const char* kind,
 
 Polygon2DPtr PathPolygon(const engine::PolygonCollider2D& collider, int index) {
     auto poly = std::make_shared<Polygon2D>();
-    for (const engine::Vector2& p : collider.GetPath(index)) poly->AddPoint(p + collider.offset());
+    const std::vector<engine::Vector2> path = collider.GetPath(index);
+    const engine::Vector2 offset = collider.offset();
+    poly->points->reserve(path.size());
+    for (const engine::Vector2& p : path) poly->AddPoint(p + offset);
     return poly;
 }
 

@@ -84,17 +84,29 @@ bool Polygon2D::GetSpriteUV(const engine::Sprite& sprite, bool flipX, bool flipY
     return true;
 }
 
+namespace {
+
+// The texture mapping of a sprite for SpriteToMesh; false with an error
+// line when there is no sprite or it cannot be mapped.
+bool SpriteMapping(const engine::GameObject& gameObject, const std::shared_ptr<engine::Sprite>& sprite,
+                   bool flipX, bool flipY, std::optional<engine::Vector2> customUVOffset,
+                   engine::Vector2& scale, engine::Vector2& offset) {
+    if (!sprite) {
+        engine::Log::Errorf("Polygon2D.SpriteToMesh: \"{}\" has no sprite", gameObject.name());
+        return false;
+    }
+    return Polygon2D::GetSpriteUV(*sprite, flipX, flipY, customUVOffset, scale, offset);
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Mesh> Polygon2D::SpriteToMesh(engine::GameObject& gameObject,
                                                       const std::shared_ptr<engine::Sprite>& sprite,
                                                       bool flipX, bool flipY,
                                                       PolygonTriangulator2D::Triangulation triangulation,
                                                       std::optional<engine::Vector2> customUVOffset) {
-    if (!sprite) {
-        engine::Log::Errorf("Polygon2D.SpriteToMesh: \"{}\" has no sprite", gameObject.name());
-        return nullptr;
-    }
     engine::Vector2 scale, offset;
-    if (!GetSpriteUV(*sprite, flipX, flipY, customUVOffset, scale, offset)) return nullptr;
+    if (!SpriteMapping(gameObject, sprite, flipX, flipY, customUVOffset, scale, offset)) return nullptr;
     const PolygonList shapes = Polygon2DList::CreateFromSceneObject(gameObject);
     if (shapes.empty()) {
         engine::Log::Errorf("Polygon2D.SpriteToMesh: \"{}\" has no collider shape to mesh",
@@ -102,6 +114,16 @@ std::shared_ptr<engine::Mesh> Polygon2D::SpriteToMesh(engine::GameObject& gameOb
         return nullptr;
     }
     return shapes.front()->CreateMesh(gameObject, scale, offset, triangulation);
+}
+
+std::shared_ptr<engine::Mesh> Polygon2D::SpriteToMesh(engine::GameObject& gameObject, Polygon2D& shape,
+                                                      const std::shared_ptr<engine::Sprite>& sprite,
+                                                      bool flipX, bool flipY,
+                                                      PolygonTriangulator2D::Triangulation triangulation,
+                                                      std::optional<engine::Vector2> customUVOffset) {
+    engine::Vector2 scale, offset;
+    if (!SpriteMapping(gameObject, sprite, flipX, flipY, customUVOffset, scale, offset)) return nullptr;
+    return shape.CreateMesh(gameObject, scale, offset, triangulation);
 }
 
 void Polygon2D::ApplySpriteMaterial(engine::GameObject& gameObject, const engine::Sprite& sprite,

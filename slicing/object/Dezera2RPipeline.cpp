@@ -1,6 +1,8 @@
 // The result pipeline: the pieces of a cut become new physical objects.
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,12 +37,38 @@ void DestroyAllNow(GameObject& g) {
     for (T* c : g.GetComponents<T>()) GameObject::DestroyImmediate(c);
 }
 
+// `local` as the mesh builder would read it back from the piece: when its
+// first polygon collider is `collider`, written from `local` as one path,
+// `local` takes the collider's own points (floats plus the collider's
+// offset), so that no second polygon is made; null otherwise.
+Polygon2DPtr AsColliderShape(const Polygon2DPtr& local, const GameObject& piece,
+                             const engine::Collider2D* collider) {
+    const auto* polygonCollider = dynamic_cast<const engine::PolygonCollider2D*>(collider);
+    if (!polygonCollider || piece.GetComponent<engine::PolygonCollider2D>() != polygonCollider)
+        return nullptr;
+    if (polygonCollider->pathCount() != 1 || !local->holes->empty()) return nullptr;
+    const std::vector<engine::Vector2> path = polygonCollider->GetPath(0);
+    geometry::PointList& points = *local->points;
+    if (path.size() != points.size()) return nullptr;  // the path was refused
+    const engine::Vector2 offset = polygonCollider->offset();
+    for (size_t i = 0; i < path.size(); ++i) {
+        const engine::Vector2 p = path[i] + offset;
+        points[i]->x = p.x;
+        points[i]->y = p.y;
+    }
+    return local;
+}
+
 // The sprite mesh of a piece, with the ear clipper when the triangulation
-// fails, so that every piece of a result is whole.
-void SpriteMesh(GameObject& piece, const VirtualSpriteRenderer& sprite,
+// fails, so that every piece of a result is whole. `shape` is the piece's
+// collider shape when at hand; a retry reads it afresh, since a build
+// changes its shape in place.
+void SpriteMesh(GameObject& piece, Polygon2DPtr shape, const VirtualSpriteRenderer& sprite,
                 geometry::PolygonTriangulator2D::Triangulation triangulation,
                 std::optional<engine::Vector2> uvOffset) {
     BuildMeshWithFallback(piece.name(), triangulation, [&](geometry::PolygonTriangulator2D::Triangulation t) {
+        if (const Polygon2DPtr first = std::exchange(shape, nullptr))
+            return geometry::Polygon2D::SpriteToMesh(piece, *first, sprite, t, uvOffset);
         return geometry::Polygon2D::SpriteToMesh(piece, sprite, t, uvOffset);
     });
 }
@@ -167,10 +195,12 @@ geometry::GameObjectList Dezera2R::PerformResult(const geometry::PolygonList& re
                                     name);
             } else if (textureType == TextureType::Sprite) {
                 d->spriteRenderer = spriteRenderer;
-                SpriteMesh(*piece, *spriteRenderer, triangulation, settings->materialOffset);
+                SpriteMesh(*piece, AsColliderShape(local, *piece, collider), *spriteRenderer, triangulation,
+                           settings->materialOffset);
             } else {
                 d->textureType = TextureType::Sprite;
-                SpriteMesh(*piece, *spriteRenderer, triangulation, std::nullopt);
+                SpriteMesh(*piece, AsColliderShape(local, *piece, collider), *spriteRenderer, triangulation,
+                           std::nullopt);
             }
         }
     }

@@ -321,7 +321,11 @@ geometry::PointList PreparedWithRingNeighbours(const Polygon2D& polygon, float m
 
 }  // namespace
 
-TEST(PreparePolygonTest, RingsWithoutShortEdgesKeepTheirPreparedPointsExactly) {
+// The preparation turns unit edge directions instead of angles: the same
+// points up to rounding, far below the shift of 0.001.
+constexpr double kRounding = 1e-12;
+
+TEST(PreparePolygonTest, RingsWithoutShortEdgesKeepTheirPreparedPoints) {
     std::mt19937 rng(105);
     std::vector<std::pair<Ring, float>> rings = {
         {kSquare, 1}, {kSquare, -1}, {{{0, 0}, {10, 0}, {10, 0.001}}, 1}};
@@ -334,8 +338,8 @@ TEST(PreparePolygonTest, RingsWithoutShortEdgesKeepTheirPreparedPointsExactly) {
         const geometry::PointList expected = PreparedWithRingNeighbours(*polygon, multiplier);
         ASSERT_EQ(moved.size(), expected.size()) << ring.size() << " points";
         for (std::size_t k = 0; k < moved.size(); ++k) {
-            EXPECT_EQ(moved[k]->x, expected[k]->x) << ring.size() << " points, corner " << k;
-            EXPECT_EQ(moved[k]->y, expected[k]->y) << ring.size() << " points, corner " << k;
+            EXPECT_NEAR(moved[k]->x, expected[k]->x, kRounding) << ring.size() << " points, corner " << k;
+            EXPECT_NEAR(moved[k]->y, expected[k]->y, kRounding) << ring.size() << " points, corner " << k;
         }
     }
 }

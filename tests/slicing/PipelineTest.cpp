@@ -379,6 +379,49 @@ TEST_F(PipelineEdgeTest, PieceCenterPutsEachPieceOnItsOwnMiddle) {
     EXPECT_NEAR(xs[1], 11.0f, 1e-4f);
 }
 
+TEST_F(PipelineEdgeTest, ASpritePieceIsMeshedFromItsColliderAsItReadsBack) {
+    // An offset collider on a turned and scaled object: the piece's mesh is
+    // the one its collider shape gives when read back from the piece.
+    for (const auto method :
+         {Dezera2R::InstantiationMethod::Quality, Dezera2R::InstantiationMethod::Performance}) {
+        GameObject* g = GameObject::Create("Offset");
+        g->transform()->SetPosition({1, 2, 0});
+        g->transform()->SetEulerAngles({0, 0, 30});
+        g->transform()->SetLocalScale({1.5f, 1.5f, 1});
+        auto* r = g->AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Create(engine::Texture::White(), {0, 0, 1, 1}, {0.5f, 0.5f}, 0.5f);
+        r->SetSharedMaterial(std::make_shared<engine::Material>());
+        auto* c = g->AddComponent<engine::PolygonCollider2D>();
+        c->SetPoints({{-1.1f, -0.9f}, {1.3f, -1}, {1.2f, 0.7f}, {0.1f, 1.3f}, {-0.9f, 0.8f}});
+        c->SetOffset({0.25f, -0.5f});
+        g->AddComponent<engine::Rigidbody2D>();
+        auto* d = g->AddComponent<Dezera2R>();
+        d->instantiateMethod = method;
+        Frames(1);
+        std::vector<geometry::Slice2DPtr> results;
+        InFrame([&] { results = Dezera2R::LinearSliceAll(Pair2D(Vector2{1.3f, -5}, Vector2{0.7f, 5})); });
+        ASSERT_EQ(results.size(), 1u);
+        const auto pieces = Pieces(results[0]);
+        ASSERT_EQ(pieces.size(), 2u);
+        for (GameObject* p : pieces) {
+            auto* filter = p->GetComponent<engine::MeshFilter>();
+            ASSERT_TRUE(filter && filter->sharedMesh) << p->name();
+            const std::shared_ptr<engine::Mesh> built = filter->sharedMesh;
+            const auto* piece = p->GetComponent<Dezera2R>();
+            const auto again = geometry::Polygon2D::SpriteToMesh(*p, *piece->spriteRenderer,
+                                                                 piece->materialSettings->GetTriangulation(),
+                                                                 piece->materialSettings->materialOffset);
+            ASSERT_TRUE(again);
+            EXPECT_EQ(built->vertices, again->vertices) << p->name();
+            EXPECT_EQ(built->uv, again->uv) << p->name();
+            EXPECT_EQ(built->triangles, again->triangles) << p->name();
+        }
+        for (auto& h : Dezera2R::GetListCopy())
+            if (h) GameObject::Destroy(h->gameObject());
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace slicing_tests
 
