@@ -1,0 +1,171 @@
+#include "platform/web/SdkWebUtil.h"
+
+#include <cctype>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
+#include "platform/bridge/SDKGaming.h"
+#include "platform/web/RewardApi.h"
+
+namespace Torvik::Bramble::Platform {
+namespace api = platform::reward_api;
+namespace {
+
+constexpr const char* kMasked = "***";
+
+std::optional<std::string> AdHeader() {
+    return SdkWebUtil::loginAdHeader ? SdkWebUtil::loginAdHeader() : std::nullopt;
+}
+
+engine::WebRequest::Headers RequestHeaders(const std::string& adHeader) {
+    return {{std::string(api::kAdHeaderName), adHeader},
+            {std::string(api::kClientHeaderName), std::string(api::kClientHeaderValue)},
+            {"Content-Type", "application/json"}};
+}
+
+bool Succeeded(const engine::WebRequest& r) {
+    return !r.isNetworkError() && r.responseCode() == 200;
+}
+
+// The signed header, its signature and every token (the login's access token too).
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool IsSecret(const std::string& key) {
+    const std::string lower = Lower(key);
+    return lower == Lower(api::kHeaderSign) || lower == Lower(api::kAdHeader) ||
+           lower.find(Lower(api::kHeaderToken)) != std::string::npos;
+}
+
+void Mask(nlohmann::json& value) {
+    if (value.is_array()) {
+        for (auto& item : value) Mask(item);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (IsSecret(it.key()))
+            it.value() = kMasked;
+        else
+            Mask(it.value());
+    }
+}
+
+void Call(const SdkWebUtil::TextCallback& callback, const std::string& text) {
+    if (callback) callback(text);
+}
+
+}  // namespace
+
+engine::Routine SdkWebUtil::SendPostRequest(std::string url, std::string bodyStr, TextCallback success,
+                                            TextCallback fail) {
+    const std::optional<std::string> adHeader = AdHeader();
+    if (!adHeader) {
+        Call(fail, kPostNotLoggedIn);
+        co_return;
+    }
+    // An empty body text sends no body.
+    std::shared_ptr<engine::WebRequest> request =
+        engine::WebRequest::Post(url, bodyStr, RequestHeaders(*adHeader), settings.postTimeoutSeconds);
+    co_await engine::WaitUntil{[&] { return request->isDone(); }};
+    if (Succeeded(*request)) {
+        engine::Log::Infof("SdkWebUtil POST {} body {} reply {} status {}", url, ForLog(bodyStr),
+                           ForLog(request->text()), request->responseCode());
+        Call(success, request->text());
+    } else {
+        engine::Log::Infof("SdkWebUtil POST {} body {} failed: {} reply {} status {}", url, ForLog(bodyStr),
+                           request->error(), ForLog(request->text()), request->responseCode());
+        // A transport failure hands on no text, even of a partial reply.
+        Call(fail, request->isNetworkError() ? std::string() : request->text());
+    }
+}
+
+engine::Routine SdkWebUtil::SendGetRequest(std::string url, std::optional<Query> data, TextCallback success,
+                                           TextCallback fail) {
+    const std::optional<std::string> adHeader = AdHeader();
+    if (!adHeader) {
+        engine::Log::Error(kGetNotLoggedIn);
+        Call(fail, kGetNotLoggedIn);
+        co_return;
+    }
+    const std::string finalUrl = BuildUrl(url, data);
+    std::shared_ptr<engine::WebRequest> request =
+        engine::WebRequest::Get(finalUrl, settings.getTimeoutSeconds, RequestHeaders(*adHeader));
+    co_await engine::WaitUntil{[&] { return request->isDone(); }};
+    if (Succeeded(*request)) {
+        const std::string text = CleanReply(request->text());
+        engine::Log::Infof("SdkWebUtil GET {} reply {} status {}", finalUrl, ForLog(text),
+                           request->responseCode());
+        Call(success, text);
+    } else {
+        // A reply body is not handed on; the error names the failure.
+        const std::string error = request->error().empty()
+                                      ? fmt::format("HTTP status {}", request->responseCode())
+                                      : request->error();
+        engine::Log::Infof("SdkWebUtil GET {} failed: {} status {}", finalUrl, error,
+                           request->responseCode());
+        Call(fail, error);
+    }
+}
+
+namespace {
+
+engine::Routine PingRoutine(std::string fullUrl, int timeoutSeconds) {
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(fullUrl, timeoutSeconds);
+    co_await engine::WaitUntil{[&] { return request->isDone(); }};
+    engine::Log::Infof("SdkWebUtil ping {} {} status {}", fullUrl,
+                       request->isNetworkError()
+                           ? request->error()
+                           : SdkWebUtil::ForLog(SdkWebUtil::CleanReply(request->text())),
+                       request->responseCode());
+}
+
+}  // namespace
+
+void SdkWebUtil::PingUrl(const std::string& fullUrl) {
+    SDKGaming* host = SDKGaming::instance();
+    if (!host) {
+        engine::Log::Errorf("SdkWebUtil: no SDK host to ping {}", fullUrl);
+        return;
+    }
+    host->StartCoroutine(PingRoutine(fullUrl, settings.getTimeoutSeconds));
+}
+
+std::string SdkWebUtil::CleanReply(std::string text) {
+    const std::string from = kCleanFrom;
+    const std::string to = kCleanTo;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string SdkWebUtil::BuildUrl(const std::string& url, const std::optional<Query>& data) {
+    if (!data) return url;
+    std::string query;
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        if (i > 0) query += kPairSeparator;
+        query += fmt::format(kPairFormat, (*data)[i].first, (*data)[i].second);
+    }
+    return fmt::format(kJoinFormat, url, query);
+}
+
+std::string SdkWebUtil::ForLog(const std::string& text) {
+    if (text.empty()) return text;
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) return fmt::format("<{} characters, not JSON>", text.size());
+    Mask(value);
+    return value.dump();
+}
+
+void SdkWebUtil::ResetForTests() {
+    loginAdHeader = nullptr;
+    settings = {};
+}
+
+}  // namespace Torvik::Bramble::Platform

@@ -1,0 +1,61 @@
+#pragma once
+// The reward layer's one client of its server: a POST with a JSON text body
+// or a GET with a query, carrying the login's ad header. A request is a
+// routine to start on the SDK host (SDKGaming::instance()); it ends in
+// exactly one call of success or fail, or is dropped silently with its
+// host. Replies are handed on as text; ReplyEnvelope reads them. No retries.
+//
+//   host->StartCoroutine(SdkWebUtil::SendPostRequest(url, body, onReply, onFail));
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace Torvik::Bramble::Platform {
+
+struct SdkWebSettings {
+    int postTimeoutSeconds = 20;
+    int getTimeoutSeconds = 10;
+};
+
+class SdkWebUtil {
+public:
+    using TextCallback = std::function<void(const std::string&)>;
+    // The query of a GET, in its order; values are sent unescaped.
+    using Query = std::vector<std::pair<std::string, std::string>>;
+
+    static constexpr const char* kPostNotLoggedIn = "not logged in";
+    static constexpr const char* kGetNotLoggedIn = "SdkWebUtil: request before login";
+    static constexpr const char* kPairSeparator = "&";
+    static constexpr const char* kPairFormat = "{}={}";
+    static constexpr const char* kJoinFormat = "{}?{}";
+    // The clean-up of GET and ping replies: escaped slashes become plain.
+    static constexpr const char* kCleanFrom = "\\/";
+    static constexpr const char* kCleanTo = "/";
+
+    // The login's ad header; absent (or unset) before the login has succeeded.
+    static inline std::function<std::optional<std::string>()> loginAdHeader;
+    static inline SdkWebSettings settings;
+
+    static engine::Routine SendPostRequest(std::string url, std::string bodyStr, TextCallback success,
+                                           TextCallback fail);
+    // No query leaves the URL as it is; an empty one still joins it.
+    static engine::Routine SendGetRequest(std::string url, std::optional<Query> data, TextCallback success,
+                                          TextCallback fail);
+    // A GET without headers on the SDK host that only logs its outcome.
+    static void PingUrl(const std::string& fullUrl);
+
+    static std::string CleanReply(std::string text);
+    static std::string BuildUrl(const std::string& url, const std::optional<Query>& data);
+    // A text fit for the log: JSON with the identity token, the signature
+    // and the ad header masked; other text by its length only.
+    static std::string ForLog(const std::string& text);
+
+    static void ResetForTests();
+};
+
+}  // namespace Torvik::Bramble::Platform
