@@ -70,6 +70,78 @@ bool ServerTimeUtil::IsOtherDay() {
     return true;
 }
 
+namespace {
+
+// The date-time `days` days away, at the same time of day.
+std::tm AddDays(std::tm local, int days) {
+    local.tm_mday += days;
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    return local;
+}
+
+std::string DateText(const std::tm& local) {
+    char text[32];
+    std::strftime(text, sizeof text, ServerTimeUtil::kDateFormat, &local);
+    return text;
+}
+
+}  // namespace
+
+std::int64_t ServerTimeUtil::GetTimeStamp(std::tm local) {
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+}
+
+std::tm ServerTimeUtil::GetCurrentMonthLastDay(std::tm local) {
+    local.tm_mon += 1;
+    local.tm_mday = 0;  // the day before the next month's first
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    return local;
+}
+
+std::string ServerTimeUtil::GetWeekFirstDayMon(std::tm local) {
+    return DateText(AddDays(local, -((local.tm_wday + 6) % 7)));
+}
+
+std::string ServerTimeUtil::GetWeekLastDaySun(std::tm local) {
+    return DateText(AddDays(local, (7 - local.tm_wday) % 7));
+}
+
+std::tm ServerTimeUtil::GetWeekFirstDaySun(std::tm local) {
+    return StrToDate(DateText(AddDays(local, -local.tm_wday)));
+}
+
+std::tm ServerTimeUtil::GetWeekLastDaySat(std::tm local) {
+    return StrToDate(DateText(AddDays(local, 6 - local.tm_wday)));
+}
+
+std::tm ServerTimeUtil::StrToDate(const std::string& text) {
+    for (const char* format : {kDateTimeFormat, kDateFormat}) {
+        std::tm local{};
+        const char* end = strptime(text.c_str(), format, &local);
+        if (end && *end == '\0') {
+            local.tm_isdst = -1;
+            std::mktime(&local);
+            return local;
+        }
+    }
+    return MinDate();
+}
+
+std::int64_t ServerTimeUtil::StrToTimeStamp(const std::string& text) {
+    return GetTimeStamp(StrToDate(text));
+}
+
+std::tm ServerTimeUtil::MinDate() {
+    std::tm local{};
+    local.tm_year = 1 - 1900;
+    local.tm_mday = 1;
+    return local;
+}
+
 void ServerTimeUtil::ResetForTests() {
     serverSeconds = 0;
     syncRealtime = 0;

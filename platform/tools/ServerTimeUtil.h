@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 namespace Torvik::Bramble::Platform {
 
 class ServerTimeUtil {
 public:
     static constexpr const char* kOtherDayKey = "ServerTimeUtil.otherDay";
+    // The date format of the week operations; StrToDate also reads it with a time.
+    static constexpr const char* kDateFormat = "%Y-%m-%d";
+    static constexpr const char* kDateTimeFormat = "%Y-%m-%d %H:%M:%S";
     static constexpr std::int64_t kDayMs = 86'400'000;
     static constexpr std::int64_t kZoneOffsetMs = 28'800'000;  // UTC+8
     static constexpr std::int64_t kFirstDay = 18'692;          // 2021-03-06
@@ -39,6 +43,23 @@ public:
     static bool IsNextMinute();
     // True when the last seen day differs from the stored one, which it then stores.
     static bool IsOtherDay();
+
+    // Date-times are local (std::tm as localtime gives it).
+    // Milliseconds since 1970-01-01 UTC of a local date-time.
+    static std::int64_t GetTimeStamp(std::tm local);
+    // The last day of the date-time's month at 00:00.
+    static std::tm GetCurrentMonthLastDay(std::tm local);
+    // Monday-first weeks, as texts in kDateFormat.
+    static std::string GetWeekFirstDayMon(std::tm local);
+    static std::string GetWeekLastDaySun(std::tm local);
+    // Sunday-first weeks, at 00:00.
+    static std::tm GetWeekFirstDaySun(std::tm local);
+    static std::tm GetWeekLastDaySat(std::tm local);
+    // A text in kDateTimeFormat or kDateFormat; anything else gives MinDate().
+    static std::tm StrToDate(const std::string& text);
+    static std::int64_t StrToTimeStamp(const std::string& text);
+    // 0001-01-01 00:00.
+    static std::tm MinDate();
 
     static void ResetForTests();
 

@@ -81,5 +81,46 @@ TEST_F(ServerTimeUtilTest, NextDayComparesOnlyTheDayOfTheMonth) {
     EXPECT_FALSE(Clock::IsNextDay());
 }
 
+std::tm Date(const std::string& text) {
+    return Clock::StrToDate(text);
+}
+
+TEST_F(ServerTimeUtilTest, WeeksRunMondayToSundayOrSundayToSaturday) {
+    struct Case {
+        std::string day, mondayFirst, sundayLast, sundayFirst, saturdayLast;
+    };
+    const std::vector<Case> cases = {
+        {"2024-06-09 15:30:00", "2024-06-03", "2024-06-09", "2024-06-09", "2024-06-15"},  // a Sunday
+        {"2024-06-03 08:00:00", "2024-06-03", "2024-06-09", "2024-06-02", "2024-06-08"},  // a Monday
+        {"2024-06-01 23:59:59", "2024-05-27", "2024-06-02", "2024-05-26", "2024-06-01"},  // a Saturday
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Clock::GetWeekFirstDayMon(Date(c.day)), c.mondayFirst) << c.day;
+        EXPECT_EQ(Clock::GetWeekLastDaySun(Date(c.day)), c.sundayLast) << c.day;
+        EXPECT_EQ(Clock::GetTimeStamp(Clock::GetWeekFirstDaySun(Date(c.day))),
+                  Clock::StrToTimeStamp(c.sundayFirst))
+            << c.day;
+        EXPECT_EQ(Clock::GetTimeStamp(Clock::GetWeekLastDaySat(Date(c.day))),
+                  Clock::StrToTimeStamp(c.saturdayLast))
+            << c.day;
+    }
+}
+
+TEST_F(ServerTimeUtilTest, MonthsEndOnTheirLastDayAtMidnight) {
+    EXPECT_EQ(Clock::GetTimeStamp(Clock::GetCurrentMonthLastDay(Date("2024-02-10 13:00:00"))),
+              LocalMs(2024, 2, 29, 0, 0, 0));
+    EXPECT_EQ(Clock::GetTimeStamp(Clock::GetCurrentMonthLastDay(Date("2023-12-31 23:00:00"))),
+              LocalMs(2023, 12, 31, 0, 0, 0));
+}
+
+TEST_F(ServerTimeUtilTest, TextsReadAsLocalDateTimesOrTheMinimum) {
+    EXPECT_EQ(Clock::StrToTimeStamp("2021-03-06 10:20:30"), LocalMs(2021, 3, 6, 10, 20, 30));
+    EXPECT_EQ(Clock::StrToTimeStamp("2021-03-06"), LocalMs(2021, 3, 6, 0, 0, 0));
+    const std::int64_t minimum = Clock::GetTimeStamp(Clock::MinDate());
+    for (const std::string text : {"", "no date", "2021-03-06 10:20:30 extra"})
+        EXPECT_EQ(Clock::StrToTimeStamp(text), minimum) << text;
+    EXPECT_EQ(log().Count(engine::LogType::Error), 0);
+}
+
 }  // namespace
 }  // namespace Torvik::Bramble::Platform::test
