@@ -294,6 +294,24 @@ TEST_F(SdkWebUtilTest, TokensAndTheSignedHeaderNeverReachTheLog) {
     }
 }
 
+TEST_F(SdkWebUtilTest, PingOnlyLogsItsOutcome) {
+    // No login is needed; the server answers a GET with 404.
+    const std::string url = server_->url() + "/ping";
+    SdkWebUtil::PingUrl(url);
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!Logged("ping " + url) && std::chrono::steady_clock::now() < guard) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(Logged("ping " + url));
+    EXPECT_TRUE(Logged("status 404"));
+
+    engine::GameObject::Destroy(host_->gameObject());
+    Frames(1);
+    SdkWebUtil::PingUrl(url);
+    EXPECT_TRUE(Logged("no SDK host"));
+}
+
 TEST_F(SdkWebUtilTest, GetUrlsJoinTheQueryInOrder) {
     struct Case {
         std::optional<SdkWebUtil::Query> query;
