@@ -312,6 +312,23 @@ TEST_F(SdkWebUtilTest, PingOnlyLogsItsOutcome) {
     EXPECT_TRUE(Logged("no SDK host"));
 }
 
+TEST_F(SdkWebUtilTest, RequestOfADestroyedHostIsDroppedSilently) {
+    LogIn();
+    SetFaults({.delayMs = 200});
+    const std::string body = nlohmann::json{{api::kSysCode, "coin"}}.dump();
+    Outcome dropped;
+    host_->StartCoroutine(SdkWebUtil::SendPostRequest(server_->url() + std::string(api::kUserCoinInfoPath),
+                                                      body, OnSuccess(dropped), OnFail(dropped)));
+    Frames(1);
+    engine::GameObject::Destroy(host_->gameObject());
+    Frames(1);
+    // A later request on a new host answers after the first one's reply.
+    host_ = &CreateHost();
+    const Outcome later = Post(std::string(api::kUserCoinInfoPath), body);
+    EXPECT_EQ(later.successes, 1);
+    EXPECT_FALSE(dropped.done());
+}
+
 TEST_F(SdkWebUtilTest, GetUrlsJoinTheQueryInOrder) {
     struct Case {
         std::optional<SdkWebUtil::Query> query;
