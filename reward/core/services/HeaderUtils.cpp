@@ -9,17 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "platform/web/RewardApi.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/SDKConfig.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
 
-constexpr std::string_view kJoin1 = "deviceId=";
-constexpr std::string_view kJoin2 = "&token=";
-constexpr std::string_view kJoin3 = "&timestamp=";
-constexpr std::string_view kJoin4 = "&key=";
-constexpr std::string_view kDigestPrefix = "";
 constexpr std::string_view kReserved = "@&;:<>=?'/!#%+$,{}|^[]\"\\`";
 constexpr std::string_view kReplacementEscape = "%EF%BF%BD";
 
@@ -63,7 +59,7 @@ std::string HeaderUtils::ToMD5(std::string_view text) {
     const std::string escaped = UrlEncode(text);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    std::string out(kDigestPrefix);
+    std::string out(platform::reward_api::kSignPrefix);
     if (EVP_Digest(escaped.data(), escaped.size(), digest, &size, EVP_md5(), nullptr) != 1) {
         engine::Log::Error("HeaderUtils: the MD5 digest failed");
         return out;
@@ -78,10 +74,7 @@ std::string HeaderUtils::ToMD5(std::string_view text) {
 
 std::string HeaderUtils::SignedText(std::string_view firstId, std::string_view secondId,
                                     std::string_view timestamp, std::string_view secret) {
-    std::string out;
-    for (std::string_view part : {kJoin1, firstId, kJoin2, secondId, kJoin3, timestamp, kJoin4, secret})
-        out += part;
-    return out;
+    return platform::reward_api::SignedText(firstId, secondId, timestamp, secret);
 }
 
 std::optional<std::string> HeaderUtils::SignHeader(std::string_view header, std::int64_t seconds,

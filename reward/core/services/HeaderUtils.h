@@ -7,15 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/web/RewardApi.h"
+
 namespace Torvik::Bramble::RvSDK {
 
 class HeaderUtils {
 public:
     // Header fields: the two identity fields, the time stamp and the signature.
-    static constexpr const char* kFirstIdField = "deviceId";
-    static constexpr const char* kSecondIdField = "token";
-    static constexpr const char* kTimestampField = "timestamp";
-    static constexpr const char* kSignField = "sign";
+    static constexpr const char* kFirstIdField = platform::reward_api::kHeaderDeviceId.data();
+    static constexpr const char* kSecondIdField = platform::reward_api::kHeaderToken.data();
+    static constexpr const char* kTimestampField = platform::reward_api::kHeaderTimestamp.data();
+    static constexpr const char* kSignField = platform::reward_api::kHeaderSign.data();
 
     // Re-signs FrameConst's AdHeader in place with the current time; leaves
     // it unchanged (after a warning) when it is not a JSON object with both
