@@ -19,11 +19,7 @@ class WebRequestTest : public test_support::EngineTest {
 protected:
     // Steps frames until the request ends (bounded).
     void Await(const std::shared_ptr<WebRequest>& r) {
-        for (int i = 0; i < 2000 && !r->isDone(); ++i) {
-            Frames(1, 0.01f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(r->isDone());
+        ASSERT_TRUE(FramesUntil([&] { return r->isDone(); }, 0.01f));
     }
 };
 

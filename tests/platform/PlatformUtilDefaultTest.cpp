@@ -44,7 +44,7 @@ protected:
     std::vector<std::string> Await(const std::function<void(Callback)>& call) {
         std::vector<std::string> payloads;
         call([&](const std::string& p) { payloads.push_back(p); });
-        for (int i = 0; i < 500 && payloads.empty(); ++i) Frames(1);
+        FramesUntil([&] { return !payloads.empty(); });
         return payloads;
     }
 

@@ -71,12 +71,7 @@ protected:
 
     // Frames until the request has answered; a guard, not a timing.
     void Await(const Outcome& outcome) {
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!outcome.done() && std::chrono::steady_clock::now() < guard) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(outcome.done());
+        ASSERT_TRUE(FramesUntil([&] { return outcome.done(); }));
         Frames(3);  // a second callback would show here
     }
     Outcome Run(engine::Routine routine) {
@@ -111,10 +106,7 @@ protected:
         auto request = engine::WebRequest::Post(server_->url() + std::string(api::kLoginPath),
                                                 nlohmann::json{{api::kDeviceId, deviceId}}.dump(),
                                                 {{"Content-Type", "application/json"}});
-        while (!request->isDone()) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        EXPECT_TRUE(FramesUntil([&] { return request->isDone(); }));
         const ReplyEnvelope login = ReplyEnvelope::Read(request->text());
         EXPECT_TRUE(login.ok) << request->text();
         header_ = login.data.at(std::string(api::kAdHeader)).dump();
@@ -298,12 +290,7 @@ TEST_F(SdkWebUtilTest, PingOnlyLogsItsOutcome) {
     // No login is needed; the server answers a GET with 404.
     const std::string url = server_->url() + "/ping";
     SdkWebUtil::PingUrl(url);
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!Logged("ping " + url) && std::chrono::steady_clock::now() < guard) {
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(Logged("ping " + url));
+    EXPECT_TRUE(FramesUntil([&] { return Logged("ping " + url); }));
     EXPECT_TRUE(Logged("status 404"));
 
     engine::GameObject::Destroy(host_->gameObject());

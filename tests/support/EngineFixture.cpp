@@ -1,6 +1,8 @@
 #include "tests/support/EngineFixture.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include <unistd.h>
 
@@ -56,6 +58,16 @@ void EngineTest::TearDown() {
 
 void EngineTest::Frames(int n, float dt) {
     for (int i = 0; i < n; ++i) engine::Runtime::Get().Step(dt);
+}
+
+bool EngineTest::FramesUntil(const std::function<bool()>& done, float dt) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > guard) return false;
+        Frames(1, dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace test_support

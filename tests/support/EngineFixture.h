@@ -4,6 +4,7 @@
 // log lines of the test.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ protected:
     void TearDown() override;
     // Runs `n` frames of `dt` seconds.
     void Frames(int n, float dt = 0.02f);
+    // Runs frames until `done` holds or 20 s of wall time pass (a guard for
+    // work on other threads, not a timing); returns whether it held.
+    bool FramesUntil(const std::function<bool()>& done, float dt = 0.02f);
     const std::filesystem::path& tempDir() const { return tempDir_; }
     LogCapture& log() { return *log_; }
 
