@@ -11,6 +11,11 @@ std::optional<std::string>& HeldHeader() {
     return header;
 }
 
+std::optional<LoginInfo>& HeldLogin() {
+    static std::optional<LoginInfo> info;
+    return info;
+}
+
 const bool registered = engine::Runtime::AddResetHook(&FrameConst::ResetForTests);
 
 }  // namespace
@@ -21,6 +26,14 @@ const std::optional<std::string>& FrameConst::AdHeader() {
 
 void FrameConst::AdHeader(std::optional<std::string> header) {
     HeldHeader() = std::move(header);
+}
+
+const std::optional<LoginInfo>& FrameConst::loginInfo() {
+    return HeldLogin();
+}
+
+void FrameConst::loginInfo(std::optional<LoginInfo> info) {
+    HeldLogin() = std::move(info);
 }
 
 const std::map<SceneType, GameCode>& FrameConst::gameCodeMap() {
@@ -74,6 +87,7 @@ std::string FrameConst::CommonServerHost() {
 
 void FrameConst::ResetForTests() {
     HeldHeader().reset();
+    HeldLogin().reset();
 }
 
 }  // namespace Torvik::Bramble::RvSDK

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "reward/core/services/GameCode.h"
+#include "reward/core/services/LoginInfo.h"
 #include "reward/core/services/SceneType.h"
 
 namespace Torvik::Bramble::RvSDK {
@@ -26,6 +27,10 @@ public:
     // The request header, a JSON object as text; none before the login.
     static const std::optional<std::string>& AdHeader();
     static void AdHeader(std::optional<std::string> header);
+
+    // The last login, for the rest of the process; none before the first.
+    static const std::optional<LoginInfo>& loginInfo();
+    static void loginInfo(std::optional<LoginInfo> info);
 
     static const std::map<SceneType, GameCode>& gameCodeMap();
     static const std::map<SceneType, std::string>& gameStaticMap();
