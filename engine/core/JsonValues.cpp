@@ -1,6 +1,7 @@
 #include "engine/core/JsonValues.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine::json_values {
 namespace {
@@ -28,11 +29,19 @@ bool Read(const nlohmann::json& j, bool& v) {
 }
 bool Read(const nlohmann::json& j, int& v) {
     if (!j.is_number_integer()) return false;
+    // Out of range is a wrong shape, not a wrapped value.
+    if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
+                               : (j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                  j.get<std::int64_t>() > std::numeric_limits<int>::max()))
+        return false;
     v = j.get<int>();
     return true;
 }
 bool Read(const nlohmann::json& j, std::int64_t& v) {
     if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned() &&
+        j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+        return false;
     v = j.get<std::int64_t>();
     return true;
 }
