@@ -71,6 +71,42 @@ std::shared_ptr<Asset> LoadSprite(const std::string& path) {
     return sprite;
 }
 
+}  // namespace
+
+std::vector<std::shared_ptr<Sprite>> Resources::LoadSprites(const std::string& path) {
+    const std::string side = ResolveFile(path, {".sprite.json"});
+    std::shared_ptr<nlohmann::json> settings;
+    if (!side.empty()) settings = ReadJson(side);
+    if (!settings || !settings->is_object() || !settings->contains("sprites")) {
+        auto one = Load<Sprite>(path);
+        return one ? std::vector<std::shared_ptr<Sprite>>{one} : std::vector<std::shared_ptr<Sprite>>{};
+    }
+    auto texture = Load<Texture>(settings->value("texture", path));
+    const nlohmann::json& list = (*settings)["sprites"];
+    if (!texture || !list.is_array()) {
+        Log::Warningf("sprite sheet {}: no texture or no list of sprites", path);
+        return {};
+    }
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const nlohmann::json& entry : list) {
+        Rect rect;
+        Vector2 pivot{0.5f, 0.5f};
+        std::string name;
+        if (!entry.is_object() || !json_values::Read(entry.value("name", nlohmann::json()), name) ||
+            !json_values::Read(entry.value("rect", nlohmann::json()), rect) ||
+            (entry.contains("pivot") && !json_values::Read(entry["pivot"], pivot))) {
+            Log::Warningf("sprite sheet {}: a bad entry is skipped", path);
+            continue;
+        }
+        auto sprite = Sprite::Create(texture, rect, pivot, settings->value("pixelsPerUnit", 100.0f));
+        sprite->SetName(name);
+        sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
+namespace {
+
 std::shared_ptr<Asset> LoadMaterial(const std::string& path) {
     const std::string file = Resources::ResolveFile(path, {".material.json"});
     if (file.empty()) return nullptr;

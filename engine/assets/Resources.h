@@ -8,10 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Asset.h"
 
 namespace engine {
+
+class Sprite;
 
 class ResourceRequest {
 public:
@@ -43,6 +46,10 @@ public:
         return LoadAsync(T::kAssetType, path);
     }
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& typeName, const std::string& path);
+    // Every sprite of a sheet: the "sprites" list of the path's .sprite.json
+    // (each with its name, rect and pivot), else the path's one sprite. Empty
+    // when nothing loads.
+    static std::vector<std::shared_ptr<Sprite>> LoadSprites(const std::string& path);
     // Finds the file for a path and candidate extensions; empty if none.
     static std::string ResolveFile(const std::string& path, std::initializer_list<const char*> extensions);
     static void UnloadUnusedAssets();

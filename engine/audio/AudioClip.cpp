@@ -34,9 +34,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::Errorf("AudioClip: no sound file at \"{}\"", path);
         return nullptr;
     }
+    auto clip = LoadFromFile(file.string(), fs::path(path).stem().string());
+    if (clip) clip->SetPath(path);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& fileName, const std::string& name) {
+    const std::filesystem::path file = fileName;
     auto clip = std::make_shared<AudioClip>();
-    clip->SetPath(path);
-    clip->SetName(fs::path(path).stem().string());
+    clip->SetName(name);
 
     if (AudioDevice::Open()) {
         // The file is closed here: the mixer leaks it on some decode errors.

@@ -20,6 +20,8 @@ public:
     // Loads from a path under the assets folder; the extension may be left
     // out (.wav, then .ogg). Null and an error line on failure.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // Loads a sound file at any path (the format is told by its contents).
+    static std::shared_ptr<AudioClip> LoadFromFile(const std::string& file, const std::string& name);
 
     float length() const { return length_; }  // seconds
     int frequency() const { return frequency_; }

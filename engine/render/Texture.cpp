@@ -43,27 +43,41 @@ void Texture::ForgetRenderer(void* sdlRenderer) {
     }
 }
 
-std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+namespace {
+
+// Takes over `loaded` (may be null: IMG's error is then logged).
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& name) {
     if (!loaded) {
-        Log::Errorf("cannot load the texture {}: {}", file, IMG_GetError());
+        Log::Errorf("cannot load the texture {}: {}", name, IMG_GetError());
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Log::Errorf("cannot convert the texture {}: {}", file, SDL_GetError());
+        Log::Errorf("cannot convert the texture {}: {}", name, SDL_GetError());
         return nullptr;
     }
     auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, tex->rgba_.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+        std::copy(row, row + rgba->w * 4,
+                  tex->mutableRgba().begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return tex;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& file) {
+    return FromSurface(IMG_Load(file.c_str()), file);
+}
+
+std::shared_ptr<Texture> Texture::LoadFromMemory(std::string_view bytes, const std::string& name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, name);
 }
 
 std::shared_ptr<Texture> Texture::White() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -21,6 +22,8 @@ public:
     ~Texture() override;
     // Loads a PNG (or any format SDL2_image reads); null and an error line on failure.
     static std::shared_ptr<Texture> LoadFromFile(const std::string& file);
+    // Decodes an image held in memory; `name` names it in the error line.
+    static std::shared_ptr<Texture> LoadFromMemory(std::string_view bytes, const std::string& name);
     // A 1x1 white texture shared by untextured draws.
     static std::shared_ptr<Texture> White();
 
