@@ -1,23 +1,74 @@
-// The game: starts the engine on the first scene.
+// The game: starts the reward server (its own, in this process, unless one
+// is named), the engine on the first scene and the SDK layer's login.
 
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "apps/game/EmbeddedServer.h"
+#include "apps/game/SdkLogin.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 
+namespace {
+
+constexpr int kLoginFailedExit = 3;
+
+struct GameArgs {
+    std::string rewardServer;  // --reward-server URL: a remote server
+    bool exitAfterLogin = false;
+    std::vector<char*> hostArgs;  // the rest, for the host
+};
+
+// Takes the game's own arguments out; false when one lacks its value.
+bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
+    args.hostArgs.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--reward-server") {
+            if (i + 1 >= argc) return false;
+            args.rewardServer = argv[++i];
+        } else if (arg == "--exit-after-login") {
+            args.exitAfterLogin = true;
+        } else {
+            args.hostArgs.push_back(argv[i]);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    constexpr const char* kUsage =
+        "usage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene NAME]\n"
+        "            [--reward-server URL] [--exit-after-login]\n";
+    GameArgs args;
+    if (!TakeGameArgs(argc, argv, args)) {
+        std::fprintf(stderr, "game: --reward-server needs a URL\n%s", kUsage);
+        return 2;
+    }
     engine::HostOptions defaults;
     defaults.title = "Slice";
     defaults.scene = "Main";
-    engine::HostOptions options = engine::ParseHostArgs(argc, argv, defaults);
+    engine::HostOptions options =
+        engine::ParseHostArgs(static_cast<int>(args.hostArgs.size()), args.hostArgs.data(), defaults);
     if (!options.ok) {
-        std::fprintf(stderr,
-                     "game: %s\nusage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
-                     "[--scene NAME]\n",
-                     options.error.c_str());
+        std::fprintf(stderr, "game: %s\n%s", options.error.c_str(), kUsage);
         return 2;
     }
+    game_app::EmbeddedServer server;
+    if (!server.Start(args.rewardServer)) return 1;
     engine::Host host(options);
     if (!host.Init()) return 1;
-    return host.Run();
+    bool loggedIn = false;
+    game_app::StartSdk([&](bool ok) {
+        loggedIn = ok;
+        if (args.exitAfterLogin) host.RequestQuit();
+    });
+    int code = host.Run();
+    server.Stop();
+    if (code == 0 && args.exitAfterLogin && !loggedIn) code = kLoginFailedExit;
+    return code;
 }

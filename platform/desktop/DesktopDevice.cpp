@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/PlatformUtilNative.h"
+#include "platform/desktop/DesktopCoins.h"
 #include "platform/desktop/NativeAnswerQueue.h"
 
 namespace Torvik::Bramble::Platform {
@@ -79,17 +80,6 @@ void CheckArguments(const std::string& method, const std::string& signature, con
 
 const std::string& Text(const NativeArgs& args, std::size_t i) {
     return std::get<std::string>(args[i]);
-}
-
-std::string EscapeBars(const std::string& part) {
-    std::string out;
-    for (const char c : part) {
-        if (c == '|')
-            out += "\\u007c";
-        else
-            out += c;
-    }
-    return out;
 }
 
 std::vector<std::string> Status(bool ok, std::string data = "") {
@@ -197,6 +187,8 @@ NativeResult DesktopDevice::Handle(const std::string& method, const NativeArgs& 
     } else if (method == "GetLazadaMacro") {
         engine::Log::Info("DesktopDevice: no partner links on the desktop");
         return std::string();
+    } else if (method == "SDKInit" || method == "LoginAgain" || DesktopCoins::Handles(method)) {
+        if (!AnswerScripted(method, id)) AskServer(method, args, id);
     } else if (!id.empty()) {
         Answer(method, id, Status(false));
     } else {
@@ -206,18 +198,30 @@ NativeResult DesktopDevice::Handle(const std::string& method, const NativeArgs& 
 }
 
 void DesktopDevice::Answer(const std::string& method, const std::string& id, std::vector<std::string> parts) {
-    auto script = replyScripts_.find(method);
-    if (script != replyScripts_.end() && !script->second.empty()) {
-        auto scripted = std::move(script->second.front());
-        script->second.pop_front();
-        if (!scripted) return;
-        parts = std::move(*scripted);
-    } else if (parts == Status(false)) {
+    if (AnswerScripted(method, id)) return;
+    if (parts == Status(false))
         engine::Log::Infof("DesktopDevice: {} is not answered on the desktop yet; it fails", method);
-    }
-    std::string message = id;
-    for (const auto& part : parts) (message += '|') += EscapeBars(part);
-    NativeAnswerQueue::Post(std::move(message));
+    NativeAnswerQueue::PostAnswer(id, parts);
+}
+
+bool DesktopDevice::AnswerScripted(const std::string& method, const std::string& id) {
+    auto script = replyScripts_.find(method);
+    if (script == replyScripts_.end() || script->second.empty()) return false;
+    auto scripted = std::move(script->second.front());
+    script->second.pop_front();
+    if (scripted) NativeAnswerQueue::PostAnswer(id, *scripted);
+    return true;
+}
+
+void DesktopDevice::AskServer(const std::string& method, const NativeArgs& args, const std::string& id) {
+    auto answer = [id](std::vector<std::string> parts) { NativeAnswerQueue::PostAnswer(id, parts); };
+    const std::string place = LanguagesAndCountry();
+    const std::string country = place.substr(place.rfind('-') + 1);
+    if (method == "SDKInit") return login_.Login(Text(args, 0), country, std::move(answer));
+    if (method == "LoginAgain") return login_.LoginAgain(country, std::move(answer));
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) texts.push_back(Text(args, i));
+    DesktopCoins::Send(method, texts, login_.adHeader(), std::move(answer));
 }
 
 void DesktopDevice::PlayAd(const NativeArgs& args) {

@@ -6,8 +6,9 @@
 // NativeAnswerQueue to the SDK host, one message per answer; '|' inside a
 // JSON part is written as \u007c so the message's parts stay apart.
 // Tracking events are appended to a JSON-lines file in the user data folder.
-// Tests script the answers of ads and of the operations that have no
-// desktop counterpart yet (login, coins, withdrawal, invitations).
+// The login and the coin operations go to the reward server
+// (RewardServerAddress). Tests script the answers of ads and of any callback
+// operation; a scripted reply wins over the server.
 
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/bridge/AdTypes.h"
+#include "platform/desktop/DesktopLogin.h"
 #include "platform/desktop/NativeClass.h"
 
 namespace Torvik::Bramble::Platform {
@@ -65,6 +67,10 @@ private:
     NativeResult Handle(const std::string& method, const NativeArgs& args);
     // Answers a callback operation: its scripted reply, else `parts`.
     void Answer(const std::string& method, const std::string& id, std::vector<std::string> parts);
+    // Posts the next scripted reply of `method`, if one is queued.
+    bool AnswerScripted(const std::string& method, const std::string& id);
+    // The login and the coin operations, answered by the reward server.
+    void AskServer(const std::string& method, const NativeArgs& args, const std::string& id);
     void PlayAd(const NativeArgs& args);
     void Track(const std::string& kind, const std::string& eventName, const std::string& valuesJson);
 
@@ -74,6 +80,7 @@ private:
     std::map<std::string, std::deque<std::optional<std::vector<std::string>>>> replyScripts_;
     bool bannerShown_ = false;
     std::string clipboard_;
+    DesktopLogin login_;
 };
 
 }  // namespace Torvik::Bramble::Platform

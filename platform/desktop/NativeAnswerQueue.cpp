@@ -10,6 +10,20 @@ void NativeAnswerQueue::Post(std::string message) {
     engine::Runtime::Get().GetSystem<NativeAnswerQueue>().pending_.push_back(std::move(message));
 }
 
+void NativeAnswerQueue::PostAnswer(const std::string& id, const std::vector<std::string>& parts) {
+    std::string message = id;
+    for (const auto& part : parts) {
+        message += '|';
+        for (const char c : part) {
+            if (c == '|')
+                message += "\\u007c";
+            else
+                message += c;
+        }
+    }
+    Post(std::move(message));
+}
+
 void NativeAnswerQueue::OnFrameStart() {
     // Answers posted while these are delivered wait for the next frame.
     std::vector<std::string> due;

@@ -1,8 +1,9 @@
-// Puts the server request client's settings and hooks back at their start
-// when the engine resets.
+// Puts the server request client's settings and hooks, and the server's
+// address, back at their start when the engine resets.
 
 #include "engine/core/Runtime.h"
 #include "platform/tools/ServerTimeUtil.h"
+#include "platform/web/RewardServerAddress.h"
 #include "platform/web/SdkWebUtil.h"
 
 namespace Torvik::Bramble::Platform {
@@ -11,6 +12,7 @@ namespace {
 void ResetWeb() {
     SdkWebUtil::ResetForTests();
     ServerTimeUtil::ResetForTests();
+    RewardServerAddress::ResetForTests();
 }
 
 const bool registered = engine::Runtime::AddResetHook(&ResetWeb);

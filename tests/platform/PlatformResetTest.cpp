@@ -5,6 +5,7 @@
 #include "platform/bridge/PlatformUtilDefault.h"
 #include "platform/bridge/PlatformUtilNative.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/web/RewardServerAddress.h"
 #include "tests/support/ResetChecks.h"
 
 namespace Torvik::Bramble::Platform::test {
@@ -29,6 +30,8 @@ TEST_F(PlatformResetTest, TheEnginesResetPutsTheBridgeBack) {
         {"host hooks", [] { SDKGaming::timerTick = [] {}; }, [] { return !SDKGaming::timerTick; }},
         {"bridge hooks", [] { BridgeHooks::openUrl = [](const std::string&) {}; },
          [] { return !BridgeHooks::openUrl; }},
+        {"reward server address", [] { RewardServerAddress::Set("http://127.0.0.1:1"); },
+         [] { return RewardServerAddress::Get().empty(); }},
         {"new user flag", [] { PlatformUtilDefault::IsNewUser = true; },
          [] { return !PlatformUtilDefault::IsNewUser; }},
     });

@@ -1,0 +1,112 @@
+#include "platform/desktop/DesktopLogin.h"
+
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "platform/bridge/PlatformUtil.h"
+#include "platform/desktop/DesktopServerRequest.h"
+#include "platform/web/RewardApi.h"
+
+namespace Torvik::Bramble::Platform {
+namespace api = platform::reward_api;
+namespace {
+
+constexpr std::size_t kMaxDeviceIdSize = 128;
+
+bool IsDeviceId(const std::string& text) {
+    if (text.empty() || text.size() > kMaxDeviceIdSize) return false;
+    for (const char c : text)
+        if (c <= ' ' || c > '~') return false;
+    return true;
+}
+
+std::string NewDeviceId() {
+    std::random_device random;
+    std::string id = "desktop-";
+    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", random());
+    return id;
+}
+
+bool IsObjectMember(const nlohmann::json& object, std::string_view key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_object();
+}
+
+}  // namespace
+
+DesktopLogin::DesktopLogin() : adHeader_(std::make_shared<std::string>()) {}
+
+std::filesystem::path DesktopLogin::DeviceIdFile() {
+    return engine::Paths::UserDataDir() / kDeviceIdFileName;
+}
+
+std::string DesktopLogin::DeviceId() {
+    const std::filesystem::path file = DeviceIdFile();
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::ifstream in(file);
+        std::string id;
+        std::getline(in, id);
+        if (IsDeviceId(id)) return id;
+        engine::Log::Errorf("DesktopLogin: {} holds no device id; remove it to make a new one",
+                            file.string());
+        return {};
+    }
+    const std::string id = NewDeviceId();
+    {
+        std::ofstream out(file, std::ios::trunc);
+        if (!(out << id << '\n')) {
+            engine::Log::Errorf("DesktopLogin: cannot write the device id to {}", file.string());
+            return {};
+        }
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, ec);
+    if (ec) engine::Log::Warningf("DesktopLogin: cannot make {} owner-only: {}", file.string(), ec.message());
+    engine::Log::Infof("DesktopLogin: made a new device id in {}", file.string());
+    return id;
+}
+
+void DesktopLogin::Login(const std::string& loginConfigJson, const std::string& countryCode, Answer answer) {
+    loginConfigJson_ = loginConfigJson;
+    auto fail = [answer](const std::string& why) {
+        engine::Log::Errorf("DesktopLogin: login failed: {}", why);
+        answer({PlatformUtil::kFailMarker});
+    };
+    const auto config = nlohmann::json::parse(loginConfigJson, nullptr, false);
+    if (!config.is_object()) return fail("the login configuration is not a JSON object");
+    const auto channel = config.value(api::kChannel, nlohmann::json(""));
+    if (!channel.is_string()) return fail("the login configuration's channel is not a text");
+    const std::string deviceId = DeviceId();
+    if (deviceId.empty()) return fail("no device id");
+    const nlohmann::json body = {
+        {api::kDeviceId, deviceId}, {api::kCountryCode, countryCode}, {api::kChannel, channel}};
+    std::weak_ptr<std::string> header = adHeader_;
+    auto reply = [header, answer, fail](const nlohmann::json& data) {
+        if (!data.is_object() || !IsObjectMember(data, api::kLoginInfo) ||
+            !IsObjectMember(data, api::kAdHeader) || !IsObjectMember(data[api::kLoginInfo], "accountDto"))
+            return fail("the reply holds no login record and header");
+        const nlohmann::json& info = data[api::kLoginInfo];
+        const std::string adHeader = data[api::kAdHeader].dump();
+        if (auto kept = header.lock()) *kept = adHeader;
+        const nlohmann::json& account = info["accountDto"];
+        const bool newUser = account.contains("newUser") && account["newUser"] == true;
+        engine::Log::Infof("DesktopLogin: logged in as user {}{}",
+                           account.value("userId", nlohmann::json()).dump(),
+                           newUser ? " (a new account)" : "");
+        answer({PlatformUtil::kSuccessMarker, info.dump(), adHeader});
+    };
+    DesktopServerRequest::Post(api::kLoginPath, body, "", std::move(reply), fail);
+}
+
+void DesktopLogin::LoginAgain(const std::string& countryCode, Answer answer) {
+    Login(std::string(loginConfigJson_), countryCode, std::move(answer));
+}
+
+}  // namespace Torvik::Bramble::Platform

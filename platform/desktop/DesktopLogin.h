@@ -1,0 +1,47 @@
+#pragma once
+// The desktop device side's login against the reward server. The device's
+// id is made once and kept in a file of the user data folder, so every run
+// logs in to the same account; the channel comes from the login
+// configuration the bridge passes. The signed header of the last login is
+// kept for the coin operations.
+//
+// The answer is the status form's parts: the success marker, the LoginInfo
+// JSON and the signed header's JSON; or the failure marker alone after an
+// error line that never holds the token or the header.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Torvik::Bramble::Platform {
+
+class DesktopLogin {
+public:
+    static constexpr const char* kDeviceIdFileName = "device-id";
+
+    using Answer = std::function<void(std::vector<std::string> parts)>;
+
+    DesktopLogin();
+
+    // Logs in with `loginConfigJson` (remembered for LoginAgain); `answer`
+    // runs on the main thread once the server has answered or failed.
+    void Login(const std::string& loginConfigJson, const std::string& countryCode, Answer answer);
+    // Logs in again with the last login configuration.
+    void LoginAgain(const std::string& countryCode, Answer answer);
+    // The signed header of the last successful login; empty before one.
+    const std::string& adHeader() const { return *adHeader_; }
+
+    static std::filesystem::path DeviceIdFile();
+    // The device's id, made and stored (owner-only) on first use; empty
+    // after an error line when the file cannot be read or written.
+    static std::string DeviceId();
+
+private:
+    std::string loginConfigJson_ = "{}";
+    // Shared with the replies in flight, which write it only while it lives.
+    std::shared_ptr<std::string> adHeader_;
+};
+
+}  // namespace Torvik::Bramble::Platform
