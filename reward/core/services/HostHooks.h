@@ -1,0 +1,14 @@
+#pragma once
+// The one place where the reward SDK hands the SDK host and the bridge the
+// services they call: the timer tick, the on-line time report and the login
+// settings sent to the native side.
+
+namespace Torvik::Bramble::RvSDK {
+
+class HostHooks {
+public:
+    // Sets the hooks; running it again changes nothing.
+    static void Install();
+};
+
+}  // namespace Torvik::Bramble::RvSDK
