@@ -1,6 +1,7 @@
 #include "reward/core/services/FrameConst.h"
 
 #include "engine/core/Runtime.h"
+#include "platform/web/RewardServerAddress.h"
 #include "reward/core/services/SDKConfig.h"
 
 namespace Torvik::Bramble::RvSDK {
@@ -65,6 +66,9 @@ std::string FrameConst::HostFor(const LoginConfig& login) {
 }
 
 std::string FrameConst::Host() {
+    // The address of the server this run talks to wins over the settings.
+    const std::string& run = Platform::RewardServerAddress::Get();
+    if (!run.empty()) return run;
     auto config = SDKConfig::Instance();
     return config ? HostFor(config->loginConfig) : kProductionHost;
 }

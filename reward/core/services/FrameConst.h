@@ -17,9 +17,6 @@ struct LoginConfig;
 
 class FrameConst {
 public:
-    static constexpr const char* SDK_GAME_START_TIME = "sdk_game_start_time";
-    static constexpr const char* SDK_GAME_PAUSE_TIME = "sdk_game_pause_time";
-
     // Fixed base addresses: the local test server and the production server.
     static constexpr const char* kTestHost = "http://127.0.0.1:18080";
     static constexpr const char* kProductionHost = "https://reward.slicegame.app";
@@ -35,8 +32,9 @@ public:
     static const std::map<SceneType, GameCode>& gameCodeMap();
     static const std::map<SceneType, std::string>& gameStaticMap();
 
-    // Follow the settings at every read: the test server when isDebug, else
-    // customHost when set, else the production server.
+    // The run's server address when one is set (the embedded server);
+    // otherwise follow the settings at every read: the test server when
+    // isDebug, else customHost when set, else the production server.
     static std::string Host();
     static std::string HostFor(const LoginConfig& login);
     static std::string ServerHost();

@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/ConfigManager.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/HostHooks.h"
@@ -94,7 +95,7 @@ void CompleteLogin(LoginInfo info, const StatusReply& reply, double seconds, boo
     FrameConst::loginInfo(std::move(info));
     if (reply.parts.size() > 2) FrameConst::AdHeader(reply.parts[2]);
 
-    if (isAutoInitScoreInfo) RunHook(RvSDK::initUserScoreInfo, "the score information");
+    if (isAutoInitScoreInfo) Platform::ExtendsUserData::InitUserScoreInfo();
     const auto config = SDKConfig::Instance();
     const SceneConfig scene = config ? config->sceneCfg : SceneConfig{};
     if (RvSDK::SceneEntrance(SceneType::OfflineBox) && scene.isAutoPopOfflineBox && RvSDK::CanPopOfflineBox())
@@ -205,7 +206,6 @@ bool RvSDK::CanPopOfflineBox() {
 }
 
 void RvSDK::ResetForTests() {
-    initUserScoreInfo = nullptr;
     offlineBoxAutoShow = nullptr;
     signInAutoShow = nullptr;
 }

@@ -24,9 +24,8 @@ public:
     static constexpr const char* kFirstUseDayKey = "RvSDK.firstUseDay";
 
     // Steps of later services run after a login; each is logged and skipped
-    // while unset. The extension counters' score information:
-    static inline Action initUserScoreInfo;
-    // The automatic offline box and sign-in calendar, with no listener.
+    // while unset: the automatic offline box and sign-in calendar, with no
+    // listener.
     static inline Action offlineBoxAutoShow;
     static inline Action signInAutoShow;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/web/RewardServerAddress.h"
 #include "reward/core/services/SDKConfig.h"
 #include "tests/support/EngineFixture.h"
 
@@ -45,6 +46,10 @@ TEST_F(FrameConstTest, ServiceAddressesFollowTheSettingsAtEveryRead) {
     login.isDebug = false;
     login.customHost = "http://127.0.0.1:9/";
     EXPECT_EQ(rv::FrameConst::ServerHost(), "http://127.0.0.1:9//game");
+
+    // The run's own server (the embedded one) wins over every setting.
+    Torvik::Bramble::Platform::RewardServerAddress::Set("http://127.0.0.1:4321");
+    EXPECT_EQ(rv::FrameConst::CoinServerHost(), "http://127.0.0.1:4321/coin");
 }
 
 TEST(FrameConstMaps, GameCodesOfTheTenRewardScenesByValueName) {

@@ -7,6 +7,7 @@
 
 #include "RewardTest.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/RvSDKCommon.h"
 #include "reward/core/services/SDKConfig.h"
@@ -192,7 +193,7 @@ TEST_F(RvSDKTest, ScenesOpenOnlyWhenTheirSwitchIsOne) {
 
 TEST_F(RvSDKTest, TheStepsAfterALoginFollowTheSwitchesAndSettings) {
     int scoreInfo = 0, offlineBox = 0, signIn = 0;
-    RvSDK::initUserScoreInfo = [&] { ++scoreInfo; };
+    Platform::ExtendsUserData::hooks.requestBonusPool = [&](auto) { ++scoreInfo; };
     RvSDK::offlineBoxAutoShow = [&] { ++offlineBox; };
     RvSDK::signInAutoShow = [&] { ++signIn; };
     auto& scene = SDKConfig::Instance()->sceneCfg;
