@@ -2,6 +2,7 @@
 
 #include "PlatformTest.h"
 #include "platform/bridge/BridgeHooks.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "platform/bridge/PlatformUtilDefault.h"
 #include "platform/bridge/PlatformUtilNative.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -29,6 +30,11 @@ TEST_F(PlatformResetTest, TheEnginesResetPutsTheBridgeBack) {
         {"host hooks", [] { SDKGaming::timerTick = [] {}; }, [] { return !SDKGaming::timerTick; }},
         {"bridge hooks", [] { BridgeHooks::openUrl = [](const std::string&) {}; },
          [] { return !BridgeHooks::openUrl; }},
+        {"country code, unstored",
+         [] { Halvard::CountryLanguageManager::Ins().OnLanguagesAndCountry("ms-MY"); },
+         [] {
+             return Halvard::CountryLanguageManager::Ins().GetCountryCode() != Halvard::ECountryCode::Malay;
+         }},
         {"new user flag", [] { PlatformUtilDefault::IsNewUser = true; },
          [] { return !PlatformUtilDefault::IsNewUser; }},
     });
