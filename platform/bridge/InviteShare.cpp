@@ -11,12 +11,12 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-std::string ShareConfigJson(InviteShare share) {
+std::string ShareConfigJson(InviteShare share, Halvard::ECountryCode current) {
     ShareConfig& config = share.shareConfig;
     config.inviteCode = share.inviteCode;
     std::string chosen = config.ShareContentDefault;
     for (const auto& entry : share.ShareContents)
-        if (entry.CountryCode == share.countryCode && !IsBlank(entry.content)) chosen = entry.content;
+        if (entry.CountryCode == current && !IsBlank(entry.content)) chosen = entry.content;
     config.ShareContent = chosen;
     const nlohmann::ordered_json json = {{"OneLinkId_Android", config.OneLinkId_Android},
                                          {"OneLinkId", config.OneLinkId},

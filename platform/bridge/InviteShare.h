@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bridge/ECountryCode.h"
+
 namespace Torvik::Bramble::Platform {
 
 struct ShareConfig {
@@ -16,21 +18,20 @@ struct ShareConfig {
 };
 
 struct ShareContentEntry {
-    std::string CountryCode;
+    Halvard::ECountryCode CountryCode = Halvard::ECountryCode::English;
     std::string content;
 };
 
-// What an invitation reads: the share settings, the per-country texts, the
-// login account's invite code and the current country.
+// What an invitation reads: the share settings, the per-country texts and
+// the login account's invite code.
 struct InviteShare {
     ShareConfig shareConfig;
     std::vector<ShareContentEntry> ShareContents;
     std::string inviteCode;
-    std::string countryCode;
 };
 
 // Fills the invite code and the chosen text (the last non-blank entry of the
-// country, else the default) and writes the record as JSON.
-std::string ShareConfigJson(InviteShare share);
+// current country code, else the default) and writes the record as JSON.
+std::string ShareConfigJson(InviteShare share, Halvard::ECountryCode current);
 
 }  // namespace Torvik::Bramble::Platform

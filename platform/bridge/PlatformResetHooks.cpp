@@ -3,6 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "platform/bridge/BridgeHooks.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/PlatformUtilDefault.h"
 #include "platform/bridge/SDKGaming.h"
@@ -17,6 +18,7 @@ void ResetPlatform() {
     PlatformUtilDefault::ResetForTests();
     SDKGaming::ResetForTests();
     BridgeHooks::ResetForTests();
+    Halvard::CountryLanguageManager::ResetForTests();
     DesktopDevice::ResetForTests();
     NativeClass::ResetForTests();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "platform/bridge/AdTypes.h"
 #include "platform/bridge/BridgeHooks.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "platform/bridge/SDKGaming.h"
 
 namespace Torvik::Bramble::Platform {
@@ -84,7 +85,9 @@ void PlatformUtilDefault::GetUserCoinInfo(const std::string& sysCode, Callback c
 }
 
 void PlatformUtilDefault::Invite(Callback callback) {
-    engine::Log::Infof("PlatformUtilDefault invite: {}", ShareConfigJson(BridgeHooks::InviteShareInputs()));
+    engine::Log::Infof("PlatformUtilDefault invite: {}",
+                       ShareConfigJson(BridgeHooks::InviteShareInputs(),
+                                       Halvard::CountryLanguageManager::Ins().GetCountryCode()));
     Answer(callback, SDKGaming::kDefaultPayload);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/bridge/BridgeHooks.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "platform/bridge/SDKGaming.h"
 
 namespace Torvik::Bramble::Platform {
@@ -103,8 +104,11 @@ void PlatformUtilNative::GetUserCoinInfo(const std::string& sysCode, Callback ca
 }
 
 void PlatformUtilNative::Invite(Callback callback) {
-    CallWithCallback("Invite", {_currentActivity, ShareConfigJson(BridgeHooks::InviteShareInputs())},
-                     std::move(callback));
+    CallWithCallback(
+        "Invite",
+        {_currentActivity, ShareConfigJson(BridgeHooks::InviteShareInputs(),
+                                           Halvard::CountryLanguageManager::Ins().GetCountryCode())},
+        std::move(callback));
 }
 
 void PlatformUtilNative::LoginAgain(Callback callback) {

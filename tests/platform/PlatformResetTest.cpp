@@ -2,6 +2,7 @@
 
 #include "PlatformTest.h"
 #include "platform/bridge/BridgeHooks.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "platform/bridge/PlatformUtilDefault.h"
 #include "platform/bridge/PlatformUtilNative.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -32,6 +33,11 @@ TEST_F(PlatformResetTest, TheEnginesResetPutsTheBridgeBack) {
          [] { return !BridgeHooks::openUrl; }},
         {"reward server address", [] { RewardServerAddress::Set("http://127.0.0.1:1"); },
          [] { return RewardServerAddress::Get().empty(); }},
+        {"country code, unstored",
+         [] { Halvard::CountryLanguageManager::Ins().OnLanguagesAndCountry("ms-MY"); },
+         [] {
+             return Halvard::CountryLanguageManager::Ins().GetCountryCode() != Halvard::ECountryCode::Malay;
+         }},
         {"new user flag", [] { PlatformUtilDefault::IsNewUser = true; },
          [] { return !PlatformUtilDefault::IsNewUser; }},
     });

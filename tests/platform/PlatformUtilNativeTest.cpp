@@ -5,6 +5,7 @@
 
 #include "PlatformTest.h"
 #include "platform/bridge/BridgeHooks.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "platform/bridge/PlatformUtilNative.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "tests/support/CaseNames.h"
@@ -46,6 +47,9 @@ TEST_P(CallbackOperationTest, RegistersOneCallbackAndPassesItsIdLast) {
     SDKGaming& host = CreateHost();
     PlatformUtil& bridge = PlatformUtil::GetInstance();
     const DesktopDevice& device = *DesktopDevice::Get();
+    // The country and language manager's first use (an invitation's) may ask
+    // for the device's locale: not a call of the operation under test.
+    Halvard::CountryLanguageManager::Ins();
     for (int round = 0; round < 2; ++round) {
         const int before = std::stoi(host.bindCallBack(nullptr));
         const std::size_t calls = device.calls().size();
@@ -137,23 +141,24 @@ TEST_F(PlatformUtilNativeTest, WithoutAHostNothingIsRegisteredOrCalled) {
 }
 
 TEST_F(PlatformUtilNativeTest, InviteChoosesTheCountrysShareText) {
+    using enum Halvard::ECountryCode;
     struct Case {
         std::vector<ShareContentEntry> entries;
         std::string sent;
     };
     const std::vector<Case> cases = {
-        {{{"BR", "olá"}}, "default"},
-        {{{"US", "first"}, {"BR", "olá"}, {"US", "second"}}, "second"},
-        {{{"US", "first"}, {"US", "  \t"}}, "first"},
+        {{{Portuguese, "olá"}}, "default"},
+        {{{Thai, "first"}, {Portuguese, "olá"}, {Thai, "second"}}, "second"},
+        {{{Thai, "first"}, {Thai, "  \t"}}, "first"},
     };
     CreateHost();
+    Halvard::CountryLanguageManager::Ins().ChangeLanguages(Thai);
     for (const auto& c : cases) {
         BridgeHooks::inviteShare = [&] {
             InviteShare share;
             share.shareConfig = {"a1", "o1", "default", "", ""};
             share.ShareContents = c.entries;
             share.inviteCode = "INV42";
-            share.countryCode = "US";
             return share;
         };
         PlatformUtil::GetInstance().Invite([](const std::string&) {});

@@ -1,12 +1,12 @@
 #pragma once
 // The reward layer's text table: texts by key in twelve languages.
 
-#include "game/localization/KpLanguagesData.h"
-#include "game/localization/KpTable.h"
+#include "platform/bridge/KpLanguagesData.h"
+#include "platform/bridge/KpTable.h"
 
-namespace game {
+namespace Halvard {
 
 using KpLanguages = KpTable<KpLanguagesData>;
 extern template struct KpTable<KpLanguagesData>;
 
-}  // namespace game
+}  // namespace Halvard

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace game {
+namespace Halvard {
 
 struct KpCountryData {
     std::string countrycode;  // the name of a country code value
@@ -23,4 +23,4 @@ struct KpCountryData {
     static bool FromJson(const nlohmann::json& row, KpCountryData& out);
 };
 
-}  // namespace game
+}  // namespace Halvard

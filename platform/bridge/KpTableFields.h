@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 
-namespace game::detail {
+namespace Halvard::detail {
 
 template <class Row, std::size_t N>
 bool ReadTextFields(const nlohmann::json& row, Row& out,
@@ -31,4 +31,4 @@ bool ReadTextFields(const nlohmann::json& row, Row& out,
     return ok;
 }
 
-}  // namespace game::detail
+}  // namespace Halvard::detail

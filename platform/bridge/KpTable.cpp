@@ -1,12 +1,12 @@
-#include "game/localization/KpTable.h"
+#include "platform/bridge/KpTable.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "game/localization/KpCountry.h"
-#include "game/localization/KpLanguages.h"
+#include "platform/bridge/KpCountry.h"
+#include "platform/bridge/KpLanguages.h"
 
-namespace game {
+namespace Halvard {
 
 template <class Row>
 std::optional<KpTable<Row>> KpTable<Row>::FromJson(const nlohmann::json& asset, const char* tableName) {
@@ -59,4 +59,4 @@ std::string CountryLanguages(const KpCountry& table, std::string_view countryCod
     return fallback;
 }
 
-}  // namespace game
+}  // namespace Halvard

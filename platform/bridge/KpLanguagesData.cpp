@@ -1,34 +1,35 @@
-#include "game/localization/KpLanguagesData.h"
+#include "platform/bridge/KpLanguagesData.h"
 
-#include "game/localization/KpTableFields.h"
+#include "platform/bridge/KpTableFields.h"
 
-namespace game {
+namespace Halvard {
 
-const std::string& KpLanguagesData::TextForCountryCode(int code) const {
+const std::string& KpLanguagesData::TextForCountryCode(ECountryCode code) const {
+    using enum ECountryCode;
     switch (code) {
-        case 1:
+        case Russian:
             return russian;
-        case 2:
+        case Filipino:
             return filipino;
-        case 3:
+        case Korean:
             return korean;
-        case 4:
+        case Malay:
             return malay;
-        case 5:
+        case Portuguese:
             return portuguese;
-        case 6:
+        case Japanese:
             return japanese;
-        case 7:
+        case Thai:
             return thai;
-        case 8:
-        case 9:
-        case 10:
+        case Spanish:
+        case SpanishB:
+        case SpanishC:
             return spanish;
-        case 11:
+        case Indonesian:
             return indonesian;
-        case 12:
+        case Vietnamese:
             return vietnamese;
-        case 13:
+        case Chinese:
             return chinese;
         default:
             return english;
@@ -55,4 +56,4 @@ bool KpLanguagesData::FromJson(const nlohmann::json& row, KpLanguagesData& out) 
     return detail::ReadTextFields(row, out, fields, "KpLanguagesData");
 }
 
-}  // namespace game
+}  // namespace Halvard

@@ -1,8 +1,8 @@
-#include "game/localization/KpCountryData.h"
+#include "platform/bridge/KpCountryData.h"
 
-#include "game/localization/KpTableFields.h"
+#include "platform/bridge/KpTableFields.h"
 
-namespace game {
+namespace Halvard {
 
 bool KpCountryData::FromJson(const nlohmann::json& row, KpCountryData& out) {
     using R = KpCountryData;
@@ -15,4 +15,4 @@ bool KpCountryData::FromJson(const nlohmann::json& row, KpCountryData& out) {
     return detail::ReadTextFields(row, out, fields, "KpCountryData");
 }
 
-}  // namespace game
+}  // namespace Halvard

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace game {
+#include "platform/bridge/ECountryCode.h"
+
+namespace Halvard {
 
 struct KpLanguagesData {
     std::string key;  // unique within the table
@@ -37,14 +39,14 @@ struct KpLanguagesData {
     const std::string& Indonesian() const { return indonesian; }
     const std::string& Vietnamese() const { return vietnamese; }
 
-    // The text of the column that a country code (its number) reads:
-    // 1 Russian .. 7 Thai, 8 to 10 Spanish, 11 Indonesian, 12 Vietnamese,
-    // 13 Chinese; English for 0, 14 and any other value.
-    const std::string& TextForCountryCode(int code) const;
+    // The text of the column that a country code reads: the three Spanish
+    // codes read `spanish`; English, EnglishB and any value outside the
+    // enumeration read `english`.
+    const std::string& TextForCountryCode(ECountryCode code) const;
 
     // A missing field stays empty; a field of the wrong type stays empty
     // after an error line. False on an error.
     static bool FromJson(const nlohmann::json& row, KpLanguagesData& out);
 };
 
-}  // namespace game
+}  // namespace Halvard

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace game {
+namespace Halvard {
 
 // Stands for "no value" in the tables' texts.
 inline constexpr const char* kUnsetMarker = "none";
@@ -28,4 +28,4 @@ struct KpTable {
     static std::optional<KpTable> Load(const std::string& path, const char* tableName);
 };
 
-}  // namespace game
+}  // namespace Halvard

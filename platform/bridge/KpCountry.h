@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/localization/KpCountryData.h"
-#include "game/localization/KpTable.h"
+#include "platform/bridge/KpCountryData.h"
+#include "platform/bridge/KpTable.h"
 
-namespace game {
+namespace Halvard {
 
 using KpCountry = KpTable<KpCountryData>;
 extern template struct KpTable<KpCountryData>;
@@ -17,4 +17,4 @@ extern template struct KpTable<KpCountryData>;
 std::string CountryLanguages(const KpCountry& table, std::string_view countryCodeName,
                              const std::string& fallback);
 
-}  // namespace game
+}  // namespace Halvard

@@ -1,0 +1,71 @@
+#include "engine/core/SystemLanguage.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+
+std::optional<SystemLanguage> overridden;
+
+void ResetSystemLanguage() {
+    overridden.reset();
+}
+
+const bool registered = Runtime::AddResetHook(&ResetSystemLanguage, ResetStage::Engine);
+
+SystemLanguage FromIsoCode(std::string_view code) {
+    using enum SystemLanguage;
+    static const std::pair<std::string_view, SystemLanguage> codes[] = {
+        {"af", Afrikaans},     {"ar", Arabic},        {"eu", Basque},        {"be", Belarusian},
+        {"bg", Bulgarian},     {"ca", Catalan},       {"zh", Chinese},       {"cs", Czech},
+        {"da", Danish},        {"nl", Dutch},         {"en", English},       {"et", Estonian},
+        {"fo", Faroese},       {"fi", Finnish},       {"fr", French},        {"de", German},
+        {"el", Greek},         {"he", Hebrew},        {"iw", Hebrew},        {"hu", Hungarian},
+        {"is", Icelandic},     {"id", Indonesian},    {"in", Indonesian},    {"it", Italian},
+        {"ja", Japanese},      {"ko", Korean},        {"lv", Latvian},       {"lt", Lithuanian},
+        {"nb", Norwegian},     {"nn", Norwegian},     {"no", Norwegian},     {"pl", Polish},
+        {"pt", Portuguese},    {"ro", Romanian},      {"ru", Russian},       {"sh", SerboCroatian},
+        {"sr", SerboCroatian}, {"hr", SerboCroatian}, {"bs", SerboCroatian}, {"sk", Slovak},
+        {"sl", Slovenian},     {"es", Spanish},       {"sv", Swedish},       {"th", Thai},
+        {"tr", Turkish},       {"uk", Ukrainian},     {"vi", Vietnamese},
+    };
+    for (const auto& [iso, language] : codes)
+        if (iso == code) return language;
+    return Unknown;
+}
+
+}  // namespace
+
+SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
+    locale = locale.substr(0, locale.find_first_of(".@:"));
+    const auto split = locale.find_first_of("_-");
+    std::string language(locale.substr(0, split));
+    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const SystemLanguage found = FromIsoCode(language);
+    if (found != SystemLanguage::Chinese || split == std::string_view::npos) return found;
+    const std::string_view region = locale.substr(split + 1);
+    if (region == "CN" || region == "SG" || region == "Hans") return SystemLanguage::ChineseSimplified;
+    if (region == "TW" || region == "HK" || region == "MO" || region == "Hant")
+        return SystemLanguage::ChineseTraditional;
+    return SystemLanguage::Chinese;
+}
+
+SystemLanguage GetSystemLanguage() {
+    if (overridden) return *overridden;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return SystemLanguageFromLocale(value);
+    }
+    return SystemLanguage::Unknown;
+}
+
+void SetSystemLanguage(std::optional<SystemLanguage> language) {
+    overridden = language;
+}
+
+}  // namespace engine
