@@ -18,8 +18,6 @@ class TemplatePool {
 public:
     // The parent of pools preloaded without one.
     static constexpr const char* kRootHolderName = "TemplatePool";
-    // The initial quantity of a pool that Spawn creates.
-    static constexpr int kSpawnQuantity = 3;
 
     // Makes sure `tmpl` has a pool (under `newParent`, or the root holder
     // when null), then spawns `qty` copies at the origin and despawns them.
