@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/bridge/PlatformUtil.h"
-#include "platform/bridge/SDKGaming.h"
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/FrameConst.h"
@@ -121,6 +120,10 @@ void ConfigManager::ActivateBanner() {
 void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsCallback finish) {
     const int waiter = ++materialsCalls;
     materialsFinish.emplace_back(waiter, std::move(finish));
+    if (isOkSpinLoading && !loadingHost) {
+        engine::Log::Warning("ConfigManager: OKSpin's materials load went with its host; loading again");
+        isOkSpinLoading = false;
+    }
     if (_okSpinMaterialsArray || isOkSpinLoading) {
         FinishMaterials(waiter, _okSpinMaterialsArray ? &*_okSpinMaterialsArray : nullptr);
         return;
@@ -132,6 +135,7 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsCallb
         return;
     }
     isOkSpinLoading = true;
+    loadingHost = host;
     auto loaded = [waiter](const std::string& text) {
         isOkSpinLoading = false;
         const Platform::ReplyEnvelope envelope = Platform::ReplyEnvelope::Read(text);
@@ -187,6 +191,7 @@ void ConfigManager::ResetForTests() {
     settings = {};
     _okSpinMaterialsArray.reset();
     isOkSpinLoading = false;
+    loadingHost = nullptr;
     materialsFinish.clear();
     materialsCalls = 0;
 }

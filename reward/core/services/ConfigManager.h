@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Handle.h"
+#include "platform/bridge/SDKGaming.h"
 #include "platform/web/ConfigModel.h"
 
 namespace Torvik::Bramble::RvSDK {
@@ -89,6 +91,8 @@ private:
 
     static inline std::optional<std::vector<OKSpinMaterials>> _okSpinMaterialsArray;
     static inline bool isOkSpinLoading = false;
+    // The host of the running load; a load goes with its host.
+    static inline engine::Handle<Platform::SDKGaming> loadingHost;
     // The callbacks waiting for the materials, each under its call's number.
     static inline std::vector<std::pair<int, MaterialsCallback>> materialsFinish;
     static inline int materialsCalls = 0;

@@ -330,6 +330,26 @@ TEST_F(ConfigManagerTest, TwoRequestsDuringOneLoadAnswerTheFirstCallerTwice) {
     EXPECT_EQ(materials_.requests(), 1);
 }
 
+TEST_F(ConfigManagerTest, ALoadThatWentWithItsHostIsStartedAgain) {
+    StartServer(json::object());
+    materials_.SetOpen(false);
+    Answers first;
+    Ask(first);
+    ASSERT_TRUE(FramesUntil([&] { return materials_.requests() == 1; }));
+    engine::GameObject::Destroy(host_->gameObject());
+    Frames(1);
+    host_ = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
+    materials_.SetOpen(true);
+    Answers second;
+    Ask(second);
+    ASSERT_TRUE(FramesUntil([&] { return !second.calls.empty(); }));
+    ASSERT_TRUE(second.calls[0]);
+    EXPECT_EQ(materials_.requests(), 2);
+    // The first caller was still waiting and hears the new load too.
+    ASSERT_EQ(first.calls.size(), 1u);
+    EXPECT_TRUE(first.calls[0]);
+}
+
 TEST_F(ConfigManagerTest, AFailedLoadLeavesTheCacheEmptySoTheNextRequestLoadsAgain) {
     StartServer(json::object());
     struct Failure {
