@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "apps/reward-server/RewardService.h"
 #include "apps/reward-server/RewardStore.h"
@@ -17,6 +18,20 @@ namespace {
 
 constexpr const char* kJson = "application/json";
 constexpr std::size_t kMaxBody = 64 * 1024;
+
+// The configuration record of `file`, or the built-in one when no file is
+// named; nullopt after an error line when the file is unreadable or holds no
+// JSON object.
+std::optional<nlohmann::json> ReadClientConfig(const std::filesystem::path& file) {
+    if (file.empty()) return RewardService::DefaultClientConfig();
+    std::ifstream in(file);
+    const nlohmann::json record = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!record.is_object()) {
+        engine::Log::Errorf("reward server: the configuration file {} holds no JSON object", file.string());
+        return std::nullopt;
+    }
+    return record;
+}
 
 }  // namespace
 
@@ -68,12 +83,14 @@ bool RewardServer::Start() {
     }
     const auto secret = SigningSecret::LoadOrCreate(settings_.secretFile);
     if (!secret) return false;
+    auto clientConfig = ReadClientConfig(settings_.configFile);
+    if (!clientConfig) return false;
     store_ = std::make_unique<RewardStore>();
     if (!store_->Open(settings_.database, settings_.fullSync)) {
         store_.reset();
         return false;
     }
-    service_ = std::make_unique<RewardService>(*store_, *secret);
+    service_ = std::make_unique<RewardService>(*store_, *secret, std::move(*clientConfig));
     if (tls) {
         auto ssl =
             std::make_unique<httplib::SSLServer>(settings_.certFile.c_str(), settings_.keyFile.c_str());

@@ -18,6 +18,7 @@ using nlohmann::json;
 namespace {
 
 constexpr double kMaxAmount = 1e12;
+const std::string kClientConfigPath = std::string(api::kGameService) + std::string(api::kConfigPath);
 constexpr std::string_view kDefaultCountry = "US";
 
 struct CoinSystem {
@@ -31,8 +32,7 @@ constexpr CoinSystem kCoinSystems[] = {
     {api::kCashSystem, "Cash", 1, 1},
 };
 
-// The per-feature switches every login answers; the remote configuration is
-// not served yet, so its switch is off.
+// The per-feature switches every login answers.
 constexpr std::string_view kSceneSwitchesOn[] = {"LuckyScratch",      "Slot",
                                                  "Checkin",           "LuckyWheel",
                                                  "Openbox__bubble",   "Openbox__popup",
@@ -41,8 +41,8 @@ constexpr std::string_view kSceneSwitchesOn[] = {"LuckyScratch",      "Slot",
                                                  "Achievement",       "daily_task",
                                                  "new_user_envelope", "invitation_ad_rebate",
                                                  "ad_rebate",         "lucky_draw",
-                                                 "coin_wall",         "bonus_pool",
-                                                 "newcomer_task"};
+                                                 "coin_wall",         "client_json",
+                                                 "bonus_pool",        "newcomer_task"};
 
 const CoinSystem* FindSystem(const std::string& sysCode) {
     for (const CoinSystem& s : kCoinSystems)
@@ -114,7 +114,6 @@ json UserCoin(const CoinSystem& s, const Account& a, const Balance& b) {
 json LoginInfo(const Account& a) {
     json scenes = json::object();
     for (std::string_view name : kSceneSwitchesOn) scenes[name] = 1;
-    scenes["client_json"] = 0;
     return {{"accountDto",
              {{"accessToken", a.accessToken},
               {"activityChannel", a.activityChannel},
@@ -132,8 +131,30 @@ json LoginInfo(const Account& a) {
 
 }  // namespace
 
-RewardService::RewardService(RewardStore& store, std::string secret)
-    : store_(store), secret_(std::move(secret)) {}
+RewardService::RewardService(RewardStore& store, std::string secret, json clientConfig)
+    : store_(store), secret_(std::move(secret)), clientConfig_(std::move(clientConfig)) {}
+
+json RewardService::DefaultClientConfig() {
+    const json hidden = {{"Placement", ""}, {"isShow", 0}, {"isApi", 0}, {"images", json::array()},
+                         {"time", 0},       {"image", ""}, {"index", 0}};
+    json home = hidden;
+    home["Placement"] = "home_banner";
+    json offerwall = hidden;
+    offerwall["Placement"] = "offer_wall";
+    return {{"OKSpin",
+             {{"type", 0},
+              {"images", json::array()},
+              {"time", 0},
+              {"AppKey", "desktop-okspin"},
+              {"home", home},
+              {"offerwall", offerwall}}},
+            {"ZureveVar",
+             {{"type", 1},
+              {"images",
+               {"https://slicegame.app/banners/home-1.png", "https://slicegame.app/banners/home-2.png"}},
+              {"time", 5},
+              {"url", "https://slicegame.app"}}}};
+}
 
 std::string RewardService::Envelope(int code, std::string_view message, const json& data) {
     json out = {{api::kCode, code}, {api::kData, data}};
@@ -154,6 +175,7 @@ RewardService::Handler RewardService::Find(std::string_view path) {
         {api::kAddUserScorePath, &RewardService::AddUserScore},
         {api::kSubUserScorePath, &RewardService::SubUserScore},
         {api::kClaimAwardPath, &RewardService::ClaimAward},
+        {kClientConfigPath, &RewardService::ClientConfig},
     };
     for (const Route& r : kRoutes)
         if (r.path == path) return r.handler;
@@ -348,6 +370,10 @@ RewardService::Outcome RewardService::ClaimAward(const Account& account, const j
                {"amount", *amount},
                {"doubles", 1}}},
              {"userCoin", UserCoin(*s, account, claimed.value.balance)}}};
+}
+
+RewardService::Outcome RewardService::ClientConfig(const Account&, const json&) {
+    return {api::kOk, {}, {{api::kConfig, clientConfig_}}};
 }
 
 }  // namespace reward_server

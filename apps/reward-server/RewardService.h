@@ -23,13 +23,17 @@ struct RewardReply {
 class RewardService {
 public:
     // `secret` signs and checks the request headers; the store must be open.
-    RewardService(RewardStore& store, std::string secret);
+    // `clientConfig` is the configuration record every account is answered.
+    RewardService(RewardStore& store, std::string secret,
+                  nlohmann::json clientConfig = DefaultClientConfig());
 
     // `adHeader` is nothing when the request carried none.
     RewardReply Handle(std::string_view path, const std::optional<std::string>& adHeader,
                        std::string_view body);
 
     static std::string Envelope(int code, std::string_view message, const nlohmann::json& data = nullptr);
+    // No OKSpin banner on the home screen, the own banner instead.
+    static nlohmann::json DefaultClientConfig();
 
 private:
     struct Outcome {
@@ -49,10 +53,12 @@ private:
     Outcome SubUserScore(const Account& account, const nlohmann::json& body);
     Outcome ChangeScore(const Account& account, const nlohmann::json& body, double sign);
     Outcome ClaimAward(const Account& account, const nlohmann::json& body);
+    Outcome ClientConfig(const Account&, const nlohmann::json&);
     static Handler Find(std::string_view path);
 
     RewardStore& store_;
     std::string secret_;
+    nlohmann::json clientConfig_;
 };
 
 }  // namespace reward_server

@@ -1,5 +1,5 @@
 // The reward server as a program of its own: serves until SIGINT or SIGTERM.
-//   reward-server [--db FILE] [--secret FILE] [--host ADDR] [--port N]
+//   reward-server [--db FILE] [--secret FILE] [--config FILE] [--host ADDR] [--port N]
 //                 [--cert FILE --key FILE] [--sync-normal]
 //                 [--fault-delay-ms N] [--fault-status N] [--fault-non-json] [--fault-drop]
 
@@ -43,6 +43,8 @@ bool Parse(int argc, char** argv, reward_server::RewardServerSettings& s) {
             s.database = take();
         else if (arg == "--secret" && value)
             s.secretFile = take();
+        else if (arg == "--config" && value)
+            s.configFile = take();
         else if (arg == "--host" && value)
             s.host = take();
         else if (arg == "--cert" && value)
@@ -66,7 +68,8 @@ bool Parse(int argc, char** argv, reward_server::RewardServerSettings& s) {
         if (!ok) {
             engine::Log::Errorf("reward-server: bad argument {}", arg);
             std::fprintf(stderr,
-                         "usage: reward-server [--db FILE] [--secret FILE] [--host ADDRESS] [--port N]\n"
+                         "usage: reward-server [--db FILE] [--secret FILE] [--config FILE] [--host ADDRESS]\n"
+                         "                     [--port N]\n"
                          "                     [--cert FILE --key FILE] [--sync-normal]\n"
                          "                     [--fault-delay-ms N] [--fault-status N] [--fault-non-json] "
                          "[--fault-drop]\n");

@@ -29,6 +29,10 @@ inline constexpr std::string_view kAddUserScorePath =
 inline constexpr std::string_view kSubUserScorePath = "/coin/sub";  // body: as add
 inline constexpr std::string_view kClaimAwardPath =
     "/game/award/claim";  // body: {awardId, sysCode, coinCode, amount}
+// The remote configuration, under the game service: clients post kConfigBody
+// to their game service's address followed by kConfigPath.
+inline constexpr std::string_view kConfigPath = "/config";
+inline constexpr std::string_view kConfigBody = "{}";
 
 // The reply envelope: every reply is one JSON object with these members.
 inline constexpr std::string_view kCode = "code";
@@ -66,6 +70,7 @@ inline constexpr std::string_view kAdHeader = "adHeader";              // login:
 inline constexpr std::string_view kCoinConfigList = "coinConfigList";  // config: SceneAdSdkCoinConfig[]
 inline constexpr std::string_view kUserCoin = "userCoin";              // info: SceneAdSdkCoinModel
 inline constexpr std::string_view kCoinConfig = "coinConfig";          // generate: SceneAdSdkCoinConfig
+inline constexpr std::string_view kConfig = "config";  // configuration: the ConfigModel record
 // add and sub answer a SceneAdSdkCreditsModel as the data itself; a claim
 // answers {award: KpAward, userCoin: KpUserCoin}; info by code answers
 // {sysCode, coinCode, coin, totalAdd, times}.

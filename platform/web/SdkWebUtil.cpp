@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/web/ReplyEnvelope.h"
 #include "platform/web/RewardApi.h"
 
 namespace Torvik::Bramble::Platform {
@@ -128,6 +129,27 @@ engine::Routine PingRoutine(std::string fullUrl, int timeoutSeconds) {
 
 }  // namespace
 
+void SdkWebUtil::GetConfig(ConfigCallback success, TextCallback fail) {
+    auto failed = [fail](const std::string& text) {
+        engine::Log::Warningf("{}{}", kConfigFailPrefix, text);
+        Call(fail, text);
+    };
+    SDKGaming* host = SDKGaming::instance();
+    if (!host) return failed("no SDK host");
+    if (!serverHost) return failed("no server host");
+    auto replied = [success, failed](const std::string& text) {
+        const ReplyEnvelope envelope = ReplyEnvelope::Read(text);
+        if (!envelope.ok) return failed(envelope.message);
+        const std::string key(api::kConfig);
+        const std::optional<RvSDK::ConfigModel> model = RvSDK::ConfigModel::FromJson(
+            envelope.data.is_object() ? envelope.data.value(key, nlohmann::json()) : nlohmann::json());
+        if (!model) return failed("malformed configuration record");
+        if (success) success(*model);
+    };
+    host->StartCoroutine(SendPostRequest(serverHost() + std::string(api::kConfigPath),
+                                         std::string(api::kConfigBody), replied, failed));
+}
+
 void SdkWebUtil::PingUrl(const std::string& fullUrl) {
     SDKGaming* host = SDKGaming::instance();
     if (!host) {
@@ -165,6 +187,7 @@ std::string SdkWebUtil::ForLog(const std::string& text) {
 
 void SdkWebUtil::ResetForTests() {
     loginAdHeader = nullptr;
+    serverHost = nullptr;
     settings = {};
 }
 

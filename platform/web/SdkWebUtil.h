@@ -3,7 +3,8 @@
 // or a GET with a query, carrying the login's ad header. A request is a
 // routine to start on the SDK host (SDKGaming::instance()); it ends in
 // exactly one call of success or fail, or is dropped silently with its
-// host. Replies are handed on as text; ReplyEnvelope reads them. No retries.
+// host. Replies are handed on as text; ReplyEnvelope reads them, except for
+// the remote configuration, which GetConfig reads itself. No retries.
 //
 //   host->StartCoroutine(SdkWebUtil::SendPostRequest(url, body, onReply, onFail));
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "platform/web/ConfigModel.h"
 
 namespace Torvik::Bramble::Platform {
 
@@ -25,6 +27,7 @@ struct SdkWebSettings {
 class SdkWebUtil {
 public:
     using TextCallback = std::function<void(const std::string&)>;
+    using ConfigCallback = std::function<void(const RvSDK::ConfigModel&)>;
     // The query of a GET, in its order; values are sent unescaped.
     using Query = std::vector<std::pair<std::string, std::string>>;
 
@@ -36,9 +39,13 @@ public:
     // The clean-up of GET and ping replies: escaped slashes become plain.
     static constexpr const char* kCleanFrom = "\\/";
     static constexpr const char* kCleanTo = "/";
+    // Starts every log line of a failed configuration request.
+    static constexpr const char* kConfigFailPrefix = "SdkWebUtil GetConfig failed: ";
 
     // The login's ad header; absent (or unset) before the login has succeeded.
     static inline std::function<std::optional<std::string>()> loginAdHeader;
+    // The address of the reward server's game service, set by the reward layer.
+    static inline std::function<std::string()> serverHost;
     static inline SdkWebSettings settings;
 
     static engine::Routine SendPostRequest(std::string url, std::string bodyStr, TextCallback success,
@@ -46,6 +53,9 @@ public:
     // No query leaves the URL as it is; an empty one still joins it.
     static engine::Routine SendGetRequest(std::string url, std::optional<Query> data, TextCallback success,
                                           TextCallback fail);
+    // Posts the configuration request on the SDK host and reads the reply's
+    // record; exactly one callback runs (either may be empty).
+    static void GetConfig(ConfigCallback success, TextCallback fail);
     // A GET without headers on the SDK host that only logs its outcome.
     static void PingUrl(const std::string& fullUrl);
 

@@ -13,6 +13,7 @@
 #include "PlatformTest.h"
 #include "apps/reward-server/RewardServer.h"
 #include "engine/net/WebRequest.h"
+#include "platform/web/ConfigModel.h"
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/SdkWebUtil.h"
@@ -332,6 +333,87 @@ TEST_F(SdkWebUtilTest, GetUrlsJoinTheQueryInOrder) {
 TEST_F(SdkWebUtilTest, ReplyCleanUpUnescapesEverySlash) {
     EXPECT_EQ(SdkWebUtil::CleanReply(R"({"u":"http:\/\/a\/b"})"), R"({"u":"http://a/b"})");
     EXPECT_EQ(SdkWebUtil::CleanReply(R"(\\/)"), R"(\/)");
+}
+
+// The outcome of one GetConfig call.
+struct ConfigOutcome {
+    int successes = 0;
+    int fails = 0;
+    std::string text;
+    std::optional<RvSDK::ConfigModel> model;
+    bool done() const { return successes + fails > 0; }
+};
+
+class SdkWebUtilConfigTest : public SdkWebUtilTest {
+protected:
+    ConfigOutcome GetConfig() {
+        ConfigOutcome o;
+        SdkWebUtil::GetConfig([&o](const RvSDK::ConfigModel& m) { ++o.successes, o.model = m; },
+                              [&o](const std::string& t) { ++o.fails, o.text = t; });
+        EXPECT_TRUE(FramesUntil([&] { return o.done(); }));
+        Frames(3);  // a second callback would show here
+        return o;
+    }
+    void PointAtServer() {
+        SdkWebUtil::serverHost = [this] { return server_->url() + std::string(api::kGameService); };
+    }
+};
+
+TEST_F(SdkWebUtilConfigTest, GetConfigReadsTheServersRecord) {
+    LogIn();
+    PointAtServer();
+    const ConfigOutcome o = GetConfig();
+    ASSERT_EQ(o.successes, 1) << o.text;
+    EXPECT_EQ(o.fails, 0);
+    ASSERT_TRUE(o.model->OKSpin && o.model->OKSpin->home);
+    EXPECT_EQ(o.model->OKSpin->home->isShow, 0);
+    ASSERT_TRUE(o.model->ZureveVar);
+    EXPECT_FALSE(o.model->ZureveVar->images.empty());
+}
+
+TEST_F(SdkWebUtilConfigTest, GetConfigFailuresReachOnlyFailWithTheirText) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string text;  // empty: any text that is an envelope
+    };
+    const std::vector<Case> cases = {
+        {"before login", [] {}, SdkWebUtil::kPostNotLoggedIn},
+        {"no server host", [this] { LogIn(), SdkWebUtil::serverHost = nullptr; }, "no server host"},
+        {"refused with a message",
+         [this] {
+             nlohmann::json forged = LogIn().at(std::string(api::kAdHeader));
+             forged[std::string(api::kHeaderTimestamp)] = "1";
+             SdkWebUtil::loginAdHeader = [text = forged.dump()] { return std::optional<std::string>(text); };
+         },
+         "bad signature"},
+        {"status 500", [this] { LogIn(), SetFaults({.status = 500}); }, ""},
+    };
+    for (const Case& c : cases) {
+        SdkWebUtil::loginAdHeader = nullptr;
+        SetFaults({});
+        PointAtServer();
+        c.arrange();
+        log().Clear();
+        const ConfigOutcome o = GetConfig();
+        EXPECT_EQ(o.successes, 0) << c.name;
+        EXPECT_EQ(o.fails, 1) << c.name;
+        if (c.text.empty())
+            EXPECT_NE(ReplyEnvelope::Read(o.text).code, -1) << c.name << ": " << o.text;
+        else
+            EXPECT_EQ(o.text, c.text) << c.name;
+        EXPECT_TRUE(Logged(SdkWebUtil::kConfigFailPrefix)) << c.name;
+    }
+}
+
+TEST_F(SdkWebUtilConfigTest, AReplyThatIsNoEnvelopeFailsWithAnEmptyText) {
+    LogIn();
+    PointAtServer();
+    SetFaults({.nonJson = true});
+    const ConfigOutcome o = GetConfig();
+    EXPECT_EQ(o.successes, 0);
+    EXPECT_EQ(o.fails, 1);
+    EXPECT_EQ(o.text, "");
 }
 
 }  // namespace
