@@ -50,6 +50,10 @@ std::string CsvTable::Clean(const std::string& field) {
     return s;
 }
 
+bool CsvTable::HasDescriptionColumn() {
+    return header.size() > 1 && header[1] == kDescriptionColumn;
+}
+
 std::vector<CsvTable::Row> CsvTable::Read(const std::string& file) {
     std::vector<Row> rows;
     header.clear();

@@ -30,6 +30,10 @@ public:
     // The raw fields of the last table's display-names row; empty when none.
     static std::vector<std::string> displayNames;
 
+    // Whether the last table's column 1 describes the texts (languages then
+    // start at column 2).
+    static bool HasDescriptionColumn();
+
     // Every row from the header line on (the header itself included); none
     // when the file is missing, has one line or none, or has no header line.
     static std::vector<Row> Read(const std::string& file);

@@ -60,10 +60,6 @@ void ReplaceFirst(std::string& text, const std::regex& pattern, const std::strin
     text = std::regex_replace(text, pattern, literal, std::regex_constants::format_first_only);
 }
 
-bool HasDescriptionColumn() {
-    return CsvTable::header.size() > 1 && CsvTable::header[1] == CsvTable::kDescriptionColumn;
-}
-
 }  // namespace
 
 std::string Localization::ResolveLanguage(const std::string& lang) {
@@ -134,7 +130,7 @@ std::string Localization::getLanguage() {
 int Localization::getLanguageIdx() {
     initLocale(kUnset);
     const auto& header = CsvTable::header;
-    const std::size_t offset = HasDescriptionColumn() ? 2 : 1;
+    const std::size_t offset = CsvTable::HasDescriptionColumn() ? 2 : 1;
     for (std::size_t i = 0; offset + i < header.size(); ++i)
         if (header[offset + i] == curLang) return static_cast<int>(i);
     return 0;

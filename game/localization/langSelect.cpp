@@ -20,7 +20,7 @@ void langSelect::Awake() {
     const std::string lang = Localization::getLanguage();
     const auto& header = CsvTable::header;
     const auto& names = CsvTable::displayNames;
-    const std::size_t first = header.size() > 1 && header[1] == CsvTable::kDescriptionColumn ? 2 : 1;
+    const std::size_t first = CsvTable::HasDescriptionColumn() ? 2 : 1;
 
     // Languages without a display name are left out, so options keep their
     // own column list.
@@ -42,9 +42,9 @@ void langSelect::Awake() {
     engine::Handle<langSelect> self(this);
     dropdown->onValueChanged.AddListener([self](int a) {
         langSelect* s = self.get();
-        if (!s || !s->dropdown) return;
+        if (!s || !s->dropdown || a < 0 || a >= static_cast<int>(s->optionColumns_.size())) return;
         engine::Log::Infof("language picked: {}", s->dropdown->options[a]);
-        if (a < static_cast<int>(s->optionColumns_.size())) Localization::setLanguage(s->optionColumns_[a]);
+        Localization::setLanguage(s->optionColumns_[a]);
     });
 }
 

@@ -298,6 +298,17 @@ TEST_F(LocalizationTest, TheDropDownListsTheLanguagesAndAPickIsStored) {
     EXPECT_TRUE(log().Contains("Português (Brasil)"));
 }
 
+TEST_F(LocalizationTest, ALanguageWithoutADisplayNameIsLeftOutOfTheDropDown) {
+    WriteTable("key,english,chinese,thai\nlanguage_name,English,,ไทย\nhello,Hello,你好,สวัสดี\n");
+    engine::GameObject* g = engine::GameObject::Create("languages");
+    auto* dropdown = g->AddComponent<engine::Dropdown>();
+    g->AddComponent<game::langSelect>();
+    EXPECT_EQ(dropdown->options, (std::vector<std::string>{"English", "ไทย"}));
+    dropdown->SetValue(1);
+    EXPECT_EQ(Localization::getLanguage(), "thai");
+    EXPECT_EQ(Localization::t("hello"), "สวัสดี");
+}
+
 TEST_F(LocalizationTest, WithoutDisplayNamesTheDropDownStaysEmpty) {
     WriteTable("key,english,chinese\nhello,Hello,你好\n");
     engine::GameObject* g = engine::GameObject::Create("languages");
