@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
@@ -57,11 +58,13 @@ protected:
         engine::Paths::SetAssetsRoot({});
         EngineTest::TearDown();
     }
-    // Writes the game's text table into the temporary assets folder.
+    // Writes the game's text table into the temporary assets folder and
+    // reads it afresh.
     void WriteTable(const std::string& text) {
         const auto file = tempDir() / "assets" / langs::kTablePath;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
+        engine::Resources::ClearCache();
         langs::Reload();
     }
     std::optional<test_support::LocaleEnv> locale_;
