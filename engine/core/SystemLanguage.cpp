@@ -55,13 +55,71 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
     return SystemLanguage::Chinese;
 }
 
-SystemLanguage GetSystemLanguage() {
-    if (overridden) return *overridden;
+std::string ProcessLocale() {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value && *value) return SystemLanguageFromLocale(value);
+        if (!value || !*value) continue;
+        const std::string_view text = value;
+        return std::string(text.substr(0, text.find(':')));
     }
-    return SystemLanguage::Unknown;
+    return {};
+}
+
+SystemLanguage GetSystemLanguage() {
+    if (overridden) return *overridden;
+    const std::string locale = ProcessLocale();
+    return locale.empty() ? SystemLanguage::Unknown : SystemLanguageFromLocale(locale);
+}
+
+std::string_view SystemLanguageName(SystemLanguage language) {
+    using enum SystemLanguage;
+    static const std::pair<SystemLanguage, std::string_view> names[] = {
+        {Afrikaans, "Afrikaans"},
+        {Arabic, "Arabic"},
+        {Basque, "Basque"},
+        {Belarusian, "Belarusian"},
+        {Bulgarian, "Bulgarian"},
+        {Catalan, "Catalan"},
+        {Chinese, "Chinese"},
+        {Czech, "Czech"},
+        {Danish, "Danish"},
+        {Dutch, "Dutch"},
+        {English, "English"},
+        {Estonian, "Estonian"},
+        {Faroese, "Faroese"},
+        {Finnish, "Finnish"},
+        {French, "French"},
+        {German, "German"},
+        {Greek, "Greek"},
+        {Hebrew, "Hebrew"},
+        {Hungarian, "Hungarian"},
+        {Icelandic, "Icelandic"},
+        {Indonesian, "Indonesian"},
+        {Italian, "Italian"},
+        {Japanese, "Japanese"},
+        {Korean, "Korean"},
+        {Latvian, "Latvian"},
+        {Lithuanian, "Lithuanian"},
+        {Norwegian, "Norwegian"},
+        {Polish, "Polish"},
+        {Portuguese, "Portuguese"},
+        {Romanian, "Romanian"},
+        {Russian, "Russian"},
+        {SerboCroatian, "SerboCroatian"},
+        {Slovak, "Slovak"},
+        {Slovenian, "Slovenian"},
+        {Spanish, "Spanish"},
+        {Swedish, "Swedish"},
+        {Thai, "Thai"},
+        {Turkish, "Turkish"},
+        {Ukrainian, "Ukrainian"},
+        {Vietnamese, "Vietnamese"},
+        {ChineseSimplified, "ChineseSimplified"},
+        {ChineseTraditional, "ChineseTraditional"},
+    };
+    for (const auto& [value, name] : names)
+        if (value == language) return name;
+    return "Unknown";
 }
 
 void SetSystemLanguage(std::optional<SystemLanguage> language) {

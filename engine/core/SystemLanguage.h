@@ -4,6 +4,7 @@
 // tests and tools may set it instead, until the engine resets.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -59,6 +60,11 @@ enum class SystemLanguage {
 SystemLanguage GetSystemLanguage();
 // Overrides the device's language; nullopt reads the locale again.
 void SetSystemLanguage(std::optional<SystemLanguage> language);
+// The value's name ("English", "ChineseSimplified").
+std::string_view SystemLanguageName(SystemLanguage language);
+// The process locale text: the first of LANGUAGE (its first entry), LC_ALL,
+// LC_MESSAGES and LANG that is set; empty when none is.
+std::string ProcessLocale();
 // The language of a POSIX locale text such as "pt_BR.UTF-8" or "zh_TW"
 // ("zh" alone is Chinese; CN and SG simplified, TW, HK and MO traditional).
 SystemLanguage SystemLanguageFromLocale(std::string_view locale);

@@ -49,8 +49,8 @@ struct OKSpin : BannerItem {
 
 struct ConfigModel {
     // Members named after their types, which are named in full here.
-    std::shared_ptr<RvSDK::ZureveVar> ZureveVar;  // null when missing
-    std::shared_ptr<RvSDK::OKSpin> OKSpin;        // null when missing
+    std::shared_ptr<::Torvik::Bramble::RvSDK::ZureveVar> ZureveVar;  // null when missing
+    std::shared_ptr<::Torvik::Bramble::RvSDK::OKSpin> OKSpin;        // null when missing
 
     // Nullopt, after error lines naming the member, when `json` is neither
     // an object nor null or a member has the wrong type; null reads as an

@@ -2,6 +2,9 @@
 
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/web/SdkWebUtil.h"
+#include "reward/core/services/ConfigManager.h"
+#include "reward/core/services/FrameConst.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/TimerManager.h"
@@ -16,6 +19,9 @@ void HostHooks::Install() {
         const auto config = SDKConfig::Instance();
         return config ? config->loginConfig.ToJson().dump() : std::string("{}");
     };
+    // Requests carry the login's signed header; none is sent before it.
+    Platform::SdkWebUtil::loginAdHeader = [] { return FrameConst::AdHeader(); };
+    ConfigManager::InstallHooks();
 }
 
 }  // namespace Torvik::Bramble::RvSDK
