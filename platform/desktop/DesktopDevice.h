@@ -6,8 +6,11 @@
 // NativeAnswerQueue to the SDK host, one message per answer; '|' inside a
 // JSON part is written as \u007c so the message's parts stay apart.
 // Tracking events are appended to a JSON-lines file in the user data folder.
-// Tests script the answers of ads and of the operations that have no
-// desktop counterpart yet (login, coins, withdrawal, invitations).
+// An ad plays on screen (AdPanel) and reports its events as the player
+// watches and closes it; the banner is a strip at the screen's bottom
+// (BannerStrip). Tests script the answers of ads that need an instant
+// answer and of the operations that have no desktop counterpart yet
+// (login, coins, withdrawal, invitations).
 
 #include <cstdint>
 #include <deque>
@@ -17,7 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "platform/bridge/AdTypes.h"
+#include "platform/desktop/AdPanel.h"
+#include "platform/desktop/BannerStrip.h"
 #include "platform/desktop/NativeClass.h"
 
 namespace Torvik::Bramble::Platform {
@@ -43,14 +49,16 @@ public:
     static DesktopDevice* Get();
     static void ResetForTests();
 
-    // The next ad plays these events instead of its type's usual ones.
+    // The next ad answers these events at once instead of showing a panel.
     void ScriptAd(std::vector<adCallbackType> events);
     // The next call of `method` answers these parts, or never with nothing.
     void ScriptReply(const std::string& method, std::optional<std::vector<std::string>> parts);
 
     const std::vector<NativeCall>& calls() const { return calls_; }
     const std::vector<PlayedAd>& playedAds() const { return playedAds_; }
-    bool bannerShown() const { return bannerShown_; }
+    // The ad on screen, or null.
+    AdPanel* adPanel() const { return adPanel_.get(); }
+    bool bannerShown() const { return bannerStrip_ && bannerStrip_->shown(); }
     const std::string& clipboard() const { return clipboard_; }
     static std::filesystem::path TrackingFile();
     // "language-COUNTRY" of the process locale ("en-US" when it names none).
@@ -66,13 +74,15 @@ private:
     // Answers a callback operation: its scripted reply, else `parts`.
     void Answer(const std::string& method, const std::string& id, std::vector<std::string> parts);
     void PlayAd(const NativeArgs& args);
+    void SetBannerShown(bool shown);
     void Track(const std::string& kind, const std::string& eventName, const std::string& valuesJson);
 
     std::vector<NativeCall> calls_;
     std::vector<PlayedAd> playedAds_;
     std::deque<std::vector<adCallbackType>> adScripts_;
     std::map<std::string, std::deque<std::optional<std::vector<std::string>>>> replyScripts_;
-    bool bannerShown_ = false;
+    engine::Handle<AdPanel> adPanel_;
+    engine::Handle<BannerStrip> bannerStrip_;
     std::string clipboard_;
 };
 
