@@ -37,6 +37,8 @@ public:
     AdType adType() const { return adType_; }
     // Seconds of the countdown still to run (0 for an interstitial).
     float secondsLeft() const { return secondsLeft_; }
+    // Closed: the panel goes at the end of the frame.
+    bool closed() const { return closed_; }
     engine::Button* closeButton() const { return closeButton_.get(); }
     // The centre of the close button in screen pixels (y up): where a
     // player clicks to close the ad.

@@ -230,7 +230,7 @@ void DesktopDevice::PlayAd(const NativeArgs& args) {
         adScripts_.pop_front();
         return;
     }
-    if (adPanel_) {
+    if (adPanel()) {
         engine::Log::Warning("DesktopDevice: an ad is already on screen; this one fails to load");
         report(adCallbackType::loadFail);
         return;

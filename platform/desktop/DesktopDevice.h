@@ -56,8 +56,11 @@ public:
 
     const std::vector<NativeCall>& calls() const { return calls_; }
     const std::vector<PlayedAd>& playedAds() const { return playedAds_; }
-    // The ad on screen, or null.
-    AdPanel* adPanel() const { return adPanel_.get(); }
+    // The ad on screen, or null (a closed one no longer counts).
+    AdPanel* adPanel() const {
+        AdPanel* panel = adPanel_.get();
+        return panel && !panel->closed() ? panel : nullptr;
+    }
     bool bannerShown() const { return bannerStrip_ && bannerStrip_->shown(); }
     const std::string& clipboard() const { return clipboard_; }
     static std::filesystem::path TrackingFile();

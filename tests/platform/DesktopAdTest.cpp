@@ -172,6 +172,24 @@ TEST_F(DesktopAdTest, ASecondAdWhileOneIsOnScreenFailsToLoad) {
     EXPECT_TRUE(Logged("an ad is already on screen"));
 }
 
+TEST_F(DesktopAdTest, AnAdPlayedWhenTheLastOneClosesShowsAtOnce) {
+    Events next;
+    PlatformUtil::GetInstance().PlayAd(
+        "level_end", ToText(AdType::Interstitial), "size_smart", [&](const std::string& p) {
+            events.push_back(p);
+            if (p != "close") return;
+            PlatformUtil::GetInstance().PlayAd("next", ToText(AdType::reward), "size_smart",
+                                               [&](const std::string& q) { next.push_back(q); });
+        });
+    Frames(1);
+    AdPanel* first = device().adPanel();
+    ASSERT_NE(first, nullptr);
+    Click(first->CloseButtonScreenPoint());
+    EXPECT_EQ(next, (Events{"loadShow", "willShow"}));
+    ASSERT_NE(device().adPanel(), nullptr);
+    EXPECT_EQ(device().adPanel()->adType(), AdType::reward);
+}
+
 TEST_F(DesktopAdTest, TheBannerStripComesAndGoesAtTheBottom) {
     const engine::Color before = BottomColour();
     PlatformUtil::GetInstance().ShowBanner();
