@@ -46,8 +46,14 @@ AdPanel* AdPanel::Show(AdType adType, Report report) {
 
 void AdPanel::Build() {
     engine::Transform* root = transform();
-    // Takes every pointer event, so nothing under the ad reacts.
-    DesktopUi::MakeImage(root, "AdPanel Backdrop", DesktopUi::kFill, kBackdrop);
+    // Takes every pointer event, so nothing under the ad reacts; a click on
+    // it is a click on the ad.
+    engine::Image* backdrop = DesktopUi::MakeImage(root, "AdPanel Backdrop", DesktopUi::kFill, kBackdrop);
+    auto* adClick = backdrop->gameObject()->AddComponent<engine::Button>();
+    adClick->transition = engine::Selectable::Transition::None;
+    adClick->onClick.AddListener([this] {
+        if (!closed_) report_(adCallbackType::click);
+    });
     DesktopUi::MakeText(root, "AdPanel Kind", Place{.size = {480, 80}, .position = {0, 60}},
                         KindText(adType_), 40, kLabel);
     countdown_ = engine::Handle<engine::Text>(DesktopUi::MakeText(

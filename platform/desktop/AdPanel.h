@@ -4,10 +4,10 @@
 // order a phone's ad network does. It reports loadShow and willShow when
 // shown. A rewarded video counts down kRewardedSeconds of unscaled time
 // (the game may pause its own time under an ad); at zero it reports
-// playFinish and rewardFinish. Its close button works at any time, and
-// closing before the end forfeits the reward. An interstitial has no
-// countdown and can be closed at once. Closing reports close and removes
-// the panel.
+// playFinish and rewardFinish. An interstitial has no countdown. A click
+// on the panel beside its close button reports click. The close button
+// works at once (closing a rewarded video before its end forfeits the
+// reward); closing reports close and removes the panel.
 
 #include <functional>
 

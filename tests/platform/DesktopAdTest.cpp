@@ -152,9 +152,10 @@ TEST_F(DesktopAdTest, ThePanelKeepsClicksFromTheGameUntilItCloses) {
     Click(middle);
     EXPECT_EQ(gameClicks, 1);
     ASSERT_NE(device().adPanel(), nullptr) << "a click beside the close button leaves the ad";
+    EXPECT_EQ(events, (Events{"loadShow", "willShow", "click"})) << "a click on the ad";
     Click(device().adPanel()->CloseButtonScreenPoint());
     EXPECT_EQ(gameClicks, 1);
-    EXPECT_EQ(events, (Events{"loadShow", "willShow", "close"}));
+    EXPECT_EQ(events, (Events{"loadShow", "willShow", "click", "close"}));
     Click(middle);
     EXPECT_EQ(gameClicks, 2) << "the game's button works again once the ad is gone";
 }
