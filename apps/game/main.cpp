@@ -1,5 +1,6 @@
 // The game: starts the reward server (its own, in this process, unless one
-// is named), the engine on the first scene and the SDK layer's login.
+// is named), the engine on the first scene and the SDK layer's login; a
+// scripted ad may follow.
 
 #include <cstdio>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "apps/game/EmbeddedServer.h"
+#include "apps/game/ScriptedAd.h"
 #include "apps/game/SdkLogin.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
@@ -43,7 +45,7 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
 int main(int argc, char** argv) {
     constexpr const char* kUsage =
         "usage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene NAME]\n"
-        "            [--reward-server URL] [--exit-after-login]\n";
+        "            [--reward-server URL] [--exit-after-login] [--play-ad rewardVideo|interstitial]\n";
     GameArgs args;
     if (!TakeGameArgs(argc, argv, args)) {
         std::fprintf(stderr, "game: --reward-server needs a URL\n%s", kUsage);
@@ -52,8 +54,13 @@ int main(int argc, char** argv) {
     engine::HostOptions defaults;
     defaults.title = "Slice";
     defaults.scene = "Main";
+    const game_app::ScriptedAd::Request ad = game_app::ScriptedAd::TakeArgs(args.hostArgs);
     engine::HostOptions options =
         engine::ParseHostArgs(static_cast<int>(args.hostArgs.size()), args.hostArgs.data(), defaults);
+    if (!ad.error.empty()) {
+        options.ok = false;
+        options.error = ad.error;
+    }
     if (!options.ok) {
         std::fprintf(stderr, "game: %s\n%s", options.error.c_str(), kUsage);
         return 2;
@@ -67,6 +74,7 @@ int main(int argc, char** argv) {
         loggedIn = ok;
         if (args.exitAfterLogin) host.RequestQuit();
     });
+    if (ad.wanted) game_app::ScriptedAd::Install(ad.adType);
     int code = host.Run();
     server.Stop();
     if (code == 0 && args.exitAfterLogin && !loggedIn) code = kLoginFailedExit;

@@ -71,6 +71,9 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    // The application gained (true) or lost (false) the input focus; sent
+    // to every active and enabled component when the focus changes.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     // Called after this component was cloned from `source` (references in
     // its fields are already remapped).
     virtual void OnCloned(const Component& /*source*/) {}

@@ -174,6 +174,17 @@ void Runtime::StepSeconds(float seconds, float dt) {
     }
 }
 
+void Runtime::SetApplicationFocus(bool hasFocus) {
+    if (hasFocus == hasFocus_) return;
+    hasFocus_ = hasFocus;
+    // A copy: a component may add components while it hears the change.
+    const auto components = components_;
+    for (const auto& w : components) {
+        auto c = w.lock();
+        if (c && c->isActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+    }
+}
+
 void Runtime::RunFixedStep() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {

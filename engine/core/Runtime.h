@@ -55,6 +55,13 @@ public:
     SceneManager& scenes() { return *scenes_; }
     bool inFrame() const { return inFrame_; }
 
+    // Whether the application has the input focus (it starts focused).
+    bool hasFocus() const { return hasFocus_; }
+    // A focus change: tells every active and enabled component, in creation
+    // order, through OnApplicationFocus. Setting the current state again
+    // does nothing.
+    void SetApplicationFocus(bool hasFocus);
+
     // Registers a function that Reset calls, once per subsystem, from that
     // subsystem's reset file when it loads:
     //   const bool registered = engine::Runtime::AddResetHook(&ResetState);
@@ -111,6 +118,7 @@ private:
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     bool inFrame_ = false;
+    bool hasFocus_ = true;
 };
 
 // One running routine.

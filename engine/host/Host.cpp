@@ -160,6 +160,9 @@ int Host::Run() {
                 RenderDevice* d = Runtime::Get().GetSystem<RenderSystem>().device();
                 if (d) InputSystem::Get().SetScreenSize(d->width(), d->height());
             }
+            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                              e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+                rt.SetApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             InputSystem::Get().HandleSdlEvent(&e);
             auto listeners = Listeners();
             for (auto& [id, l] : listeners) l(&e);

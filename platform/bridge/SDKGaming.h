@@ -52,12 +52,12 @@ public:
     void SDKCallBack(std::string_view msgName);
     void OnOkSpinReady(const std::string& placement);
     void ShowLogView();
-    // The engine's focus message.
-    void OnApplicationFocus(bool focus);
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Update() override;
+    // Stores the pause time stamp when the application loses the focus.
+    void OnApplicationFocus(bool focus) override;
 
     static void ResetForTests();
 

@@ -88,11 +88,9 @@ std::vector<std::string> Status(bool ok, std::string data = "") {
     return parts;
 }
 
-std::vector<adCallbackType> UsualAdEvents(const std::string& adType) {
-    using E = adCallbackType;
-    if (adType == ToText(AdType::reward))
-        return {E::loadShow, E::willShow, E::playFinish, E::rewardFinish, E::close};
-    if (adType == ToText(AdType::Interstitial)) return {E::loadShow, E::willShow, E::close};
+AdType ParseAdType(const std::string& adType) {
+    for (const AdType type : {AdType::reward, AdType::Interstitial})
+        if (adType == ToText(type)) return type;
     throw NativeError("PlayAd: unknown ad type " + adType);
 }
 
@@ -177,7 +175,7 @@ NativeResult DesktopDevice::Handle(const std::string& method, const NativeArgs& 
     } else if (method == "CopyToClipBoard") {
         clipboard_ = Text(args, 1);
     } else if (method == "ShowBanner" || method == "HideBanner") {
-        bannerShown_ = method == "ShowBanner";
+        SetBannerShown(method == "ShowBanner");
     } else if (method == "GetVersionCode") {
         return versionCode;
     } else if (method == "GetAdId") {
@@ -226,15 +224,30 @@ void DesktopDevice::AskServer(const std::string& method, const NativeArgs& args,
 
 void DesktopDevice::PlayAd(const NativeArgs& args) {
     const std::string& adType = Text(args, 2);
-    std::vector<adCallbackType> events;
-    if (!adScripts_.empty()) {
-        events = std::move(adScripts_.front());
-        adScripts_.pop_front();
-    } else {
-        events = UsualAdEvents(adType);
-    }
+    const AdType type = ParseAdType(adType);
     playedAds_.push_back({Text(args, 1), adType, Text(args, 3)});
-    for (const auto event : events) NativeAnswerQueue::Post(Text(args, 4) + "|" + std::string(Name(event)));
+    AdPanel::Report report = [id = Text(args, 4)](adCallbackType event) {
+        NativeAnswerQueue::Post(id + "|" + std::string(Name(event)));
+    };
+    if (!adScripts_.empty()) {
+        for (const auto event : adScripts_.front()) report(event);
+        adScripts_.pop_front();
+        return;
+    }
+    if (adPanel()) {
+        engine::Log::Warning("DesktopDevice: an ad is already on screen; this one fails to load");
+        report(adCallbackType::loadFail);
+        return;
+    }
+    adPanel_ = engine::Handle<AdPanel>(AdPanel::Show(type, std::move(report)));
+}
+
+void DesktopDevice::SetBannerShown(bool shown) {
+    if (!bannerStrip_) bannerStrip_ = engine::Handle<BannerStrip>(BannerStrip::Create());
+    if (shown)
+        bannerStrip_->Show();
+    else
+        bannerStrip_->Hide();
 }
 
 void DesktopDevice::Track(const std::string& kind, const std::string& eventName,

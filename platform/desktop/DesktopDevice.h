@@ -7,8 +7,11 @@
 // JSON part is written as \u007c so the message's parts stay apart.
 // Tracking events are appended to a JSON-lines file in the user data folder.
 // The login and the coin operations go to the reward server
-// (RewardServerAddress). Tests script the answers of ads and of any callback
-// operation; a scripted reply wins over the server.
+// (RewardServerAddress). An ad plays on screen (AdPanel) and reports its
+// events as the player watches and closes it; the banner is a strip at the
+// screen's bottom (BannerStrip). Tests script the answers of ads that need
+// an instant answer and of any callback operation; a scripted reply wins
+// over the server.
 
 #include <cstdint>
 #include <deque>
@@ -18,7 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "platform/bridge/AdTypes.h"
+#include "platform/desktop/AdPanel.h"
+#include "platform/desktop/BannerStrip.h"
 #include "platform/desktop/DesktopLogin.h"
 #include "platform/desktop/NativeClass.h"
 
@@ -45,14 +51,19 @@ public:
     static DesktopDevice* Get();
     static void ResetForTests();
 
-    // The next ad plays these events instead of its type's usual ones.
+    // The next ad answers these events at once instead of showing a panel.
     void ScriptAd(std::vector<adCallbackType> events);
     // The next call of `method` answers these parts, or never with nothing.
     void ScriptReply(const std::string& method, std::optional<std::vector<std::string>> parts);
 
     const std::vector<NativeCall>& calls() const { return calls_; }
     const std::vector<PlayedAd>& playedAds() const { return playedAds_; }
-    bool bannerShown() const { return bannerShown_; }
+    // The ad on screen, or null (a closed one no longer counts).
+    AdPanel* adPanel() const {
+        AdPanel* panel = adPanel_.get();
+        return panel && !panel->closed() ? panel : nullptr;
+    }
+    bool bannerShown() const { return bannerStrip_ && bannerStrip_->shown(); }
     const std::string& clipboard() const { return clipboard_; }
     static std::filesystem::path TrackingFile();
     // "language-COUNTRY" of the process locale ("en-US" when it names none).
@@ -72,13 +83,15 @@ private:
     // The login and the coin operations, answered by the reward server.
     void AskServer(const std::string& method, const NativeArgs& args, const std::string& id);
     void PlayAd(const NativeArgs& args);
+    void SetBannerShown(bool shown);
     void Track(const std::string& kind, const std::string& eventName, const std::string& valuesJson);
 
     std::vector<NativeCall> calls_;
     std::vector<PlayedAd> playedAds_;
     std::deque<std::vector<adCallbackType>> adScripts_;
     std::map<std::string, std::deque<std::optional<std::vector<std::string>>>> replyScripts_;
-    bool bannerShown_ = false;
+    engine::Handle<AdPanel> adPanel_;
+    engine::Handle<BannerStrip> bannerStrip_;
     std::string clipboard_;
     DesktopLogin login_;
 };

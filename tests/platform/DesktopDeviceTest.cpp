@@ -28,36 +28,45 @@ protected:
     }
 };
 
-TEST_F(DesktopDeviceTest, AdsReportTheirEventsInOrderOnALaterFrame) {
+TEST_F(DesktopDeviceTest, ScriptedAdsAnswerOnALaterFrameWithoutAPanel) {
+    using E = adCallbackType;
     struct Case {
         AdType type;
+        std::vector<adCallbackType> script;
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {AdType::reward, {"loadShow", "willShow", "playFinish", "rewardFinish", "close"}},
-        {AdType::Interstitial, {"loadShow", "willShow", "close"}},
+        {AdType::reward,
+         {E::loadShow, E::willShow, E::playFinish, E::rewardFinish, E::close},
+         {"loadShow", "willShow", "playFinish", "rewardFinish", "close"}},
+        {AdType::Interstitial, {E::loadFail}, {"loadFail"}},
     };
     for (const auto& c : cases) {
+        device().ScriptAd(c.script);
         std::vector<std::string> payloads;
         bridge().PlayAd("level_end", ToText(c.type), std::string(Name(BannerType::size_smart)),
                         Into(payloads));
+        EXPECT_EQ(device().adPanel(), nullptr);
         EXPECT_TRUE(payloads.empty());
         Frames(1);
         EXPECT_EQ(payloads, c.events) << ToText(c.type);
     }
     ASSERT_EQ(device().playedAds().size(), 2u);
     EXPECT_EQ(device().playedAds()[0].adPlacement, "level_end");
+    EXPECT_EQ(device().playedAds()[1].adType, "1");
     EXPECT_EQ(device().playedAds()[1].bannerType, "size_smart");
 }
 
-TEST_F(DesktopDeviceTest, AScriptedAdFailsToLoad) {
+TEST_F(DesktopDeviceTest, AScriptServesOneAdAndTheNextShowsItsPanel) {
     device().ScriptAd({adCallbackType::loadFail});
     std::vector<std::string> first, second;
     bridge().PlayAd("revive", ToText(AdType::reward), "size_smart", Into(first));
     bridge().PlayAd("revive", ToText(AdType::reward), "size_smart", Into(second));
     Frames(1);
     EXPECT_EQ(first, std::vector<std::string>{"loadFail"});
-    EXPECT_EQ(second.size(), 5u);
+    EXPECT_EQ(second, (std::vector<std::string>{"loadShow", "willShow"}));
+    ASSERT_NE(device().adPanel(), nullptr);
+    EXPECT_EQ(device().adPanel()->adType(), AdType::reward);
 }
 
 TEST_F(DesktopDeviceTest, AnUnknownAdTypeIsANativeError) {

@@ -38,7 +38,12 @@ const std::vector<CallbackCase> kCallbackCases = {
     {"OpenGame", [](PlatformUtil& p, Callback c) { p.OpenGame("pkg", "cls", "https://x", c); }},
     {"ReportEvent", [](PlatformUtil& p, Callback c) { p.ReportEvent("start", kValues, c); }},
     {"OpenWithdraw", [](PlatformUtil& p, Callback c) { p.OpenWithdraw("sys", c); }},
-    {"PlayAd", [](PlatformUtil& p, Callback c) { p.PlayAd("home", "0", "size_smart", c); }},
+    // A scripted answer: an ad on screen would make the second round's ad fail.
+    {"PlayAd",
+     [](PlatformUtil& p, Callback c) {
+         DesktopDevice::Get()->ScriptAd({adCallbackType::close});
+         p.PlayAd("home", "0", "size_smart", c);
+     }},
 };
 
 class CallbackOperationTest : public PlatformTest, public ::testing::WithParamInterface<CallbackCase> {};

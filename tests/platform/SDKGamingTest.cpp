@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlatformTest.h"
+#include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -122,15 +123,21 @@ TEST_F(SDKGamingTest, OnlineTimeCarriesOverFromEarlierRuns) {
     EXPECT_EQ(PlayerPrefs::GetInt(SDKGaming::kOnlineMinutesKey), 3);
 }
 
+// The focus changes come through the engine, as the window reports them.
 TEST_F(SDKGamingTest, CreationStampsTheLaunchAndLosingFocusThePause) {
     const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
-    SDKGaming& host = CreateHost();
+    CreateHost();
+    Frames(1);
     EXPECT_TRUE(std::regex_match(PlayerPrefs::GetString(SDKGaming::kLaunchTimeKey), stamp));
     PlayerPrefs::SetString(SDKGaming::kPauseTimeKey, "earlier");
-    host.OnApplicationFocus(true);
-    EXPECT_EQ(PlayerPrefs::GetString(SDKGaming::kPauseTimeKey), "earlier");
-    host.OnApplicationFocus(false);
+    engine::Runtime& engine = engine::Runtime::Get();
+    engine.SetApplicationFocus(false);
     EXPECT_TRUE(std::regex_match(PlayerPrefs::GetString(SDKGaming::kPauseTimeKey), stamp));
+    EXPECT_TRUE(Logged("SDKGaming: application focus false"));
+    PlayerPrefs::SetString(SDKGaming::kPauseTimeKey, "earlier");
+    engine.SetApplicationFocus(true);
+    EXPECT_EQ(PlayerPrefs::GetString(SDKGaming::kPauseTimeKey), "earlier");
+    EXPECT_TRUE(Logged("SDKGaming: application focus true"));
 }
 
 using test_support::operator<<;
