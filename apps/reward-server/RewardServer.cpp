@@ -126,11 +126,16 @@ bool RewardServer::Start() {
         }
     });
     // Everything else (GET, a bad request line, an oversized body) gets an
-    // envelope too.
-    http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        const int code = res.status == 404 ? api::kUnknownPath : api::kMalformedBody;
-        res.set_content(RewardService::Envelope(code, "refused"), kJson);
-    });
+    // envelope too. A reply the route shaped (a body or a provider) keeps it,
+    // whatever its status.
+    using HandlerResponse = httplib::Server::HandlerResponse;
+    http_->set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+            if (res.has_header("Content-Type")) return HandlerResponse::Unhandled;
+            const int code = res.status == 404 ? api::kUnknownPath : api::kMalformedBody;
+            res.set_content(RewardService::Envelope(code, "refused"), kJson);
+            return HandlerResponse::Handled;
+        }));
     http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         engine::Log::Error("reward server: a request failed inside the server");
         res.status = 500;

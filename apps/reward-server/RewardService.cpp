@@ -193,7 +193,8 @@ RewardReply RewardService::Handle(std::string_view path, const std::optional<std
         Account account;
         if (!login) outcome = Authenticate(adHeader, account);
         if (outcome.code == api::kOk) {
-            const json parsed = json::parse(body, nullptr, false);
+            json parsed = json::parse(body, nullptr, false);
+            if (parsed.is_null()) parsed = json::object();  // a body of `null` carries no members
             if (parsed.is_discarded() || !parsed.is_object())
                 outcome = {api::kMalformedBody, "the body is not a JSON object"};
             else

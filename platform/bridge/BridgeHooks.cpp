@@ -39,20 +39,12 @@ std::string BridgeHooks::CoinServerHost() {
     return "";
 }
 
-void BridgeHooks::Post(const std::string& url, const std::string& body,
-                       std::function<void(const std::string&)> reply,
-                       std::function<void(const std::string&)> failed) {
-    if (postRequest) return postRequest(url, body, std::move(reply), std::move(failed));
-    failed("no server request client");
-}
-
 void BridgeHooks::ResetForTests() {
     loginConfigJson = nullptr;
     inviteShare = nullptr;
     openRateView = nullptr;
     openUrl = nullptr;
     coinServerHost = nullptr;
-    postRequest = nullptr;
 }
 
 }  // namespace Torvik::Bramble::Platform

@@ -22,12 +22,6 @@ public:
     static inline std::function<void(const std::string&)> openUrl;
     // The coin server's host.
     static inline std::function<std::string()> coinServerHost;
-    // Posts a JSON body through the server request client, on the SDK host;
-    // exactly one of `reply` (the reply's text) and `failed` (the error) runs.
-    using PostRequest = std::function<void(const std::string& url, const std::string& body,
-                                           std::function<void(const std::string&)> reply,
-                                           std::function<void(const std::string&)> failed)>;
-    static inline PostRequest postRequest;
 
     // The hooks' values, or their defaults with a warning naming the hook.
     static std::string LoginConfigJson();
@@ -35,10 +29,6 @@ public:
     static void OpenRateView();
     static void OpenUrl(const std::string& url);
     static std::string CoinServerHost();
-    // Without a request client `failed` runs at once.
-    static void Post(const std::string& url, const std::string& body,
-                     std::function<void(const std::string&)> reply,
-                     std::function<void(const std::string&)> failed);
 
     static void ResetForTests();
 };

@@ -10,11 +10,22 @@
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/CountryLanguageManager.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/web/ReplyEnvelope.h"
+#include "platform/web/RewardApi.h"
+#include "platform/web/SdkWebUtil.h"
 
 namespace Torvik::Bramble::Platform {
+namespace api = platform::reward_api;
 namespace {
 
 constexpr const char* kCoinFailPrefix = "PlatformUtilDefault coin server: ";
+
+// An endpoint's path inside the coin service, whose host ends in the
+// service's path.
+consteval std::string_view InCoinService(std::string_view endpoint) {
+    if (!endpoint.starts_with(api::kCoinService)) throw "not an endpoint of the coin service";
+    return endpoint.substr(api::kCoinService.size());
+}
 
 void Unavailable() {
     engine::Log::Info(PlatformUtilDefault::kUnavailableLine);
@@ -24,39 +35,44 @@ void Answer(const Callback& callback, const std::string& payload) {
     if (callback) callback(payload);
 }
 
-// Sends `body` to the coin server's `path` and answers `callback` with the
-// failure marker or the success prefix and the JSON of the data's `member`
-// (the whole data without one).
-void CoinServerRequest(const char* path, const std::string& body, const char* member, Callback callback) {
+// Posts `body` to the coin server's `path` on the SDK host and answers
+// `callback` with the failure marker or the success prefix and the JSON of
+// the data's `member` (the whole data when empty).
+void CoinServerRequest(std::string_view path, std::string body, std::string_view member, Callback callback) {
     auto fail = [callback](const std::string& why) {
         engine::Log::Errorf("{}{}", kCoinFailPrefix, why);
         Answer(callback, PlatformUtil::kFailMarker);
     };
+    SDKGaming* host = SDKGaming::instance();
+    if (!host) return fail("no SDK host");
     auto reply = [callback, member, fail](const std::string& text) {
-        const auto envelope = nlohmann::json::parse(text, nullptr, false);
-        if (envelope.is_discarded() || !envelope.is_object()) return fail("the reply is not a JSON object");
-        const auto code = envelope.find("code");
-        if (code == envelope.end() || !code->is_number_integer())
-            return fail("the reply has no integer code");
-        if (code->get<long long>() != 0) {
-            const auto message = envelope.find("message");
-            return fail(message != envelope.end() && message->is_string() ? message->get<std::string>() : "");
-        }
-        nlohmann::json data = envelope.value("data", nlohmann::json());
-        if (member) data = data.is_object() ? data.value(member, nlohmann::json()) : nlohmann::json();
+        const ReplyEnvelope envelope = ReplyEnvelope::Read(text);
+        if (envelope.code == -1) return fail("the reply is not an envelope");
+        if (!envelope.ok) return fail(envelope.message);
+        nlohmann::json data = envelope.data;
+        if (!member.empty())
+            data = data.is_object() ? data.value(member, nlohmann::json()) : nlohmann::json();
         Answer(callback, PlatformUtilDefault::kSuccessPrefix + data.dump());
     };
-    BridgeHooks::Post(BridgeHooks::CoinServerHost() + path, body, reply, fail);
+    auto failed = [fail](const std::string& text) {
+        if (text == SdkWebUtil::kPostNotLoggedIn) return fail(text);
+        // The request client has logged the transport error; a body is the server's.
+        fail(text.empty() ? std::string("the request failed")
+                          : "the request failed: " + SdkWebUtil::ForLog(text));
+    };
+    host->StartCoroutine(SdkWebUtil::SendPostRequest(BridgeHooks::CoinServerHost() + std::string(path),
+                                                     std::move(body), reply, failed));
 }
 
 std::string SysCodeBody(const std::string& sysCode) {
-    return nlohmann::json{{"sysCode", sysCode}}.dump();
+    return nlohmann::json{{api::kSysCode, sysCode}}.dump();
 }
 
 }  // namespace
 
 void PlatformUtilDefault::GetCoinConfigList(Callback callback) {
-    CoinServerRequest("/coin/config/list", SDKGaming::kDefaultPayload, "configList", std::move(callback));
+    CoinServerRequest(InCoinService(api::kCoinConfigListPath), SDKGaming::kDefaultPayload,
+                      api::kCoinConfigList, std::move(callback));
 }
 
 void PlatformUtilDefault::ReportUserProfile(const TextMap&, Callback) {
@@ -81,7 +97,8 @@ std::optional<std::string> PlatformUtilDefault::GetAdId() {
 }
 
 void PlatformUtilDefault::GetUserCoinInfo(const std::string& sysCode, Callback callback) {
-    CoinServerRequest("/coin/user/info", SysCodeBody(sysCode), "coinInfo", std::move(callback));
+    CoinServerRequest(InCoinService(api::kUserCoinInfoPath), SysCodeBody(sysCode), api::kUserCoin,
+                      std::move(callback));
 }
 
 void PlatformUtilDefault::Invite(Callback callback) {
@@ -105,13 +122,14 @@ void PlatformUtilDefault::OpenRateGuide() {
 }
 
 void PlatformUtilDefault::GenerateCoinSysCode(const std::string& sysCode, Callback callback) {
-    CoinServerRequest("/coin/sys-code/generate", SysCodeBody(sysCode), "coinConfig", std::move(callback));
+    CoinServerRequest(InCoinService(api::kGenerateCoinSysCodePath), SysCodeBody(sysCode), api::kCoinConfig,
+                      std::move(callback));
 }
 
 void PlatformUtilDefault::GetUserCoinInfoSysCode(const std::string& sysCode, const std::string& coinCode,
                                                  Callback callback) {
-    const std::string body = nlohmann::json{{"sysCode", sysCode}, {"coinCode", coinCode}}.dump();
-    CoinServerRequest("/coin/user/info-by-code", body, nullptr, std::move(callback));
+    const std::string body = nlohmann::json{{api::kSysCode, sysCode}, {api::kCoinCode, coinCode}}.dump();
+    CoinServerRequest(InCoinService(api::kUserCoinInfoSysCodePath), body, {}, std::move(callback));
 }
 
 void PlatformUtilDefault::OpenLazada(const std::string&, const std::string& clickUrl) {

@@ -18,7 +18,7 @@ inline constexpr std::string_view kPayService = "/pay";
 inline constexpr std::string_view kCommonService = "/common";
 
 // Endpoints, each under its service path. Every request is a POST with a JSON
-// object body.
+// object body (`null` reads as an empty one).
 inline constexpr std::string_view kLoginPath = "/account/login";                 // no header needed
 inline constexpr std::string_view kCoinConfigListPath = "/coin/config";          // body: {}
 inline constexpr std::string_view kUserCoinInfoPath = "/coin/info";              // body: {sysCode}

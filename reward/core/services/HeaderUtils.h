@@ -30,11 +30,11 @@ public:
     // The joined text that is signed.
     static std::string SignedText(std::string_view firstId, std::string_view secondId,
                                   std::string_view timestamp, std::string_view secret);
-    // Lower-case hex MD5 of the escaped text's UTF-8 bytes.
+    // Lower-case hex MD5 of the escaped text's UTF-8 bytes (the shared
+    // request signature); the bare prefix after an error line when the
+    // digest is unavailable.
     static std::string ToMD5(std::string_view text);
-    // Percent-escapes reserved characters, controls and everything outside
-    // ASCII (UTF-8 bytes, %XX upper case), one UTF-16 unit at a time; a lone
-    // surrogate unit becomes U+FFFD. Invalid UTF-8 counts as U+FFFD.
+    // The shared request signature's escaping (platform/web/RequestSignature.h).
     static std::string UrlEncode(std::string_view text);
 };
 

@@ -24,7 +24,7 @@ struct FaultCase {
     const char* name;
     ReplyFaults faults;
     int status;  // 0: no reply at all
-    bool json;   // the body is an envelope
+    int code;    // the envelope's code; -1: the body is no envelope
 };
 
 class ReplyFaultTest : public RewardServerTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -33,16 +33,19 @@ TEST_P(ReplyFaultTest, ShapesEveryReplyUntilCleared) {
     server().SetFaults(GetParam().faults);
     const Reply r = Post(std::string(api::kLoginPath), R"({"deviceId":"device-a"})");
     EXPECT_EQ(r.status, GetParam().status);
-    EXPECT_EQ(!r.json.is_discarded() && r.json.is_object(), GetParam().json) << r.body;
+    EXPECT_EQ(r.code(), GetParam().code) << r.body;
     server().SetFaults({});
     EXPECT_EQ(Post(std::string(api::kLoginPath), R"({"deviceId":"device-a"})").code(), 0);
 }
 
+// An error status keeps the login's own reply.
 INSTANTIATE_TEST_SUITE_P(Faults, ReplyFaultTest,
-                         ::testing::Values(FaultCase{"delay", {.delayMs = 50}, 200, true},
-                                           FaultCase{"status", {.status = 503}, 503, true},
-                                           FaultCase{"non-JSON reply", {.nonJson = true}, 200, false},
-                                           FaultCase{"dropped connection", {.drop = true}, 0, false}));
+                         ::testing::Values(FaultCase{"delay", {.delayMs = 50}, 200, 0},
+                                           FaultCase{"status 503", {.status = 503}, 503, 0},
+                                           FaultCase{"status 500", {.status = 500}, 500, 0},
+                                           FaultCase{"status 404", {.status = 404}, 404, 0},
+                                           FaultCase{"non-JSON reply", {.nonJson = true}, 200, -1},
+                                           FaultCase{"dropped connection", {.drop = true}, 0, -1}));
 
 class RewardSetupTest : public test_support::EngineTest {
 protected:
