@@ -21,10 +21,25 @@ std::optional<std::string> AdHeader() {
     return SdkWebUtil::loginAdHeader ? SdkWebUtil::loginAdHeader() : std::nullopt;
 }
 
-engine::WebRequest::Headers RequestHeaders(const std::string& adHeader) {
-    return {{std::string(api::kAdHeaderName), adHeader},
-            {std::string(api::kClientHeaderName), std::string(api::kClientHeaderValue)},
-            {"Content-Type", "application/json"}};
+// "scheme://host:port" of a URL, lower-cased.
+std::string Origin(std::string_view url) {
+    const auto scheme = url.find("://");
+    const auto end = scheme == std::string_view::npos ? std::string_view::npos : url.find('/', scheme + 3);
+    std::string origin(url.substr(0, end));
+    for (char& c : origin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return origin;
+}
+
+// The signed header carries the login's token: it goes to the reward
+// server only, never to an outside service (while no server is known, it
+// goes along).
+engine::WebRequest::Headers RequestHeaders(const std::string& url, const std::string& adHeader) {
+    engine::WebRequest::Headers headers{
+        {std::string(api::kClientHeaderName), std::string(api::kClientHeaderValue)},
+        {"Content-Type", "application/json"}};
+    if (!SdkWebUtil::serverHost || Origin(url) == Origin(SdkWebUtil::serverHost()))
+        headers[std::string(api::kAdHeaderName)] = adHeader;
+    return headers;
 }
 
 bool Succeeded(const engine::WebRequest& r) {
@@ -73,7 +88,7 @@ engine::Routine SdkWebUtil::SendPostRequest(std::string url, std::string bodyStr
     }
     // An empty body text sends no body.
     std::shared_ptr<engine::WebRequest> request =
-        engine::WebRequest::Post(url, bodyStr, RequestHeaders(*adHeader), settings.postTimeoutSeconds);
+        engine::WebRequest::Post(url, bodyStr, RequestHeaders(url, *adHeader), settings.postTimeoutSeconds);
     co_await engine::WaitUntil{[&] { return request->isDone(); }};
     if (Succeeded(*request)) {
         engine::Log::Infof("SdkWebUtil POST {} body {} reply {} status {}", url, ForLog(bodyStr),
@@ -97,7 +112,7 @@ engine::Routine SdkWebUtil::SendGetRequest(std::string url, std::optional<Query>
     }
     const std::string finalUrl = BuildUrl(url, data);
     std::shared_ptr<engine::WebRequest> request =
-        engine::WebRequest::Get(finalUrl, settings.getTimeoutSeconds, RequestHeaders(*adHeader));
+        engine::WebRequest::Get(finalUrl, settings.getTimeoutSeconds, RequestHeaders(finalUrl, *adHeader));
     co_await engine::WaitUntil{[&] { return request->isDone(); }};
     if (Succeeded(*request)) {
         const std::string text = CleanReply(request->text());

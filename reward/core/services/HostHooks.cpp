@@ -19,6 +19,7 @@ void HostHooks::Install() {
         const auto config = SDKConfig::Instance();
         return config ? config->loginConfig.ToJson().dump() : std::string("{}");
     };
+    Platform::BridgeHooks::coinServerHost = [] { return FrameConst::CoinServerHost(); };
     // Requests carry the login's signed header; none is sent before it.
     Platform::SdkWebUtil::loginAdHeader = [] { return FrameConst::AdHeader(); };
     ConfigManager::InstallHooks();

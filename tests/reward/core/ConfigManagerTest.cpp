@@ -49,6 +49,7 @@ public:
             {
                 std::lock_guard lock(mutex_);
                 appKey_ = req.get_param_value("app_key");
+                sawAdHeader_ = req.has_header(std::string(api::kAdHeaderName));
             }
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             while (!open_ && std::chrono::steady_clock::now() < until)
@@ -71,6 +72,10 @@ public:
         std::lock_guard lock(mutex_);
         return appKey_;
     }
+    bool sawAdHeader() {
+        std::lock_guard lock(mutex_);
+        return sawAdHeader_;
+    }
 
 private:
     test_support::LocalHttpServer http_;
@@ -78,6 +83,7 @@ private:
     std::string reply_;
     int status_ = 200;
     std::string appKey_;
+    bool sawAdHeader_ = false;
     std::atomic<bool> open_ = true;
     std::atomic<int> requests_ = 0;
 };
@@ -251,6 +257,8 @@ TEST_F(ConfigManagerTest, HomeBannerTakesTheMaterialsOfItsPlacementAndCountry) {
     ASSERT_TRUE(FramesUntil([&] { return activations_ > 0; }));
     EXPECT_EQ(manager.bannerItem->images, (std::vector<std::string>{"m1", "m2"}));
     EXPECT_EQ(materials_.appKey(), "app-1");
+    // The signed header holds the login's token: it stays with the reward server.
+    EXPECT_FALSE(materials_.sawAdHeader());
     EXPECT_EQ(activations_, 1);
 
     // The native side reports placements; only the home one activates the widget.
