@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "platform/bridge/SDKGaming.h"
+#include "reward/core/services/HostHooks.h"
 #include "reward/core/services/LoginInfo.h"
 #include "reward/core/services/RvSDK.h"
 
@@ -11,6 +12,8 @@ namespace Platform = Torvik::Bramble::Platform;
 namespace RvSDK = Torvik::Bramble::RvSDK;
 
 void StartSdk(std::function<void(bool ok)> loggedIn) {
+    // The host reads the reward layer's hooks as it starts.
+    RvSDK::HostHooks::Install();
     engine::GameObject::Create("SDKGaming")->AddComponent<Platform::SDKGaming>();
     LogIn(std::move(loggedIn));
 }
