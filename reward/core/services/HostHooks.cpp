@@ -2,6 +2,7 @@
 
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/TimerManager.h"
@@ -15,6 +16,13 @@ void HostHooks::Install() {
     Platform::BridgeHooks::loginConfigJson = [] {
         const auto config = SDKConfig::Instance();
         return config ? config->loginConfig.ToJson().dump() : std::string("{}");
+    };
+    // Without settings there are no coin systems.
+    Platform::SdkWebUtil::currencyIcons = [] {
+        std::vector<Platform::SdkWebUtil::CurrencyIcon> icons;
+        if (const auto config = SDKConfig::Instance())
+            for (const CoinCodes& coin : config->currencyConfig) icons.push_back({coin.sysCode, coin.image});
+        return icons;
     };
 }
 
