@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics2d/LayerMask.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/FontFaces.h"
 
@@ -16,6 +17,7 @@ void ResetRegistries() {
     FontFaces::CloseAll();
     Resources::ClearCache();
     LayerMask::ResetNames();
+    SortingLayer::ResetForTests();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 // Closes the preferences store and the fonts, empties the asset cache and
-// gives the layers their built-in names again.
+// gives the layers and the sorting layers their built-in names again.
 void ResetRegistries();
 
 }  // namespace engine

@@ -15,7 +15,13 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/math/Math.h"
 #include "platform/web/ConfigModel.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
 
 namespace Torvik::Bramble::Platform {
 
@@ -66,6 +72,33 @@ public:
     static std::string ForLog(const std::string& text);
 
     static void ResetForTests();
+
+    // View and value helpers (SdkWebUtilViews.cpp).
+    // One coin system of the SDK settings: its server id and its icon's sprite path.
+    struct CurrencyIcon {
+        std::string sysCode;
+        std::string image;
+    };
+    // The SDK settings' coin systems, set by the reward layer; none when unset.
+    static inline std::function<std::vector<CurrencyIcon>()> currencyIcons;
+    // Where a currency icon's URL is looked up when it is not remote.
+    static constexpr const char* kCurrencyIconFolder = "textures/currency";
+
+    // The icon of the coin system `sysCode` (the last listed entry of that
+    // code wins), else the picture at `url` when there is one.
+    static void SetCurrencyIcon(engine::Image* image, const std::string& sysCode, const std::string& url);
+    // "RRGGBBAA", exactly eight hexadecimal digits; anything else logs an
+    // error and gives white.
+    static engine::Color HexToColor(const std::string& hex);
+    // Whether the screen is taller than one and a half times its width.
+    static bool IsPhone();
+    // Every particle system under the root, inactive ones included, draws on
+    // the layer; its order changes too when `sortingOrder` is 0 or more.
+    static void SetParticleLayer(engine::GameObject* particalRoot, const std::string& sortingLayerName,
+                                 int sortingOrder);
+    // Deletes the folder's files, then its sub-folders the same way, then
+    // the folder; false on the first error (what went stays gone).
+    static bool DeleteADirectory(const std::string& strPath);
 };
 
 }  // namespace Torvik::Bramble::Platform

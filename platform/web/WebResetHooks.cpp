@@ -11,6 +11,7 @@ namespace {
 
 void ResetWeb() {
     SdkWebUtil::ResetForTests();
+    SdkWebUtil::currencyIcons = nullptr;
     ServerTimeUtil::ResetForTests();
     RewardServerAddress::ResetForTests();
 }

@@ -23,6 +23,13 @@ void HostHooks::Install() {
     // Requests carry the login's signed header; none is sent before it.
     Platform::SdkWebUtil::loginAdHeader = [] { return FrameConst::AdHeader(); };
     ConfigManager::InstallHooks();
+    // Without settings there are no coin systems.
+    Platform::SdkWebUtil::currencyIcons = [] {
+        std::vector<Platform::SdkWebUtil::CurrencyIcon> icons;
+        if (const auto config = SDKConfig::Instance())
+            for (const CoinCodes& coin : config->currencyConfig) icons.push_back({coin.sysCode, coin.image});
+        return icons;
+    };
 }
 
 }  // namespace Torvik::Bramble::RvSDK
