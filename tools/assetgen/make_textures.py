@@ -32,6 +32,24 @@ def stripes(x, y):
     return (255, 214, 80, 255) if ((x + y) // 8) % 2 == 0 else (240, 120, 60, 255)
 
 
+def coin(x, y):
+    d = ((x - 31.5) ** 2 + (y - 31.5) ** 2) ** 0.5
+    if d > 31:
+        return (0, 0, 0, 0)
+    if d > 26:
+        return (196, 128, 20, 255)
+    return (255, 204, 52, 255) if abs(x - 31.5) > 4 or d > 16 else (220, 150, 30, 255)
+
+
+def cash(x, y):
+    if y < 14 or y > 49:
+        return (0, 0, 0, 0)
+    if x < 3 or x > 60 or y < 17 or y > 46:
+        return (34, 120, 60, 255)
+    d = ((x - 31.5) ** 2 + (y - 31.5) ** 2) ** 0.5
+    return (40, 150, 76, 255) if d < 9 else (120, 200, 130, 255)
+
+
 def white(x, y):
     return (255, 255, 255, 255)
 
@@ -41,3 +59,5 @@ if __name__ == "__main__":
     png(os.path.join(ROOT, "crate.png"), 64, 64, crate)
     png(os.path.join(ROOT, "stripes.png"), 64, 64, stripes)
     png(os.path.join(ROOT, "white.png"), 4, 4, white)
+    png(os.path.join(ROOT, "coin.png"), 64, 64, coin)
+    png(os.path.join(ROOT, "cash.png"), 64, 64, cash)
