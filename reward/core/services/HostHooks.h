@@ -1,7 +1,7 @@
 #pragma once
 // The one place where the reward SDK hands the SDK host and the bridge the
-// services they call: the timer tick, the on-line time report and the login
-// settings sent to the native side.
+// services they call: the timer tick, the on-line time report, the login
+// settings sent to the native side and the views' camera.
 
 namespace Torvik::Bramble::RvSDK {
 
