@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "reward/core/views/RvAdLoadView.h"
 #include "reward/core/views/RvEntrance.h"
 #include "reward/core/views/RvNoThanksFade.h"
@@ -43,6 +44,15 @@ TEST_F(RvViewsTest, TheToastRisesStaysAndFadesWithoutRestarting) {
     EXPECT_FALSE(toast->running);
     EXPECT_FLOAT_EQ(toast->canvasGroup->alpha, 0);
     EXPECT_FLOAT_EQ(toast->toast->localPosition().y, rest + RvToastView::kRise);
+}
+
+TEST_F(RvViewsTest, FixedMessagesAreLocalized) {
+    RvToastView::ShowNetworkError();
+    ASSERT_NE(RvToastView::Instance(), nullptr);
+    const std::string expected =
+        Halvard::CountryLanguageManager::Ins().GetTextByKey(RvToastView::kNetworkErrorKey);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(RvToastView::Instance()->contentText->text, expected);
 }
 
 TEST_F(RvViewsTest, AFlippedToastMovesAroundTheNegativeHeight) {
