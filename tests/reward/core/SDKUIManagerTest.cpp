@@ -12,6 +12,8 @@
 #include "reward/core/services/HostHooks.h"
 #include "reward/core/services/RvSDKCommon.h"
 #include "reward/core/views/AdModel.h"
+#include "reward/core/views/RvCommonView.h"
+#include "reward/core/views/RvExtendsView.h"
 #include "reward/core/views/RvToastView.h"
 #include "reward/core/views/RvView.h"
 #include "reward/core/views/SDKResConfig.h"
@@ -99,6 +101,20 @@ TEST_F(SDKUIManagerTest, TheFirstToastLowersTheBannerCount) {
     RvToastView::Show("again", false, 1);
     EXPECT_EQ(AdModel::showBannerCount(), -1);
     EXPECT_EQ(BannerCalls(), "h");
+}
+
+TEST_F(SDKUIManagerTest, CommonAndExtensionPagesCoverTheBannerWhileEnabled) {
+    LoginWithDailyTask(1);
+    AdModel::ShowBanner("Settlement");
+    auto* page = engine::GameObject::Create("Rate");
+    page->AddComponent<RvCommonView>();
+    auto* extension = engine::GameObject::Create("Mall");
+    extension->AddComponent<RvExtendsView>();
+    EXPECT_EQ(AdModel::showBannerCount(), -1);
+    page->SetActive(false);
+    extension->SetActive(false);
+    EXPECT_EQ(AdModel::showBannerCount(), 1);
+    EXPECT_EQ(BannerCalls(), "shhs");
 }
 
 TEST_F(SDKUIManagerTest, AViewLostWithItsObjectIsMadeAgain) {
