@@ -1,7 +1,8 @@
 #pragma once
 // The one place where the reward SDK hands the SDK host and the bridge the
 // services they call: the timer tick, the on-line time report, the login
-// settings sent to the native side and the coin systems of the views.
+// settings sent to the native side, the request client's server and header,
+// the coin systems of the views and the views' camera.
 
 namespace Torvik::Bramble::RvSDK {
 

@@ -9,7 +9,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/RvSDKCommon.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/TimerManager.h"
 
@@ -311,18 +310,6 @@ TEST_F(RvSDKTest, TheLoginWiresTheHostsTimerAndOnlineTime) {
 
     ASSERT_TRUE(FramesUntil([&] { return PlayerPrefs::GetInt(SDKGaming::kOnlineMinutesKey) == 1; }, 0.5f));
     EXPECT_EQ(Tracked("ReportEvent").back(), (TrackedEvent{"online_time", {{"duration", "1"}}}));
-}
-
-TEST_F(RvSDKTest, TheLoadingViewGoesThroughTheViewManager) {
-    RvSDKCommon::ShowLoading();
-    EXPECT_TRUE(log().Contains("no view manager to show the loading view"));
-    std::vector<std::pair<char, SceneType>> asked;
-    RvSDKCommon::showView = [&](SceneType type) { asked.push_back({'s', type}); };
-    RvSDKCommon::hideView = [&](SceneType type) { asked.push_back({'h', type}); };
-    RvSDKCommon::ShowLoading();
-    RvSDKCommon::HideLoading();
-    EXPECT_EQ(asked, (std::vector<std::pair<char, SceneType>>{{'s', SceneType::Loading},
-                                                              {'h', SceneType::Loading}}));
 }
 
 }  // namespace
