@@ -6,6 +6,7 @@
 #include "reward/core/services/HostHooks.h"
 #include "reward/core/services/LoginInfo.h"
 #include "reward/core/services/RvSDK.h"
+#include "reward/core/views/SDKUIManager.h"
 
 namespace game_app {
 namespace Platform = Torvik::Bramble::Platform;
@@ -14,6 +15,8 @@ namespace RvSDK = Torvik::Bramble::RvSDK;
 void StartSdk(std::function<void(bool ok)> loggedIn) {
     // The host reads the reward layer's hooks as it starts.
     RvSDK::HostHooks::Install();
+    // The reward views' parent, kept across scenes like the host.
+    engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create(RvSDK::SDKUIManager::kUIRootName));
     engine::GameObject::Create("SDKGaming")->AddComponent<Platform::SDKGaming>();
     LogIn(std::move(loggedIn));
 }

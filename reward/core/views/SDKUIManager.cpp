@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
+#include "platform/web/SdkWebUtil.h"
 #include "reward/core/views/AdModel.h"
 #include "reward/core/views/RvCommonView.h"
 #include "reward/core/views/RvExtendsView.h"
@@ -132,6 +133,10 @@ struct FamilySteps {
             engine::Log::Infof("SDKUIManager: {} opened", name);
         }
         F::Map(m)[type] = view;
+        // The view's particles draw in its canvas's layer, keeping their orders.
+        if (auto* canvas = view->GetComponent<engine::Canvas>())
+            Platform::SdkWebUtil::SetParticleLayer(
+                view, engine::SortingLayer::IDToName(canvas->sortingLayerID), -1);
         return view;
     }
 

@@ -1,0 +1,168 @@
+#include "reward/core/views/ViewModel.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "reward/core/services/FrameConst.h"
+#include "reward/core/services/TrackModel.h"
+#include "reward/core/views/RvToastView.h"
+#include "reward/core/views/SDKUIManager.h"
+
+namespace Torvik::Bramble::RvSDK {
+namespace {
+
+constexpr const char* kReqParamOpen = R"({"gameCode":")";
+constexpr const char* kReqParamClose = R"("})";
+
+// The page name of a scene; empty for a scene without one.
+std::string PageName(SceneType scene) {
+    const auto& pages = FrameConst::gameStaticMap();
+    const auto it = pages.find(scene);
+    return it == pages.end() ? std::string() : it->second;
+}
+
+void ReportWithLog(const char* eventName, const Platform::TextMap& values) {
+    TrackModel::ReportEvent(
+        eventName, values,
+        [eventName, values] { engine::Log::Infof("{} {}", eventName, nlohmann::json(values).dump()); },
+        nullptr);
+}
+
+void ResetHooks() {
+    ViewModelBase::hooks = ViewModelBase::Hooks{};
+}
+
+const bool registered = engine::Runtime::AddResetHook(&ResetHooks);
+
+}  // namespace
+
+bool ViewModelBase::IsUpLimit() {
+    return commonData && commonData->ads && commonData->ads->currentLevel >= commonData->ads->levelMax;
+}
+
+void ViewModelBase::SetReqCallBack(Action success, Action fail) {
+    reqSuccess = std::move(success);
+    reqFail = std::move(fail);
+}
+
+void ViewModelBase::ReqSuccessCallback() {
+    if (reqSuccess) reqSuccess();
+}
+
+void ViewModelBase::ReqFailCallback() {
+    if (reqFail) reqFail();
+}
+
+void ViewModelBase::Fail(const std::string& error) {
+    if (listener) listener->OnFail(error);
+}
+
+void ViewModelBase::SetCommonData(std::optional<KpAds> ads, std::optional<KpAward> award,
+                                  std::optional<KpUserCoin> userCoin) {
+    commonData = KpDataCommon{std::move(award), std::move(userCoin), std::move(ads)};
+}
+
+void ViewModelBase::ShowLoading() {
+    SDKUIManager::Instance().ShowView(SceneType::Loading);
+}
+
+void ViewModelBase::HideLoading() {
+    SDKUIManager::Instance().HideView(SceneType::Loading);
+}
+
+bool ViewModelBase::ViewIsShow(SceneType scene) const {
+    return SDKUIManager::Instance().IsShow(scene);
+}
+
+void ViewModelBase::ShowView() {
+    if (IsUpLimit()) {
+        switch (sceneType) {
+            case SceneType::FloatBox:
+            case SceneType::BubbleBox:
+            case SceneType::OfflineBox:
+                return;
+            case SceneType::PopupBox:
+                if (hooks.popupBoxIsLoading && hooks.popupBoxIsLoading()) RvToastView::ShowLimitTips();
+                return;
+            default:
+                break;  // these scenes show their limit inside their view
+        }
+    }
+    ReportEvent_pageShow(sceneType);
+    SDKUIManager::Instance().ShowView(sceneType, listener);
+}
+
+void ViewModelBase::DestroyView() {
+    SDKUIManager::Instance().DestroyView(sceneType);
+}
+
+bool ViewModelBase::IsTimeToShow(const std::optional<KpBoxConfig>& config) {
+    const std::int32_t n = SDKUIManager::Instance().GetViewShowTimes(sceneType);
+    if (config && n <= config->firstTimes) {
+        engine::Log::Infof("{}: request {} of the first {} is skipped", SceneTypeName(sceneType), n,
+                           config->firstTimes);
+        return false;
+    }
+    const double elapsed = lastShowTime ? std::chrono::duration<double>(Clock::now() - *lastShowTime).count()
+                                        : std::numeric_limits<double>::infinity();
+    if (!commonData || !commonData->ads) return true;
+    if (elapsed > commonData->ads->lockInterval) return true;
+    engine::Log::Infof("{}: {:.1f} s since the last show, {} s must pass", SceneTypeName(sceneType), elapsed,
+                       commonData->ads->lockInterval);
+    return false;
+}
+
+bool ViewModelBase::IsAdPlay() const {
+    return commonData && commonData->ads && commonData->ads->video == 1;
+}
+
+bool ViewModelBase::IsAward() const {
+    return commonData && commonData->award && commonData->award->amount > 0;
+}
+
+void ViewModelBase::SyncCoin() {
+    if (!commonData || !commonData->userCoin) {
+        engine::Log::Warningf("{}: no balance to hand to the coin system", SceneTypeName(sceneType));
+        return;
+    }
+    if (hooks.updateScore) hooks.updateScore(commonData->userCoin->sysCode, commonData->userCoin->coin);
+}
+
+void ViewModelBase::ShowSettlement() {
+    if (hooks.playSound) hooks.playSound(kAwardSound, 1.0f);
+    if (!commonData) {
+        engine::Log::Warningf("{}: no data for the settlement", SceneTypeName(sceneType));
+        return;
+    }
+    if (hooks.showSettlement) hooks.showSettlement(*commonData, sceneType);
+}
+
+std::string ViewModelBase::GetReqParam() const {
+    const auto& codes = FrameConst::gameCodeMap();
+    const auto it = codes.find(sceneType);
+    if (it == codes.end()) {
+        engine::Log::Errorf("{}: the scene has no game code for its requests", SceneTypeName(sceneType));
+        return std::string(kReqParamOpen) + kReqParamClose;
+    }
+    return std::string(kReqParamOpen) + std::string(GameCodeName(it->second)) + kReqParamClose;
+}
+
+void ViewModelBase::ReportEvent_pageShow(SceneType scene) {
+    ReportWithLog(kPageShowEvent, {{kPageKey, PageName(scene)}});
+}
+
+void ViewModelBase::ReportEvent_spinClick() {
+    ReportWithLog(kSpinClickEvent, {{kPageKey, PageName(sceneType)},
+                                    {kStatusKey, std::to_string(GetSpinStatus())},
+                                    {kSignDayKey, GetSignCheckDay().value_or("")}});
+}
+
+int ViewModelBase::GetSpinStatus() {
+    if (IsUpLimit()) return 3;
+    return IsAdPlay() ? 2 : 1;
+}
+
+}  // namespace Torvik::Bramble::RvSDK
