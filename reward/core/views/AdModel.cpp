@@ -69,7 +69,7 @@ void AdModel::ShowBanner(const std::string& entrance) {
 
 void AdModel::ResetForTests() {
     isReward_ = false;
-    showBannerCount_ = 0;
+    showBannerCount_ = 1;
 }
 
 }  // namespace Torvik::Bramble::RvSDK

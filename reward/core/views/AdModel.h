@@ -39,7 +39,8 @@ public:
 
 private:
     static inline bool isReward_ = false;
-    static inline std::int32_t showBannerCount_ = 0;
+    // 1 minus the open covering views: the banner shows again once none is open.
+    static inline std::int32_t showBannerCount_ = 1;
 };
 
 }  // namespace Torvik::Bramble::RvSDK

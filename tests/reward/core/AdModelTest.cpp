@@ -72,9 +72,20 @@ TEST_F(AdModelTest, TheAdTypeCrossesAsItsNumber) {
     EXPECT_EQ(device().playedAds()[1].adPlacement, "Settlement");
 }
 
+TEST_F(AdModelTest, TheBannerReturnsOnceNoCoveringViewIsOpen) {
+    LoginWithDailyTask(1);
+    // One covering view: the banner is back when it closes.
+    AdModel::HideBanner("Settlement");
+    EXPECT_EQ(AdModel::showBannerCount(), 0);
+    AdModel::ShowBanner("Settlement");
+    EXPECT_EQ(AdModel::showBannerCount(), 1);
+    EXPECT_TRUE(device().bannerShown());
+    EXPECT_EQ(BannerCalls(), "hs");
+}
+
 TEST_F(AdModelTest, TheBannerCountNeverPassesOne) {
     LoginWithDailyTask(1);
-    // The first show of the run finds the count at 0 and shows the banner.
+    // The first show of the run shows the banner.
     AdModel::ShowBanner("Settlement");
     EXPECT_EQ(AdModel::showBannerCount(), 1);
     AdModel::HideBanner("Settlement");
@@ -110,7 +121,7 @@ TEST_F(AdModelTest, FilteredScenesAndSwitchedOffLoginsLeaveTheBanner) {
     AdModel::HideBanner("Settlement");
     AdModel::ShowBanner("Settlement");
     EXPECT_EQ(BannerCalls(), "");
-    EXPECT_EQ(AdModel::showBannerCount(), 0);
+    EXPECT_EQ(AdModel::showBannerCount(), 1);
 }
 
 }  // namespace

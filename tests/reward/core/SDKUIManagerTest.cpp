@@ -99,7 +99,7 @@ TEST_F(SDKUIManagerTest, TheFirstToastLowersTheBannerCount) {
     RvToastView::Show("hello", false, 1);
     ASSERT_NE(RvToastView::Instance(), nullptr);
     RvToastView::Show("again", false, 1);
-    EXPECT_EQ(AdModel::showBannerCount(), -1);
+    EXPECT_EQ(AdModel::showBannerCount(), 0);
     EXPECT_EQ(BannerCalls(), "h");
 }
 
