@@ -1,5 +1,6 @@
 #include "platform/web/DownloadPathUtil.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -15,6 +16,17 @@ constexpr const char* kPersistentSubPath = "downloads";
 constexpr const char* kFileNameFormat = "{:08x}.";
 // GetFileName removes every "." followed by the URL's last suffix.
 constexpr const char* kFileNameCut = ".";
+// The folder and file suffix of a URL whose suffix could name a path.
+constexpr const char* kOtherSuffix = "other";
+
+// A suffix that could leave the cache folder (a separator, a rooted or a
+// dot name, a control character) is replaced by one fixed folder.
+std::string SafeSuffix(const std::string& suffix) {
+    const bool unsafe = suffix.empty() || suffix == "." || suffix == ".." ||
+                        suffix.find_first_of("/\\:") != std::string::npos ||
+                        std::any_of(suffix.begin(), suffix.end(), [](unsigned char c) { return c < 0x20; });
+    return unsafe ? kOtherSuffix : suffix;
+}
 
 }  // namespace
 
@@ -35,7 +47,7 @@ std::string DownloadPathUtil::GetSuffix(std::string_view url) {
 }
 
 std::filesystem::path DownloadPathUtil::GetSavePath(std::string_view url) {
-    const std::string suffix = GetSuffix(url);
+    const std::string suffix = SafeSuffix(GetSuffix(url));
     const std::filesystem::path folder = persistentPath() / suffix;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

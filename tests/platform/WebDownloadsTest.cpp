@@ -65,6 +65,16 @@ protected:
     test_support::LocalHttpServer http_;
 };
 
+TEST_F(WebDownloadsTest, ASuffixThatNamesAPathStaysInTheCacheFolder) {
+    const fs::path root = fs::weakly_canonical(DownloadPathUtil::persistentPath());
+    for (const char* url : {"http://cdn.example/data", "http://x/a/../../etc", "http://x/f.\\..\\evil",
+                            "http://x/f.c:", "http://x/f.."}) {
+        const fs::path saved = fs::weakly_canonical(DownloadPathUtil::GetSavePath(url));
+        EXPECT_EQ(saved.parent_path(), root / "other") << url;
+    }
+    EXPECT_EQ(DownloadPathUtil::GetSavePath("http://x/pic.png").parent_path().filename(), "png");
+}
+
 TEST_F(WebDownloadsTest, CallersOfOneUrlShareItsDownload) {
     const std::string url = http_.url("/pic.png");
     auto* first = NewImage();
