@@ -1,6 +1,7 @@
 #include "reward/core/services/ScoreSysModel.h"
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include <fmt/format.h>
