@@ -17,7 +17,7 @@ namespace {
 
 using Platform::PlatformUtil;
 
-// Part 1 of a success answer as a T; nullopt after an error line.
+// The data (second part) of a success answer as a T; nullopt after an error line.
 template <class T>
 std::optional<T> ReadData(const StatusReply& reply, const char* operation) {
     if (reply.parts.size() < 2) {
@@ -40,7 +40,7 @@ std::optional<T> ReadData(const StatusReply& reply, const char* operation) {
     }
 }
 
-// The callback of one operation: `onData` receives part 1 read as a T and
+// The callback of one operation: `onData` receives the data read as a T and
 // is left empty when nothing wants it.
 template <class T>
 Platform::Callback OnAnswer(const char* operation, std::function<void(const T&)> onData,

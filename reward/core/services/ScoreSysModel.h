@@ -1,11 +1,11 @@
 #pragma once
 // The coin operations of the native side. Each answer is in the status form;
 // the failure marker calls `fail` (when set) after a warning, any other
-// status calls nothing. On the success marker part 1 is read for `success`,
-// only when `success` is set (the coin systems' list is always read, to
-// keep it in ScoreInfoSys); a part 1 that is missing or unreadable is logged
-// and calls `fail`. Nothing times out: an answer that never comes leaves the
-// caller waiting.
+// status calls nothing. On the success marker the data (the second part) is
+// read for `success`, only when `success` is set (the coin systems' list is
+// always read, to keep it in ScoreInfoSys); data that is missing or
+// unreadable is logged and calls `fail`. Nothing times out: an answer that
+// never comes leaves the caller waiting.
 
 #include <functional>
 #include <string>
@@ -25,7 +25,7 @@ public:
     static void GetUserCoinInfo(const std::string& sysCode, Success<SceneAdSdkCoinModel> success, Fail fail);
     static void GenerateCoinSysCode(const std::string& sysCode, Success<SceneAdSdkCoinConfig> success,
                                     Fail fail);
-    // `success` receives part 1 as it stands.
+    // `success` receives the data as it stands.
     static void GetUserCoinInfoSysCode(const std::string& sysCode, const std::string& coinCode,
                                        Success<std::string> success, Fail fail);
     // The amount goes to the native side as the shortest decimal text that
