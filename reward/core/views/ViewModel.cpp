@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "reward/core/services/FrameConst.h"
+#include "reward/core/services/ScoreInfoSys.h"
 #include "reward/core/services/TrackModel.h"
 #include "reward/core/views/RvToastView.h"
 #include "reward/core/views/SDKUIManager.h"
@@ -128,7 +129,7 @@ void ViewModelBase::SyncCoin() {
         engine::Log::Warningf("{}: no balance to hand to the coin system", SceneTypeName(sceneType));
         return;
     }
-    if (hooks.updateScore) hooks.updateScore(commonData->userCoin->sysCode, commonData->userCoin->coin);
+    ScoreInfoSys::UpdateScore(commonData->userCoin->sysCode, commonData->userCoin->coin);
 }
 
 void ViewModelBase::ShowSettlement() {

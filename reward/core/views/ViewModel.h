@@ -26,8 +26,6 @@ public:
     struct Hooks {
         // Whether the popup box model is loading (its limit toast shows then).
         std::function<bool()> popupBoxIsLoading;
-        // Hands a coin system's balance to the coin system's cache.
-        std::function<void(const std::string& sysCode, double coin)> updateScore;
         // Plays an SDK sound by name at a volume.
         std::function<void(const std::string& sound, float volume)> playSound;
         // Opens the settlement popup for the scene's data.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RewardTest.h"
+#include "reward/core/services/ScoreInfoSys.h"
 #include "reward/core/views/SDKUIManager.h"
 
 namespace Torvik::Bramble::RvSDK::test {
@@ -150,9 +151,9 @@ TEST_F(ViewModelTest, RequestBodiesAndCallbacks) {
 
 TEST_F(ViewModelTest, TheBalanceAndTheSettlementGoToTheirServices) {
     std::vector<std::string> told;
-    ViewModelBase::hooks.updateScore = [&](const std::string& sysCode, double coin) {
+    ScoreInfoSys::scoreSyncListener.Add([&](const std::string& sysCode, double coin) {
         told.push_back("score " + sysCode + " " + std::to_string(int(coin)));
-    };
+    });
     ViewModelBase::hooks.playSound = [&](const std::string& sound, float) {
         told.push_back("sound " + sound);
     };
