@@ -25,6 +25,9 @@ double Time::timeAsDouble() {
 float Time::unscaledTime() {
     return static_cast<float>(T().unscaledTime);
 }
+double Time::unscaledTimeAsDouble() {
+    return T().unscaledTime;
+}
 float Time::realtimeSinceStartup() {
     return static_cast<float>(T().realtime);
 }

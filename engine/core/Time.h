@@ -10,7 +10,8 @@ public:
     static float unscaledDeltaTime();  // unscaled duration of this frame
     static float time();               // scaled seconds since start
     static double timeAsDouble();
-    static float unscaledTime();          // unscaled seconds since start
+    static float unscaledTime();  // unscaled seconds since start
+    static double unscaledTimeAsDouble();
     static float realtimeSinceStartup();  // real seconds since start, pause and scale ignored
     static double realtimeSinceStartupAsDouble();
     static float fixedDeltaTime();  // physics step, 0.02 s by default

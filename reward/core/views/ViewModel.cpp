@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/ScoreInfoSys.h"
 #include "reward/core/services/TrackModel.h"
@@ -107,13 +108,16 @@ bool ViewModelBase::IsTimeToShow(const std::optional<KpBoxConfig>& config) {
                            config->firstTimes);
         return false;
     }
-    const double elapsed = lastShowTime ? std::chrono::duration<double>(Clock::now() - *lastShowTime).count()
-                                        : std::numeric_limits<double>::infinity();
+    const double elapsed = lastShowTime ? Now() - *lastShowTime : std::numeric_limits<double>::infinity();
     if (!commonData || !commonData->ads) return true;
     if (elapsed > commonData->ads->lockInterval) return true;
     engine::Log::Infof("{}: {:.1f} s since the last show, {} s must pass", SceneTypeName(sceneType), elapsed,
                        commonData->ads->lockInterval);
     return false;
+}
+
+double ViewModelBase::Now() {
+    return engine::Time::unscaledTimeAsDouble();
 }
 
 bool ViewModelBase::IsAdPlay() const {

@@ -4,7 +4,6 @@
 // decides whether the scene's view may open now. Each model derives from
 // ViewModel<itself> and is one process-wide instance.
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +19,6 @@ namespace Torvik::Bramble::RvSDK {
 class ViewModelBase {
 public:
     using Action = std::function<void()>;
-    using Clock = std::chrono::steady_clock;
 
     // Services of the models built on this base; each is skipped while unset.
     struct Hooks {
@@ -79,10 +77,12 @@ public:
     std::optional<KpDataCommon> commonData;
     ListenerPtr listener;
     SceneType sceneType = SceneType::None;
-    // When the scene's view last counted as shown, on a monotonic clock (a
-    // change of the device's clock neither opens nor locks it); none before
-    // the first show.
-    std::optional<Clock::time_point> lastShowTime;
+    // When the scene's view last counted as shown, in seconds of the
+    // engine's unscaled clock (monotonic: a change of the device's clock
+    // neither opens nor locks it); none before the first show.
+    std::optional<double> lastShowTime;
+    // Now on the clock of lastShowTime.
+    static double Now();
     Action reqSuccess, reqFail;
 
 protected:

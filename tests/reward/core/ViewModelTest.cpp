@@ -9,8 +9,6 @@
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
 
-using namespace std::chrono_literals;
-
 class SceneModel : public ViewModel<SceneModel> {
 public:
     void Show(ListenerPtr l) override { listener = std::move(l); }
@@ -48,19 +46,24 @@ TEST_F(ViewModelTest, TheGateSkipsTheFirstRequestsThenWaitsOutTheLockInterval) {
 
     SceneModel& popup = Model(SceneType::PopupBox);
     popup.SetCommonData(Ads(5, 0, 0, 30), std::nullopt, std::nullopt);
-    EXPECT_FALSE(popup.IsTimeToShow(FirstTimes(1)));  // request 1 of the first 1
-    EXPECT_TRUE(popup.IsTimeToShow(FirstTimes(1)));
-    popup.lastShowTime = ViewModelBase::Clock::now() - 29s;
-    EXPECT_FALSE(popup.IsTimeToShow(FirstTimes(1)));
-    EXPECT_FALSE(popup.IsTimeToShow(std::nullopt));
-    popup.lastShowTime = ViewModelBase::Clock::now() - 31s;
-    EXPECT_TRUE(popup.IsTimeToShow(FirstTimes(1)));
+    EXPECT_FALSE(popup.IsTimeToShow(FirstTimes(2)));  // requests 1 and 2 of the first 2
+    EXPECT_FALSE(popup.IsTimeToShow(FirstTimes(2)));
+    EXPECT_TRUE(popup.IsTimeToShow(FirstTimes(2)));
+
+    // The lock interval counts on the engine's unscaled clock, strictly.
+    popup.lastShowTime = ViewModelBase::Now();
+    Frames(1, 10.0f);
+    EXPECT_FALSE(popup.IsTimeToShow(std::nullopt)) << "at 10 s";
+    Frames(1, 20.0f);
+    EXPECT_FALSE(popup.IsTimeToShow(std::nullopt)) << "at exactly 30 s";
+    Frames(1, 0.1f);
+    EXPECT_TRUE(popup.IsTimeToShow(std::nullopt)) << "at 30.1 s";
     // Every check was counted, passed or not.
-    EXPECT_EQ(SDKUIManager::Instance().GetViewShowTimes(SceneType::PopupBox), 6);
+    EXPECT_EQ(SDKUIManager::Instance().GetViewShowTimes(SceneType::PopupBox), 7);
 
     // No ad rules: only the first requests are skipped.
     popup.commonData.reset();
-    popup.lastShowTime = ViewModelBase::Clock::now();
+    popup.lastShowTime = ViewModelBase::Now();
     EXPECT_TRUE(popup.IsTimeToShow(std::nullopt));
 }
 
