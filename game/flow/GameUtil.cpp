@@ -20,9 +20,15 @@ namespace {
 
 namespace tools = Torvik::Bramble::Platform;
 
+// The first object named `name` below `parent`, depth first.
 engine::GameObject* Child(engine::GameObject* parent, const char* name) {
-    engine::Transform* t = parent->transform()->Find(name);
-    return t ? t->gameObject() : nullptr;
+    engine::Transform* t = parent->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (child->name() == name) return child;
+        if (engine::GameObject* deeper = Child(child, name)) return deeper;
+    }
+    return nullptr;
 }
 
 }  // namespace
