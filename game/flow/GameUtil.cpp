@@ -43,11 +43,8 @@ void GameUtil::Awake() {
     tools::ToastManager::Init(nullptr, transform(), tools::ToastManager::kDefaultName);
     tools::DelayScheduler::Init(this);
     engine::Transform* t = transform();
-    if (!guideMask && t->childCount() > 0) {
-        // The mask's own Awake waits for its object to show; find it anyway.
-        for (auto& c : t->GetChild(0)->gameObject()->components())
-            if (auto* mask = dynamic_cast<GuideMask*>(c.get())) guideMask = engine::Handle<GuideMask>(mask);
-    }
+    if (!guideMask && t->childCount() > 0)
+        guideMask = engine::Handle<GuideMask>(t->GetChild(0)->GetComponent<GuideMask>());
     if (!loading && t->childCount() > 1)
         loading = engine::Handle<engine::GameObject>(t->GetChild(1)->gameObject());
     if (!guideMask) engine::Log::Errorf("GameUtil {}: no guide mask (first child)", name());

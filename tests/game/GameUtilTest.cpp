@@ -11,6 +11,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
@@ -287,6 +288,31 @@ TEST_F(GameUtilTest, GuideMaskEdgeCases) {
     Seconds(0.1f);
     EXPECT_FALSE(mask()->gameObject()->activeSelf());
     EXPECT_TRUE(log().Contains("destroyed"));
+}
+
+TEST_F(GameUtilTest, AServiceWithoutItsPartsLogsAndKeepsGoing) {
+    engine::Paths::SetAssetsRoot(tempDir());  // no templates at all
+    GameObject* bare = MakeRect("Bare service", {0, 0}, {10, 10});
+    auto* lone = bare->AddComponent<GameUtil>();
+    EXPECT_EQ(GameUtil::Instance(), lone);
+    EXPECT_TRUE(log().Contains("no guide mask"));
+    EXPECT_TRUE(log().Contains("no loading overlay"));
+    EXPECT_FALSE(lone->ShowLoading());
+    lone->HideLoading();
+    lone->ShowModal(
+        "lost", [] { FAIL() << "no box, no confirm"; }, true);
+    EXPECT_EQ(lone->modal.get(), nullptr);
+    EXPECT_TRUE(log().Contains("no modal template"));
+    int clicks = 0;
+    lone->ShowGuideMask(MakeButton("Target", {0, 0}, {20, 20}, &clicks), "lost", 0.0f);
+    EXPECT_EQ(lone->GetCurGuide(), "");
+    lone->HideGuideMask();
+    Seconds(4.0f);
+    engine::Paths::SetAssetsRoot({});
+
+    GameObject::Destroy(bare);
+    Frames(1);
+    EXPECT_EQ(GameUtil::Instance(), nullptr) << "no service outlives its object";
 }
 
 TEST(GuideMaskHoleMesh, CoversTheRectangleLessTheCircle) {
