@@ -266,7 +266,14 @@ TEST_F(GameUtilTest, GuideMaskEdgeCases) {
     Seconds(1.5f);
     EXPECT_FALSE(mask()->gameObject()->activeSelf());
 
+    // Only the latest request shows the mask: the earlier, slower one
+    // does not restart the hole later on.
+    util->ShowGuideMask(big, "slow", 5.0f);
     util->ShowGuideMask(big, "big", 0.0f);
+    EXPECT_EQ(util->GetCurGuide(), "big");
+    Seconds(3.0f);
+    ASSERT_TRUE(mask()->gameObject()->activeSelf());
+    EXPECT_NEAR(mask()->current, std::hypot(160.0f, 160.0f) / 2, 0.5f);
     Seconds(3.0f);
     ASSERT_TRUE(mask()->gameObject()->activeSelf());
     EXPECT_NEAR(mask()->current, std::hypot(160.0f, 160.0f) / 2, 0.5f);
