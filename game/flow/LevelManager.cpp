@@ -19,13 +19,16 @@ std::string TemplatePath(int levelNum) {
     return LevelManager::kTemplatePrefix + std::to_string(levelNum);
 }
 
-std::shared_ptr<engine::Prefab> LoadTemplate(int levelNum) {
-    return Corvane::RBasicMa::Load<engine::Prefab>(TemplatePath(levelNum));
-}
-
 // Whether a template file exists for the number (it may still fail to load).
 bool HasTemplateFile(int levelNum) {
     return !engine::Resources::ResolveFile(TemplatePath(levelNum), {".json"}).empty();
+}
+
+// Null when there is none: an absent file is an ordinary end of the levels,
+// not a loading error.
+std::shared_ptr<engine::Prefab> LoadTemplate(int levelNum) {
+    if (!HasTemplateFile(levelNum)) return nullptr;
+    return Corvane::RBasicMa::Load<engine::Prefab>(TemplatePath(levelNum));
 }
 
 engine::Transform* LevelContainer() {

@@ -334,12 +334,12 @@ TEST_F(GameLevelsTest, EachLevelHasSettingsAndShapesThatCut) {
         for (Handle<slicing::Dezera2R>& shape : sliceable) EXPECT_FALSE(shape) << "a shape was not cut";
     }
     EXPECT_GE(levelNum, 4) << "levels 1 to 3 are authored";
-    EXPECT_EQ(log().Count(engine::LogType::Error), 0);
 
     PlayerData::I().LevelNum(levelNum);
     LevelManager::I().StartLevel(levelNum);
     EXPECT_EQ(LevelManager::I().currentLevel, 1) << "after the last level comes level 1";
     EXPECT_EQ(PlayerData::I().LevelNum(), 1);
+    EXPECT_EQ(log().Count(engine::LogType::Error), 0) << "the end of the levels is no error";
 }
 
 }  // namespace
