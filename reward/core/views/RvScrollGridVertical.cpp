@@ -7,7 +7,10 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -84,9 +87,10 @@ bool RvScrollGridVertical::Init() {
     scroll->vertical = true;
 
     RectTransform* viewport = MakeFill(transform(), kViewportName);
-    // The viewport's own graphic: clear, so it only catches the pointer
-    // between and around the cells.
-    viewport->gameObject()->AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    // The mask's shape, not drawn; it also takes the pointer between cells.
+    viewport->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    viewport->gameObject()->AddComponent<engine::Image>()->sprite =
+        engine::Sprite::Create(engine::Texture::White(), {0.0f, 0.0f, 1.0f, 1.0f});
     RectTransform* content = MakeFill(viewport->transform(), kContentName);
     viewport_ = viewport;
     content_ = content;

@@ -8,9 +8,13 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/host/PointerRouter.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -127,6 +131,21 @@ TEST_F(RvScrollGridVerticalTest, AShrinkingListHidesItsSurplusCellsAndAGrowingOn
     EXPECT_EQ(Ids(), ids) << "the pool was full already";
     EXPECT_EQ(Active(), 12);
     ExpectViewFilled("forty entries");
+}
+
+TEST_F(RvScrollGridVerticalTest, CellsAreCutAtTheViewportsEdges) {
+    auto device = RenderDevice::CreateHeadless(800, 1200);
+    ASSERT_NE(device, nullptr);
+    Runtime::Get().GetSystem<RenderSystem>().SetDevice(device);
+    Make();
+    grid->SetCellCount(100);
+    Frames(1);
+    // The area spans 100..1100 of the screen's height; the pool's last row
+    // hangs 100 below it. The middle of the first column:
+    auto lit = [&](int y) { return device->ReadPixels()->GetPixel(250, y).r > 0.5f; };
+    EXPECT_TRUE(lit(600));
+    EXPECT_FALSE(lit(50)) << "below the area";
+    EXPECT_FALSE(lit(1150)) << "above the area";
 }
 
 TEST_F(RvScrollGridVerticalTest, ScrollingAThousandRowsRecyclesTheSameCells) {
