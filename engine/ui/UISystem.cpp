@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -102,12 +103,42 @@ void UISystem::UpdateLayout(const Vector2& screen) {
     for (Canvas* c : sorting) Collect(c, c->rootCanvas());
 }
 
+namespace {
+// The object's rectangle on screen (pixels, y up), as the bounds of its
+// corners.
+Rect ScreenRect(const RectTransform& rt, const Camera* cam) {
+    Vector3 corners[4];
+    rt.GetWorldCorners(corners);
+    Vector2 lo{INFINITY}, hi{-INFINITY};
+    for (const Vector3& w : corners) {
+        const Vector3 s = cam ? cam->WorldToScreenPoint(w) : w;
+        lo = glm::min(lo, Vector2(s.x, s.y));
+        hi = glm::max(hi, Vector2(s.x, s.y));
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    return Rect::MinMaxRect(x0, y0, std::max(x0, std::min(a.xMax(), b.xMax())),
+                            std::max(y0, std::min(a.yMax(), b.yMax())));
+}
+
+struct Visit {
+    Transform* t;
+    bool clipped;
+    Rect clip;
+};
+}  // namespace
+
 void UISystem::Collect(Canvas* sorting, Canvas* root) {
     // Depth-first over the canvas's subtree, stopping at nested canvases
-    // that sort on their own.
-    std::vector<Transform*> stack{sorting->transform()};
+    // that sort on their own; masks narrow the clip of their subtrees.
+    const Camera* cam = root->eventCamera();
+    std::vector<Visit> stack{{sorting->transform(), false, {}}};
     while (!stack.empty()) {
-        Transform* t = stack.back();
+        const Visit at = stack.back();
+        Transform* t = at.t;
         stack.pop_back();
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) continue;
@@ -115,6 +146,8 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
             if (auto* nested = go->GetComponent<Canvas>();
                 nested && nested->isActiveAndEnabled() && nested->sortingCanvas() == nested)
                 continue;
+        const Mask* mask = go->GetComponent<Mask>();
+        if (mask && !mask->isActiveAndEnabled()) mask = nullptr;
         for (Graphic* g : go->GetComponents<Graphic>()) {
             if (!g->isActiveAndEnabled()) continue;
             const CanvasGroup::State state = CanvasGroup::StateOf(go);
@@ -125,10 +158,22 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
             item.blocksRaycasts = state.blocksRaycasts;
             item.sortingOrder = sorting->sortingOrder;
             item.depth = static_cast<int>(items_.size());
+            item.drawn = !mask || mask->showMaskGraphic;
+            item.clipped = at.clipped;
+            item.clip = at.clip;
             items_.push_back(item);
         }
+        Visit child{nullptr, at.clipped, at.clip};
+        if (const RectTransform* rt = mask ? go->GetComponent<RectTransform>() : nullptr) {
+            const Rect own = ScreenRect(*rt, cam);
+            child.clip = at.clipped ? Intersect(at.clip, own) : own;
+            child.clipped = true;
+        }
         const auto& children = t->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            child.t = *it;
+            stack.push_back(child);
+        }
     }
 }
 
@@ -148,7 +193,7 @@ void UISystem::Draw(RenderDevice& device) {
     for (const UIDrawItem& item : items) {
         Graphic* g = item.graphic.get();
         Canvas* root = item.canvas.get();
-        if (!g || !root || item.alpha <= 0.0f) continue;
+        if (!g || !root || !item.drawn || item.alpha <= 0.0f) continue;
         mesh.Clear();
         g->OnPopulateMesh(mesh);
         if (mesh.indices.empty()) continue;
@@ -182,7 +227,15 @@ void UISystem::Draw(RenderDevice& device) {
                         1.0f - v.uv.y};
         }
         if (!finite) continue;  // degenerate transform: nothing sensible to draw
-        device.DrawGeometry(g->mainTexture(), DeviceBlend::Alpha, verts, mesh.indices);
+        DeviceRect clip;
+        if (item.clipped) {
+            const int x0 = static_cast<int>(std::floor(item.clip.xMin()));
+            const int y0 = static_cast<int>(std::floor(h - item.clip.yMax()));
+            clip = {x0, y0, static_cast<int>(std::ceil(item.clip.xMax())) - x0,
+                    static_cast<int>(std::ceil(h - item.clip.yMin())) - y0};
+        }
+        device.DrawGeometry(g->mainTexture(), DeviceBlend::Alpha, verts, mesh.indices,
+                            item.clipped ? &clip : nullptr);
         drawnTriangles_ += static_cast<int>(mesh.indices.size() / 3);
     }
 }

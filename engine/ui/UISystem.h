@@ -23,7 +23,10 @@ struct UIDrawItem {
     float alpha = 1.0f;     // of the canvas groups above
     bool blocksRaycasts = true;
     int sortingOrder = 0;
-    int depth = 0;  // position in drawing order
+    int depth = 0;         // position in drawing order
+    bool drawn = true;     // false for the graphic of a mask that hides it
+    bool clipped = false;  // inside a mask: drawn and hit only within `clip`
+    Rect clip{};           // screen pixels, y up
 };
 
 class UISystem : public EngineSystem {
