@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -75,9 +78,56 @@ std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& file) {
     return FromSurface(IMG_Load(file.c_str()), file);
 }
 
+namespace {
+
+std::uint32_t BigEndian(std::string_view b, size_t at, int n) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+// The width and height a PNG or JPEG header declares; nullopt for other
+// formats or a header cut short.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> DeclaredSize(std::string_view b) {
+    if (b.size() >= 24 && b.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8))
+        return std::pair{BigEndian(b, 16, 4), BigEndian(b, 20, 4)};
+    if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8)
+        return std::nullopt;
+    // JPEG: walk the segments to the first start-of-frame marker.
+    for (size_t at = 2; at + 9 <= b.size();) {
+        if (static_cast<unsigned char>(b[at]) != 0xFF) return std::nullopt;
+        const unsigned marker = static_cast<unsigned char>(b[at + 1]);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) return std::pair{BigEndian(b, at + 7, 2), BigEndian(b, at + 5, 2)};
+        at += 2 + BigEndian(b, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::LoadFromMemory(std::string_view bytes, const std::string& name) {
+    const auto tooLarge = [](std::uint64_t w, std::uint64_t h) {
+        return w > std::uint64_t(kMaxMemoryImageSide) || h > std::uint64_t(kMaxMemoryImageSide);
+    };
+    if (const auto size = DeclaredSize(bytes); size && tooLarge(size->first, size->second)) {
+        Log::Errorf("the texture {} is refused: {}x{} is larger than {} on a side", name, size->first,
+                    size->second, kMaxMemoryImageSide);
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        Log::Errorf("the texture {} is refused: {} bytes", name, bytes.size());
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, name);
+    auto texture = FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, name);
+    if (texture && tooLarge(texture->width(), texture->height())) {
+        Log::Errorf("the texture {} is refused: {}x{} is larger than {} on a side", name, texture->width(),
+                    texture->height(), kMaxMemoryImageSide);
+        return nullptr;
+    }
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::White() {

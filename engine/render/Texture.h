@@ -23,6 +23,9 @@ public:
     // Loads a PNG (or any format SDL2_image reads); null and an error line on failure.
     static std::shared_ptr<Texture> LoadFromFile(const std::string& file);
     // Decodes an image held in memory; `name` names it in the error line.
+    // An image larger than kMaxMemoryImageSide on a side is refused before
+    // it is decoded (PNG and JPEG headers are read first) or after.
+    static constexpr int kMaxMemoryImageSide = 4096;
     static std::shared_ptr<Texture> LoadFromMemory(std::string_view bytes, const std::string& name);
     // A 1x1 white texture shared by untextured draws.
     static std::shared_ptr<Texture> White();

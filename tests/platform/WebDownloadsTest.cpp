@@ -56,6 +56,11 @@ protected:
             ++requests_;
             res.set_content("not a picture", "image/png");
         });
+        // A PNG header that declares 8000x8000 pixels: refused before decoding.
+        http_.server().Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
+            std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x1f\x40\0\0\x1f\x40\x08\x06\0\0\0", 29);
+            res.set_content(png + std::string(64, '\0'), "image/png");
+        });
         http_.Start();
     }
     engine::Image* NewImage() { return engine::GameObject::Create("image")->AddComponent<engine::Image>(); }
@@ -124,7 +129,7 @@ TEST_F(WebDownloadsTest, AFetchAheadFillsTheCacheAndTheFileServesTheNextRun) {
 }
 
 TEST_F(WebDownloadsTest, AFailedOrUndecodableDownloadLeavesImagesAndCachesNothing) {
-    for (const std::string path : {"/missing.png", "/broken.png"}) {
+    for (const std::string path : {"/missing.png", "/broken.png", "/huge.png"}) {
         const std::string url = http_.url(path);
         auto* image = NewImage();
         bool done = false;
@@ -135,6 +140,7 @@ TEST_F(WebDownloadsTest, AFailedOrUndecodableDownloadLeavesImagesAndCachesNothin
         EXPECT_FALSE(fs::exists(DownloadPathUtil::GetSavePath(url))) << path;
         EXPECT_TRUE(log().Contains("WebUtils: download failed")) << path;
     }
+    EXPECT_TRUE(log().Contains("8000x8000 is larger than 4096 on a side"));
 }
 
 TEST_F(WebDownloadsTest, ResourcePathsAreCutAtTheirFirstDot) {
