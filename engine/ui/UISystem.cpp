@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -85,7 +86,10 @@ void UISystem::UpdateLayout(const Vector2& screen) {
         Canvas* c = h.get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         DriveRootCanvas(*c, screen);
-        if (RectTransform* rt = c->rectTransform()) rt->ApplyLayoutTree();
+        if (RectTransform* rt = c->rectTransform()) {
+            rt->ApplyLayoutTree();
+            LayoutRebuilder::Rebuild(rt);
+        }
     }
     // Sorting canvases: roots and nested ones that override the sorting.
     std::vector<Canvas*> sorting;

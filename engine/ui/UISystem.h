@@ -1,6 +1,7 @@
 #pragma once
 // Lays out and draws the canvases after the scene (a post-render hook of
-// the render system): root canvases in screen space fill the screen, and
+// the render system): root canvases in screen space fill the screen, the
+// layout groups and size fitters arrange their rectangles, and
 // every graphic is drawn in canvas order (camera and world canvases, then
 // overlays; by sorting layer, sorting order, then first enabled), each
 // canvas's graphics in hierarchy order. The same order decides hit tests.
