@@ -34,6 +34,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     for (const UIDrawItem& item : Runtime::Get().GetSystem<UISystem>().drawItems()) {
         Graphic* g = item.graphic.get();
         if (!g || !item.blocksRaycasts || !g->raycastTarget || g->canvas() != own) continue;
+        if (item.clipped && !item.clipRect.Contains(data.position)) continue;
         if (!g->Raycast(data.position, cam)) continue;
         RaycastResult r;
         r.gameObject = g->gameObject();

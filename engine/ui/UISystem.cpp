@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -129,6 +130,7 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
             item.blocksRaycasts = state.blocksRaycasts;
             item.sortingOrder = sorting->sortingOrder;
             item.depth = static_cast<int>(items_.size());
+            item.clipped = RectMask2D::ClipRectOf(go, root->eventCamera(), item.clipRect);
             items_.push_back(item);
         }
         const auto& children = t->children();
@@ -153,6 +155,15 @@ void UISystem::Draw(RenderDevice& device) {
         Graphic* g = item.graphic.get();
         Canvas* root = item.canvas.get();
         if (!g || !root || item.alpha <= 0.0f) continue;
+        DeviceRect clip;
+        if (item.clipped) {
+            const auto x0 = std::lround(item.clipRect.xMin()), x1 = std::lround(item.clipRect.xMax());
+            const auto top = std::lround(h - item.clipRect.yMax()),
+                       bottom = std::lround(h - item.clipRect.yMin());
+            if (x1 <= x0 || bottom <= top) continue;
+            clip = {static_cast<int>(x0), static_cast<int>(top), static_cast<int>(x1 - x0),
+                    static_cast<int>(bottom - top)};
+        }
         mesh.Clear();
         g->OnPopulateMesh(mesh);
         if (mesh.indices.empty()) continue;
@@ -186,7 +197,8 @@ void UISystem::Draw(RenderDevice& device) {
                         1.0f - v.uv.y};
         }
         if (!finite) continue;  // degenerate transform: nothing sensible to draw
-        device.DrawGeometry(g->mainTexture(), DeviceBlend::Alpha, verts, mesh.indices);
+        device.DrawGeometry(g->mainTexture(), DeviceBlend::Alpha, verts, mesh.indices,
+                            item.clipped ? &clip : nullptr);
         drawnTriangles_ += static_cast<int>(mesh.indices.size() / 3);
     }
 }

@@ -24,7 +24,9 @@ struct UIDrawItem {
     float alpha = 1.0f;     // of the canvas groups above
     bool blocksRaycasts = true;
     int sortingOrder = 0;
-    int depth = 0;  // position in drawing order
+    int depth = 0;         // position in drawing order
+    bool clipped = false;  // by a RectMask2D above: drawn and hit only inside clipRect
+    Rect clipRect;         // screen pixels, y up
 };
 
 class UISystem : public EngineSystem {
