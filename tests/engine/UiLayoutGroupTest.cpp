@@ -5,12 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ObjectSerializer.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -358,6 +360,37 @@ TEST_F(UiLayoutGroupTest, FitterGrowsToAGroupsChildrenPaddingAndSpacing) {
     Layout();
     EXPECT_NEAR(grid->rect().width, 10 + 110, 0.01f) << "two columns";
     EXPECT_NEAR(grid->rect().height, 140, 0.01f) << "three rows";
+}
+
+TEST_F(UiLayoutGroupTest, PrefabEntriesSetUpTheLayoutComponents) {
+    auto roots = ObjectSerializer::Load(nlohmann::json::parse(R"([
+      {"name": "bar", "components": [
+         {"type": "RectTransform", "sizeDelta": [10, 10]},
+         {"type": "HorizontalLayoutGroup", "paddingLeft": 5, "spacing": 10, "childAlignment": 4,
+          "childForceExpandWidth": false},
+         {"type": "ContentSizeFitter", "horizontalFit": 2},
+         {"type": "RectMask2D"}],
+       "children": [
+         {"name": "a", "components": [{"type": "RectTransform"}, {"type": "LayoutElement", "preferredWidth": 30}]},
+         {"name": "skipped", "components": [{"type": "RectTransform"}, {"type": "LayoutElement", "ignoreLayout": true}]},
+         {"name": "grid", "components": [
+            {"type": "RectTransform"}, {"type": "LayoutElement", "preferredWidth": 40},
+            {"type": "GridLayoutGroup", "cellSize": [20, 5], "startCorner": 3, "startAxis": 1,
+             "constraint": 2, "constraintCount": 1}],
+          "children": [{"name": "cell", "components": [{"type": "RectTransform"}]}]}]}
+    ])"),
+                                        canvas->transform());
+    ASSERT_EQ(roots.size(), 1u);
+    Layout();
+    auto* bar = roots[0]->GetComponent<RectTransform>();
+    EXPECT_NE(roots[0]->GetComponent<RectMask2D>(), nullptr);
+    EXPECT_NEAR(bar->rect().width, 5 + 30 + 10 + 40, 0.01f);
+    auto* grid = roots[0]->transform()->GetChild(2)->GetComponent<RectTransform>();
+    EXPECT_NEAR(PlaceOf(grid, bar).left, 45, 0.01f);
+    auto* cell = grid->transform()->GetChild(0)->GetComponent<RectTransform>();
+    EXPECT_NEAR(PlaceOf(cell, grid).width, 20, 0.01f);
+    EXPECT_NEAR(PlaceOf(cell, grid).height, 5, 0.01f);
+    EXPECT_EQ(log().Count(LogType::Error), 0);
 }
 
 }  // namespace
