@@ -313,6 +313,14 @@ TEST_F(UiLayoutGroupTest, FitterGrowsToATextsPreferredSize) {
     EXPECT_GT(rt->rect().width, width);
     EXPECT_NEAR(rt->rect().height, text->preferredHeight(), 0.01f);
     EXPECT_GT(rt->rect().height, 20.0f);
+
+    // Wrapped to a fixed width, the height grows by lines.
+    const float oneLine = rt->rect().height;
+    fitter->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width / 2);
+    Layout();
+    EXPECT_GE(text->lineCount(), 2);
+    EXPECT_NEAR(rt->rect().height, oneLine * static_cast<float>(text->lineCount()), 2.0f);
 }
 
 TEST_F(UiLayoutGroupTest, FitterGrowsToAGroupsChildrenPaddingAndSpacing) {
