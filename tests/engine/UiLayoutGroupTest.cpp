@@ -2,6 +2,7 @@
 // rectangle to what is on it; unsound group settings are logged and give
 // a defined layout.
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -292,6 +293,21 @@ TEST_F(UiLayoutGroupTest, GridFillsFromItsCornerAlongItsAxisUnderItsConstraint) 
             << c.name << ": logged once, not every frame";
         group->gameObject()->SetActive(false);
     }
+}
+
+TEST_F(UiLayoutGroupTest, NonNumbersInARowReadAsUnset) {
+    RectTransform* group = Group({300, 100});
+    auto* row = group->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = std::nanf("");
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    const auto children = Children(group, 2);
+    children[1]->GetComponent<LayoutElement>()->preferredWidth = std::nanf("");
+    children[1]->GetComponent<LayoutElement>()->minWidth = -5;
+    Layout();
+    Layout();
+    ExpectPlaced(children[0], group, {0, 0, 50, 50}, "spacing as 0", 0);
+    ExpectPlaced(children[1], group, {50, 0, 0, 50}, "no width asked for", 1);
+    EXPECT_EQ(log().Count(LogType::Error), 1) << "the spacing, logged once";
 }
 
 TEST_F(UiLayoutGroupTest, FitterGrowsToATextsPreferredSize) {
