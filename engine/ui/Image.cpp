@@ -57,6 +57,13 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta({sprite->rect().width / ppu, sprite->rect().height / ppu});
 }
 
+float Image::preferredWidth() const {
+    return sprite ? sprite->rect().width / PixelsPerUnit() : 0.0f;
+}
+float Image::preferredHeight() const {
+    return sprite ? sprite->rect().height / PixelsPerUnit() : 0.0f;
+}
+
 void Image::OnPopulateMesh(UIMesh& mesh) {
     const RectTransform* rt = rectTransform();
     if (!rt) return;

@@ -35,6 +35,9 @@ public:
     std::shared_ptr<Texture> mainTexture() const override;
     // Sizes the rectangle to the sprite's pixels (in canvas units).
     void SetNativeSize();
+    // The sprite's size in canvas units (0 without a sprite).
+    float preferredWidth() const;
+    float preferredHeight() const;
     bool hasBorder() const;
 
 private:

@@ -31,7 +31,8 @@ public:
     void OnPopulateMesh(UIMesh& mesh) override;
     std::shared_ptr<Texture> mainTexture() const override { return generated_.texture; }
 
-    // The size the text wants without wrapping (canvas units).
+    // The size the text wants (canvas units): the width of its longest
+    // line unwrapped, the height of all its lines at the current width.
     float preferredWidth();
     float preferredHeight();
     // The font size in use (after best fit) and the lines shown.

@@ -299,6 +299,7 @@ GeneratedText TextGenerator::Generate(const std::string& text, const TextGenerat
         out.preferredSize = {unwrapped.width / ppu, unwrapped.height / ppu};
     }
     Fit fit = Arrange(*layout, wrap ? boxW : -1);
+    out.preferredSize.y = static_cast<float>(fit.height) / ppu;
     if (s.verticalOverflow == VerticalWrapMode::Truncate) {
         int h = 0;
         size_t keep = 0;

@@ -49,7 +49,9 @@ struct GeneratedText {
     Rect rect;                         // where the texture goes, in the rectangle's local space
     int fontSizeUsed = 0;
     int lineCount = 0;
-    Vector2 preferredSize{0.0f};  // unwrapped, unscaled size of the whole text
+    // Unscaled size of the whole text: unwrapped width, and height as
+    // wrapped to the rectangle's width (when wrapping).
+    Vector2 preferredSize{0.0f};
 };
 
 class TextGenerator {

@@ -17,7 +17,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -86,7 +88,10 @@ void UISystem::UpdateLayout(const Vector2& screen) {
         Canvas* c = h.get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         DriveRootCanvas(*c, screen);
-        if (RectTransform* rt = c->rectTransform()) rt->ApplyLayoutTree();
+        if (RectTransform* rt = c->rectTransform()) {
+            rt->ApplyLayoutTree();
+            LayoutRebuilder::Rebuild(rt);
+        }
     }
     // Sorting canvases: roots and nested ones that override the sorting.
     std::vector<Canvas*> sorting;
@@ -133,7 +138,8 @@ struct Visit {
 
 void UISystem::Collect(Canvas* sorting, Canvas* root) {
     // Depth-first over the canvas's subtree, stopping at nested canvases
-    // that sort on their own; masks narrow the clip of their subtrees.
+    // that sort on their own. A Mask narrows the clip of its subtree; a
+    // RectMask2D also clips the graphics of its own object.
     const Camera* cam = root->eventCamera();
     std::vector<Visit> stack{{sorting->transform(), false, {}}};
     while (!stack.empty()) {
@@ -148,6 +154,14 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
                 continue;
         const Mask* mask = go->GetComponent<Mask>();
         if (mask && !mask->isActiveAndEnabled()) mask = nullptr;
+        Visit here = at;
+        const RectTransform* rt = go->GetComponent<RectTransform>();
+        if (const RectMask2D* rectMask = go->GetComponent<RectMask2D>();
+            rt && rectMask && rectMask->isActiveAndEnabled()) {
+            const Rect own = ScreenRect(*rt, cam);
+            here.clip = here.clipped ? Intersect(here.clip, own) : own;
+            here.clipped = true;
+        }
         for (Graphic* g : go->GetComponents<Graphic>()) {
             if (!g->isActiveAndEnabled()) continue;
             const CanvasGroup::State state = CanvasGroup::StateOf(go);
@@ -159,14 +173,14 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
             item.sortingOrder = sorting->sortingOrder;
             item.depth = static_cast<int>(items_.size());
             item.drawn = !mask || mask->showMaskGraphic;
-            item.clipped = at.clipped;
-            item.clip = at.clip;
+            item.clipped = here.clipped;
+            item.clip = here.clip;
             items_.push_back(item);
         }
-        Visit child{nullptr, at.clipped, at.clip};
-        if (const RectTransform* rt = mask ? go->GetComponent<RectTransform>() : nullptr) {
+        Visit child{nullptr, here.clipped, here.clip};
+        if (mask && rt) {
             const Rect own = ScreenRect(*rt, cam);
-            child.clip = at.clipped ? Intersect(at.clip, own) : own;
+            child.clip = child.clipped ? Intersect(child.clip, own) : own;
             child.clipped = true;
         }
         const auto& children = t->children();
@@ -229,6 +243,7 @@ void UISystem::Draw(RenderDevice& device) {
         if (!finite) continue;  // degenerate transform: nothing sensible to draw
         DeviceRect clip;
         if (item.clipped) {
+            if (item.clip.width <= 0.0f || item.clip.height <= 0.0f) continue;  // an empty mask shows nothing
             const int x0 = static_cast<int>(std::floor(item.clip.xMin()));
             const int y0 = static_cast<int>(std::floor(h - item.clip.yMax()));
             clip = {x0, y0, static_cast<int>(std::ceil(item.clip.xMax())) - x0,
