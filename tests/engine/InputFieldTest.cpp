@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/host/PointerRouter.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/InputFieldCaret.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
@@ -245,6 +250,42 @@ TEST_F(InputFieldTest, CaretBlinksAndTheSelectionIsHighlighted) {
     ASSERT_EQ(mesh.vertices.size(), 4u);
     EXPECT_EQ(mesh.vertices[0].color, field->selectionColor);
     EXPECT_NEAR(mesh.vertices[2].position.x, caretAtEnd, 0.01f) << "the highlight spans the text";
+}
+
+TEST_F(InputFieldTest, LoadsFromJsonAndClonesWithOneCaret) {
+    const auto json = nlohmann::json::parse(R"({
+        "name": "amount", "id": 1,
+        "components": [
+            {"type": "RectTransform"}, {"type": "Image"},
+            {"type": "InputField", "textComponent": {"ref": 2}, "contentType": 2, "characterLimit": 4,
+             "text": "12ab345"}],
+        "children": [{"name": "label", "id": 2, "components": [
+            {"type": "RectTransform"}, {"type": "Text"},
+            {"type": "Outline", "effectDistance": [2, 3], "effectColor": [0, 0, 1, 1]}]}]})");
+    const auto roots = ObjectSerializer::Load(json, nullptr);
+    ASSERT_EQ(roots.size(), 1u);
+    Frames(1);
+    auto* loaded = roots[0]->GetComponent<InputField>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->text(), "1234") << "loaded text is filtered and capped like typed text";
+    ASSERT_NE(loaded->textComponent.get(), nullptr);
+    EXPECT_EQ(loaded->textComponent->text, "1234");
+    auto* outline = loaded->textComponent->GetComponent<Outline>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->effectDistance, Vector2(2, 3));
+
+    auto carets = [](InputField* f) {
+        int n = 0;
+        for (Transform* child : f->textComponent->transform()->children())
+            if (auto* c = child->GetComponent<InputFieldCaret>(); c && c->inputField.get() == f) ++n;
+        return n;
+    };
+    EXPECT_EQ(carets(loaded), 1);
+    GameObject* copy = ObjectSerializer::Clone(*roots[0], nullptr, nullptr, nullptr);
+    Frames(1);
+    auto* cloned = copy->GetComponent<InputField>();
+    ASSERT_NE(cloned->textComponent.get(), loaded->textComponent.get());
+    EXPECT_EQ(carets(cloned), 1) << "the copied caret serves the copy";
 }
 
 }  // namespace
