@@ -41,6 +41,11 @@ protected:
         label->horizontalOverflow = HorizontalWrapMode::Overflow;
         field = back->gameObject()->AddComponent<InputField>();
         field->textComponent = label;
+        auto* hintRect =
+            ui_test::MakeRect(back->transform(), "hint", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        hint = hintRect->gameObject()->AddComponent<Text>();
+        hint->text = "Name";
+        field->placeholder = hint;
         field->onValueChanged.AddListener([this](const std::string& s) { changes.push_back(s); });
         field->onEndEdit.AddListener([this](const std::string& s) { ends.push_back(s); });
         Frames(1);
@@ -72,6 +77,7 @@ protected:
     }
 
     Text* label = nullptr;
+    Text* hint = nullptr;
     InputField* field = nullptr;
     std::vector<std::string> changes, ends;
 };
@@ -89,6 +95,7 @@ TEST_F(InputFieldTest, TypedUtf8IsKeptWholeAndBackspaceRemovesOneCodePoint) {
         EXPECT_EQ(field->text(), expected);
     }
     EXPECT_EQ(changes.size(), 6u) << "one change per frame of typing and per removal, none when empty";
+    EXPECT_TRUE(hint->enabled());
 }
 
 TEST_F(InputFieldTest, ShiftArrowsSelectAndTypingReplacesTheSelection) {
