@@ -210,6 +210,20 @@ void InputField::MoveTo(std::size_t position, bool select) {
     blinkStart_ = Time::unscaledTime();
 }
 
+// An editing key held down repeats after a delay, as a keyboard does.
+bool InputField::KeyPressed(KeyCode key) {
+    constexpr float kRepeatDelay = 0.5f, kRepeatInterval = 0.05f;
+    const float now = Time::unscaledTime();
+    if (Input::GetKeyDown(key)) {
+        repeatKey_ = key;
+        repeatAt_ = now + kRepeatDelay;
+        return true;
+    }
+    if (repeatKey_ != key || !Input::GetKey(key) || now < repeatAt_) return false;
+    repeatAt_ = std::max(repeatAt_ + kRepeatInterval, now);
+    return true;
+}
+
 void InputField::ProcessKeys() {
     const bool shift = Shift();
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) {
@@ -224,35 +238,32 @@ void InputField::ProcessKeys() {
         DeactivateInputField();
         return;
     }
-    const std::size_t lo = std::min(caret_, anchor_), hi = std::max(caret_, anchor_);
     if (Control()) {
         if (Input::GetKeyDown(KeyCode::A)) {
             anchor_ = 0;
             MoveTo(text_.size(), true);
         }
         if ((Input::GetKeyDown(KeyCode::C) || Input::GetKeyDown(KeyCode::X)) && hasSelection())
-            Input::SetSystemCopyBuffer(text_.substr(lo, hi - lo));
+            Input::SetSystemCopyBuffer(text_.substr(std::min(caret_, anchor_),
+                                                    std::max(caret_, anchor_) - std::min(caret_, anchor_)));
         if (Input::GetKeyDown(KeyCode::X) && hasSelection()) {
             DeleteSelection();
             Changed(true);
         }
         if (Input::GetKeyDown(KeyCode::V)) Insert(Input::systemCopyBuffer());
     }
-    if (Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Delete)) {
-        if (!hasSelection()) {
-            if (Input::GetKeyDown(KeyCode::Backspace))
-                anchor_ = Prior(text_, caret_);
-            else
-                anchor_ = Next(text_, caret_);
-        }
+    const bool back = KeyPressed(KeyCode::Backspace), forward = KeyPressed(KeyCode::Delete);
+    if (back || forward) {
+        if (!hasSelection()) anchor_ = back ? Prior(text_, caret_) : Next(text_, caret_);
         const bool changed = hasSelection();
         DeleteSelection();
         Changed(changed);
     }
-    if (Input::GetKeyDown(KeyCode::LeftArrow))
-        MoveTo(hasSelection() && !shift ? lo : Prior(text_, caret_), shift);
-    if (Input::GetKeyDown(KeyCode::RightArrow))
-        MoveTo(hasSelection() && !shift ? hi : Next(text_, caret_), shift);
+    // Without Shift, an arrow collapses a selection to its near end.
+    if (KeyPressed(KeyCode::LeftArrow))
+        MoveTo(hasSelection() && !shift ? std::min(caret_, anchor_) : Prior(text_, caret_), shift);
+    if (KeyPressed(KeyCode::RightArrow))
+        MoveTo(hasSelection() && !shift ? std::max(caret_, anchor_) : Next(text_, caret_), shift);
     if (Input::GetKeyDown(KeyCode::Home)) MoveTo(0, shift);
     if (Input::GetKeyDown(KeyCode::End)) MoveTo(text_.size(), shift);
 }

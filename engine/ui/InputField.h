@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -69,6 +70,7 @@ private:
     void Insert(const std::string& utf8);
     void DeleteSelection();
     void ProcessKeys();
+    bool KeyPressed(KeyCode key);
     void MoveTo(std::size_t position, bool select);
     void Changed(bool notify);
     void UpdateLabel();
@@ -83,6 +85,8 @@ private:
     bool focused_ = false;
     bool pressedThisFrame_ = false;
     float blinkStart_ = 0.0f;
+    KeyCode repeatKey_ = KeyCode::None;
+    float repeatAt_ = 0.0f;
 };
 
 }  // namespace engine

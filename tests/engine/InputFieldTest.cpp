@@ -131,6 +131,20 @@ TEST_F(InputFieldTest, ArrowWithoutShiftCollapsesTheSelectionToItsEnd) {
     EXPECT_EQ(field->caretPosition(), 0);
 }
 
+TEST_F(InputFieldTest, HeldBackspaceRepeatsAfterADelayUntilReleased) {
+    Focus("abcdefghijklmnopqrstuvwxyz");
+    InputSystem::InjectKey(KeyCode::Backspace, true);
+    Frames(20);  // 0.4 s: still within the delay
+    EXPECT_EQ(field->text().size(), 25u);
+    Frames(30);  // 0.6 s more: a removal every 0.05 s
+    const size_t left = field->text().size();
+    EXPECT_GE(left, 12u);
+    EXPECT_LE(left, 15u);
+    InputSystem::InjectKey(KeyCode::Backspace, false);
+    Frames(20);
+    EXPECT_EQ(field->text().size(), left) << "release stops the repeat";
+}
+
 TEST_F(InputFieldTest, CharacterLimitCountsCodePoints) {
     field->characterLimit = 3;
     Focus();
