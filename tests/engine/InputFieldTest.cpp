@@ -9,9 +9,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/ObjectSerializer.h"
+#include "engine/core/Runtime.h"
 #include "engine/host/PointerRouter.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputFieldCaret.h"
@@ -271,6 +275,32 @@ TEST_F(InputFieldTest, CaretBlinksAndTheSelectionIsHighlighted) {
     ASSERT_EQ(mesh.vertices.size(), 4u);
     EXPECT_EQ(mesh.vertices[0].color, field->selectionColor);
     EXPECT_NEAR(mesh.vertices[2].position.x, caretAtEnd, 0.01f) << "the highlight spans the text";
+}
+
+TEST_F(InputFieldTest, CaretIsDrawnOnScreenOverTheText) {
+    auto device = RenderDevice::CreateHeadless(400, 400);
+    ASSERT_NE(device, nullptr);
+    Runtime::Get().GetSystem<RenderSystem>().SetDevice(device);
+    GameObject* cam = GameObject::Create("cam");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+    field->GetComponent<Image>()->color = Color::Black();
+    field->caretColor = {0, 1, 0, 1};
+    field->caretWidth = 3;
+    auto greenColumns = [&] {
+        Frames(1);
+        auto screen = device->ReadPixels();
+        int n = 0;
+        for (int x = 0; x < 400; ++x) {
+            const Color c = screen->GetPixel(x, 300);
+            n += c.g > 0.8f && c.r < 0.2f;
+        }
+        return n;
+    };
+    EXPECT_EQ(greenColumns(), 0) << "no caret before focus";
+    Focus();
+    EXPECT_EQ(greenColumns(), 3) << "a 3-unit caret at the field's middle line";
 }
 
 TEST_F(InputFieldTest, LoadsFromJsonAndClonesWithOneCaret) {
