@@ -78,6 +78,22 @@ bool Input::anyKeyDown() {
     return InputSystem::Get().anyKeyDown();
 }
 
+std::string Input::inputString() {
+    return InputSystem::Get().inputString();
+}
+void Input::StartTextInput() {
+    InputSystem::Get().SetTextInputActive(true);
+}
+void Input::StopTextInput() {
+    InputSystem::Get().SetTextInputActive(false);
+}
+std::string Input::systemCopyBuffer() {
+    return InputSystem::Get().clipboardText();
+}
+void Input::SetSystemCopyBuffer(const std::string& text) {
+    InputSystem::Get().SetClipboardText(text);
+}
+
 float Input::GetAxis(const std::string& name) {
     return InputSystem::Get().Axis(name, false);
 }

@@ -38,6 +38,14 @@ public:
     static bool GetKeyUp(const std::string& name);
     static bool anyKey();
     static bool anyKeyDown();
+    // Text typed this frame (UTF-8, in typing order).
+    static std::string inputString();
+    // Text input (on-screen keyboard, IME) on while a text field edits.
+    static void StartTextInput();
+    static void StopTextInput();
+    // The clipboard's text.
+    static std::string systemCopyBuffer();
+    static void SetSystemCopyBuffer(const std::string& text);
 
     // Named axes and buttons of the input settings; an unknown name gives 0
     // or false and one error line.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 
+#include <utf8.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -184,6 +185,42 @@ void InputSystem::SetScreenSize(int width, int height) {
     screenHeight_ = height;
 }
 
+void InputSystem::InjectText(const std::string& utf8) {
+    Get().QueueText(utf8);
+}
+
+void InputSystem::QueueText(const std::string& utf8) {
+    if (!utf8::is_valid(utf8.begin(), utf8.end())) {
+        Log::Errorf("InputSystem: typed text of {} bytes is not valid UTF-8; dropped", utf8.size());
+        return;
+    }
+    if (!utf8.empty()) Queue({Event::Kind::Text, 0, 0, {}, 0.0f, utf8});
+}
+
+void InputSystem::SetTextInputActive(bool active) {
+    if (active == textInputActive_) return;
+    textInputActive_ = active;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+std::string InputSystem::clipboardText() const {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return clipboard_;
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void InputSystem::SetClipboardText(const std::string& text) {
+    clipboard_ = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) != 0)
+        Log::Errorf("InputSystem: cannot set the clipboard: {}", SDL_GetError());
+}
+
 void InputSystem::HandleSdlEvent(const void* sdlEvent) {
     if (!sdlEvent) return;
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
@@ -194,6 +231,9 @@ void InputSystem::HandleSdlEvent(const void* sdlEvent) {
             if (e.key.repeat) break;
             if (KeyCode k = FromSdlKey(e.key.keysym.sym); k != KeyCode::None)
                 Queue({Event::Kind::Key, static_cast<int>(k), e.type == SDL_KEYDOWN ? 1 : 0});
+            break;
+        case SDL_TEXTINPUT:
+            QueueText(e.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -345,6 +385,7 @@ void InputSystem::OnFrameStart() {
     }
     const Vector2 lastMouse = mousePosition_;
     wheel_ = 0.0f;
+    inputString_.clear();
 
     std::deque<Event> later;
     auto events = std::move(pending_);
@@ -368,6 +409,9 @@ void InputSystem::OnFrameStart() {
                 break;
             case Event::Kind::ControllerAxis:
                 controller_[static_cast<size_t>(e.id)] = e.value;
+                break;
+            case Event::Kind::Text:
+                inputString_ += e.text;
                 break;
         }
     }

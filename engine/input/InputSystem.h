@@ -45,6 +45,16 @@ public:
     static void InjectKey(KeyCode key, bool down);
     // Controller axes (see InputAxisSettings::axis), -1..1, y up.
     static void InjectControllerAxis(int axis, float value);
+    // Typed text (UTF-8, as SDL's text input events carry it); invalid
+    // UTF-8 is dropped with an error line.
+    static void InjectText(const std::string& utf8);
+
+    // Text input on or off (SDL's on-screen keyboard and IME), and the
+    // clipboard: the system's when a window is up, else the engine's own.
+    void SetTextInputActive(bool active);
+    bool textInputActive() const { return textInputActive_; }
+    std::string clipboardText() const;
+    void SetClipboardText(const std::string& text);
 
     void SetScreenSize(int width, int height);
     Vector2 screenSize() const {
@@ -67,6 +77,7 @@ public:
     bool anyKeyDown() const;
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseScrollDelta() const { return {0.0f, wheel_}; }
+    const std::string& inputString() const { return inputString_; }
     float Axis(const std::string& name, bool raw);
     bool Button(const std::string& name, int which);  // 0 held, 1 down, 2 up
     void ResetAxes();
@@ -76,11 +87,12 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Touch, MouseButton, MouseMove, Wheel, Key, ControllerAxis } kind;
+        enum class Kind { Touch, MouseButton, MouseMove, Wheel, Key, ControllerAxis, Text } kind;
         long long id = 0;  // finger, button, key or axis
         int action = 0;    // touch phase or down flag
         Vector2 position{0.0f};
         float value = 0.0f;
+        std::string text;
     };
     struct KeyState {
         bool held = false, down = false, up = false;
@@ -90,7 +102,8 @@ private:
         Touch touch;
         bool beganThisFrame;
     };
-    void Queue(Event e) { pending_.push_back(e); }
+    void Queue(Event e) { pending_.push_back(std::move(e)); }
+    void QueueText(const std::string& utf8);
     void ApplyTouch(const Event& e, std::deque<Event>& later);
     void ApplyKey(KeyCode k, bool down);
     bool EnsureSettings();
@@ -106,6 +119,9 @@ private:
     float wheelPending_ = 0.0f;
     std::array<float, kControllerAxes> controller_{};
     int screenWidth_ = 1280, screenHeight_ = 720;
+    std::string inputString_;
+    bool textInputActive_ = false;
+    std::string clipboard_;
 
     std::vector<InputAxisSettings> axes_;
     bool settingsLoaded_ = false;

@@ -83,8 +83,15 @@ void Image::OnPopulateMesh(UIMesh& mesh) {
         case Type::Filled:
             ImageMesh::Filled(mesh, r, uv, fillMethod, fillAmount, fillOrigin, fillClockwise, color);
             return;
-        case Type::Simple:
         case Type::Tiled:
+            if (sprite) {
+                const float ppu = PixelsPerUnit();
+                ImageMesh::Tiled(mesh, r, uv, {sprite->rect().width / ppu, sprite->rect().height / ppu},
+                                 color);
+                return;
+            }
+            break;
+        case Type::Simple:
             break;
     }
     if (preserveAspect && sprite && sprite->rect().height > 0 && r.height != 0) {

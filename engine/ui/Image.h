@@ -1,6 +1,6 @@
 #pragma once
 // A sprite (or a plain colour) drawn in a UI rectangle: simple, nine-sliced
-// by the sprite's border, or filled by an amount.
+// by the sprite's border, tiled at the sprite's size, or filled by an amount.
 
 #include <memory>
 

@@ -87,6 +87,29 @@ void ImageMesh::Sliced(UIMesh& mesh, const Rect& rect, const Rect& uv, Vector4 b
         }
 }
 
+void ImageMesh::Tiled(UIMesh& mesh, const Rect& rect, const Rect& uv, Vector2 tile, const Color& color) {
+    const float w = std::fabs(rect.width), h = std::fabs(rect.height);
+    if (!(tile.x > 0.0f) || !(tile.y > 0.0f) || !std::isfinite(tile.x) || !std::isfinite(tile.y)) {
+        Simple(mesh, rect, uv, color);
+        return;
+    }
+    // A tiny tile over a big rectangle grows, so the mesh stays bounded.
+    constexpr float kMaxTiles = 16384.0f;
+    const float count = std::ceil(w / tile.x) * std::ceil(h / tile.y);
+    if (count > kMaxTiles) tile *= std::sqrt(count / kMaxTiles);
+    const int columns = static_cast<int>(std::ceil(w / tile.x)),
+              rows = static_cast<int>(std::ceil(h / tile.y));
+    for (int j = 0; j < rows; ++j) {
+        const float y = static_cast<float>(j) * tile.y, th = std::min(tile.y, h - y);
+        for (int i = 0; i < columns; ++i) {
+            const float x = static_cast<float>(i) * tile.x, tw = std::min(tile.x, w - x);
+            const Vector2 p0{rect.xMin() + x, rect.yMin() + y};
+            mesh.AddQuad(p0, p0 + Vector2{tw, th}, {uv.xMin(), uv.yMin()},
+                         {uv.xMin() + uv.width * tw / tile.x, uv.yMin() + uv.height * th / tile.y}, color);
+        }
+    }
+}
+
 void ImageMesh::Filled(UIMesh& mesh, const Rect& rect, const Rect& uv, FillMethod method, float amount,
                        int origin, bool clockwise, const Color& color) {
     const float f = std::isfinite(amount) ? Mathf::Clamp01(amount) : 0.0f;

@@ -1,5 +1,5 @@
 #pragma once
-// Geometry of images: a plain quad, nine slices, and the filled kinds
+// Geometry of images: a plain quad, nine slices, tiles, and the filled kinds
 // (horizontal, vertical and radial fills). Positions are local to the
 // rectangle; uvs span `uv` (the sprite's part of its texture).
 
@@ -17,6 +17,9 @@ public:
     // uvBorder: the same in uv units.
     static void Sliced(UIMesh& mesh, const Rect& rect, const Rect& uv, Vector4 border,
                        const Vector4& uvBorder, bool fillCenter, const Color& color);
+    // The sprite repeated at `tileSize` from the rectangle's bottom-left
+    // corner; tiles at the top and right edges are cut, their uvs with them.
+    static void Tiled(UIMesh& mesh, const Rect& rect, const Rect& uv, Vector2 tileSize, const Color& color);
     // amount is clamped to [0, 1] (not-a-number counts as 0). origin as the
     // engine numbers it per method: Horizontal Left 0 / Right 1; Vertical
     // Bottom 0 / Top 1; Radial90 BottomLeft 0, TopLeft 1, TopRight 2,

@@ -36,7 +36,7 @@ float Text::PixelsPerUnit() const {
     return std::clamp(ppu, 0.05f, 16.0f);
 }
 
-TextGenerationSettings Text::Settings() const {
+TextGenerationSettings Text::GetGenerationSettings() const {
     TextGenerationSettings s;
     s.font = font;
     s.fontSize = fontSize;
@@ -55,7 +55,7 @@ TextGenerationSettings Text::Settings() const {
 const GeneratedText& Text::Generated() {
     const RectTransform* rt = rectTransform();
     const Rect r = rt ? rt->rect() : Rect{};
-    const TextGenerationSettings s = Settings();
+    const TextGenerationSettings s = GetGenerationSettings();
     if (!hasGenerated_ || text != generatedText_ || !(s == generatedSettings_) || !(r == generatedRect_)) {
         generated_ = TextGenerator::Generate(text, s, r);
         generatedText_ = text;

@@ -38,10 +38,11 @@ public:
     // The font size in use (after best fit) and the lines shown.
     int cachedFontSize();
     int lineCount();
+    // What the text is laid out with (font, size, style, resolution).
+    TextGenerationSettings GetGenerationSettings() const;
 
 private:
     const GeneratedText& Generated();
-    TextGenerationSettings Settings() const;
     float PixelsPerUnit() const;
 
     GeneratedText generated_;

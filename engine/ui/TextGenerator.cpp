@@ -248,25 +248,43 @@ std::shared_ptr<Texture> Rasterize(const Layout& layout, const std::vector<Line>
     return tex;
 }
 
+std::unique_ptr<Layout> MakeLayout(const std::string& text, const std::vector<Glyph>& glyphs,
+                                   const Font& font, int size, float ppu, FontStyle style, float spacing) {
+    const int px = std::clamp(static_cast<int>(std::lround(size * ppu)), 1, kMaxPixelSize);
+    auto faces = FontFaces::Get(font, px);
+    if (faces.empty()) return nullptr;
+    StyleFaces(faces, style);
+    return std::make_unique<Layout>(text, glyphs, std::move(faces), spacing);
+}
+
+float PixelsPerUnitOf(const TextGenerationSettings& s) {
+    return std::isfinite(s.pixelsPerUnit) && s.pixelsPerUnit > 0.01f ? s.pixelsPerUnit : 1.0f;
+}
+
 }  // namespace
+
+float TextGenerator::MeasureWidth(const std::string& text, const TextGenerationSettings& s) {
+    if (text.empty() || s.fontSize <= 0) return 0.0f;
+    const std::shared_ptr<Font> font = s.font ? s.font : Font::Default();
+    const float ppu = PixelsPerUnitOf(s);
+    const auto glyphs = Decode(text);
+    auto layout = MakeLayout(text, glyphs, *font, s.fontSize, ppu, s.fontStyle, 1.0f);
+    return layout ? static_cast<float>(layout->Width(0, glyphs.size())) / ppu : 0.0f;
+}
 
 GeneratedText TextGenerator::Generate(const std::string& text, const TextGenerationSettings& s,
                                       const Rect& rect) {
     GeneratedText out;
     const std::shared_ptr<Font> font = s.font ? s.font : Font::Default();
-    const float ppu = std::isfinite(s.pixelsPerUnit) && s.pixelsPerUnit > 0.01f ? s.pixelsPerUnit : 1.0f;
+    const float ppu = PixelsPerUnitOf(s);
     const float spacing = std::isfinite(s.lineSpacing) && s.lineSpacing > 0.0f ? s.lineSpacing : 1.0f;
     const int boxW = static_cast<int>(std::floor(std::fabs(rect.width) * ppu + 0.5f));
     const int boxH = static_cast<int>(std::floor(std::fabs(rect.height) * ppu + 0.5f));
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
     const auto glyphs = Decode(text);
 
-    auto layoutAt = [&](int size) -> std::unique_ptr<Layout> {
-        const int px = std::clamp(static_cast<int>(std::lround(size * ppu)), 1, kMaxPixelSize);
-        auto faces = FontFaces::Get(*font, px);
-        if (faces.empty()) return nullptr;
-        StyleFaces(faces, s.fontStyle);
-        return std::make_unique<Layout>(text, glyphs, std::move(faces), spacing);
+    auto layoutAt = [&](int size) {
+        return MakeLayout(text, glyphs, *font, size, ppu, s.fontStyle, spacing);
     };
 
     int size = std::max(0, s.fontSize);

@@ -58,6 +58,9 @@ class TextGenerator {
 public:
     static GeneratedText Generate(const std::string& text, const TextGenerationSettings& settings,
                                   const Rect& rect);
+    // Width of `text` on one line, trailing spaces included (rectangle
+    // units, at the settings' font size; best fit is not applied).
+    static float MeasureWidth(const std::string& text, const TextGenerationSettings& settings);
 };
 
 }  // namespace engine

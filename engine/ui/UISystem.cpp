@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -210,6 +211,8 @@ void UISystem::Draw(RenderDevice& device) {
         if (!g || !root || !item.drawn || item.alpha <= 0.0f) continue;
         mesh.Clear();
         g->OnPopulateMesh(mesh);
+        for (BaseMeshEffect* effect : g->gameObject()->GetComponents<BaseMeshEffect>())
+            if (effect->isActiveAndEnabled()) effect->ModifyMesh(mesh);
         if (mesh.indices.empty()) continue;
         const auto n = static_cast<std::int32_t>(mesh.vertices.size());
         if (std::any_of(mesh.indices.begin(), mesh.indices.end(),

@@ -1,6 +1,9 @@
 // Input through synthetic events: touch phases, mouse and key edges, named
 // axes and buttons from the project's settings, screen to world, UI hook.
 
+#include <SDL.h>
+
+#include <cstring>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -88,6 +91,24 @@ TEST_F(InputTest, MouseClickReadsDownHeldUp) {
     Frames(1);
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(3));
+}
+
+TEST_F(InputTest, TypedTextFromSdlEventsLastsOneFrameAndBadUtf8IsDropped) {
+    auto sdlText = [](const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof(e.text.text) - 1);
+        InputSystem::Get().HandleSdlEvent(&e);
+    };
+    sdlText("\xC3\xA9");
+    sdlText("\xFF");
+    InputSystem::InjectText("\xE4\xB8\xAD");
+    EXPECT_EQ(Input::inputString(), "") << "events wait for the next frame";
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "\xC3\xA9\xE4\xB8\xAD");
+    EXPECT_EQ(log().Count("not valid UTF-8"), 1);
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "");
 }
 
 TEST_F(InputTest, KeysAndNamedAxesAndButtonsFromTheSettings) {
