@@ -1,5 +1,6 @@
 #include "game/sdk/GameSdkFacade.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "SdkSceneTest.h"
 #include "engine/core/Component.h"
@@ -21,6 +23,9 @@
 #include "platform/tools/ServerTimeUtil.h"
 #include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/FrameConst.h"
+#include "reward/core/services/HostHooks.h"
+#include "reward/core/services/SDKConfig.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace game::test {
 namespace {
@@ -302,6 +307,67 @@ TEST_F(GameSdkFacadeTest, TheNoviceTaskFailureOpensThePopupBox) {
     FacadeLogListener(GameSdkFacade::kNoviceTaskView).OnFail("offline");
     EXPECT_EQ(opened, std::vector<RvSDK::SceneType>{RvSDK::SceneType::PopupBox});
     EXPECT_TRUE(log().Contains("GameSdkFacade: NoviceTaskView failed: offline"));
+}
+
+class ChangeCountryCodeTest : public GameSdkFacadeTest {
+protected:
+    void SetUp() override {
+        GameSdkFacadeTest::SetUp();
+        http_.server().Get(std::string("/account") + GameSdkFacade::kChangeCountryPath,
+                           [this](const httplib::Request& request, httplib::Response& response) {
+                               ++requests;
+                               if (request.get_param_value(GameSdkFacade::kChangeCountryUserKey) == "7" &&
+                                   request.get_param_value(GameSdkFacade::kChangeCountryCodeKey) ==
+                                       GameSdkFacade::kTargetCountryCode)
+                                   ++wellFormed;
+                               response.set_content(reply, "application/json");
+                           });
+        http_.Start();
+        RvSDK::HostHooks::Install();
+        auto& login = RvSDK::SDKConfig::Instance()->loginConfig;
+        login.isDebug = false;
+        login.customHost = http_.url("");
+        RvSDK::FrameConst::AdHeader("header");
+    }
+    int LoginCalls() {
+        int n = 0;
+        for (const auto& call : device().calls()) n += call.method == "SDKInit";
+        return n;
+    }
+
+    std::string reply;
+    std::atomic<int> requests = 0;
+    std::atomic<int> wellFormed = 0;
+
+private:
+    test_support::LocalHttpServer http_;
+};
+
+TEST_F(ChangeCountryCodeTest, WithoutAnAccountNothingIsSent) {
+    facade().ChangeCountryCode();
+    Frames(5);
+    EXPECT_EQ(requests, 0);
+    EXPECT_TRUE(log().Contains("GameSdkFacade: no account to move to another country"));
+}
+
+TEST_F(ChangeCountryCodeTest, AnAcceptedChangeMovesTheAccountAndLogsInAgain) {
+    Login(false);
+    reply = R"({"code":0,"data":null})";
+    device().ScriptReply("SDKInit", std::nullopt);
+    facade().ChangeCountryCode();
+    ASSERT_TRUE(FramesUntil([&] { return LoginCalls() == 1; }));
+    EXPECT_EQ(wellFormed, 1);
+    EXPECT_EQ(RvSDK::FrameConst::loginInfo()->accountDto.countryCode, GameSdkFacade::kTargetCountryCode);
+}
+
+TEST_F(ChangeCountryCodeTest, ARefusalIsLoggedAndChangesNothing) {
+    Login(false);
+    reply = R"({"code":3,"message":"not allowed"})";
+    facade().ChangeCountryCode();
+    ASSERT_TRUE(
+        FramesUntil([&] { return log().Contains("GameSdkFacade: country change refused: not allowed"); }));
+    EXPECT_EQ(RvSDK::FrameConst::loginInfo()->accountDto.countryCode, "");
+    EXPECT_EQ(LoginCalls(), 0);
 }
 
 }  // namespace
