@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/sdk/GameSdkFacade.h"
 #include "platform/bridge/SDKGaming.h"
+#include "reward/core/services/FrameConst.h"
 #include "reward/core/services/HostHooks.h"
-#include "reward/core/services/LoginInfo.h"
-#include "reward/core/services/RvSDK.h"
 #include "reward/core/views/SDKUIManager.h"
 
 namespace game_app {
@@ -22,17 +22,17 @@ void StartSdk(std::function<void(bool ok)> loggedIn) {
 }
 
 void LogIn(std::function<void(bool ok)> loggedIn) {
-    RvSDK::RvSDK::SDKInit(
-        [loggedIn](const RvSDK::LoginInfo& info) {
+    game::GameSdkFacade::Instance().InitSDK(
+        [loggedIn] {
             // Only the account's number is shown: the record holds its token.
-            engine::Log::Infof("game: login ok, user {}", info.accountDto.userId);
+            const auto& info = RvSDK::FrameConst::loginInfo();
+            engine::Log::Infof("game: login ok, user {}", info ? info->accountDto.userId : 0);
             if (loggedIn) loggedIn(true);
         },
         [loggedIn] {
             engine::Log::Error("game: login failed");
             if (loggedIn) loggedIn(false);
-        },
-        false);
+        });
 }
 
 }  // namespace game_app

@@ -1,0 +1,420 @@
+#include "game/sdk/GameSdkFacade.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "framework/core/ui/UIBasicsMa.h"
+#include "game/flow/GameUtil.h"
+#include "game/flow/PlayerData.h"
+#include "game/localization/Localization.h"
+#include "game/sdk/FacadeLogListener.h"
+#include "game/sdk/FacadeSceneListener.h"
+#include "game/sdk/SDKManager.h"
+#include "platform/bridge/SDKGaming.h"
+#include "platform/tools/ServerTimeUtil.h"
+#include "platform/web/ExtendsUserData.h"
+#include "platform/web/ReplyEnvelope.h"
+#include "platform/web/SdkWebUtil.h"
+#include "reward/core/services/DoubleExtensions.h"
+#include "reward/core/services/FrameConst.h"
+#include "reward/core/services/RvSDK.h"
+#include "reward/core/services/RvSDKCommon.h"
+#include "reward/core/services/SDKConfig.h"
+#include "reward/core/services/SDKReport.h"
+#include "reward/core/services/ScoreInfoSys.h"
+#include "reward/core/services/ScoreSysModel.h"
+#include "reward/core/services/TrackModel.h"
+#include "reward/core/services/WithdrawModel.h"
+#include "reward/core/views/AdModel.h"
+
+namespace game {
+namespace {
+
+namespace RvSDK = Torvik::Bramble::RvSDK;
+namespace Platform = Torvik::Bramble::Platform;
+using RvSDK::SceneType;
+
+// Runs a hook of a later layer, or logs that it is not there.
+template <class Hook, class... Args>
+void Call(const Hook& hook, const char* name, Args&&... args) {
+    if (!hook) {
+        engine::Log::Warningf("GameSdkFacade: {} is not available", name);
+        return;
+    }
+    hook(std::forward<Args>(args)...);
+}
+
+GameSdkFacade::ListenerPtr SceneListener(SceneType type) {
+    return std::make_shared<FacadeSceneListener>(type);
+}
+
+GameSdkFacade::ListenerPtr LogListener(const char* name) {
+    return std::make_shared<FacadeLogListener>(name);
+}
+
+std::int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+GameSdkFacade& GameSdkFacade::Instance() {
+    static GameSdkFacade* instance = new GameSdkFacade();
+    return *instance;
+}
+
+void GameSdkFacade::ResetForTests() {
+    GameSdkFacade& facade = Instance();
+    if (facade.scoreListener_ != 0) Platform::ExtendsUserData::RemoveScoreChanged(facade.scoreListener_);
+    facade = GameSdkFacade();
+    isLoggedIn = false;
+    hooks = Hooks{};
+}
+
+void GameSdkFacade::InitSDK(Action success, Action fail) {
+    // Subscribed once however often the SDK is started.
+    if (scoreListener_ == 0)
+        scoreListener_ = Platform::ExtendsUserData::AddScoreChanged(
+            [this](double coin, double bonus) { DiamondUpdate(coin, bonus); });
+    RvSDK::RvSDK::SDKInit(
+        [success](const RvSDK::LoginInfo&) {
+            engine::Log::Info("GameSdkFacade: login ok");
+            if (success) success();
+            isLoggedIn = true;
+            RvSDK::RvSDK::RequestIDFA([](const std::string&) {});
+        },
+        [fail] {
+            if (fail) fail();
+            engine::Log::Error("GameSdkFacade: login failed");
+        },
+        false);
+    // The time utility reads milliseconds.
+    Platform::ServerTimeUtil::SetServerTime(NowMs());
+    lastPassDay = engine::PlayerPrefs::GetInt(kPassDayKey, 0);
+    todayPassCount = engine::PlayerPrefs::GetInt(kPassCountKey, 0);
+    CheckDayChange();
+}
+
+void GameSdkFacade::SDKInit() {
+    RvSDK::RvSDK::SDKInit([](const RvSDK::LoginInfo&) {}, nullptr, false);
+}
+
+void GameSdkFacade::ChangeCountryCode() {
+    const auto& login = RvSDK::FrameConst::loginInfo();
+    const std::int64_t userId = login ? login->accountDto.userId : 0;
+    if (userId < 1) {
+        engine::Log::Warning("GameSdkFacade: no account to move to another country");
+        return;
+    }
+    const std::string target = kTargetCountryCode;
+    if (target.empty()) {
+        engine::Log::Warning("GameSdkFacade: no country to move the account to");
+        return;
+    }
+    Platform::SDKGaming* host = Platform::SDKGaming::instance();
+    if (!host) {
+        engine::Log::Error("GameSdkFacade: no SDK host to change the country on");
+        return;
+    }
+    auto replied = [this, target](const std::string& text) {
+        const Platform::ReplyEnvelope envelope = Platform::ReplyEnvelope::Read(text);
+        if (!envelope.ok) {
+            RvSDK::RvSDKCommon::HideLoading();
+            engine::Log::Warningf("GameSdkFacade: country change refused: {}", envelope.message);
+            return;
+        }
+        auto info = RvSDK::FrameConst::loginInfo();
+        if (info) {
+            info->accountDto.countryCode = target;
+            RvSDK::FrameConst::loginInfo(std::move(info));
+        }
+        engine::Log::Infof("GameSdkFacade: country changed to {}", target);
+        SDKInit();
+    };
+    auto failed = [](const std::string& error) {
+        engine::Log::Warningf("GameSdkFacade: country change failed: {}", error);
+    };
+    host->StartCoroutine(Platform::SdkWebUtil::SendGetRequest(
+        RvSDK::FrameConst::AccountServerHost() + kChangeCountryPath,
+        Platform::SdkWebUtil::Query{{kChangeCountryFromKey, kChangeCountryFrom},
+                                    {kChangeCountryUserKey, std::to_string(userId)},
+                                    {kChangeCountryCodeKey, target}},
+        replied, failed));
+}
+
+bool GameSdkFacade::AuditMode() const {
+    const auto& login = RvSDK::FrameConst::loginInfo();
+    return !login || login->configDto.mstatus;
+}
+
+bool GameSdkFacade::IsIDLanguage() const {
+    const auto& login = RvSDK::FrameConst::loginInfo();
+    if (!login) return Localization::getLanguage() == kIDLanguage;
+    std::string currency = login->accountDto.currency;
+    std::transform(currency.begin(), currency.end(), currency.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return currency == kIDCurrency;
+}
+
+std::int32_t GameSdkFacade::BalanceStatus() const {
+    const auto& login = RvSDK::FrameConst::loginInfo();
+    return login ? login->configDto.gameScenesMap.Balance : 0;
+}
+
+bool GameSdkFacade::SceneEntrance(SceneType sceneType) const {
+    return RvSDK::RvSDK::SceneEntrance(sceneType);
+}
+
+bool GameSdkFacade::ExtendsSceneEntrance(RvSDK::ExtendsSceneType sceneType) const {
+    if (!hooks.extendsSceneEntrance) {
+        engine::Log::Warning("GameSdkFacade: extendsSceneEntrance is not available");
+        return false;
+    }
+    return hooks.extendsSceneEntrance(sceneType);
+}
+
+void GameSdkFacade::AdPlay(const std::string& adPlacement, Platform::AdType adType, Action success,
+                           Action fail) {
+    using Platform::adCallbackType;
+    auto callbacks = std::make_shared<RvSDK::AdCallbacks>();
+    (*callbacks)[adCallbackType::loadShow] = [] {};
+    (*callbacks)[adCallbackType::loadFail] = [fail] {
+        if (fail) fail();
+    };
+    (*callbacks)[adCallbackType::close] = [success] {
+        if (success) success();
+    };
+    (*callbacks)[adCallbackType::playFinish] = [] {};
+    RvSDK::AdModel::Play(adPlacement, adType, Platform::BannerType::size_smart, callbacks);
+}
+
+void GameSdkFacade::AdRebate(std::function<void(float coin, float bonus)> action) {
+    Call(hooks.adRebateReqFinished, "adRebateReqFinished", [action](double coin, double bonus) {
+        engine::Log::Infof("GameSdkFacade: ad rebate added coin {} bonus {}", coin, bonus);
+        if (action) action(static_cast<float>(coin), static_cast<float>(bonus));
+    });
+}
+
+void GameSdkFacade::TrackGameIn(std::int32_t level) {
+    RvSDK::SDKReport::TrackGameIn(level);
+}
+
+void GameSdkFacade::TrackGamePass(std::int32_t level) {
+    RvSDK::SDKReport::TrackGamePass(level);
+}
+
+void GameSdkFacade::TrackKeyEvent(const std::vector<std::string>& values) {
+    RvSDK::SDKReport::TrackKeyEvent(values);
+}
+
+void GameSdkFacade::TrackLevel(const std::string& key, std::int32_t level) {
+    RvSDK::TrackModel::ReportEvent(
+        key, {{kTrackLevelKey, std::to_string(level)}, {kTrackSourceKey, kTrackSourceValue}},
+        [] { engine::Log::Info("GameSdkFacade: level tracked"); },
+        [] { engine::Log::Warning("GameSdkFacade: level tracking failed"); });
+}
+
+void GameSdkFacade::ReportUserProfile() {
+    RvSDK::TrackModel::ReportUserProfile(
+        {{kProfileKey, kProfileValue}}, [] { engine::Log::Info("GameSdkFacade: user profile reported"); },
+        [] { engine::Log::Warning("GameSdkFacade: user profile report failed"); });
+}
+
+void GameSdkFacade::CheckDayChange() {
+    const int day = Platform::ServerTimeUtil::GetRealDateTime().tm_yday + 1;
+    if (day == lastPassDay) return;
+    lastPassDay = day;
+    engine::PlayerPrefs::SetInt(kPassDayKey, lastPassDay);
+    todayPassCount = 0;
+    engine::PlayerPrefs::SetInt(kPassCountKey, todayPassCount);
+    Call(hooks.withdrawPageSetGameLevel, "withdrawPageSetGameLevel", 0);
+}
+
+void GameSdkFacade::GamePass() {
+    CheckDayChange();
+    ++todayPassCount;
+    engine::PlayerPrefs::SetInt(kPassCountKey, todayPassCount);
+    Call(hooks.withdrawPageSetGameLevel, "withdrawPageSetGameLevel", todayPassCount);
+    engine::Log::Infof("GameSdkFacade: levels passed today {}", todayPassCount);
+}
+
+std::string GameSdkFacade::GetCurrencyString(double amount) {
+    return RvSDK::DoubleExtensions::ToCurrencyString(amount, isLoggedIn);
+}
+
+void GameSdkFacade::DiamondUpdate(double amount, double bonus) {
+    PlayerData& player = PlayerData::I();
+    lastCoin = static_cast<float>(amount);
+    player.Diamond(lastCoin);
+    if (!balanceSeen) {
+        balanceSeen = true;
+        return;
+    }
+    if (bonus > 0 && player.Bonus() == 0 && player.BonusGuide() == 0 && BalanceStatus() == 1 &&
+        ExtendsSceneEntrance(RvSDK::ExtendsSceneType::BonusPool)) {
+        player.BonusGuide(1);
+        if (Corvane::UIBasicsMa::GetUI(kInGameUIName) != nullptr)
+            if (SDKManager* manager = SDKManager::Instance()) manager->GuideBonus();
+    }
+    player.Bonus(static_cast<float>(bonus));
+}
+
+void GameSdkFacade::OpenFloatBox() {
+    Call(hooks.floatBoxShow, "floatBoxShow", SceneListener(SceneType::FloatBox));
+}
+
+void GameSdkFacade::OpenBubbleBox() {
+    Call(hooks.bubbleBoxShow, "bubbleBoxShow", 0.0f, 300.0f, 0.0f, SceneListener(SceneType::BubbleBox));
+}
+
+void GameSdkFacade::OpenPopupBox() {
+    Call(hooks.popupBoxShowWithoutLoading, "popupBoxShowWithoutLoading", SceneListener(SceneType::PopupBox));
+}
+
+void GameSdkFacade::OpenOfflineBox() {
+    if (!SceneEntrance(SceneType::OfflineBox)) return;
+    Call(hooks.offlineBoxAutoShow, "offlineBoxAutoShow", SceneListener(SceneType::OfflineBox));
+}
+
+void GameSdkFacade::OpenSignInView() {
+    if (!SceneEntrance(SceneType::SignIn)) return;
+    Call(hooks.signInAutoShow, "signInAutoShow", SceneListener(SceneType::SignIn));
+}
+
+void GameSdkFacade::OpenSlot() {
+    Call(hooks.slotShow, "slotShow", SceneListener(SceneType::Slot));
+}
+
+void GameSdkFacade::OpenTurntable() {
+    Call(hooks.turntableShow, "turntableShow", SceneListener(SceneType::Turntable));
+}
+
+void GameSdkFacade::OpenScratchCard() {
+    Call(hooks.scratchCardShow, "scratchCardShow", SceneListener(SceneType::ScratchCard));
+}
+
+void GameSdkFacade::RemoveFloatBox() {
+    Call(hooks.floatBoxRemove, "floatBoxRemove");
+}
+
+void GameSdkFacade::RemoveBubbleBox() {
+    Call(hooks.bubbleBoxRemove, "bubbleBoxRemove");
+}
+
+void GameSdkFacade::OpenRateGuide() {
+    Call(hooks.rateGuideOpen, "rateGuideOpen");
+}
+
+void GameSdkFacade::OpenNewcomer() {
+    Call(hooks.newcomerWelfareShow, "newcomerWelfareShow", LogListener(kNewcomerWelfareView));
+}
+
+void GameSdkFacade::OpenInviteTask() {
+    Call(hooks.inviteTaskShow, "inviteTaskShow", LogListener(kInviteTaskView));
+}
+
+void GameSdkFacade::OpenNoviceTask() {
+    Call(hooks.noviceTaskShow, "noviceTaskShow", LogListener(kNoviceTaskView));
+}
+
+void GameSdkFacade::OpenBonusPool() {
+    Call(hooks.extendsReport, "extendsReport", std::string(kBonusPoolEvent));
+    if (GameUtil* util = GameUtil::Instance()) util->HideGuideMask();
+    Call(hooks.bonusPoolShow, "bonusPoolShow");
+}
+
+void GameSdkFacade::ShowDailyTaskGuide() {
+    if (dailyTaskGuideShown) return;
+    dailyTaskGuideShown = true;
+    Call(hooks.dailyTaskShowGuideView, "dailyTaskShowGuideView");
+}
+
+std::optional<std::string> GameSdkFacade::SysCodeAt(int sysCodeIdx, const char* operation) {
+    const auto config = RvSDK::SDKConfig::Instance();
+    const std::size_t count = config ? config->currencyConfig.size() : 0;
+    if (sysCodeIdx < 0 || static_cast<std::size_t>(sysCodeIdx) >= count) {
+        engine::Log::Errorf("GameSdkFacade: {}: coin system index {} outside the {} configured", operation,
+                            sysCodeIdx, count);
+        return std::nullopt;
+    }
+    return config->currencyConfig[static_cast<std::size_t>(sysCodeIdx)].sysCode;
+}
+
+void GameSdkFacade::Withdraw(int sysCodeIdx) {
+    if (sysCodeIdx == 2) {
+        Call(hooks.pointsMallShow, "pointsMallShow", LogListener(kPointsMallView));
+        return;
+    }
+    const auto sysCode = SysCodeAt(sysCodeIdx, "Withdraw");
+    if (!sysCode) return;
+    RvSDK::WithdrawModel::OpenWithdraw(*sysCode, [](const std::string&) {});
+}
+
+void GameSdkFacade::ShowAchieveReward(Action result) {
+    Call(hooks.achievementReachReward, "achievementReachReward", [result](std::optional<std::int32_t> step) {
+        if (step) {
+            engine::Log::Infof("GameSdkFacade: achievement reward of step {}", *step);
+            Call(hooks.achievementSettlementShow, "achievementSettlementShow",
+                 SceneListener(SceneType::Achievement));
+        }
+        if (result) result();
+    });
+}
+
+void GameSdkFacade::GetAchieveData(std::function<void(std::int32_t level)> result) {
+    Call(hooks.achievementGetData, "achievementGetData", [result](std::optional<AchieveData> data) {
+        std::int32_t level = 0;
+        if (data) {
+            level = data->steps > 0 ? data->level % data->steps : data->level;
+            engine::Log::Infof("GameSdkFacade: achievement level {}", level + 1);
+        }
+        if (result) result(level);
+    });
+}
+
+void GameSdkFacade::GetUserCoinInfo() {
+    RvSDK::ScoreSysModel::GetUserCoinInfo(kDefaultSysCode, nullptr, nullptr);
+}
+
+void GameSdkFacade::GetUserCoinInfoSysCode() {
+    RvSDK::ScoreSysModel::GetUserCoinInfoSysCode(kDefaultSysCode, kDefaultCoinCode, nullptr, nullptr);
+}
+
+void GameSdkFacade::GenerateCoinSysCode() {
+    RvSDK::ScoreSysModel::GenerateCoinSysCode(kDefaultSysCode, nullptr, nullptr);
+}
+
+void GameSdkFacade::GetCoinConfigList() {
+    RvSDK::ScoreSysModel::GetCoinConfigList(nullptr, nullptr);
+}
+
+void GameSdkFacade::AddUserScore() {
+    RvSDK::ScoreSysModel::AddUserScore(kDefaultSysCode, kDefaultCoinCode, kAddScoreBackup, kAddScoreAmount,
+                                       nullptr, nullptr);
+}
+
+void GameSdkFacade::SubUserScore(int sysCodeIdx, const std::string& coinCode, double nCount, Action success,
+                                 Action fail) {
+    const auto sysCode = SysCodeAt(sysCodeIdx, "SubUserScore");
+    if (!sysCode) return;
+    RvSDK::ScoreSysModel::SubUserScore(
+        *sysCode, coinCode, kSubScoreBackup, nCount,
+        [success](const RvSDK::SceneAdSdkCreditsModel&) {
+            if (success) success();
+            RvSDK::ScoreInfoSys::InitUserScoreInfo();
+        },
+        [fail] {
+            if (fail) fail();
+        });
+}
+
+void GameSdkFacade::AddNewcomer() {
+    Platform::ExtendsUserData::AddNewcomerWelfareData(Platform::NewcomerWelfareTaskType::Game_level, 1);
+}
+
+}  // namespace game

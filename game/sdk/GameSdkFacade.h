@@ -1,0 +1,192 @@
+#pragma once
+// The game's one door into the reward SDK: start-up and login, ads, tracking,
+// the reward views, the coin system, a daily count of levels passed and the
+// player's coin and bonus balances. Each operation hands its work to one
+// service of the reward layer.
+//
+// The reward features and extension pages are reached through `hooks`,
+// which those layers fill when they start; an unset hook is logged and
+// does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bridge/AdTypes.h"
+#include "reward/core/services/SceneType.h"
+#include "reward/core/views/ExtendsSceneType.h"
+#include "reward/core/views/SDKViewLifeListener.h"
+
+namespace game {
+
+class GameSdkFacade {
+public:
+    using Action = std::function<void()>;
+    using ListenerPtr = Torvik::Bramble::RvSDK::ListenerPtr;
+    using ShowHook = std::function<void(ListenerPtr listener)>;
+
+    // Stored preferences of the daily pass counter.
+    static constexpr const char* kPassDayKey = "GameSdkFacade.lastPassDay";
+    static constexpr const char* kPassCountKey = "GameSdkFacade.todayPassCount";
+    // Names of the extension pages given to their listeners.
+    static constexpr const char* kNewcomerWelfareView = "RvNewcomerWelfareView";
+    static constexpr const char* kInviteTaskView = "InviteTaskView";
+    static constexpr const char* kNoviceTaskView = "NoviceTaskView";
+    static constexpr const char* kPointsMallView = "RvPointsMallView";
+    // The in-game screen's name in the framework's UI manager.
+    static constexpr const char* kInGameUIName = "GameUI";
+    // IsIDLanguage: the game's language and the account's currency that answer true.
+    static constexpr const char* kIDLanguage = "indonesian";
+    static constexpr const char* kIDCurrency = "IDR";
+    // The coin system's defaults.
+    static constexpr const char* kDefaultSysCode = "game_coin";
+    static constexpr const char* kDefaultCoinCode = "coin";
+    static constexpr const char* kAddScoreBackup = "game add score";
+    static constexpr const char* kSubScoreBackup = "game sub score";
+    static constexpr double kAddScoreAmount = 1000;
+    // TrackLevel and ReportUserProfile.
+    static constexpr const char* kTrackLevelKey = "level";
+    static constexpr const char* kTrackSourceKey = "source";
+    static constexpr const char* kTrackSourceValue = "game";
+    static constexpr const char* kProfileKey = "game_type";
+    static constexpr const char* kProfileValue = "slice";
+    static constexpr const char* kBonusPoolEvent = "bonus_pool_open";
+    // ChangeCountryCode: the account server's path, its query keys and the target.
+    static constexpr const char* kChangeCountryPath = "/account/changeCountry";
+    static constexpr const char* kChangeCountryFromKey = "from";
+    static constexpr const char* kChangeCountryFrom = "game";
+    static constexpr const char* kChangeCountryUserKey = "userId";
+    static constexpr const char* kChangeCountryCodeKey = "countryCode";
+    static constexpr const char* kTargetCountryCode = "ID";
+
+    // The achievement's level of ads and its number of score steps.
+    struct AchieveData {
+        std::int32_t level = 0;
+        std::int32_t steps = 0;
+    };
+
+    // Services of the reward features and extension pages.
+    struct Hooks {
+        ShowHook floatBoxShow;
+        std::function<void(float x, float y, float z, ListenerPtr listener)> bubbleBoxShow;
+        ShowHook popupBoxShowWithoutLoading;
+        ShowHook offlineBoxAutoShow;
+        ShowHook signInAutoShow;
+        ShowHook slotShow;
+        ShowHook turntableShow;
+        ShowHook scratchCardShow;
+        Action floatBoxRemove;
+        Action bubbleBoxRemove;
+        Action rateGuideOpen;
+        ShowHook newcomerWelfareShow;
+        ShowHook inviteTaskShow;
+        ShowHook noviceTaskShow;
+        ShowHook pointsMallShow;
+        // Opened with no listener.
+        Action bonusPoolShow;
+        Action dailyTaskShowGuideView;
+        // The extension layer's report of an event with no values.
+        std::function<void(const std::string& eventName)> extendsReport;
+        std::function<bool(Torvik::Bramble::RvSDK::ExtendsSceneType type)> extendsSceneEntrance;
+        // Tells the withdraw page the levels passed today.
+        std::function<void(std::int32_t count)> withdrawPageSetGameLevel;
+        // The finished ad rebate: answers (coin added, bonus added).
+        std::function<void(std::function<void(double coin, double bonus)> answer)> adRebateReqFinished;
+        // Claims the achievement's reward with the loading indicator shown:
+        // answers its step, or nullopt on failure.
+        std::function<void(std::function<void(std::optional<std::int32_t> step)> answer)>
+            achievementReachReward;
+        // The settlement of the achievement's reward just claimed.
+        ShowHook achievementSettlementShow;
+        // The achievement's data without the loading indicator; nullopt on failure.
+        std::function<void(std::function<void(std::optional<AchieveData> data)> answer)> achievementGetData;
+    };
+    static inline Hooks hooks;
+
+    static GameSdkFacade& Instance();
+    // False until the first login succeeds; money is formatted for the
+    // account's currency from then on.
+    static inline bool isLoggedIn = false;
+
+    // Start-up and login.
+    void InitSDK(Action success, Action fail);
+    void SDKInit();
+    void ChangeCountryCode();
+    bool AuditMode() const;
+    bool IsIDLanguage() const;
+    std::int32_t BalanceStatus() const;
+    bool SceneEntrance(Torvik::Bramble::RvSDK::SceneType sceneType) const;
+    bool ExtendsSceneEntrance(Torvik::Bramble::RvSDK::ExtendsSceneType sceneType) const;
+
+    // Ads: success runs when the ad is closed, fail when it fails to load.
+    void AdPlay(const std::string& adPlacement, Torvik::Bramble::Platform::AdType adType, Action success,
+                Action fail);
+    void AdRebate(std::function<void(float coin, float bonus)> action);
+
+    // Tracking.
+    void TrackGameIn(std::int32_t level);
+    void TrackGamePass(std::int32_t level);
+    void TrackKeyEvent(const std::vector<std::string>& values);
+    void TrackLevel(const std::string& key, std::int32_t level);
+    void ReportUserProfile();
+
+    // Daily counter and balances.
+    void GamePass();
+    static std::string GetCurrencyString(double amount);
+    void DiamondUpdate(double amount, double bonus);
+
+    // Views, coin system and other services.
+    void OpenFloatBox();
+    void OpenBubbleBox();
+    void OpenPopupBox();
+    void OpenOfflineBox();
+    void OpenSignInView();
+    void OpenSlot();
+    void OpenTurntable();
+    void OpenScratchCard();
+    void RemoveFloatBox();
+    void RemoveBubbleBox();
+    void OpenRateGuide();
+    void OpenNewcomer();
+    void OpenInviteTask();
+    void OpenNoviceTask();
+    void OpenBonusPool();
+    void ShowDailyTaskGuide();
+    // Index 2 opens the points mall; any other index withdraws from that
+    // coin system of the settings. An index outside them is an error.
+    void Withdraw(int sysCodeIdx);
+    void ShowAchieveReward(Action result);
+    void GetAchieveData(std::function<void(std::int32_t level)> result);
+    void GetUserCoinInfo();
+    void GetUserCoinInfoSysCode();
+    void GenerateCoinSysCode();
+    void GetCoinConfigList();
+    void AddUserScore();
+    void SubUserScore(int sysCodeIdx, const std::string& coinCode, double nCount, Action success,
+                      Action fail);
+    void AddNewcomer();
+    void OpenLuckyDraw() {}
+    void OpenIntegralWall() {}
+    void OpenFriendsPrize() {}
+
+    bool balanceSeen = false;
+    bool dailyTaskGuideShown = false;
+    std::int32_t lastPassDay = 0;  // day of the year, 1 to 366
+    std::int32_t todayPassCount = 0;
+    float lastCoin = -1;
+
+    static void ResetForTests();
+
+private:
+    GameSdkFacade() = default;
+    void CheckDayChange();
+    // The system code of that entry of the settings' coin systems, or
+    // nullopt (logged) for an index outside them.
+    static std::optional<std::string> SysCodeAt(int sysCodeIdx, const char* operation);
+
+    int scoreListener_ = 0;  // 0 while not subscribed to balance reports
+};
+
+}  // namespace game
