@@ -13,7 +13,10 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/base/EventDelegate.h"
 #include "framework/core/base/EventMa.h"
@@ -126,6 +129,23 @@ TEST_F(MouseSliceTest, ADragEndingInsideAShapeFallsBackToAPointCutAlongTheDrag) 
     EXPECT_EQ(Sliceable(), 2);
     EXPECT_EQ(cutTimes.size(), 1u);
     EXPECT_TRUE(log().Contains("point cut at the release"));
+}
+
+TEST_F(MouseSliceTest, ACutStartingInsideAnotherShapeHandsOnOnlyThatShapesPointCut) {
+    GameObject* box = GameObject::Create("Box");  // from -5 to -3
+    box->transform()->SetPosition({-4, 0.3f, 0});
+    box->AddComponent<engine::SpriteRenderer>();
+    box->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+    box->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+    box->AddComponent<Dezera2R>();
+    Frames(1);
+    std::vector<std::string> origins;
+    knife->AddAction([&](const MouseSlice::SliceList& slices) {
+        for (const auto& s : slices) origins.push_back(s->originObject ? s->originObject->name() : "none");
+    });
+    Drag({-4, 0.3f}, {6, 0.3f});
+    EXPECT_EQ(origins, (std::vector<std::string>{"Box"}));
+    EXPECT_EQ(Sliceable(), 4) << "both shapes are cut";
 }
 
 TEST_F(MouseSliceTest, ATapCutsNothingYetTellsTheListenersAndRaisesTheRelease) {
