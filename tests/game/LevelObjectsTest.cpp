@@ -11,12 +11,16 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/flow/OUDown.h"
 #include "game/flow/OURotate.h"
 #include "game/flow/OUSelfDestroy.h"
 #include "game/flow/OUSelfInActive.h"
 #include "game/flow/OUSelfRotation.h"
+#include "game/flow/OUUIFollow.h"
+#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::GameObject;
@@ -91,6 +95,28 @@ TEST_F(LevelObjectsTest, ASelfHidingObjectIsInactiveOnceCreated) {
     GameObject* g = GameObject::Create("Hidden");
     g->AddComponent<game::OUSelfInActive>();
     EXPECT_FALSE(g->activeSelf());
+}
+
+TEST_F(LevelObjectsTest, AFollowingElementSitsOverItsTargetOnceAskedAndNeedsBothEnds) {
+    engine::Screen::SetSize(400, 400);
+    GameObject* camera = GameObject::Create("Camera");  // 40 pixels a world unit
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>();
+    GameObject* target = GameObject::Create("Target");
+    target->transform()->SetPosition({1, -2, 0});
+    engine::Canvas* canvas = ui_test::MakeCanvas();
+    engine::RectTransform* element = ui_test::MakeRect(canvas->transform(), "Marker", {0.5f, 0.5f},
+                                                       {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, {0, 0});
+    auto* follow = element->gameObject()->AddComponent<game::OUUIFollow>();
+    Frames(1);
+    follow->FollowTargetPos();
+    EXPECT_EQ(element->anchoredPosition(), engine::Vector2(0, 0)) << "no target: nothing moves";
+    follow->target = Handle<engine::Transform>(target->transform());
+    Frames(1);
+    EXPECT_EQ(element->anchoredPosition(), engine::Vector2(0, 0)) << "only when asked";
+    follow->FollowTargetPos();
+    EXPECT_NEAR(element->anchoredPosition().x, 40.0f, 1e-3f);
+    EXPECT_NEAR(element->anchoredPosition().y, -80.0f, 1e-3f);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/base/EventDelegate.h"
 #include "framework/core/base/EventMa.h"
@@ -146,6 +147,28 @@ TEST_F(MouseSliceTest, ACutStartingInsideAnotherShapeHandsOnOnlyThatShapesPointC
     Drag({-4, 0.3f}, {6, 0.3f});
     EXPECT_EQ(origins, (std::vector<std::string>{"Box"}));
     EXPECT_EQ(Sliceable(), 4) << "both shapes are cut";
+}
+
+TEST_F(MouseSliceTest, TheTrailRunsOverTheCutAndANewPressStopsIt) {
+    knife->m_TrailRenderer =
+        engine::Handle<engine::TrailRenderer>(knife->gameObject()->AddComponent<engine::TrailRenderer>());
+    engine::Transform* head = knife->transform();
+    Drag({-6, 0.3f}, {6, 0.3f});  // two frames of the effect have run
+    const float early = head->position().x;
+    EXPECT_GT(early, -6.0f);
+    EXPECT_LT(early, 0.0f);
+    Frames(10);
+    EXPECT_NEAR(head->position().x, 6.0f, 1e-3f) << "the head rests on the release point";
+
+    Drag({-6, -3}, {6, -3});
+    Frames(2);
+    const float running = head->position().x;
+    ASSERT_LT(running, 6.0f);
+    engine::InputSystem::InjectMouseButton(0, true);  // a new press
+    Frames(5);
+    EXPECT_EQ(head->position().x, running);
+    engine::InputSystem::InjectMouseButton(0, false);
+    Frames(1);
 }
 
 TEST_F(MouseSliceTest, ATapCutsNothingYetTellsTheListenersAndRaisesTheRelease) {
