@@ -4,11 +4,13 @@
 // after the star watch sees the third yield, rewards paid once, and the
 // grinder's blades, trigger, floor and zone.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -351,6 +353,56 @@ TEST_F(LevelRulesTest, FallingPiecesAreRecoveredByTheGrinderOrTakenOutByTheFloor
         GameObject::DestroyImmediate(piece.get());
         if (!c.grinderTrigger) GameObject::DestroyImmediate(catcher);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own level templates, started through the level manager with a
+// controller in the scene: measured, with a grinder that recovers a piece
+// dropped into it.
+class LevelTemplatesRulesTest : public test_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Paths::SetAssetsRoot(std::filesystem::path(SLICE_SOURCE_DIR) / "assets");
+        GameObject::Create(LevelManager::kLevelRootName);
+        LevelManager::I().guideShown = true;  // the guide screen is not part of this test
+        controller =
+            Handle<GameController>(GameObject::Create("GameController")->AddComponent<GameController>());
+        controller->knifeSlicerLayer = []() -> const slicing::Slice2DLayer* { return nullptr; };
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Paths::SetAssetsRoot({});
+    }
+    Handle<GameController> controller;
+};
+
+TEST_F(LevelTemplatesRulesTest, EachLevelIsMeasuredAndItsGrinderRecoversAPiece) {
+    for (int levelNum = 1; levelNum <= 3; ++levelNum) {
+        SCOPED_TRACE(levelNum);
+        LevelManager::I().StartLevel(levelNum);
+        ASSERT_EQ(LevelManager::I().currentLevel, levelNum);
+        EXPECT_GT(controller->allArea, 0.0);
+        Grinder* grinder = Grinder::Find();
+        ASSERT_NE(grinder, nullptr);
+        EXPECT_EQ(grinder->sliceConfig.size(), 2u);
+        for (const Handle<game::SliceConfig>& line : grinder->sliceConfig)
+            EXPECT_TRUE(line && line->from && line->to);
+        ASSERT_NE(game::InGrinder::I(), nullptr);
+
+        const Vector3 above = grinder->transform()->position() + Vector3(0.0f, 2.5f, 0.0f);
+        Handle<GameObject> piece(Box("Dropped", {above.x, above.y}, {0.5f, 0.5f}, true, nullptr));
+        Frames(100);
+        ASSERT_TRUE(piece);
+        EXPECT_TRUE(piece->GetComponent<game::SliceItem>()->isDead);
+        EXPECT_GT(controller->accumulativeArea, 0.0);
+        GameObject::DestroyImmediate(piece.get());
+    }
+    // The stand-in piece has no sprite, which the slicing side reports.
+    EXPECT_EQ(log().Count(engine::LogType::Error), log().Count("\"Dropped\" has no sprite renderer"));
 }
 
 }  // namespace
