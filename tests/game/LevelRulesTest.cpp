@@ -27,6 +27,7 @@
 #include "game/flow/PlayerData.h"
 #include "game/flow/SliceConfig.h"
 #include "game/flow/SliceItem.h"
+#include "game/flow/TrashBox.h"
 #include "geometry/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
 #include "tests/support/EngineFixture.h"
@@ -358,6 +359,39 @@ TEST_F(LevelRulesTest, FallingPiecesAreRecoveredByTheGrinderOrTakenOutByTheFloor
 }  // namespace
 
 namespace {
+
+// A box with five waypoints along x, 10 apart: two legs at 20 units a
+// second, the rest at 10; each arrival counts, three of three open the star
+// watch.
+TEST_F(LevelRulesTest, TrashBoxesTravelTheirLegsAndTheirArrivalsOpenTheStarWatch) {
+    grinder->generateBoxCount = 3;
+    std::vector<Handle<game::TrashBox>> boxes;
+    for (int b = 0; b < 3; ++b) {
+        auto* box = GameObject::Create("TrashBox")->AddComponent<game::TrashBox>();
+        for (int i = 1; i <= 5; ++i) {
+            GameObject* point = GameObject::Create("Waypoint");
+            point->transform()->SetPosition({10.0f * static_cast<float>(i), 0, 0});
+            box->posList.emplace_back(point->transform());
+        }
+        boxes.emplace_back(box);
+    }
+    auto x = [&] { return boxes[0]->transform()->position().x; };
+    float before = x();
+    Frames(1);
+    EXPECT_NEAR(x() - before, 20.0f * 0.02f, 1e-4f) << "first leg";
+    Frames(100);  // 2 s: beyond the second waypoint
+    before = x();
+    Frames(1);
+    EXPECT_NEAR(x() - before, 10.0f * 0.02f, 1e-4f) << "third leg";
+    EXPECT_FALSE(boxes[0]->PlayParticle()) << "not arrived yet";
+    EXPECT_FALSE(controller->isOpenBoxState);
+    Seconds(4.0f);
+    EXPECT_EQ(grinder->arriveBoxCount, 3);
+    EXPECT_TRUE(controller->isOpenBoxState);
+    EXPECT_TRUE(boxes[0]->PlayParticle());
+    EXPECT_TRUE(boxes[0]->isPlayParticle);
+    EXPECT_FALSE(boxes[0]->PlayParticle()) << "opened once";
+}
 
 // The game's own level templates, started through the level manager with a
 // controller in the scene: measured, with a grinder that recovers a piece
