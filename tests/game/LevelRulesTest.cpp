@@ -360,6 +360,48 @@ TEST_F(LevelRulesTest, FallingPiecesAreRecoveredByTheGrinderOrTakenOutByTheFloor
 
 namespace {
 
+// The result of an attempt: the victory effect from a third of the area on,
+// replayed every 4 s until stopped; the promotion panel on levels 1, 4, 7...
+// outside audit mode.
+TEST_F(LevelRulesTest, TheResultShowsTheVictoryEffectAndThePromotionPanelByTheirRules) {
+    struct Case {
+        double recovered;
+        int levelNum;
+        bool audit;
+        bool victory;
+        bool panel;
+    };
+    GameObject* effect = GameObject::Create("Victory");
+    controller->victoryEffect = Handle<GameObject>(effect);
+    int panels = 0;
+    bool audit = false;
+    controller->showADPanel = [&panels] { ++panels; };
+    controller->auditMode = [&audit] { return audit; };
+    for (const Case& c : std::vector<Case>{
+             {0.6, 1, false, false, true}, {0.67, 4, true, true, false}, {1.5, 2, false, true, false}}) {
+        SCOPED_TRACE(c.levelNum);
+        controller->StopEffect();
+        controller->InitLevel(*level);
+        PlayerData::I().LevelNum(c.levelNum);
+        audit = c.audit;
+        panels = 0;
+        controller->accumulativeArea = c.recovered;
+        controller->ShowResult();
+        EXPECT_EQ(effect->activeSelf(), c.victory);
+        EXPECT_EQ(panels, c.panel ? 1 : 0);
+    }
+    // Replayed: hidden for one frame every 4 s, until stopped.
+    Seconds(3.9f);
+    EXPECT_TRUE(effect->activeSelf());
+    bool hidden = false;
+    for (int frame = 0; frame < 10; ++frame, Frames(1)) hidden = hidden || !effect->activeSelf();
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(effect->activeSelf());
+    controller->StopEffect();
+    Seconds(8.0f);
+    EXPECT_FALSE(effect->activeSelf());
+}
+
 // A box with five waypoints along x, 10 apart: two legs at 20 units a
 // second, the rest at 10; each arrival counts, three of three open the star
 // watch.
