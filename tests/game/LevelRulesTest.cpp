@@ -21,13 +21,16 @@
 #include "game/flow/GameEvents.h"
 #include "game/flow/GameLayers.h"
 #include "game/flow/Grinder.h"
+#include "game/flow/GrinderGround.h"
 #include "game/flow/InGrinder.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/SliceConfig.h"
 #include "game/flow/SliceItem.h"
+#include "game/flow/TrackPoly.h"
 #include "game/flow/TrashBox.h"
+#include "game/flow/TrashItem.h"
 #include "geometry/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
 #include "tests/support/EngineFixture.h"
@@ -400,6 +403,38 @@ TEST_F(LevelRulesTest, TheResultShowsTheVictoryEffectAndThePromotionPanelByTheir
     controller->StopEffect();
     Seconds(8.0f);
     EXPECT_FALSE(effect->activeSelf());
+}
+
+// Pieces land on the grinder's ground (small ones are marked) and on the
+// track (out of play, riding to the track's end, not scored).
+TEST_F(LevelRulesTest, TheGroundMarksSmallPiecesAndTheTrackTakesPiecesToItsEnd) {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetParent(grinder->transform(), false);
+    ground->transform()->SetPosition({10, -3, 0});
+    ground->AddComponent<engine::BoxCollider2D>()->SetSize({6, 1});
+    ground->AddComponent<game::GrinderGround>();
+    Handle<GameObject> small(Box("Small", {9, 0}, {0.4f, 0.4f}, true, nullptr));   // 0.16
+    Handle<GameObject> large(Box("Large", {11, 0}, {0.5f, 0.5f}, true, nullptr));  // 0.25
+
+    GameObject* track = GameObject::Create("Track");
+    track->transform()->SetPosition({-10, -3, 0});
+    track->AddComponent<engine::BoxCollider2D>()->SetSize({6, 1});
+    track->AddComponent<game::TrackPoly>();
+    GameObject* end = GameObject::Create("TrackEnd");
+    end->transform()->SetPosition({-7, -2, 0});
+    grinder->trackPos = {Handle<engine::Transform>(end->transform())};
+    Handle<GameObject> rider(Box("Rider", {-10, 0}, {0.5f, 0.5f}, true, nullptr));
+
+    Seconds(1.5f);
+    ASSERT_TRUE(small && large && rider);
+    EXPECT_EQ(small->layer(), game::GameLayers::Get(game::GameLayers::kSmallPiece));
+    EXPECT_EQ(large->layer(), 0);
+    EXPECT_TRUE(rider->GetComponent<game::SliceItem>()->isDead);
+    EXPECT_EQ(rider->layer(), game::GameLayers::Get(game::GameLayers::kTrack));
+    ASSERT_NE(rider->GetComponent<game::TrashItem>(), nullptr);
+    EXPECT_EQ(controller->accumulativeArea, 0.0);
+    Seconds(1.0f);
+    EXPECT_FALSE(rider->activeSelf()) << "the rider leaves at the track's end";
 }
 
 // A box with five waypoints along x, 10 apart: two legs at 20 units a
