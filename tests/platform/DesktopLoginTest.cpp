@@ -34,12 +34,8 @@ class DesktopLoginTest : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        reward_server::RewardServerSettings s;
-        s.database = tempDir() / "reward.db";
-        s.secretFile = tempDir() / "secret";
-        s.fullSync = false;
-        server_ = std::make_unique<reward_server::RewardServer>(s);
-        ASSERT_TRUE(server_->Start());
+        server_ = StartRewardServer();
+        ASSERT_TRUE(server_);
         RewardServerAddress::Set(server_->url() + "/");
         CreateHost();
     }

@@ -3,6 +3,9 @@
 // also drops the bridge instance, the host and the desktop device side) and
 // the SDK host in the scene.
 
+#include <memory>
+
+#include "apps/reward-server/RewardServer.h"
 #include "engine/core/GameObject.h"
 #include "platform/bridge/SDKGaming.h"
 #include "tests/support/EngineFixture.h"
@@ -12,6 +15,17 @@ namespace Torvik::Bramble::Platform::test {
 class PlatformTest : public test_support::EngineTest {
 protected:
     SDKGaming& CreateHost() { return *engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>(); }
+    // A real reward server on 127.0.0.1, its files in the test's folder;
+    // null when it does not start.
+    std::unique_ptr<reward_server::RewardServer> StartRewardServer() {
+        reward_server::RewardServerSettings s;
+        s.database = tempDir() / "reward.db";
+        s.secretFile = tempDir() / "secret";
+        s.fullSync = false;
+        auto server = std::make_unique<reward_server::RewardServer>(s);
+        if (!server->Start()) return nullptr;
+        return server;
+    }
     // Whether a log line contains `fragment`.
     bool Logged(const std::string& fragment) { return log().Contains(fragment); }
 };

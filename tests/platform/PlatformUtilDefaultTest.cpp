@@ -176,12 +176,8 @@ class RealCoinServerTest : public PlatformUtilDefaultTest {
 protected:
     void SetUp() override {
         PlatformUtilDefaultTest::SetUp();
-        reward_server::RewardServerSettings s;
-        s.database = tempDir() / "reward.db";
-        s.secretFile = tempDir() / "secret";
-        s.fullSync = false;
-        server_ = std::make_unique<reward_server::RewardServer>(s);
-        ASSERT_TRUE(server_->Start());
+        server_ = StartRewardServer();
+        ASSERT_TRUE(server_);
         BridgeHooks::coinServerHost = [this] { return server_->url() + std::string(api::kCoinService); };
         auto login = engine::WebRequest::Post(server_->url() + std::string(api::kLoginPath),
                                               nlohmann::json{{api::kDeviceId, "device-1"}}.dump(),
