@@ -21,13 +21,17 @@ std::optional<std::string> AdHeader() {
     return SdkWebUtil::loginAdHeader ? SdkWebUtil::loginAdHeader() : std::nullopt;
 }
 
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 // "scheme://host:port" of a URL, lower-cased.
 std::string Origin(std::string_view url) {
     const auto scheme = url.find("://");
     const auto end = scheme == std::string_view::npos ? std::string_view::npos : url.find('/', scheme + 3);
-    std::string origin(url.substr(0, end));
-    for (char& c : origin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return origin;
+    return Lower(url.substr(0, end));
 }
 
 // The signed header carries the login's token: it goes to the reward
@@ -47,12 +51,6 @@ bool Succeeded(const engine::WebRequest& r) {
 }
 
 // The signed header, its signature and every token (the login's access token too).
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool IsSecret(const std::string& key) {
     const std::string lower = Lower(key);
     return lower == Lower(api::kHeaderSign) || lower == Lower(api::kAdHeader) ||

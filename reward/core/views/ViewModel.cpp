@@ -2,36 +2,20 @@
 
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/ScoreInfoSys.h"
-#include "reward/core/services/TrackModel.h"
 #include "reward/core/views/RvToastView.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/core/views/ViewReport.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
 
 constexpr const char* kReqParamOpen = R"({"gameCode":")";
 constexpr const char* kReqParamClose = R"("})";
-
-// The page name of a scene; empty for a scene without one.
-std::string PageName(SceneType scene) {
-    const auto& pages = FrameConst::gameStaticMap();
-    const auto it = pages.find(scene);
-    return it == pages.end() ? std::string() : it->second;
-}
-
-void ReportWithLog(const char* eventName, const Platform::TextMap& values) {
-    TrackModel::ReportEvent(
-        eventName, values,
-        [eventName, values] { engine::Log::Infof("{} {}", eventName, nlohmann::json(values).dump()); },
-        nullptr);
-}
 
 void ResetHooks() {
     ViewModelBase::hooks = ViewModelBase::Hooks{};
@@ -156,13 +140,13 @@ std::string ViewModelBase::GetReqParam() const {
 }
 
 void ViewModelBase::ReportEvent_pageShow(SceneType scene) {
-    ReportWithLog(kPageShowEvent, {{kPageKey, PageName(scene)}});
+    ReportViewEvent(kPageShowEvent, {{kPageKey, PageName(scene)}});
 }
 
 void ViewModelBase::ReportEvent_spinClick() {
-    ReportWithLog(kSpinClickEvent, {{kPageKey, PageName(sceneType)},
-                                    {kStatusKey, std::to_string(GetSpinStatus())},
-                                    {kSignDayKey, GetSignCheckDay().value_or("")}});
+    ReportViewEvent(kSpinClickEvent, {{kPageKey, PageName(sceneType)},
+                                      {kStatusKey, std::to_string(GetSpinStatus())},
+                                      {kSignDayKey, GetSignCheckDay().value_or("")}});
 }
 
 int ViewModelBase::GetSpinStatus() {

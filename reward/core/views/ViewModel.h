@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "reward/core/services/SDKReport.h"
 #include "reward/core/services/SceneType.h"
 #include "reward/core/services/ServerRecords.h"
 #include "reward/core/views/SDKViewLifeListener.h"
@@ -31,7 +32,7 @@ public:
     };
     static inline Hooks hooks;
 
-    static constexpr const char* kPageKey = "page";
+    static constexpr const char* kPageKey = SDKReport::kPageKey;
     static constexpr const char* kStatusKey = "status";
     static constexpr const char* kSignDayKey = "sign_day";
     static constexpr const char* kPageShowEvent = "sdk_page_show";
