@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "apps/reward-server/RewardServer.h"
 #include "engine/core/GameObject.h"
 #include "platform/bridge/SDKGaming.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestRewardServer.h"
 
 namespace Torvik::Bramble::Platform::test {
 
@@ -18,13 +18,7 @@ protected:
     // A real reward server on 127.0.0.1, its files in the test's folder;
     // null when it does not start.
     std::unique_ptr<reward_server::RewardServer> StartRewardServer() {
-        reward_server::RewardServerSettings s;
-        s.database = tempDir() / "reward.db";
-        s.secretFile = tempDir() / "secret";
-        s.fullSync = false;
-        auto server = std::make_unique<reward_server::RewardServer>(s);
-        if (!server->Start()) return nullptr;
-        return server;
+        return test_support::StartTestServer(test_support::TestServerSettings(tempDir()));
     }
     // Whether a log line contains `fragment`.
     bool Logged(const std::string& fragment) { return log().Contains(fragment); }

@@ -25,6 +25,7 @@
 #include "tests/support/CaseNames.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/TestRewardServer.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -115,14 +116,11 @@ protected:
 
     // A reward server that answers `record`, and a login on it.
     void StartServer(const json& record) {
-        reward_server::RewardServerSettings s;
-        s.database = tempDir() / "reward.db";
-        s.secretFile = tempDir() / "secret";
+        reward_server::RewardServerSettings s = test_support::TestServerSettings(tempDir());
         s.configFile = tempDir() / "client-config.json";
-        s.fullSync = false;
         std::ofstream(s.configFile) << record.dump();
-        server_ = std::make_unique<reward_server::RewardServer>(s);
-        ASSERT_TRUE(server_->Start());
+        server_ = test_support::StartTestServer(s);
+        ASSERT_TRUE(server_);
         auto& login = SDKConfig::Instance()->loginConfig;
         login.isDebug = false;
         login.customHost = server_->url();

@@ -21,6 +21,7 @@
 #include "reward/core/services/ScoreSysModel.h"
 #include "reward/core/services/WithdrawModel.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/TestRewardServer.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
@@ -60,12 +61,8 @@ protected:
     }
 
     void StartServerAndLogIn() {
-        reward_server::RewardServerSettings s;
-        s.database = tempDir() / "reward.db";
-        s.secretFile = tempDir() / "secret";
-        s.fullSync = false;
-        server_ = std::make_unique<reward_server::RewardServer>(s);
-        ASSERT_TRUE(server_->Start());
+        server_ = test_support::StartTestServer(test_support::TestServerSettings(tempDir()));
+        ASSERT_TRUE(server_);
         Platform::RewardServerAddress::Set(server_->url() + "/");
         bool answered = false, ok = false;
         RvSDK::SDKInit([&](const LoginInfo&) { answered = ok = true; }, [&] { answered = true; }, false);
