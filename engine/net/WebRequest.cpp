@@ -56,8 +56,13 @@ bool IsSafeHeader(const std::string& name, const std::string& value) {
     return nameOk && value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
 }
 
-// "scheme://host:port" of a URL, lower case, the port always given.
-std::optional<std::string> OriginOf(const std::string& url) {
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+}  // namespace
+
+std::optional<std::string> WebRequest::OriginOf(const std::string& url) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), curl_url_cleanup);
     if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
     std::string origin;
@@ -71,12 +76,6 @@ std::optional<std::string> OriginOf(const std::string& url) {
     }
     return origin;
 }
-
-bool IsRedirect(long status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-}  // namespace
 
 // Owns the curl multi handle; polls it once a frame.
 class WebRequestSystem : public EngineSystem {
@@ -216,8 +215,8 @@ private:
         char* current = nullptr;
         curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &current);
         const std::string here = current ? current : r.url_;
-        const auto from = OriginOf(here);
-        const auto to = OriginOf(target);
+        const auto from = WebRequest::OriginOf(here);
+        const auto to = WebRequest::OriginOf(target);
         if (!from || !to || *from != *to) {
             Log::Warningf("WebRequest: redirect from {} to {} refused", EscapeForLog(from.value_or(here)),
                           EscapeForLog(to.value_or(target)));

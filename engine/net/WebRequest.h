@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,6 +32,10 @@ public:
     ~WebRequest();
 
     static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{16} << 20;
+    // "scheme://host:port" of a URL, lower case, the port always given;
+    // nullopt for a URL that does not parse.
+    static std::optional<std::string> OriginOf(const std::string& url);
+
     // The largest reply body of requests started from now on, until the
     // engine is reset.
     static void SetMaxBodyBytes(std::size_t bytes);

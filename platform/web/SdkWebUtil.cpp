@@ -27,21 +27,16 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-// "scheme://host:port" of a URL, lower-cased.
-std::string Origin(std::string_view url) {
-    const auto scheme = url.find("://");
-    const auto end = scheme == std::string_view::npos ? std::string_view::npos : url.find('/', scheme + 3);
-    return Lower(url.substr(0, end));
-}
-
 // The signed header carries the login's token: it goes to the reward
-// server only, never to an outside service (while no server is known, it
-// goes along).
+// server's origin only, never to an outside service (while no server is
+// known, it goes along).
 engine::WebRequest::Headers RequestHeaders(const std::string& url, const std::string& adHeader) {
     engine::WebRequest::Headers headers{
         {std::string(api::kClientHeaderName), std::string(api::kClientHeaderValue)},
         {"Content-Type", "application/json"}};
-    if (!SdkWebUtil::serverHost || Origin(url) == Origin(SdkWebUtil::serverHost()))
+    const auto origin = engine::WebRequest::OriginOf(url);
+    if (!SdkWebUtil::serverHost ||
+        (origin && origin == engine::WebRequest::OriginOf(SdkWebUtil::serverHost())))
         headers[std::string(api::kAdHeaderName)] = adHeader;
     return headers;
 }
