@@ -37,6 +37,7 @@
 #include "game/flow/Vibration.h"
 #include "game/localization/Localization.h"
 #include "game/screens/UIGame.h"
+#include "game/sdk/SDKManager.h"
 #include "tests/game/ScreenTestScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -437,6 +438,17 @@ TEST_F(UIGameTest, ParticleAnchorsArePlacedAndShown) {
     screen->ShowMoneyParticle();
     EXPECT_TRUE(screen->coinParticle->activeSelf());
     EXPECT_TRUE(screen->moneyParticle->activeSelf());
+}
+
+TEST_F(UIGameTest, TheFirstActivationHandsTheScreenToTheSdkManager) {
+    GameObject::Create("SDKManager")->AddComponent<game::SDKManager>();
+    Frames(1);
+    Corvane::UIBasicsMa::DestroyUI(UIGame::kName);
+    auto* again = Corvane::UIBasicsMa::ShowUI(UIGame::kName);
+    ASSERT_NE(again, screen.get());
+    GameObject* hidden = Child(again->transform(), game::SDKManager::kHiddenChildName);
+    Frames(1);
+    EXPECT_FALSE(hidden->activeSelf());
 }
 
 TEST_F(UIGameTest, ScreenshotShowsTheBarStarsAndButtons) {

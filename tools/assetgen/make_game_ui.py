@@ -151,11 +151,9 @@ def bar_fill(x, y):
     return (120, 235, 140, 255) if shine else (60, 200, 90, 255)
 
 
-def sprite(name, w, h, pixel, border=None):
+def sprite(name, w, h, pixel):
     png(os.path.join(ROOT, name + ".png"), w, h, pixel)
     settings = {"pixelsPerUnit": 100}
-    if border:
-        settings["border"] = border
     with open(os.path.join(ROOT, name + ".sprite.json"), "w") as f:
         json.dump(settings, f)
         f.write("\n")
@@ -165,10 +163,9 @@ if __name__ == "__main__":
     os.makedirs(ROOT, exist_ok=True)
     blue, blue_edge = (70, 140, 230, 255), (30, 70, 150, 255)
     sprite("button", 96, 96, disc(96, blue, blue_edge, 5))
-    sprite("button_wide", 120, 60, rounded(120, 60, 24, (250, 170, 40, 255), (170, 100, 20, 255), 4),
-           border=[28, 28, 28, 28])
-    sprite("panel", 96, 96, rounded(96, 96, 30, (40, 52, 80, 255), (230, 230, 240, 255), 6),
-           border=[36, 36, 36, 36])
+    # Drawn at half their size on the screens, so that a plain stretch keeps the corners round.
+    sprite("button_wide", 240, 70, rounded(240, 70, 30, (250, 170, 40, 255), (170, 100, 20, 255), 4))
+    sprite("panel", 430, 550, rounded(430, 550, 40, (40, 52, 80, 255), (230, 230, 240, 255), 8))
     sprite("gear", 96, 96, on_disc(96, blue, blue_edge, gear_mark))
     sprite("reset", 96, 96, on_disc(96, blue, blue_edge, reset_mark))
     sprite("sound_on", 96, 96, on_disc(96, (60, 190, 100, 255), (20, 110, 50, 255), sound_on_mark))
@@ -177,8 +174,7 @@ if __name__ == "__main__":
     sprite("vibration_off", 96, 96, on_disc(96, (150, 150, 160, 255), (90, 90, 100, 255), vibration_off_mark))
     sprite("star_on", 96, 96, star(96, (255, 210, 40, 255), (200, 120, 10, 255)))
     sprite("star_off", 96, 96, star(96, (90, 90, 110, 255), (50, 50, 70, 255)))
-    sprite("bar_frame", 64, 40, rounded(64, 40, 16, (30, 30, 45, 255), (240, 240, 250, 255), 4),
-           border=[20, 18, 20, 18])
+    sprite("bar_frame", 380, 32, rounded(380, 32, 14, (30, 30, 45, 255), (240, 240, 250, 255), 3))
     sprite("bar_fill", 16, 32, bar_fill)
     sprite("scissor", 128, 110, scissor)
     sprite("hand", 96, 120, hand)
