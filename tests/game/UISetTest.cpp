@@ -168,6 +168,7 @@ TEST_F(UISetTest, TheKnifeIsOffWhileShownAndBackJustAfterAnyHide) {
         Frames(2);
         EXPECT_TRUE(knife->isOperation);
     }
+    EXPECT_EQ(game::GameController::I()->intersStep, 1) << "the restart went through the in-game screen";
 }
 
 TEST_F(UISetTest, ScreenshotShowsThePanelAndItsSwitches) {
