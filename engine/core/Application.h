@@ -1,7 +1,9 @@
 #pragma once
 // What the device tells the game about its user: the system language and
-// the culture name, both from the process locale (see SystemLanguage.h).
+// the culture name, both from the process locale (see SystemLanguage.h);
+// and the door to the desktop's web browser.
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,6 +17,15 @@ public:
     // The locale as a culture name ("pt_BR.UTF-8" gives "pt-BR"); empty for
     // the C and POSIX locales or when none is set.
     static std::string cultureName();
+
+    // Opens an http or https address in the system browser: xdg-open is
+    // started without a shell, with the address as its one argument. Any
+    // other address is refused with an error line. False when refused or
+    // when the opener could not be started.
+    static bool OpenURL(const std::string& url);
+    // Replaces the desktop opener for checked addresses (tests record them);
+    // null, and every engine reset, restores it.
+    static void SetURLOpener(std::function<bool(const std::string&)> opener);
 };
 
 }  // namespace engine

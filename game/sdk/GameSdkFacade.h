@@ -36,7 +36,7 @@ public:
     static constexpr const char* kNoviceTaskView = "NoviceTaskView";
     static constexpr const char* kPointsMallView = "RvPointsMallView";
     // The in-game screen's name in the framework's UI manager.
-    static constexpr const char* kInGameUIName = "GameUI";
+    static constexpr const char* kInGameUIName = "UIGame";
     // IsIDLanguage: the game's language and the account's currency that answer true.
     static constexpr const char* kIDLanguage = "indonesian";
     static constexpr const char* kIDCurrency = "IDR";
