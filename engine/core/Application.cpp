@@ -1,8 +1,20 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SystemLanguage.h"
 
 namespace engine {
+namespace {
+
+NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+
+void ResetReachability() {
+    reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+const bool registered = Runtime::AddResetHook(&ResetReachability, ResetStage::Engine);
+
+}  // namespace
 
 std::string Application::cultureName() {
     std::string locale = ProcessLocale();
@@ -19,6 +31,14 @@ std::string Application::systemLanguage() {
     if (language == SystemLanguage::ChineseSimplified || language == SystemLanguage::ChineseTraditional)
         language = SystemLanguage::Chinese;
     return std::string(SystemLanguageName(language));
+}
+
+NetworkReachability Application::internetReachability() {
+    return reachability;
+}
+
+void Application::SetInternetReachability(NetworkReachability value) {
+    reachability = value;
 }
 
 }  // namespace engine
