@@ -136,7 +136,9 @@ void GameInit::CheckNetworkAndInitSdk() {
     }
     GameUtil* util = GameUtil::Instance();
     if (!util) {
-        engine::Log::Error("GameInit: no network and no GameUtil to say so; checking again later");
+        if (!noModalLogged_)
+            engine::Log::Error("GameInit: no network and no GameUtil to say so; checking every second");
+        noModalLogged_ = true;
         RetryNetworkCheckLater();
         return;
     }

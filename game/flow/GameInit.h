@@ -100,6 +100,7 @@ private:
     void RetryNetworkCheckLater();
     void SetKnifeOff();
 
+    bool noModalLogged_ = false;
     static inline engine::Handle<GameInit> instance_;
 };
 

@@ -238,6 +238,22 @@ TEST_F(GameInitTest, WithoutNetworkTheFifthCheckAsksAndAConfirmWithNetworkStarts
     EXPECT_EQ(levelRoot->transform()->childCount(), 1);
 }
 
+TEST_F(GameInitTest, WithoutUIRootOrGameUtilItLogsAndStillStartsOnceTheNetworkIsBack) {
+    GameObject::DestroyImmediate(uiRoot);
+    GameObject::DestroyImmediate(GameUtil::Instance()->gameObject());
+    engine::Application::SetInternetReachability(NetworkReachability::NotReachable);
+    GameInit* init = MakeInit(AnswerAtOnce);
+    EXPECT_TRUE(log().Contains("GameInit: no UI root"));
+    Frames(400);  // 8 s: the checks go on silently, once logged
+    EXPECT_EQ(log().Count("no GameUtil"), 1);
+    EXPECT_FALSE(init->started);
+
+    engine::Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_TRUE(FramesUntil([&] { return init->started; }));
+    EXPECT_TRUE(log().Contains("GameInit: the in-game screen cannot be shown"));
+    EXPECT_EQ(levelRoot->transform()->childCount(), 1);
+}
+
 struct FirstLevelCase {
     const char* name;
     bool isDesignLevel;
