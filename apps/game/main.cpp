@@ -10,6 +10,7 @@
 #include "apps/game/EmbeddedServer.h"
 #include "apps/game/ScriptedAd.h"
 #include "apps/game/SdkLogin.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 
@@ -20,6 +21,7 @@ constexpr int kLoginFailedExit = 3;
 struct GameArgs {
     std::string rewardServer;  // --reward-server URL: a remote server
     bool exitAfterLogin = false;
+    bool offline = false;         // --offline: the device starts without a network
     std::vector<char*> hostArgs;  // the rest, for the host
 };
 
@@ -33,6 +35,8 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
             args.rewardServer = argv[++i];
         } else if (arg == "--exit-after-login") {
             args.exitAfterLogin = true;
+        } else if (arg == "--offline") {
+            args.offline = true;
         } else {
             args.hostArgs.push_back(argv[i]);
         }
@@ -45,7 +49,8 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
 int main(int argc, char** argv) {
     constexpr const char* kUsage =
         "usage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene NAME]\n"
-        "            [--reward-server URL] [--exit-after-login] [--play-ad rewardVideo|interstitial]\n";
+        "            [--reward-server URL] [--exit-after-login] [--play-ad rewardVideo|interstitial]\n"
+        "            [--offline]\n";
     GameArgs args;
     if (!TakeGameArgs(argc, argv, args)) {
         std::fprintf(stderr, "game: --reward-server needs a URL\n%s", kUsage);
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
     if (!server.Start(args.rewardServer)) return 1;
     engine::Host host(options);
     if (!host.Init()) return 1;
+    if (args.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     bool loggedIn = false;
     game_app::StartSdk([&](bool ok) {
         loggedIn = ok;

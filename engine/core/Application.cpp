@@ -21,7 +21,14 @@ std::function<bool(const std::string&)>& Opener() {
     return opener;
 }
 
-const bool registered = Runtime::AddResetHook([] { Opener() = nullptr; }, ResetStage::Engine);
+NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+
+const bool registered = Runtime::AddResetHook(
+    [] {
+        Opener() = nullptr;
+        reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    },
+    ResetStage::Engine);
 
 bool WebAddress(const std::string& url) {
     const bool scheme = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
@@ -80,6 +87,14 @@ std::string Application::systemLanguage() {
     if (language == SystemLanguage::ChineseSimplified || language == SystemLanguage::ChineseTraditional)
         language = SystemLanguage::Chinese;
     return std::string(SystemLanguageName(language));
+}
+
+NetworkReachability Application::internetReachability() {
+    return reachability;
+}
+
+void Application::SetInternetReachability(NetworkReachability value) {
+    reachability = value;
 }
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #pragma once
-// What the device tells the game about its user: the system language and
-// the culture name, both from the process locale (see SystemLanguage.h);
-// and the door to the desktop's web browser.
+// What the device tells the game about its user and its connection: the
+// system language and the culture name, both from the process locale (see
+// SystemLanguage.h), and the network reachability, which the host sets
+// (reachable through a local area network until it says otherwise); and the
+// door to the desktop's web browser.
 
 #include <functional>
 #include <string>
 
 namespace engine {
+
+// How the device can reach the internet.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {
 public:
@@ -26,6 +31,9 @@ public:
     // Replaces the desktop opener for checked addresses (tests record them);
     // null, and every engine reset, restores it.
     static void SetURLOpener(std::function<bool(const std::string&)> opener);
+
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Application.h"
 #include "engine/physics2d/LayerMask.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ResetChecks.h"
@@ -22,6 +23,12 @@ TEST_F(EngineRegistriesTest, EngineResetPutsEveryRegistryBack) {
          }},
         {"asset cache", [cached] { *cached = engine::Resources::Load<engine::TextAsset>("scenes/Main"); },
          [cached] { return cached->expired(); }},
+        {"network reachability",
+         [] { engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable); },
+         [] {
+             return engine::Application::internetReachability() ==
+                    engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+         }},
     });
 }
 
