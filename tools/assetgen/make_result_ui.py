@@ -147,6 +147,11 @@ def bar(colour):
     return shape([(rounded_rect(0, 0, 64, 64, 24), colour)])
 
 
+def bar_fill():
+    """Square ends, as a filled image stretches it: a highlight over the green."""
+    return shape([(lambda x, y: True, (96, 210, 110, 255)), (lambda x, y: 6 <= y < 16, (150, 232, 160, 255))])
+
+
 def ribbon():
     """The win decoration: a banner with folded ends and a few sparkles."""
     red, dark = (232, 64, 72, 255), (160, 32, 44, 255)
@@ -198,7 +203,7 @@ TEXTURES = {
     "button_orange": ((96, 96), button((250, 152, 40, 255), (190, 100, 20, 255)), {"border": [36, 40, 36, 40]}),
     "button_grey": ((96, 96), button((150, 150, 164, 255), (104, 104, 118, 255)), {"border": [36, 40, 36, 40]}),
     "bar_back": ((64, 64), bar((80, 60, 50, 255)), {"border": [28, 28, 28, 28]}),
-    "bar_fill": ((64, 64), bar((96, 210, 110, 255)), {}),
+    "bar_fill": ((64, 64), bar_fill(), {}),
     "ring": ((256, 256), shape([(ring(128, 128, 100, 124), (255, 196, 48, 255))]), {}),
     "ring_back": ((256, 256), shape([(ring(128, 128, 100, 124), (60, 64, 84, 255))]), {}),
     "ribbon": ((512, 160), ribbon(), {}),
