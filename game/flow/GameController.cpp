@@ -244,7 +244,6 @@ void GameController::ShowResult() {
         return;
     }
     resultShown_ = true;
-    PayRewards();
     if (showResult) showResult();
     if (PlayerData::I().LevelNum() % 3 == 1 && !(auditMode && auditMode()) && showADPanel) showADPanel();
 
@@ -256,15 +255,6 @@ void GameController::ShowResult() {
         victoryBlink_ = StartCoroutine(VictoryEffectBlink());
     }
     ClearKnife();
-}
-
-void GameController::PayRewards() {
-    LevelInfo* info = Info();
-    if (!info || getStarNum <= 0) return;
-    float diamonds = static_cast<float>(info->levelReward);
-    for (int i = 0; i < getStarNum && i < static_cast<int>(info->starRewardAry.size()); ++i)
-        diamonds += static_cast<float>(info->starRewardAry[static_cast<std::size_t>(i)]);
-    PlayerData::I().Diamond(PlayerData::I().Diamond() + diamonds);
 }
 
 engine::Routine GameController::VictoryEffectBlink() {

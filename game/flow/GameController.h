@@ -3,7 +3,7 @@
 // set-up, counts one cut per gesture that cut something, follows the area
 // the grinder recovers, lights stars at strict thresholds and decides the
 // end of an attempt: the single revive offer when the cuts run out below
-// the pass mark, otherwise the result, paid once.
+// the pass mark, otherwise the result (which pays), once per attempt.
 
 #include <functional>
 
@@ -103,7 +103,6 @@ private:
     void ClearKnife();
     void ScheduleResurgence();
     void ScheduleResult();
-    void PayRewards();
     bool QuietFor(float seconds) const;
     engine::Routine EnableSlicingDelay();
     engine::Routine Delayed(float seconds, void (GameController::*step)());
@@ -116,7 +115,7 @@ private:
     engine::Coroutine resultCheck_;
     engine::Coroutine resultDelay_;
     engine::Coroutine victoryBlink_;
-    // The result of this attempt has been shown (and its rewards paid).
+    // The result of this attempt has been shown.
     bool resultShown_ = false;
     static inline engine::Handle<GameController> instance_;
 };

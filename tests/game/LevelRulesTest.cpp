@@ -1,8 +1,8 @@
 // The level controller and the grinder on the real engine with 2D physics:
 // cuts counted per gesture from real slice results, stars at strict
 // thresholds, the single revive offer after 3 s of quiet, the result 0.8 s
-// after the star watch sees the third yield, rewards paid once, and the
-// grinder's blades, trigger, floor and zone.
+// after the star watch sees the third yield, shown once, and the grinder's
+// blades, trigger, floor and zone.
 
 #include <filesystem>
 #include <memory>
@@ -172,7 +172,7 @@ TEST_F(LevelRulesTest, StarsAreLitAboveTheirThresholdsOnlyWithOneYieldEach) {
     }
 }
 
-TEST_F(LevelRulesTest, ThreeStarsEndTheLevelWithCutsLeftPayingOnce) {
+TEST_F(LevelRulesTest, ThreeStarsEndTheLevelWithCutsLeftOnce) {
     Seconds(1.0f);
     const float recovered = Now();
     Recover(2.0);
@@ -184,14 +184,12 @@ TEST_F(LevelRulesTest, ThreeStarsEndTheLevelWithCutsLeftPayingOnce) {
     ASSERT_EQ(results, 1);
     EXPECT_NEAR(resultTime - recovered, 1.8f, 0.03f);
     EXPECT_EQ(Info().cutNum, 10);
-    EXPECT_FLOAT_EQ(PlayerData::I().Diamond(), 10 + 20 + 30 + 50);
     EXPECT_FALSE(knifeOn);
 
     controller->ShowResult();
     controller->CheckResult();
     Seconds(3.0f);
     EXPECT_EQ(results, 1) << "one result per attempt";
-    EXPECT_FLOAT_EQ(PlayerData::I().Diamond(), 110) << "rewards are paid once";
 }
 
 TEST_F(LevelRulesTest, OutOfCutsBelowThePassMarkOffersTheReviveOnceAfterThreeQuietSeconds) {
@@ -222,7 +220,6 @@ TEST_F(LevelRulesTest, OutOfCutsBelowThePassMarkOffersTheReviveOnceAfterThreeQui
     Seconds(6.0f);
     EXPECT_EQ(reviveOffers, 1) << "no second offer in one attempt";
     EXPECT_EQ(results, 1);
-    EXPECT_FLOAT_EQ(PlayerData::I().Diamond(), 0) << "a loss pays nothing";
 
     controller->InitLevel(*level);  // a restart offers it again
     EXPECT_FALSE(controller->isResurgenceOne);
@@ -240,7 +237,6 @@ TEST_F(LevelRulesTest, OutOfCutsWithOneStarEndsThroughTheStarWatch) {
     ASSERT_EQ(results, 1);
     EXPECT_NEAR(resultTime - recovered, 1.8f, 0.03f);
     EXPECT_EQ(reviveOffers, 0);
-    EXPECT_FLOAT_EQ(PlayerData::I().Diamond(), 10 + 50);
 }
 
 TEST_F(LevelRulesTest, ABurstOfRecoveriesLeadsToOneCheckOneSecondAfterTheLast) {
