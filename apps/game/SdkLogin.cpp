@@ -1,7 +1,12 @@
 #include "apps/game/SdkLogin.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "game/flow/GameInit.h"
 #include "game/sdk/GameSdkFacade.h"
 #include "platform/bridge/SDKGaming.h"
 #include "reward/core/services/FrameConst.h"
@@ -18,20 +23,36 @@ void StartSdk(std::function<void(bool ok)> loggedIn) {
     // The reward views' parent, kept across scenes like the host.
     engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create(RvSDK::SDKUIManager::kUIRootName));
     engine::GameObject::Create("SDKGaming")->AddComponent<Platform::SDKGaming>();
-    LogIn(std::move(loggedIn));
+    // Once the first scene is loaded: the game scene logs in from its
+    // start-up, after its network check; other scenes log in at once.
+    auto started = std::make_shared<bool>(false);
+    engine::Runtime::Get().scenes().sceneLoaded.push_back(
+        [started, loggedIn](engine::Scene*, engine::LoadSceneMode) {
+            if (*started) return;
+            *started = true;
+            if (game::GameInit* init = game::GameInit::I()) {
+                init->initSdk = [loggedIn](game::GameInit::Action success, game::GameInit::Action fail) {
+                    LogIn(loggedIn, std::move(success), std::move(fail));
+                };
+                return;
+            }
+            LogIn(loggedIn);
+        });
 }
 
-void LogIn(std::function<void(bool ok)> loggedIn) {
+void LogIn(std::function<void(bool ok)> loggedIn, std::function<void()> success, std::function<void()> fail) {
     game::GameSdkFacade::Instance().InitSDK(
-        [loggedIn] {
+        [loggedIn, success] {
             // Only the account's number is shown: the record holds its token.
             const auto& info = RvSDK::FrameConst::loginInfo();
             engine::Log::Infof("game: login ok, user {}", info ? info->accountDto.userId : 0);
             if (loggedIn) loggedIn(true);
+            if (success) success();
         },
-        [loggedIn] {
+        [loggedIn, fail] {
             engine::Log::Error("game: login failed");
             if (loggedIn) loggedIn(false);
+            if (fail) fail();
         });
 }
 

@@ -7,9 +7,11 @@
 
 namespace game_app {
 
-// Creates the SDK host, then logs in; `loggedIn` hears the outcome once.
+// Creates the SDK host; logs in once the first scene is loaded (in the game
+// scene when its start-up asks); `loggedIn` hears the outcome once.
 void StartSdk(std::function<void(bool ok)> loggedIn);
-// The login call itself.
-void LogIn(std::function<void(bool ok)> loggedIn);
+// The login call itself; `success` or `fail` follows `loggedIn`.
+void LogIn(std::function<void(bool ok)> loggedIn, std::function<void()> success = {},
+           std::function<void()> fail = {});
 
 }  // namespace game_app

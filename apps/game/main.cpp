@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     }
     engine::HostOptions defaults;
     defaults.title = "Slice";
-    defaults.scene = "Main";
+    defaults.scene = "Game";
     const game_app::ScriptedAd::Request ad = game_app::ScriptedAd::TakeArgs(args.hostArgs);
     engine::HostOptions options =
         engine::ParseHostArgs(static_cast<int>(args.hostArgs.size()), args.hostArgs.data(), defaults);

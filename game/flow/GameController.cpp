@@ -49,13 +49,6 @@ void GameController::Awake() {
     };
 }
 
-void GameController::Start() {
-    if (addKnifeAction)
-        addKnifeAction([self = engine::Handle<GameController>(this)](const SliceResults& results) {
-            if (self) self->OnCut(results);
-        });
-}
-
 void GameController::Update() {
     if (isOpenBoxState) CheckStarResult();
 }

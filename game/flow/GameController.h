@@ -44,7 +44,6 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -79,9 +78,8 @@ public:
 
     // Seams to the knife, the screens and the SDK manager; each is skipped
     // while unset.
-    std::function<void(KnifeAction)> addKnifeAction;  // MouseSlice.onAction +=
-    std::function<void(bool)> setKnifeOperation;      // MouseSlice.isOperation =
-    std::function<void()> clearKnife;                 // clear and hide the trail, empty infoList
+    std::function<void(bool)> setKnifeOperation;  // MouseSlice.isOperation =
+    std::function<void()> clearKnife;             // clear and hide the trail
     std::function<const slicing::Slice2DLayer*()>
         knifeSlicerLayer;                                     // MouseSlice.slicerLayer; unset: no knife
     std::function<void()> showUIGame;                         // open the in-game screen and Refresh it

@@ -22,6 +22,7 @@
 #include "game/flow/MouseSlice.h"
 #include "game/flow/PlayerData.h"
 #include "game/localization/Localization.h"
+#include "game/screens/ScreenSwitch.h"
 #include "game/sdk/GameSdkFacade.h"
 
 namespace game {
@@ -185,11 +186,7 @@ void GameInit::LateUpdate() {
 
 void GameInit::OnLoadingFinished() {
     if (LoadingPanel) LoadingPanel->SetActive(false);
-    try {
-        Corvane::UIBasicsMa::ShowUI(kInGameUIName);
-    } catch (const Corvane::UIError& e) {
-        engine::Log::Errorf("GameInit: the in-game screen cannot be shown: {}", e.what());
-    }
+    ScreenSwitch::Show(kInGameUIName);
     StartFirstLevel();
 }
 

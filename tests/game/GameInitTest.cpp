@@ -1,4 +1,5 @@
 #include "game/flow/GameInit.h"
+#include "game/screens/ScreenSwitch.h"
 
 #include <functional>
 #include <memory>
@@ -145,7 +146,7 @@ TEST_F(GameInitTest, AnSdkAnsweringAtOnceStartsTheGameInTheFrameTheBarIsFull) {
     EXPECT_FALSE(init->LoadingPanel->activeSelf());
     EXPECT_EQ(LevelManager::I().currentLevel, 1) << "the saved level";
     EXPECT_EQ(levelRoot->transform()->childCount(), 1);
-    EXPECT_TRUE(log().Contains("GameInit: the in-game screen cannot be shown"));
+    EXPECT_TRUE(game::ScreenSwitch::IsOpen(GameInit::kInGameUIName));
 }
 
 TEST_F(GameInitTest, ALateSdkAnswerHoldsTheFullBarUntilItComes) {
@@ -250,7 +251,7 @@ TEST_F(GameInitTest, WithoutUIRootOrGameUtilItLogsAndStillStartsOnceTheNetworkIs
 
     engine::Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_TRUE(FramesUntil([&] { return init->started; }));
-    EXPECT_TRUE(log().Contains("GameInit: the in-game screen cannot be shown"));
+    EXPECT_TRUE(log().Contains("ScreenSwitch: UIGame cannot be shown"));
     EXPECT_EQ(levelRoot->transform()->childCount(), 1);
 }
 

@@ -50,6 +50,21 @@ def cash(x, y):
     return (40, 150, 76, 255) if d < 9 else (120, 200, 130, 255)
 
 
+def knife(x, y):
+    # A blade pointing down (row 0 is the top of the image), its handle on top.
+    if y < 34:
+        inside = 9 <= x <= 22 and (y > 1 or 11 <= x <= 20)
+        if not inside:
+            return (0, 0, 0, 0)
+        return (92, 52, 28, 255) if (y // 6) % 2 == 0 else (120, 70, 36, 255)
+    if y < 40:
+        return (70, 74, 84, 255) if 4 <= x <= 27 else (0, 0, 0, 0)
+    half = 11 * (95 - y) / 55.0
+    if abs(x - 15.5) > half:
+        return (0, 0, 0, 0)
+    return (236, 240, 246, 255) if x < 15.5 else (188, 196, 208, 255)
+
+
 def white(x, y):
     return (255, 255, 255, 255)
 
@@ -61,3 +76,4 @@ if __name__ == "__main__":
     png(os.path.join(ROOT, "white.png"), 4, 4, white)
     png(os.path.join(ROOT, "coin.png"), 64, 64, coin)
     png(os.path.join(ROOT, "cash.png"), 64, 64, cash)
+    png(os.path.join(ROOT, "knife.png"), 32, 96, knife)

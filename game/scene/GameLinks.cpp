@@ -1,0 +1,120 @@
+#include "game/scene/GameLinks.h"
+
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Text.h"
+#include "framework/core/resources/AudioMa.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameInit.h"
+#include "game/flow/MouseSlice.h"
+#include "game/screens/ScreenSwitch.h"
+#include "game/screens/UIGame.h"
+#include "game/screens/UIResult.h"
+#include "game/screens/UIResurgence.h"
+#include "game/sdk/GameSdkFacade.h"
+#include "game/sdk/SDKManager.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(GameLinks);
+
+namespace {
+
+// The three cut sounds are this prefix followed by 1, 2 or 3.
+constexpr const char* kCutSoundPrefix = "sounds/cut";
+
+void LinkKnife(GameController& controller) {
+    controller.setKnifeOperation = [](bool on) {
+        if (MouseSlice* knife = MouseSlice::I()) knife->isOperation = on;
+    };
+    controller.clearKnife = [] {
+        MouseSlice* knife = MouseSlice::I();
+        if (!knife) return;
+        if (engine::TrailRenderer* trail = knife->m_TrailRenderer.get()) {
+            trail->Clear();
+            trail->gameObject()->SetActive(false);
+        }
+    };
+    controller.knifeSlicerLayer = []() -> const slicing::Slice2DLayer* {
+        MouseSlice* knife = MouseSlice::I();
+        return knife ? &knife->slicerLayer : nullptr;
+    };
+    controller.auditMode = [] { return GameSdkFacade::Instance().AuditMode(); };
+}
+
+void LinkInGameScreen(GameController& controller) {
+    controller.showUIGame = [] {
+        if (!ScreenSwitch::Show(UIGame::kName)) return;
+        if (UIGame* screen = UIGame::Find()) screen->Refresh();
+    };
+    controller.refreshFillProgress = [] {
+        if (UIGame* screen = UIGame::Find()) screen->RefreshFillProgress();
+    };
+    controller.setCutNumText = [](int cutNum, bool red) {
+        UIGame* screen = UIGame::Find();
+        engine::Text* counter = screen ? screen->CutNum() : nullptr;
+        if (!counter) return;
+        counter->text = std::to_string(cutNum);
+        counter->color = red ? engine::Color::Red() : engine::Color::White();
+    };
+    controller.isScissorActive = [] {
+        UIGame* screen = UIGame::Find();
+        engine::GameObject* scissor = screen ? screen->BtnScissor() : nullptr;
+        return scissor && scissor->activeInHierarchy();
+    };
+    controller.playStarSound = [](int) { Corvane::AudioMa::PlayAudio(UIGame::kStarSound); };
+    controller.playCutSound = [](int index) {
+        Corvane::AudioMa::PlayAudio(std::string(kCutSoundPrefix) + std::to_string(index + 1));
+    };
+}
+
+void LinkEndScreens(GameController& controller) {
+    controller.showResult = [] { UIResult::Show(); };
+    controller.isResultOpen = [] { return UIResult::IsOpen(); };
+    controller.showResurgence = [] { UIResurgence::Show(); };
+    controller.isResurgenceOpen = [] { return UIResurgence::IsOpen(); };
+    UIResurgence::addCutNum = [] {
+        GameInit* init = GameInit::I();
+        return init ? init->addCutNum : UIResurgence::kDefaultAddCutNum;
+    };
+    UIResurgence::refreshCut = [] {
+        if (UIGame* screen = UIGame::Find()) screen->RefreshCut();
+    };
+}
+
+void LinkKnifeListeners(MouseSlice& knife) {
+    knife.onHideWire = [] {
+        UIGame* screen = UIGame::Find();
+        if (engine::GameObject* wire = screen ? screen->Wire() : nullptr) wire->SetActive(false);
+    };
+    knife.AddAction([](const SliceResults& results) {
+        if (GameController* controller = GameController::I()) controller->OnCut(results);
+    });
+    knife.onCutTime = [](float time) {
+        if (GameController* controller = GameController::I()) controller->lastRecoveryTime = time;
+    };
+    knife.onHit = [](int finish) {
+        if (SDKManager* manager = SDKManager::Instance()) manager->OnHit(finish != 0);
+    };
+}
+
+}  // namespace
+
+void LinkGameScene() {
+    if (GameController* controller = GameController::I()) {
+        LinkKnife(*controller);
+        LinkInGameScreen(*controller);
+        LinkEndScreens(*controller);
+    }
+    if (MouseSlice* knife = MouseSlice::I()) LinkKnifeListeners(*knife);
+}
+
+void GameLinks::Start() {
+    LinkGameScene();
+}
+
+}  // namespace game
