@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <spdlog/cfg/env.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -19,7 +20,13 @@ struct LogState {
     std::vector<std::pair<LogType, std::string>> pending;
     std::thread::id mainThread = std::this_thread::get_id();
     bool console = true;
-    std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("engine");
+    std::shared_ptr<spdlog::logger> logger = MakeLogger();
+
+    static std::shared_ptr<spdlog::logger> MakeLogger() {
+        auto logger = spdlog::stderr_color_mt("engine");
+        spdlog::cfg::load_env_levels();  // SPDLOG_LEVEL=debug shows debug lines
+        return logger;
+    }
 };
 
 LogState& State() {
@@ -60,6 +67,11 @@ void Log::Write(LogType type, std::string_view text) {
         return;
     }
     Deliver(s, type, std::string(text));
+}
+
+void Log::Debug(std::string_view text) {
+    LogState& s = State();
+    if (s.console) s.logger->debug("{}", text);
 }
 
 int Log::AddListener(Listener listener) {

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's log: information, warning and error lines (spdlog underneath).
 // Listeners hear every line on the main thread; lines logged on other threads
-// reach them at the start of the next frame.
+// reach them at the start of the next frame. Debug lines are for the console
+// alone: they show when the environment sets SPDLOG_LEVEL=debug, and
+// listeners never hear them.
 
 #include <functional>
 #include <string>
@@ -32,6 +34,12 @@ public:
     template <class... Args>
     static void Errorf(fmt::format_string<Args...> f, Args&&... args) {
         Write(LogType::Error, fmt::format(f, std::forward<Args>(args)...));
+    }
+
+    static void Debug(std::string_view text);
+    template <class... Args>
+    static void Debugf(fmt::format_string<Args...> f, Args&&... args) {
+        Debug(fmt::format(f, std::forward<Args>(args)...));
     }
 
     static void Write(LogType type, std::string_view text);

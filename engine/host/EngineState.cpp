@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -18,6 +19,7 @@ void ResetRegistries() {
     Resources::ClearCache();
     LayerMask::ResetNames();
     SortingLayer::ResetForTests();
+    Haptics::ResetForTests();
 }
 
 }  // namespace engine

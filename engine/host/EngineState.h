@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// Closes the preferences store and the fonts, empties the asset cache and
-// gives the layers and the sorting layers their built-in names again.
+// Closes the preferences store and the fonts, empties the asset cache,
+// gives the layers and the sorting layers their built-in names again and
+// forgets the haptics requests.
 void ResetRegistries();
 
 }  // namespace engine

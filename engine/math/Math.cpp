@@ -9,6 +9,64 @@ float Mathf::DeltaAngle(float current, float target) {
     return d;
 }
 
+namespace {
+
+// The spring step of SmoothDamp for a float or a glm vector (the closed form
+// of a critically damped spring with a polynomial stand-in for exp(-x)).
+template <class T>
+T SmoothDampStep(const T& current, const T& target, T& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime) {
+    if (!(deltaTime > 0.0f)) return current;
+    maxSpeed = std::fmax(0.0f, maxSpeed);
+    if (!(smoothTime > 0.0f)) {
+        // No spring: straight to the target, within the speed cap.
+        const T toTarget = target - current;
+        const float distance = glm::length(toTarget);
+        const float maxStep = maxSpeed * deltaTime;
+        if (distance <= maxStep) {
+            velocity = T(0.0f);
+            return target;
+        }
+        velocity = toTarget * (maxSpeed / distance);
+        return current + velocity * deltaTime;
+    }
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    T change = current - target;
+    // The speed cap bounds how far the spring may reach in one smooth time.
+    const float maxChange = maxSpeed * smoothTime;
+    const float distance = glm::length(change);
+    if (distance > maxChange) change = change * (maxChange / distance);
+    const T reachable = current - change;
+    const T temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    T output = reachable + (change + temp) * decay;
+    // Past the target (the step crossed it): land on it.
+    if (glm::dot(target - current, output - target) > 0.0f) {
+        output = target;
+        velocity = T(0.0f);
+    }
+    return output;
+}
+
+}  // namespace
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
+    return SmoothDampStep(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
+Vector2 Mathf::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime,
+                          float maxSpeed, float deltaTime) {
+    return SmoothDampStep(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
+Vector3 Mathf::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                          float maxSpeed, float deltaTime) {
+    return SmoothDampStep(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
 Quaternion QuaternionEuler(const Vector3& degrees) {
     const Vector3 r = degrees * Mathf::Deg2Rad;
     const Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));

@@ -25,6 +25,7 @@ inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = std::numeric_limits<float>::epsilon();
+inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 inline float Clamp(float v, float lo, float hi) {
     return v < lo ? lo : (v > hi ? hi : v);
@@ -43,6 +44,19 @@ inline bool Approximately(float a, float b) {
 }
 // Angle in degrees wrapped to (-180, 180].
 float DeltaAngle(float current, float target);
+
+// Moves `current` toward `target` like a critically damped spring that
+// takes about `smoothTime` seconds, never faster than `maxSpeed` (units a
+// second; Infinity for no cap) and never past the target. `velocity` is the
+// caller's state between calls (start it at zero). A smooth time of zero or
+// less moves straight at the target, at most maxSpeed * deltaTime a step; a
+// `deltaTime` of zero or less changes nothing.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
+Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime,
+                   float maxSpeed, float deltaTime);
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                   float maxSpeed, float deltaTime);
 }  // namespace Mathf
 
 // Rotation helpers in degrees, applied in the engine's z, x, y order.

@@ -6,6 +6,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "framework/core/base/EventMa.h"
+#include "framework/core/resources/AudioMa.h"
 #include "game/flow/GameEvents.h"
 
 namespace game {
@@ -17,7 +18,13 @@ void TrashBox::Fields(engine::FieldVisitor& v) {
     v.Field("speed", speed);
     v.Field("downSpeed", downSpeed);
     v.Field("boomParticle", boomParticle);
+    v.Field("trashBoxAnim", trashBoxAnim);
     v.Field("handPos", handPos);
+}
+
+void TrashBox::Awake() {
+    if (!trashBoxAnim)
+        trashBoxAnim = engine::Handle<engine::Animator>(GetComponentInChildren<engine::Animator>());
 }
 
 void TrashBox::FixedUpdate() {
@@ -47,6 +54,8 @@ bool TrashBox::PlayParticle() {
     if (boomParticle) boomParticle->SetActive(true);
     isArrived = false;
     isPlayParticle = true;
+    if (trashBoxAnim) trashBoxAnim->Play(kOpenState);
+    Corvane::AudioMa::PlayAudio(kOpenSound);
     return true;
 }
 

@@ -1,20 +1,17 @@
 #include "game/flow/Vibration.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/haptics/Haptics.h"
 
 namespace game {
-namespace {
-
-void ResetVibration() {
-    Vibration::ResetForTests();
-}
-
-const bool registered = engine::Runtime::AddResetHook(&ResetVibration);
-
-}  // namespace
 
 void Vibration::Vibrate() {
-    requests_.push_back(kVibrateMs);
+    engine::Haptics::Vibrate(kVibrateMs);
+}
+
+std::vector<int> Vibration::Requests() {
+    std::vector<int> lengths;
+    for (const engine::HapticsRequest& r : engine::Haptics::Requests()) lengths.push_back(r.durationMs);
+    return lengths;
 }
 
 }  // namespace game

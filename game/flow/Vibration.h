@@ -1,6 +1,6 @@
 #pragma once
-// A short vibration of the device. The desktop has no vibrator: it keeps
-// each request's length (ms) so that callers can be checked.
+// A short vibration of the device, through the engine's haptics (which the
+// desktop records).
 
 #include <vector>
 
@@ -12,12 +12,8 @@ public:
     static constexpr int kVibrateMs = 10;
 
     static void Vibrate();
-    // Lengths of the vibrations asked for since the last reset.
-    static const std::vector<int>& Requests() { return requests_; }
-    static void ResetForTests() { requests_.clear(); }
-
-private:
-    static inline std::vector<int> requests_;
+    // Lengths (ms) of the vibrations the haptics kept since the engine's reset.
+    static std::vector<int> Requests();
 };
 
 }  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// Short vibrations of the device. The desktop has no vibrator: each request
+// is kept, with its time, in a bounded list that tests read, and written to
+// the log at debug level; a game controller with rumble, when SDL finds
+// one, rumbles for the length asked.
+
+#include <deque>
+
+namespace engine {
+
+struct HapticsRequest {
+    int durationMs = 0;
+    double time = 0;  // real seconds since start-up when it was asked for
+};
+
+class Haptics {
+public:
+    // The length of a vibration asked for without one.
+    static constexpr int kDefaultDurationMs = 10;
+    // The requests kept; older ones are dropped first.
+    static constexpr int kMaxRequests = 64;
+
+    // A duration of zero or less is refused with a warning.
+    static void Vibrate(int durationMs = kDefaultDurationMs);
+    // Oldest first, at most kMaxRequests.
+    static const std::deque<HapticsRequest>& Requests();
+    // Forgets the requests and closes the controller (the engine's reset).
+    static void ResetForTests();
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/haptics/Haptics.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/ResetChecks.h"
+
+namespace {
+
+using engine::Haptics;
+
+class HapticsTest : public test_support::EngineTest {};
+
+TEST_F(HapticsTest, EachVibrationIsKeptWithItsLengthAndTime) {
+    Haptics::Vibrate();
+    Frames(5);
+    Haptics::Vibrate(25);
+    Haptics::Vibrate(0);
+    EXPECT_TRUE(log().Contains("a vibration of 0 ms is refused"));
+    ASSERT_EQ(Haptics::Requests().size(), 2u);
+    EXPECT_EQ(Haptics::Requests()[0].durationMs, Haptics::kDefaultDurationMs);
+    EXPECT_EQ(Haptics::Requests()[1].durationMs, 25);
+    EXPECT_NEAR(Haptics::Requests()[1].time - Haptics::Requests()[0].time, 0.1, 1e-6);
+}
+
+TEST_F(HapticsTest, TheListKeepsTheNewestRequestsUpToItsBound) {
+    const int asked = Haptics::kMaxRequests + 5;
+    for (int i = 1; i <= asked; ++i) Haptics::Vibrate(i);
+    ASSERT_EQ(Haptics::Requests().size(), static_cast<std::size_t>(Haptics::kMaxRequests));
+    EXPECT_EQ(Haptics::Requests().front().durationMs, 6);
+    EXPECT_EQ(Haptics::Requests().back().durationMs, asked);
+}
+
+TEST_F(HapticsTest, TheEngineResetForgetsTheRequests) {
+    test_support::ExpectResetRestores({
+        {"haptics requests", [] { Haptics::Vibrate(); }, [] { return Haptics::Requests().empty(); }},
+    });
+}
+
+}  // namespace
