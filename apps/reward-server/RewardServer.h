@@ -18,6 +18,7 @@ class Server;
 namespace reward_server {
 
 class RewardService;
+class BoxService;
 class RewardStore;
 
 // Faults for tests, applied to every reply while set.
@@ -29,9 +30,10 @@ struct ReplyFaults {
 };
 
 struct RewardServerSettings {
-    std::filesystem::path database;    // default: the user data folder's reward-server.db
-    std::filesystem::path secretFile;  // default: the user data folder's secret file
-    std::filesystem::path configFile;  // the remote configuration record (JSON); default: the built-in one
+    std::filesystem::path database;      // default: the user data folder's reward-server.db
+    std::filesystem::path secretFile;    // default: the user data folder's secret file
+    std::filesystem::path configFile;    // the remote configuration record (JSON); default: the built-in one
+    std::filesystem::path boxRulesFile;  // the gift boxes' rules (JSON); default: the built-in ones
     std::string host = "127.0.0.1";
     int port = 0;                    // 0: any free port
     std::filesystem::path certFile;  // both set: HTTPS
@@ -67,6 +69,7 @@ private:
     RewardServerSettings settings_;
     std::unique_ptr<RewardStore> store_;
     std::unique_ptr<RewardService> service_;
+    std::unique_ptr<BoxService> boxes_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     std::atomic<bool> listening_ = false;
