@@ -1,6 +1,5 @@
 #include "apps/reward-server/BoxService.h"
 
-#include <chrono>
 #include <ctime>
 
 #include "apps/reward-server/RewardService.h"
