@@ -30,16 +30,17 @@ struct ReplyFaults {
 };
 
 struct RewardServerSettings {
-    std::filesystem::path database;      // default: the user data folder's reward-server.db
-    std::filesystem::path secretFile;    // default: the user data folder's secret file
-    std::filesystem::path configFile;    // the remote configuration record (JSON); default: the built-in one
-    std::filesystem::path boxRulesFile;  // the gift boxes' rules (JSON); default: the built-in ones
+    std::filesystem::path database;    // default: the user data folder's reward-server.db
+    std::filesystem::path secretFile;  // default: the user data folder's secret file
+    std::filesystem::path configFile;  // the remote configuration record (JSON); default: the built-in one
     std::string host = "127.0.0.1";
     int port = 0;                    // 0: any free port
     std::filesystem::path certFile;  // both set: HTTPS
     std::filesystem::path keyFile;
     bool fullSync = true;  // wait for the disk at every commit
     ReplyFaults faults;
+    // The gift boxes' rules (JSON); default: the built-in ones.
+    std::filesystem::path boxRulesFile;
 };
 
 class RewardServer {
