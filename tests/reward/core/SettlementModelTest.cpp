@@ -78,6 +78,20 @@ TEST_F(SettlementModelTest, ADoubleOf50On50ShowsTheReplysBalance) {
     EXPECT_FALSE(View()->isLockView);
     ASSERT_FALSE(device().playedAds().empty());
     EXPECT_EQ(device().playedAds().back().adPlacement, "FloatBox");
+    // The settlement, the button and the double are reported with the balance of each moment.
+    auto Values = [](double coin, const char* marker) {
+        return nlohmann::json{{SettlementModel::kCoinKey, DoubleExtensions::ToCurrencyString(coin, true)},
+                              {SettlementModel::kCodeKey, "coin"},
+                              {SettlementModel::kDoubleKey, marker}};
+    };
+    std::vector<TrackedEvent> reports;
+    for (const TrackedEvent& e : Tracked("ReportEvent"))
+        if (e.name == SettlementModel::kRewardReceiveEvent || e.name == SettlementModel::kRewardButtonEvent)
+            reports.push_back(e);
+    EXPECT_EQ(reports,
+              (std::vector<TrackedEvent>{{SettlementModel::kRewardReceiveEvent, Values(50, "fail")},
+                                         {SettlementModel::kRewardButtonEvent, Values(50, "success")},
+                                         {SettlementModel::kRewardReceiveEvent, Values(100, "success")}}));
 
     // A second double is refused by the server and changes nothing.
     const Doubled again = Double();
