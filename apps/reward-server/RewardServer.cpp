@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "apps/reward-server/BoxService.h"
 #include "apps/reward-server/RewardService.h"
 #include "apps/reward-server/RewardStore.h"
 #include "apps/reward-server/SigningSecret.h"
@@ -91,6 +92,12 @@ bool RewardServer::Start() {
         return false;
     }
     service_ = std::make_unique<RewardService>(*store_, *secret, std::move(*clientConfig));
+    boxes_ = BoxService::Open(*store_, settings_.database, settings_.fullSync, settings_.boxRulesFile);
+    if (!boxes_) {
+        Stop();
+        return false;
+    }
+    service_->boxes = boxes_.get();
     if (tls) {
         auto ssl =
             std::make_unique<httplib::SSLServer>(settings_.certFile.c_str(), settings_.keyFile.c_str());
@@ -168,6 +175,7 @@ void RewardServer::Stop() {
     if (thread_.joinable()) thread_.join();
     http_.reset();
     service_.reset();
+    boxes_.reset();
     store_.reset();
     port_ = 0;
 }

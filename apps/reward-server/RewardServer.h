@@ -18,6 +18,7 @@ class Server;
 namespace reward_server {
 
 class RewardService;
+class BoxService;
 class RewardStore;
 
 // Faults for tests, applied to every reply while set.
@@ -38,6 +39,8 @@ struct RewardServerSettings {
     std::filesystem::path keyFile;
     bool fullSync = true;  // wait for the disk at every commit
     ReplyFaults faults;
+    // The gift boxes' rules (JSON); default: the built-in ones.
+    std::filesystem::path boxRulesFile;
 };
 
 class RewardServer {
@@ -67,6 +70,7 @@ private:
     RewardServerSettings settings_;
     std::unique_ptr<RewardStore> store_;
     std::unique_ptr<RewardService> service_;
+    std::unique_ptr<BoxService> boxes_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     std::atomic<bool> listening_ = false;

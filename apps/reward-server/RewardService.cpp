@@ -11,6 +11,7 @@
 #include "apps/reward-server/RequestSigner.h"
 #include "engine/core/Log.h"
 #include "platform/web/RewardApi.h"
+#include "platform/web/RewardBoxApi.h"
 
 namespace reward_server {
 namespace api = platform::reward_api;
@@ -176,6 +177,8 @@ RewardService::Handler RewardService::Find(std::string_view path) {
         {api::kSubUserScorePath, &RewardService::SubUserScore},
         {api::kClaimAwardPath, &RewardService::ClaimAward},
         {kClientConfigPath, &RewardService::ClientConfig},
+        {api::kBoxClaimPath, &RewardService::BoxClaim},
+        {api::kDoubleRewardPath, &RewardService::SettlementDouble},
     };
     for (const Route& r : kRoutes)
         if (r.path == path) return r.handler;

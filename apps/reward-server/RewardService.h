@@ -15,6 +15,8 @@
 
 namespace reward_server {
 
+class BoxService;
+
 struct RewardReply {
     int httpStatus = 200;
     std::string body;
@@ -34,6 +36,8 @@ public:
     static std::string Envelope(int code, std::string_view message, const nlohmann::json& data = nullptr);
     // No OKSpin banner on the home screen, the own banner instead.
     static nlohmann::json DefaultClientConfig();
+    // The gift boxes' claims and doubles, set by the server when it starts.
+    BoxService* boxes = nullptr;
 
 private:
     struct Outcome {
@@ -54,6 +58,8 @@ private:
     Outcome ChangeScore(const Account& account, const nlohmann::json& body, double sign);
     Outcome ClaimAward(const Account& account, const nlohmann::json& body);
     Outcome ClientConfig(const Account&, const nlohmann::json&);
+    Outcome BoxClaim(const Account& account, const nlohmann::json& body);
+    Outcome SettlementDouble(const Account& account, const nlohmann::json& body);
     static Handler Find(std::string_view path);
 
     RewardStore& store_;

@@ -10,7 +10,6 @@ namespace {
 ENGINE_REGISTER_COMPONENT(RvView);
 
 constexpr const char* kPageQuitEvent = "page_quit_click";
-constexpr const char* kCancelClickEvent = "buttom_click_cancel";
 
 void ReportPage(const char* eventName, SceneType scene) {
     ReportViewEvent(eventName, {{SDKReport::kPageKey, PageName(scene)}});

@@ -9,6 +9,8 @@ namespace Torvik::Bramble::RvSDK {
 class RvView : public RvViewBase<SceneType> {
     ENGINE_COMPONENT(RvView)
 public:
+    static constexpr const char* kCancelClickEvent = "buttom_click_cancel";
+
     void ReportEvent_pageQuitClick();
     void ReportEvent_buttomClickCancel();
 };

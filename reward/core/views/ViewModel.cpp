@@ -136,7 +136,11 @@ std::string ViewModelBase::GetReqParam() const {
         engine::Log::Errorf("{}: the scene has no game code for its requests", SceneTypeName(sceneType));
         return std::string(kReqParamOpen) + kReqParamClose;
     }
-    return std::string(kReqParamOpen) + std::string(GameCodeName(it->second)) + kReqParamClose;
+    return ReqParamOf(it->second);
+}
+
+std::string ViewModelBase::ReqParamOf(GameCode code) {
+    return std::string(kReqParamOpen) + std::string(GameCodeName(code)) + kReqParamClose;
 }
 
 void ViewModelBase::ReportEvent_pageShow(SceneType scene) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "reward/core/services/GameCode.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/SceneType.h"
 #include "reward/core/services/ServerRecords.h"
@@ -73,6 +74,8 @@ public:
     void ShowSettlement();
     // The body of the scene's requests: its game code by value name.
     std::string GetReqParam() const;
+    // The body of a request for the game code `code`.
+    static std::string ReqParamOf(GameCode code);
     void ReportEvent_spinClick();
 
     std::optional<KpDataCommon> commonData;

@@ -1,0 +1,40 @@
+#include "apps/reward-server/BoxService.h"
+#include "apps/reward-server/RewardService.h"
+#include "platform/web/RewardApi.h"
+#include "platform/web/RewardBoxApi.h"
+
+namespace reward_server {
+namespace api = platform::reward_api;
+using nlohmann::json;
+
+BoxOutcome BoxService::Double(std::int64_t userId, const std::string& deviceId, const json& body) {
+    const std::string code = box_detail::GameCodeOf(body);
+    if (code.empty()) return {api::kMalformedBody, "gameCode"};
+    const auto doubled = store_.DoubleLast(userId, code, box_detail::NowText());
+    switch (doubled.status) {
+        case BoxStatus::Ok:
+            break;
+        case BoxStatus::NothingToDouble:
+            return {api::kNothingToDouble, "no award of that game code to double"};
+        case BoxStatus::AlreadyDoubled:
+            return {api::kAlreadyDoubled, std::string(api::kAlreadyDoubledMessage)};
+        default:
+            return {api::kServerError, "storage failure"};
+    }
+    const BoxDouble& d = doubled.value;
+    const auto rule = rules_.find(code);
+    const std::string sysName = rule != rules_.end() ? rule->second.sysName : d.sysCode;
+    return {api::kOk,
+            {},
+            {{"award", box_detail::Award("double:" + std::to_string(d.claimId), d.sysCode, sysName, code,
+                                         d.amount, 0)},
+             {"userCoin", box_detail::UserCoin(d.sysCode, deviceId, d.booking.balance)}}};
+}
+
+RewardService::Outcome RewardService::SettlementDouble(const Account& account, const json& body) {
+    if (!boxes) return {api::kServerError, "no gift boxes on this server"};
+    BoxOutcome out = boxes->Double(account.userId, account.deviceId, body);
+    return {out.code, std::move(out.message), std::move(out.data)};
+}
+
+}  // namespace reward_server

@@ -1,0 +1,179 @@
+#include "reward/core/views/SettlementModel.h"
+
+#include <gtest/gtest.h>
+
+#include "BoxTest.h"
+#include "platform/web/RewardBoxApi.h"
+#include "reward/core/services/DoubleExtensions.h"
+#include "reward/core/views/FloatModel.h"
+#include "reward/core/views/PopupBoxModel.h"
+#include "reward/core/views/RvSettlementView.h"
+
+namespace Torvik::Bramble::RvSDK::test {
+namespace {
+
+using Platform::adCallbackType;
+
+// What one double request's callbacks received.
+struct Doubled {
+    int successes = 0;
+    std::vector<std::string> fails;
+    bool answered() const { return successes > 0 || !fails.empty(); }
+};
+
+class SettlementModelTest : public BoxTest {
+protected:
+    void SetUp() override {
+        BoxTest::SetUp();
+        StartServerAndLogIn();
+    }
+
+    // Claims a box of `model`'s scene and opens its settlement.
+    void ClaimAndSettle(ViewModelBase& model, SceneType scene) {
+        model.sceneType = scene;
+        ASSERT_EQ(Claim(model), "ok");
+        if (!ui().IsShow(SceneType::Settlement)) model.ShowSettlement();
+        ASSERT_TRUE(ui().IsShow(SceneType::Settlement));
+        Frames(1);
+    }
+
+    Doubled Double() {
+        Doubled out;
+        SettlementModel::ReqDouble([&] { ++out.successes; },
+                                   [&](const std::string& m) { out.fails.push_back(m); });
+        EXPECT_TRUE(FramesUntil([&] { return out.answered(); }));
+        Frames(2);
+        return out;
+    }
+
+    RvSettlementView* View() {
+        engine::GameObject* view = ui().GetView(SceneType::Settlement);
+        return view ? view->GetComponent<RvSettlementView>() : nullptr;
+    }
+
+    int Interstitials() const {
+        int n = 0;
+        for (const auto& ad : const_cast<SettlementModelTest*>(this)->device().playedAds())
+            n += ad.adType == Platform::ToText(Platform::AdType::Interstitial);
+        return n;
+    }
+};
+
+TEST_F(SettlementModelTest, ADoubleOf50On50ShowsTheReplysBalance) {
+    ClaimAndSettle(FloatModel::Instance(), SceneType::FloatBox);
+    ASSERT_EQ(SettlementModel::data->award->amount, 50);
+    ASSERT_EQ(SettlementModel::data->award->doubles, 1);
+
+    // The get button plays the video and doubles on its close.
+    device().ScriptAd({adCallbackType::rewardFinish, adCallbackType::close});
+    View()->OnGet();
+    ASSERT_TRUE(FramesUntil([&] { return SettlementModel::isGetDoubleAward; }));
+    Frames(1);
+    EXPECT_EQ(SettlementModel::data->award->amount, 100);
+    EXPECT_EQ(SettlementModel::data->award->doubles, 0);
+    EXPECT_EQ(SettlementModel::data->userCoin->coin, 100);
+    EXPECT_EQ(ServerCoins(), 100);
+    EXPECT_EQ(View()->amountText->text, DoubleExtensions::ToCurrencyString(100, true));
+    EXPECT_FALSE(View()->videoIcon->activeSelf());
+    EXPECT_FALSE(View()->isLockView);
+    ASSERT_FALSE(device().playedAds().empty());
+    EXPECT_EQ(device().playedAds().back().adPlacement, "FloatBox");
+    // The settlement, the button and the double are reported with the balance of each moment.
+    auto Values = [](double coin, const char* marker) {
+        return nlohmann::json{{SettlementModel::kCoinKey, DoubleExtensions::ToCurrencyString(coin, true)},
+                              {SettlementModel::kCodeKey, "coin"},
+                              {SettlementModel::kDoubleKey, marker}};
+    };
+    std::vector<TrackedEvent> reports;
+    for (const TrackedEvent& e : Tracked("ReportEvent"))
+        if (e.name == SettlementModel::kRewardReceiveEvent || e.name == SettlementModel::kRewardButtonEvent)
+            reports.push_back(e);
+    EXPECT_EQ(reports,
+              (std::vector<TrackedEvent>{{SettlementModel::kRewardReceiveEvent, Values(50, "fail")},
+                                         {SettlementModel::kRewardButtonEvent, Values(50, "success")},
+                                         {SettlementModel::kRewardReceiveEvent, Values(100, "success")}}));
+
+    // A second double is refused by the server and changes nothing.
+    const Doubled again = Double();
+    ASSERT_EQ(again.fails.size(), 1u);
+    EXPECT_EQ(again.fails[0], platform::reward_api::kAlreadyDoubledMessage);
+    EXPECT_EQ(SettlementModel::data->award->amount, 100);
+    EXPECT_EQ(ServerCoins(), 100);
+}
+
+TEST_F(SettlementModelTest, ClosingPlaysTheInterstitialOnlyWithoutADouble) {
+    int closed = 0;
+    SettlementModel::closeCallback.Add([&] { ++closed; });
+    // The popup box's ads ask for an interstitial.
+    ClaimAndSettle(PopupBoxModel::Instance(), SceneType::PopupBox);
+    ASSERT_EQ(SettlementModel::data->ads->interstitial, 1);
+    device().ScriptAd({adCallbackType::close});
+    View()->OnNoThanks();
+    EXPECT_TRUE(FramesUntil([&] { return !ui().IsShow(SceneType::Settlement); }));
+    EXPECT_EQ(Interstitials(), 1);
+    EXPECT_EQ(closed, 1);
+    const auto tracked = Tracked("ReportEvent");
+    ASSERT_FALSE(tracked.empty());
+    EXPECT_EQ(tracked.back().name, RvView::kCancelClickEvent) << "no-thanks sends the cancel event";
+    EXPECT_EQ(tracked.back().values, (nlohmann::json{{SDKReport::kPageKey, "popup_box_page"}}));
+
+    // Doubled, the settlement closes without one.
+    SettlementModel::Show(SettlementModel::data, SceneType::PopupBox);
+    Frames(1);
+    device().ScriptAd({adCallbackType::playFinish, adCallbackType::close});
+    View()->OnGet();
+    ASSERT_TRUE(FramesUntil([&] { return SettlementModel::isGetDoubleAward; }));
+    Frames(1);
+    View()->OnNoThanks();
+    Frames(2);
+    EXPECT_FALSE(ui().IsShow(SceneType::Settlement));
+    EXPECT_EQ(Interstitials(), 1);
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(ServerCoins(), 200);
+}
+
+TEST_F(SettlementModelTest, FailuresLeaveTheSettlementAsItWas) {
+    // Before any settlement nothing is asked.
+    Doubled none;
+    SettlementModel::ReqDouble([&] { ++none.successes; },
+                               [&](const std::string& m) { none.fails.push_back(m); });
+    Frames(5);
+    EXPECT_FALSE(none.answered());
+
+    ClaimAndSettle(FloatModel::Instance(), SceneType::FloatBox);
+    server_->SetFaults({.status = 500, .nonJson = true});
+    const Doubled failed = Double();
+    EXPECT_EQ(failed.fails, std::vector<std::string>{""});
+    server_->SetFaults({});
+    EXPECT_EQ(SettlementModel::data->award->amount, 50);
+    EXPECT_EQ(SettlementModel::data->award->doubles, 1);
+    EXPECT_FALSE(SettlementModel::isGetDoubleAward);
+    // Only the reply was spoilt: the server granted the double, and grants
+    // it no second time, also after a restart.
+    EXPECT_EQ(ServerCoins(), 100);
+    RestartServer();
+    const Doubled again = Double();
+    EXPECT_EQ(again.fails,
+              std::vector<std::string>{std::string(platform::reward_api::kAlreadyDoubledMessage)});
+    EXPECT_EQ(SettlementModel::data->award->amount, 50);
+    EXPECT_EQ(ServerCoins(), 100);
+}
+
+TEST_F(SettlementModelTest, AScenewithoutAGameCodeKeepsThePreviousOne) {
+    ClaimAndSettle(FloatModel::Instance(), SceneType::FloatBox);
+    ASSERT_EQ(SettlementModel::gameCode, GameCode::Openbox__float);
+    KpDataCommon data = *SettlementModel::data;
+    SettlementModel::Show(data, SceneType::Settlement);
+    EXPECT_EQ(SettlementModel::sceneType, SceneType::Settlement);
+    EXPECT_EQ(SettlementModel::gameCode, GameCode::Openbox__float);
+    // So its double doubles the floating box's claim.
+    EXPECT_EQ(Double().successes, 1);
+    EXPECT_EQ(ServerCoins(), 100);
+
+    // Without data nothing changes.
+    SettlementModel::Show(std::nullopt, SceneType::PopupBox);
+    EXPECT_EQ(SettlementModel::sceneType, SceneType::Settlement);
+}
+
+}  // namespace
+}  // namespace Torvik::Bramble::RvSDK::test
