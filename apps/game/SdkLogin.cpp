@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/sdk/FacadeRewardHooks.h"
 #include "game/sdk/GameSdkFacade.h"
 #include "platform/bridge/SDKGaming.h"
 #include "reward/core/services/FrameConst.h"
@@ -15,6 +16,7 @@ namespace RvSDK = Torvik::Bramble::RvSDK;
 void StartSdk(std::function<void(bool ok)> loggedIn) {
     // The host reads the reward layer's hooks as it starts.
     RvSDK::HostHooks::Install();
+    game::InstallRewardHooks();
     // The reward views' parent, kept across scenes like the host.
     engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create(RvSDK::SDKUIManager::kUIRootName));
     engine::GameObject::Create("SDKGaming")->AddComponent<Platform::SDKGaming>();
