@@ -1,5 +1,6 @@
 #include "reward/core/views/AdRebateModel.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,26 +104,63 @@ TEST_F(AdRebateModelTest, TheHeaderIsSignedAgainRightBeforeTheRequest) {
     EXPECT_NE(header.at(HeaderUtils::kTimestampField).get<std::string>(), "1000");
 }
 
-TEST_F(AdRebateModelTest, CodeFiveReportsAFailedRebateWithItsDurationAndAnswersZeros) {
+// Replies the server does not give, from a scripted server.
+struct CannedReply {
+    const char* name;
+    const char* body;
+    AdRebateInfo expected;
+    bool success;    // the report's success flag and one more in the count
+    bool published;  // the balances reach ExtendsUserData
+};
+
+TEST_F(AdRebateModelTest, CannedRepliesAreReadReportedAndPublishedAsTheyShould) {
+    const CannedReply cases[] = {
+        {"code 5", R"({"code":5,"message":"limit","data":{"addCoin":9,"coins":9}})", {}, false, false},
+        {"nothing added",
+         R"({"code":0,"data":{"addCoin":0,"coins":40,"addBonus":1,"bonus":2}})",
+         {0, 40, 1, 2},
+         true,
+         false},
+        {"no bonus members", R"({"code":0,"data":{"addCoin":5,"coins":45}})", {5, 45, 0, 0}, true, true},
+        {"a bonus without its balance",
+         R"({"code":0,"data":{"addCoin":5,"coins":50,"addBonus":3}})",
+         {5, 50, 3, 0},
+         true,
+         true},
+    };
+    // Set here, read on the server's thread.
+    std::atomic<const char*> body{""};
     test_support::LocalHttpServer server;
-    server.server().Get(std::string(platform::reward_api::kAdRebatePath), [](const httplib::Request&,
-                                                                             httplib::Response& res) {
-        res.set_content(R"({"code":5,"message":"limit","data":{"addCoin":9,"coins":9}})", "application/json");
-    });
+    server.server().Get(std::string(platform::reward_api::kAdRebatePath),
+                        [&body](const httplib::Request&, httplib::Response& res) {
+                            res.set_content(body.load(), "application/json");
+                        });
     server.Start();
     Platform::RewardServerAddress::Set(server.url("/"));
     FrameConst::AdHeader(std::string(R"({"deviceId":"d","token":"t"})"));
-    SDKReport::AdRebateAddCount(2);
-    const AdRebateInfo info = Rebate();
-    EXPECT_EQ(info.addCoin, 0);
-    EXPECT_EQ(info.coins, 0);
-    EXPECT_EQ(SDKReport::AdRebateAddCount(), 2);
-    EXPECT_TRUE(scoreChanges.empty());
-    const auto reports = RebateReports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].at(SDKReport::kCountKey), "2");
-    EXPECT_TRUE(reports[0].contains(SDKReport::kDurationKey));
-    EXPECT_EQ(reports[0].at(SDKReport::kSuccessKey), Platform::PlatformUtil::kFailMarker);
+    for (const CannedReply& c : cases) {
+        SCOPED_TRACE(c.name);
+        body.store(c.body);
+        scoreChanges.clear();
+        SDKReport::AdRebateAddCount(2);
+        const std::size_t reportsBefore = RebateReports().size();
+        const AdRebateInfo info = Rebate();
+        EXPECT_EQ(info.addCoin, c.expected.addCoin);
+        EXPECT_EQ(info.coins, c.expected.coins);
+        EXPECT_EQ(info.addBonus, c.expected.addBonus);
+        EXPECT_EQ(info.bonus, c.expected.bonus);
+        EXPECT_EQ(SDKReport::AdRebateAddCount(), c.success ? 3 : 2);
+        const auto reports = RebateReports();
+        ASSERT_EQ(reports.size(), reportsBefore + 1);
+        EXPECT_TRUE(reports.back().contains(SDKReport::kDurationKey));
+        EXPECT_EQ(reports.back().at(SDKReport::kSuccessKey),
+                  c.success ? Platform::PlatformUtil::kSuccessMarker : Platform::PlatformUtil::kFailMarker);
+        ASSERT_EQ(scoreChanges.size(), c.published ? 1u : 0u);
+        if (c.published) {
+            EXPECT_EQ(scoreChanges[0].coin, c.expected.coins);
+            EXPECT_EQ(scoreChanges[0].bonus, c.expected.bonus);
+        }
+    }
 }
 
 TEST_F(AdRebateModelTest, NoServerAnswersZerosOnce) {
