@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "platform/web/RewardApi.h"
+#include "platform/web/RewardFeatureApi.h"
 
 namespace reward_server {
 namespace api = platform::reward_api;
@@ -114,13 +115,15 @@ bool RewardServer::Start() {
     http_->set_payload_max_length(kMaxBody);
     // One request per connection, so that stopping never waits on an idle client.
     http_->set_keep_alive_max_count(1);
-    http_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    const auto serve = [this](const httplib::Request& req, httplib::Response& res) {
         const ReplyFaults faults = Faults();
         if (faults.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(faults.delayMs));
         std::optional<std::string> header;
         if (req.has_header(std::string(api::kAdHeaderName).c_str()))
             header = req.get_header_value(std::string(api::kAdHeaderName).c_str());
-        RewardReply reply = service_->Handle(req.path, header, req.body);
+        // A GET carries no body: it reads as one without members.
+        const std::string_view body = req.method == "GET" ? std::string_view("null") : req.body;
+        RewardReply reply = service_->Handle(req.path, header, body);
         res.status = faults.status > 0 ? faults.status : reply.httpStatus;
         if (faults.drop) {
             // Promise a body, then close before any of it.
@@ -131,7 +134,10 @@ bool RewardServer::Start() {
         } else {
             res.set_content(reply.body, kJson);
         }
-    });
+    };
+    http_->Post(".*", serve);
+    // The ad rebate is asked for with a GET.
+    http_->Get(std::string(api::kAdRebatePath), serve);
     // Everything else (GET, a bad request line, an oversized body) gets an
     // envelope too. A reply the route shaped (a body or a provider) keeps it,
     // whatever its status.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
+#include "platform/web/RewardFeatureApi.h"
 
 namespace reward_server {
 namespace api = platform::reward_api;
@@ -179,6 +181,13 @@ RewardService::Handler RewardService::Find(std::string_view path) {
         {kClientConfigPath, &RewardService::ClientConfig},
         {api::kBoxClaimPath, &RewardService::BoxClaim},
         {api::kDoubleRewardPath, &RewardService::SettlementDouble},
+        {api::kAdWatchedPath, &RewardService::AdWatched},
+        {api::kAdRebatePath, &RewardService::AdRebate},
+        {api::kAchievementDataPath, &RewardService::AchievementData},
+        {api::kAchievementReachPath, &RewardService::AchievementReach},
+        {api::kScratchStartPath, &RewardService::ScratchStart},
+        {api::kScratchClaimPath, &RewardService::ScratchClaim},
+        {api::kRatePromptPath, &RewardService::RatePrompt},
     };
     for (const Route& r : kRoutes)
         if (r.path == path) return r.handler;
@@ -230,6 +239,7 @@ RewardService::Outcome RewardService::Authenticate(const std::optional<std::stri
     if (!found.ok()) return {api::kServerError, "storage failure"};
     if (!found.value || found.value->deviceId != *device) return {api::kUnknownAccount, "unknown account"};
     account = *found.value;
+    account.signedAt = std::atoll(Text(header, api::kHeaderTimestamp, false).value_or("0").c_str());
     return {};
 }
 

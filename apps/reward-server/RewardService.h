@@ -60,6 +60,14 @@ private:
     Outcome ClientConfig(const Account&, const nlohmann::json&);
     Outcome BoxClaim(const Account& account, const nlohmann::json& body);
     Outcome SettlementDouble(const Account& account, const nlohmann::json& body);
+    // Feature endpoints: RebateService.cpp, AchievementService.cpp, ScratchService.cpp, RateService.cpp.
+    Outcome AdWatched(const Account& account, const nlohmann::json& body);
+    Outcome AdRebate(const Account& account, const nlohmann::json& body);
+    Outcome AchievementData(const Account& account, const nlohmann::json& body);
+    Outcome AchievementReach(const Account& account, const nlohmann::json& body);
+    Outcome ScratchStart(const Account& account, const nlohmann::json& body);
+    Outcome ScratchClaim(const Account& account, const nlohmann::json& body);
+    Outcome RatePrompt(const Account& account, const nlohmann::json& body);
     static Handler Find(std::string_view path);
 
     RewardStore& store_;

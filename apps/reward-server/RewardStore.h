@@ -27,6 +27,8 @@ struct Account {
     std::string email;
     std::string ctime;
     bool newUser = false;
+    // When the request's header was signed (seconds since 1970 UTC); 0 unread.
+    std::int64_t signedAt = 0;
 };
 
 struct Balance {

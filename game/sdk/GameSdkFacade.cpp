@@ -12,6 +12,7 @@
 #include "game/flow/PlayerData.h"
 #include "game/localization/Localization.h"
 #include "game/sdk/FacadeBoxHooks.h"
+#include "game/sdk/FacadeRewardHooks.h"
 #include "game/sdk/FacadeLogListener.h"
 #include "game/sdk/FacadeSceneListener.h"
 #include "game/sdk/SDKManager.h"
@@ -79,6 +80,7 @@ void GameSdkFacade::ResetForTests() {
 
 void GameSdkFacade::InitSDK(Action success, Action fail) {
     InstallBoxHooks();
+    InstallRewardHooks();
     // Subscribed once however often the SDK is started.
     if (scoreListener_ == 0)
         scoreListener_ = Platform::ExtendsUserData::AddScoreChanged(

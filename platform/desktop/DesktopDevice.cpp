@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/PlatformUtilNative.h"
+#include "platform/desktop/AdWatchReport.h"
 #include "platform/desktop/DesktopCoins.h"
 #include "platform/desktop/NativeAnswerQueue.h"
 
@@ -229,6 +230,8 @@ void DesktopDevice::PlayAd(const NativeArgs& args) {
     AdPanel::Report report = [id = Text(args, 4)](adCallbackType event) {
         NativeAnswerQueue::Post(id + "|" + std::string(Name(event)));
     };
+    if (type == AdType::reward)
+        report = AdWatchReport::Wrap(std::move(report), Text(args, 1), login_.adHeader());
     if (!adScripts_.empty()) {
         for (const auto event : adScripts_.front()) report(event);
         adScripts_.pop_front();

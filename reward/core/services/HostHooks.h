@@ -2,7 +2,8 @@
 // The one place where the reward SDK hands the SDK host and the bridge the
 // services they call: the timer tick, the on-line time report, the login
 // settings sent to the native side, the request client's server and header,
-// the coin systems of the views and the views' camera.
+// the coin systems of the views, the views' camera, the SDK's sound
+// player and the rating view.
 
 namespace Torvik::Bramble::RvSDK {
 

@@ -66,7 +66,7 @@ TEST_F(SDKUIManagerTest, AScenelessValueFailsAndMakesNothing) {
               (std::vector<std::string>{std::string("fail:") + SDKUIManager::kNoConfigError}));
     EXPECT_EQ(ui().GetView(SceneType::Slot), nullptr);
     EXPECT_TRUE(log().Contains("Slot"));
-    EXPECT_EQ(ui().ShowView(SceneCommonType::RateView, nullptr), nullptr);
+    EXPECT_EQ(ui().ShowView(SceneCommonType::CreditCard, nullptr), nullptr);
     ui().HideView(SceneType::Slot);
     ui().DestroyView(SceneType::Slot);
     EXPECT_FALSE(ui().IsShow(SceneType::Slot));

@@ -1,0 +1,23 @@
+// The rating prompt: every signed-in player may be asked; each ask is
+// counted in the ledger (for nothing).
+
+#include <string>
+
+#include "apps/reward-server/FeatureGrants.h"
+#include "apps/reward-server/RewardService.h"
+#include "platform/web/RewardApi.h"
+#include "platform/web/RewardFeatureApi.h"
+
+namespace reward_server {
+namespace api = platform::reward_api;
+
+RewardService::Outcome RewardService::RatePrompt(const Account& account, const nlohmann::json&) {
+    const std::string sys(grants::kCoinSystem);
+    if (!store_.Book(account.userId, sys, "rate_prompt", "rating prompt", 0, grants::Now()).ok())
+        return {api::kServerError, "storage failure"};
+    const auto asked = store_.CountBookings(account.userId, sys, "rate_prompt");
+    if (!asked.ok()) return {api::kServerError, "storage failure"};
+    return {api::kOk, {}, {{"asked", asked.value}}};
+}
+
+}  // namespace reward_server

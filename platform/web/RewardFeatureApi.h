@@ -1,0 +1,43 @@
+#pragma once
+// The reward server's feature endpoints: the ad ledger and its rebate, the
+// achievement and the scratch card. Shared by the server and its clients;
+// header-only. Paths are whole: the game service's path comes first.
+
+#include <string_view>
+
+namespace platform::reward_api {
+
+// A rewarded video watched to its end. POST {placement}; answers {watched}.
+inline constexpr std::string_view kAdWatchedPath = "/game/ad/watched";
+// The rebate of the oldest watched video not yet rebated. GET (no query),
+// with a header signed at most kRebateHeaderMaxAge seconds ago; answers
+// {addCoin, coins, addBonus, bonus}.
+inline constexpr std::string_view kAdRebatePath = "/game/ad/rebate";
+inline constexpr long long kRebateHeaderMaxAge = 300;
+inline constexpr std::string_view kRebateAddCoin = "addCoin";
+inline constexpr std::string_view kRebateCoins = "coins";
+inline constexpr std::string_view kRebateAddBonus = "addBonus";
+inline constexpr std::string_view kRebateBonus = "bonus";
+
+// The achievement: POST {gameCode: "Achievement"} to either path. Data
+// answers a KpData_Achievement of the next step; reach claims that step,
+// due once per watched video, and answers it claimed.
+inline constexpr std::string_view kAchievementDataPath = "/game/achievement/data";
+inline constexpr std::string_view kAchievementReachPath = "/game/achievement/reach";
+
+// The scratch card: POST {gameCode: "LuckyScratch"}. Start deals a card (or
+// answers the one still open) as a KpData_Box; claim pays the open card
+// once and answers a KpData_ScratchCard.
+inline constexpr std::string_view kScratchStartPath = "/game/scratch/start";
+inline constexpr std::string_view kScratchClaimPath = "/game/scratch/claim";
+
+// The rating prompt, under the common service: POST (body null); code 0
+// opens it.
+inline constexpr std::string_view kRatePromptPath = "/common/rate";
+
+inline constexpr std::string_view kGameCode = "gameCode";
+
+// Nothing is due: no watched video left, no open card.
+inline constexpr int kNothingDue = 1010;
+
+}  // namespace platform::reward_api

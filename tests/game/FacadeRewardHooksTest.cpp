@@ -1,0 +1,58 @@
+#include "game/sdk/FacadeRewardHooks.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/sdk/GameSdkFacade.h"
+#include "reward/core/views/RvRateView.h"
+#include "tests/reward/core/RewardServerTest.h"
+
+namespace game::test {
+namespace {
+
+namespace RvSDK = Torvik::Bramble::RvSDK;
+
+// The facade's rebate, achievement, scratch-card and rating operations
+// against the real reward server.
+class FacadeRewardHooksTest : public RvSDK::test::RewardServerTest {
+protected:
+    void SetUp() override {
+        RewardServerTest::SetUp();
+        InstallRewardHooks();
+    }
+    GameSdkFacade& facade() { return GameSdkFacade::Instance(); }
+    std::int32_t AchieveLevel() {
+        std::vector<std::int32_t> got;
+        facade().GetAchieveData([&](std::int32_t level) { got.push_back(level); });
+        EXPECT_TRUE(FramesUntil([&] { return !got.empty(); }));
+        return got.empty() ? -1 : got[0];
+    }
+};
+
+TEST_F(FacadeRewardHooksTest, RebateAndAchievementReachTheServer) {
+    StartServerAndLogIn();
+    WatchVideo("GameRevive");
+    std::vector<float> coins;
+    facade().AdRebate([&](float coin, float) { coins.push_back(coin); });
+    ASSERT_TRUE(FramesUntil([&] { return !coins.empty(); }));
+    EXPECT_GT(coins[0], 0.0f);
+
+    EXPECT_EQ(AchieveLevel(), 0);
+    bool done = false;
+    facade().ShowAchieveReward([&] { done = true; });
+    ASSERT_TRUE(FramesUntil([&] { return done; }));
+    EXPECT_EQ(AchieveLevel(), 1);
+}
+
+TEST_F(FacadeRewardHooksTest, ScratchCardAndRatingOpenTheirViews) {
+    StartServerAndLogIn();
+    facade().OpenScratchCard();
+    EXPECT_TRUE(FramesUntil([&] { return ui().IsShow(RvSDK::SceneType::ScratchCard); }));
+    facade().OpenRateGuide();
+    EXPECT_TRUE(FramesUntil([&] { return !root()->GetComponentsInChildren<RvSDK::RvRateView>().empty(); }));
+}
+
+}  // namespace
+}  // namespace game::test

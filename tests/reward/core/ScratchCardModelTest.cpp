@@ -1,0 +1,104 @@
+#include "reward/core/views/ScratchCardModel.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RewardServerTest.h"
+#include "reward/core/services/AudioManager.h"
+#include "reward/core/services/ScoreInfoSys.h"
+
+namespace Torvik::Bramble::RvSDK::test {
+namespace {
+
+class ScratchCardModelTest : public RewardServerTest {
+protected:
+    void SetUp() override {
+        RewardServerTest::SetUp();
+        ViewModelBase::hooks.showSettlement = [this](const KpDataCommon&, SceneType scene) {
+            settlements.push_back(scene);
+        };
+        ScoreInfoSys::scoreSyncListener.Add(
+            [this](const std::string&, double coin) { heard.push_back(coin); });
+    }
+
+    // Runs a start or claim to its end; true on success.
+    template <class Req>
+    bool Run(Req req) {
+        int success = 0, fail = 0;
+        req([&] { ++success; }, [&] { ++fail; });
+        EXPECT_TRUE(FramesUntil([&] { return success + fail > 0; }));
+        Frames(3);
+        EXPECT_EQ(success + fail, 1);
+        return success == 1;
+    }
+    bool Start() {
+        return Run([&](auto s, auto f) { model().ReqStar(s, f); });
+    }
+    bool Claim() {
+        return Run([&](auto s, auto f) { model().ReqFinished(s, f); });
+    }
+    static double Coin() { return model().commonData->userCoin->coin; }
+    static ScratchCardModel& model() { return ScratchCardModel::Instance(); }
+
+    std::vector<SceneType> settlements;
+    std::vector<double> heard;
+};
+
+TEST_F(ScratchCardModelTest, ShowDealsACardOnceAndTheClaimPaysItOnce) {
+    StartServerAndLogIn();
+    auto listener = std::make_shared<RecordingListener>();
+    model().Show(listener);
+    ASSERT_TRUE(FramesUntil([&] { return ui().IsShow(SceneType::ScratchCard); }));
+    EXPECT_EQ(listener->told, (std::vector<std::string>{"show", "open"}));
+    ASSERT_TRUE(model().commonData && model().commonData->award);
+    const double amount = model().commonData->award->amount;
+    EXPECT_GT(amount, 0);
+    const double before = Coin();
+
+    // Shown already: nothing happens.
+    model().Show(nullptr);
+    Frames(10);
+    EXPECT_EQ(model().listener, listener);
+
+    ASSERT_TRUE(Claim());
+    EXPECT_EQ(Coin(), before + amount);
+    EXPECT_EQ(settlements, (std::vector<SceneType>{SceneType::ScratchCard}));
+    EXPECT_EQ(heard, (std::vector<double>{before + amount}));
+    ASSERT_TRUE(AudioManager::Instance() && AudioManager::Instance()->lastAudioSource);
+    EXPECT_EQ(AudioManager::Instance()->lastAudioSource->gameObject()->name(), ViewModelBase::kAwardSound);
+
+    // The card is paid: a second claim is refused and changes nothing.
+    EXPECT_FALSE(Claim());
+    EXPECT_EQ(settlements.size(), 1u);
+
+    // A restart keeps the balance; a new start deals the next card.
+    StartServerAndLogIn();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Coin(), before + amount);
+    EXPECT_EQ(model().commonData->ads->currentLevel, 1);
+}
+
+TEST_F(ScratchCardModelTest, AStartWithACardOpenDealsNoOtherAndTheLimitStillOpensTheView) {
+    StartServerAndLogIn();
+    model().sceneType = SceneType::ScratchCard;
+    ASSERT_TRUE(Start());
+    const std::string card = model().commonData->award->id;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(model().commonData->award->id, card);
+    ASSERT_TRUE(Claim());
+    while (!model().IsUpLimit()) {
+        ASSERT_TRUE(Start());
+        if (model().IsUpLimit()) break;
+        ASSERT_TRUE(Claim());
+    }
+    EXPECT_FALSE(Claim());
+    ui().DestroyView(SceneType::ScratchCard);
+    Frames(1);
+    model().Show(nullptr);
+    EXPECT_TRUE(FramesUntil([&] { return ui().IsShow(SceneType::ScratchCard); }));
+}
+
+}  // namespace
+}  // namespace Torvik::Bramble::RvSDK::test

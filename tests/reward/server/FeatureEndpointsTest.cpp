@@ -1,0 +1,111 @@
+// The ad ledger, rebate, achievement, scratch card and rating endpoints
+// against the real server: each grant once, refusals change nothing.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RewardServerFixture.h"
+#include "apps/reward-server/RequestSigner.h"
+#include "platform/web/RewardApi.h"
+#include "platform/web/RewardFeatureApi.h"
+
+namespace reward_test {
+namespace {
+
+namespace api = platform::reward_api;
+using nlohmann::json;
+
+std::string S(std::string_view text) {
+    return std::string(text);
+}
+
+const std::string kAchievement = R"({"gameCode":"Achievement"})";
+const std::string kScratch = R"({"gameCode":"LuckyScratch"})";
+
+class FeatureEndpointsTest : public RewardServerTest {};
+
+TEST_F(FeatureEndpointsTest, EachWatchedVideoEarnsOneRebateAndOneAchievementStep) {
+    const std::string header = HeaderOf(Login("device-a"));
+    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
+    EXPECT_EQ(Post(S(api::kAchievementReachPath), kAchievement, header).code(), api::kNothingDue);
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), R"({"placement":"PopupBox"})", header).code(), 0);
+
+    const Reply rebate = Post(S(api::kAdRebatePath), "{}", header);
+    ASSERT_EQ(rebate.code(), 0);
+    const double addCoin = rebate.data().at(S(api::kRebateAddCoin));
+    EXPECT_GT(addCoin, 0);
+    EXPECT_EQ(rebate.data().at(S(api::kRebateCoins)), addCoin);
+    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
+
+    const Reply step = Post(S(api::kAchievementReachPath), kAchievement, header);
+    ASSERT_EQ(step.code(), 0);
+    const double stepCoin = step.data().at("award").at("amount");
+    EXPECT_EQ(step.data().at("ads").at("currentLevel"), 1);
+    EXPECT_EQ(Post(S(api::kAchievementReachPath), kAchievement, header).code(), api::kNothingDue);
+    EXPECT_EQ(Coins(header), addCoin + stepCoin);
+
+    StartServer();
+    EXPECT_EQ(Coins(header), addCoin + stepCoin);
+    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
+    EXPECT_EQ(Post(S(api::kAchievementDataPath), kAchievement, header).data().at("ads").at("currentLevel"),
+              1);
+}
+
+TEST_F(FeatureEndpointsTest, AScratchCardIsDealtOnceAndPaidOnce) {
+    const std::string header = HeaderOf(Login("device-a"));
+    EXPECT_EQ(Post(S(api::kScratchClaimPath), kScratch, header).code(), api::kNothingDue);
+    const Reply dealt = Post(S(api::kScratchStartPath), kScratch, header);
+    ASSERT_EQ(dealt.code(), 0);
+    EXPECT_EQ(Post(S(api::kScratchStartPath), kScratch, header).data().at("award"), dealt.data().at("award"));
+    const Reply paid = Post(S(api::kScratchClaimPath), kScratch, header);
+    ASSERT_EQ(paid.code(), 0);
+    EXPECT_EQ(paid.data().at("award").at("amount"), dealt.data().at("award").at("amount"));
+    EXPECT_EQ(Post(S(api::kScratchClaimPath), kScratch, header).code(), api::kNothingDue);
+    EXPECT_EQ(Coins(header), paid.data().at("userCoin").at("coin"));
+}
+
+TEST_F(FeatureEndpointsTest, ForgedRequestsAreRefusedAndChangeNothing) {
+    const std::string header = HeaderOf(Login("device-a"));
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), "{}", header).code(), 0);
+    json forged = json::parse(header);
+    forged["sign"] = "0000";
+    struct Case {
+        const char* name;
+        std::string path, body, header;
+        int code;
+    } cases[] = {
+        {"rebate with a forged signature", S(api::kAdRebatePath), "{}", forged.dump(), api::kBadSignature},
+        {"step with a forged signature", S(api::kAchievementReachPath), kAchievement, forged.dump(),
+         api::kBadSignature},
+        {"step of another game", S(api::kAchievementReachPath), R"({"gameCode":"Slot"})", header,
+         api::kMalformedBody},
+        {"card of another game", S(api::kScratchStartPath), R"({"gameCode":"Openbox__popup"})", header,
+         api::kMalformedBody},
+        {"watched with a numeric placement", S(api::kAdWatchedPath), R"({"placement":3})", header,
+         api::kMalformedBody},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Post(c.path, c.body, c.header).code(), c.code) << c.name;
+    EXPECT_EQ(Coins(header), 0);
+    // The video is still there to rebate.
+    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), 0);
+}
+
+TEST_F(FeatureEndpointsTest, ARebateAsksForAFreshlySignedHeader) {
+    const std::string header = HeaderOf(Login("device-a"));
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), "{}", header).code(), 0);
+    const json current = json::parse(header);
+    // Signed right, long ago.
+    const json old =
+        reward_server::RequestSigner::MakeHeader(current.at("deviceId"), current.at("token"), 1000, Secret());
+    EXPECT_NE(Post(S(api::kAdRebatePath), "{}", old.dump()).code(), 0);
+    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), 0);
+}
+
+TEST_F(FeatureEndpointsTest, TheRatingPromptAnswersASignedInPlayer) {
+    EXPECT_EQ(Post(S(api::kRatePromptPath), "null").code(), api::kMissingHeader);
+    EXPECT_EQ(Post(S(api::kRatePromptPath), "null", HeaderOf(Login("device-a"))).code(), 0);
+}
+
+}  // namespace
+}  // namespace reward_test
