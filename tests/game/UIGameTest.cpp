@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -321,7 +322,7 @@ TEST_F(UIGameTest, PraiseTextsNeverOverlapAndVibrationFollowsTheSwitch) {
     for (const Case& c : std::vector<Case>{{1, true}, {0, false}, {2, false}}) {
         SCOPED_TRACE(c.vibrationSwitch);
         engine::PlayerPrefs::SetInt(MouseSlice::kVibrationKey, c.vibrationSwitch);
-        game::Vibration::ResetForTests();
+        engine::Haptics::ResetForTests();
         int shows = 0;
         bool showing = false;
         float lastY = 0.0f;
