@@ -1,18 +1,25 @@
 #include "bench/level/LevelBenchScene.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
+#include <time.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelInfo.h"
@@ -145,6 +152,54 @@ engine::Vector2 ToScreen(const engine::Vector2& world) {
     if (!camera) return world;
     const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
     return {screen.x, screen.y};
+}
+
+Seconds TimeOf(const std::function<void()>& work) {
+    const auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    };
+    const double cpu = cpuNow();
+    const auto wall = std::chrono::steady_clock::now();
+    work();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), cpuNow() - cpu};
+}
+
+void Frame(bool draw) {
+    engine::Runtime::Get().Step(kFrame);
+    if (draw)
+        benchmark::DoNotOptimize(
+            engine::Runtime::Get().GetSystem<engine::RenderSystem>().device()->ReadPixels());
+}
+
+void ReportGoal(benchmark::State& state, const std::string& name, const Seconds& total, double goalSeconds) {
+    if (state.iterations() == 0) return;
+    const double n = static_cast<double>(state.iterations());
+    state.counters[name + "/goal"] = total.wall / n / goalSeconds;
+    state.counters[name + "/goal cpu"] = total.cpu / n / goalSeconds;
+}
+
+int BenchMain(int argc, char** argv, const std::function<int()>& countOnce) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--count-once") != 0) continue;
+        if (!RUNNING_ON_VALGRIND)
+            engine::Log::Warning("--count-once outside valgrind: the work runs, nothing is counted");
+        return countOnce();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+void Counted(const char* dump, const std::function<void()>& work) {
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_START_INSTRUMENTATION;
+    work();
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT(dump);
 }
 
 TempUserData::TempUserData() {

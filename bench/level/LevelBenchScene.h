@@ -6,8 +6,11 @@
 // manager. Shapes added to the level are the levels' own: copies of level
 // 1's crate (a sprite) or of level 2's hexagon (a mesh).
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +51,37 @@ engine::GameObject* AddShape(const GameScene& scene, ShapeKind kind, const engin
 
 // Screen position of a world point, through the main camera.
 engine::Vector2 ToScreen(const engine::Vector2& world);
+
+// Wall and thread CPU time: the CPU time leaves out what other programs on
+// a loaded machine take from the benchmark's core.
+struct Seconds {
+    double wall = 0.0, cpu = 0.0;
+    Seconds& operator+=(const Seconds& o) {
+        wall += o.wall;
+        cpu += o.cpu;
+        return *this;
+    }
+};
+
+// Runs `work`, timed.
+Seconds TimeOf(const std::function<void()>& work);
+
+// One frame; with `draw` it is read back, so that its pixels are drawn.
+void Frame(bool draw = false);
+
+// Sets the counters `<name>/goal` (wall) and `<name>/goal cpu` to the mean
+// of `iterations` over `goalSeconds`: at most 1 holds the goal.
+void ReportGoal(benchmark::State& state, const std::string& name, const Seconds& total, double goalSeconds);
+
+// The benchmarks' main: with `--count-once`, runs `countOnce` alone (its
+// exit code), for callgrind:
+//   valgrind --tool=callgrind --instr-atstart=no <bench> --count-once
+// otherwise the benchmarks, with Google Benchmark's flags.
+int BenchMain(int argc, char** argv, const std::function<int()>& countOnce);
+
+// Runs `work` with callgrind's instrumentation on, then dumps the counts
+// under `dump`.
+void Counted(const char* dump, const std::function<void()>& work);
 
 // A user data folder of this process, removed with it: the level writes
 // saved values.

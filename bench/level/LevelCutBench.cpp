@@ -9,9 +9,12 @@
 // BM_DrawnLevelCut also reads it back, so its pixels are drawn.
 // "frame/goal" is that frame over the goal of 4 ms (at most 1 holds the
 // goal); "next/goal" is the frame after it, the first physics step of the
-// pieces, over the same goal.
+// pieces, over the same goal; the "cpu" counters the same in thread CPU
+// time.
+//
+// `--count-once` runs no benchmark: it counts the releasing frame and the
+// frame after it of one fresh stack, recorded and then drawn, one dump each.
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,9 +25,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Texture.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
@@ -41,15 +41,6 @@ constexpr float kCutX = 0.1f;  // off the centres
 const engine::Vector2 kCutFrom{kCutX, 4.7f};
 const engine::Vector2 kCutTo{kCutX, -1.0f};  // inside the shelf, below every shape
 constexpr int kSettleFrames = 55;            // the knife comes on after a second
-
-double SecondsOfFrame(bool readBack) {
-    const auto start = std::chrono::steady_clock::now();
-    engine::Runtime::Get().Step(level_bench::kFrame);
-    if (readBack)
-        benchmark::DoNotOptimize(
-            engine::Runtime::Get().GetSystem<engine::RenderSystem>().device()->ReadPixels());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Runtime::Get().Step(level_bench::kFrame);
@@ -99,7 +90,7 @@ bool BuildPressedStack(Cut& cut) {
 
 void RunCuts(benchmark::State& state, bool readBack) {
     const level_bench::TempUserData userData;
-    double cutSeconds = 0.0, nextSeconds = 0.0;
+    level_bench::Seconds cutSeconds, nextSeconds;
     for (auto _ : state) {
         state.PauseTiming();
         Cut cut;
@@ -109,11 +100,12 @@ void RunCuts(benchmark::State& state, bool readBack) {
             state.SkipWithError("the stack could not be built and pressed");
             break;
         }
-        const double seconds = SecondsOfFrame(readBack);
-        state.SetIterationTime(seconds);
+        const level_bench::Seconds seconds =
+            level_bench::TimeOf([readBack] { level_bench::Frame(readBack); });
+        state.SetIterationTime(seconds.wall);
         cutSeconds += seconds;
         state.PauseTiming();
-        nextSeconds += SecondsOfFrame(readBack);
+        nextSeconds += level_bench::TimeOf([readBack] { level_bench::Frame(readBack); });
         const int cutsLeft =
             game::LevelManager::I().levelInfo ? game::LevelManager::I().levelInfo->cutNum : -1;
         cut.host.reset();
@@ -127,11 +119,25 @@ void RunCuts(benchmark::State& state, bool readBack) {
             break;
         }
     }
-    if (state.iterations() > 0) {
-        const double n = static_cast<double>(state.iterations());
-        state.counters["frame/goal"] = cutSeconds / n / kGoalSeconds;
-        state.counters["next/goal"] = nextSeconds / n / kGoalSeconds;
+    level_bench::ReportGoal(state, "frame", cutSeconds, kGoalSeconds);
+    level_bench::ReportGoal(state, "next", nextSeconds, kGoalSeconds);
+}
+
+int CountOnce() {
+    const level_bench::TempUserData userData;
+    for (const bool readBack : {false, true}) {
+        Cut cut;
+        if (!BuildPressedStack(cut)) return 1;
+        level_bench::Counted(readBack ? "drawn cut frame" : "cut frame",
+                             [readBack] { level_bench::Frame(readBack); });
+        level_bench::Counted(readBack ? "drawn next frame" : "next frame",
+                             [readBack] { level_bench::Frame(readBack); });
+        if (cut.pieces != kWantedPieces) {
+            engine::Log::Errorf("the cut made {} pieces, not {}", cut.pieces, kWantedPieces);
+            return 1;
+        }
     }
+    return 0;
 }
 
 void BM_LevelCut(benchmark::State& state) {
@@ -147,4 +153,6 @@ void BM_DrawnLevelCut(benchmark::State& state) {
 BENCHMARK(BM_LevelCut)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawnLevelCut)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return level_bench::BenchMain(argc, argv, CountOnce);
+}

@@ -8,9 +8,12 @@
 // headless frames are recorded (rasterized only when read); BM_DrawnLevelFrame
 // also reads each one back, so its pixels are drawn, as a window draws them.
 // "frame/goal" is the mean frame over the goal of 2 ms (at most 1 holds the
-// goal); "pieces" the sliceable objects still in play at the end.
+// goal), "frame/goal cpu" the same in thread CPU time; "pieces" the sliceable objects still in play at the
+// end.
+//
+// `--count-once` runs no benchmark: it counts one second of frames (one
+// blade run) of a fresh scene, recorded and then drawn, one dump each.
 
-#include <chrono>
 #include <memory>
 #include <random>
 
@@ -22,9 +25,6 @@
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Texture.h"
 #include "game/flow/GameController.h"
 #include "slicing/object/Dezera2R.h"
 
@@ -82,10 +82,6 @@ int AddFalling(const level_bench::GameScene& scene, int count) {
     return count;
 }
 
-engine::RenderDevice& Device() {
-    return *engine::Runtime::Get().GetSystem<engine::RenderSystem>().device();
-}
-
 // A fresh engine with level 1 and its 100 pieces, one frame run.
 std::unique_ptr<engine::Host> BuildLevel() {
     std::unique_ptr<engine::Host> host = level_bench::StartEngine();
@@ -103,7 +99,7 @@ std::unique_ptr<engine::Host> BuildLevel() {
     return host;
 }
 
-void StepFrames(benchmark::State& state, bool readBack) {
+void StepFrames(benchmark::State& state, bool draw) {
     const level_bench::TempUserData userData;
     std::unique_ptr<engine::Host> host = BuildLevel();
     if (!host) {
@@ -111,28 +107,41 @@ void StepFrames(benchmark::State& state, bool readBack) {
         return;
     }
     int frame = 0;
-    double spent = 0.0;
+    level_bench::Seconds spent;
     for (auto _ : state) {
         if (++frame == kFramesPerScene) {
+            state.PauseTiming();
             host.reset();
             host = BuildLevel();
             frame = 0;
+            state.ResumeTiming();
             if (!host) {
                 state.SkipWithError("the level could not be built");
                 break;
             }
         }
-        const auto start = std::chrono::steady_clock::now();
-        engine::Runtime::Get().Step(level_bench::kFrame);
-        if (readBack) benchmark::DoNotOptimize(Device().ReadPixels());
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
+        const level_bench::Seconds seconds = level_bench::TimeOf([draw] { level_bench::Frame(draw); });
+        state.SetIterationTime(seconds.wall);
         spent += seconds;
     }
     state.counters["pieces"] = slicing::Dezera2R::GetListCount();
-    if (state.iterations() > 0)
-        state.counters["frame/goal"] = spent / static_cast<double>(state.iterations()) / kGoalSeconds;
+    level_bench::ReportGoal(state, "frame", spent, kGoalSeconds);
+}
+
+// Frames of one second of play, after the first second of a scene.
+constexpr int kCountedFrames = 50;
+
+int CountOnce() {
+    const level_bench::TempUserData userData;
+    for (const bool readBack : {false, true}) {
+        std::unique_ptr<engine::Host> host = BuildLevel();
+        if (!host) return 1;
+        for (int i = 1; i < kCountedFrames; ++i) engine::Runtime::Get().Step(level_bench::kFrame);
+        level_bench::Counted(readBack ? "drawn frames" : "frames", [readBack] {
+            for (int i = 0; i < kCountedFrames; ++i) level_bench::Frame(readBack);
+        });
+    }
+    return 0;
 }
 
 void BM_LevelFrame(benchmark::State& state) {
@@ -148,4 +157,6 @@ void BM_DrawnLevelFrame(benchmark::State& state) {
 BENCHMARK(BM_LevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawnLevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return level_bench::BenchMain(argc, argv, CountOnce);
+}

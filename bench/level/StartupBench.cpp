@@ -12,11 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/level/LevelBenchScene.h"
-#include "engine/core/Runtime.h"
 #include "engine/host/Host.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Texture.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace {
@@ -27,44 +23,65 @@ double Millis(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+struct StartTimes {
+    double engineMs = 0.0, levelMs = 0.0, frameMs = 0.0;
+};
+
+// Engine start to the first drawn frame of level 1, added to `times`;
+// returns the milliseconds, negative when the level did not start. The
+// engine is left running in `host`.
+double StartOnce(StartTimes& times, std::unique_ptr<engine::Host>& host) {
+    const Clock::time_point start = Clock::now();
+    host = level_bench::StartEngine();
+    const Clock::time_point started = Clock::now();
+    const level_bench::GameScene scene = host ? level_bench::StartGameScene() : level_bench::GameScene{};
+    const Clock::time_point placed = Clock::now();
+    if (scene.level) level_bench::Frame(true);
+    const Clock::time_point drawn = Clock::now();
+    times.engineMs += Millis(start, started);
+    times.levelMs += Millis(started, placed);
+    times.frameMs += Millis(placed, drawn);
+    return scene.level && slicing::Dezera2R::GetListCount() > 0 ? Millis(start, drawn) : -1.0;
+}
+
 void BM_Startup(benchmark::State& state) {
     const level_bench::TempUserData userData;
-    double engineMs = 0.0, levelMs = 0.0, frameMs = 0.0;
+    StartTimes times;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        std::unique_ptr<engine::Host> host = level_bench::StartEngine();
-        const Clock::time_point started = Clock::now();
-        const level_bench::GameScene scene = host ? level_bench::StartGameScene() : level_bench::GameScene{};
-        const Clock::time_point placed = Clock::now();
-        if (scene.level) {
-            engine::Runtime::Get().Step(level_bench::kFrame);
-            benchmark::DoNotOptimize(
-                engine::Runtime::Get().GetSystem<engine::RenderSystem>().device()->ReadPixels());
-        }
-        const Clock::time_point drawn = Clock::now();
-        state.SetIterationTime(Millis(start, drawn) / 1000.0);
-        engineMs += Millis(start, started);
-        levelMs += Millis(started, placed);
-        frameMs += Millis(placed, drawn);
+        std::unique_ptr<engine::Host> host;
+        const double ms = StartOnce(times, host);
+        state.SetIterationTime(ms / 1000.0);
         state.PauseTiming();
-        const bool playable = scene.level && slicing::Dezera2R::GetListCount() > 0;
         host.reset();
         state.ResumeTiming();
-        if (!playable) {
+        if (ms < 0.0) {
             state.SkipWithError("level 1 did not start");
             break;
         }
     }
     if (state.iterations() > 0) {
         const double n = static_cast<double>(state.iterations());
-        state.counters["engine"] = engineMs / n;
-        state.counters["level"] = levelMs / n;
-        state.counters["frame"] = frameMs / n;
+        state.counters["engine"] = times.engineMs / n;
+        state.counters["level"] = times.levelMs / n;
+        state.counters["frame"] = times.frameMs / n;
     }
+}
+
+int CountOnce() {
+    const level_bench::TempUserData userData;
+    StartTimes times;
+    bool playable = true;
+    for (const char* dump : {"first start-up", "second start-up"}) {
+        std::unique_ptr<engine::Host> host;
+        level_bench::Counted(dump, [&] { playable = StartOnce(times, host) >= 0.0 && playable; });
+    }
+    return playable ? 0 : 1;
 }
 
 }  // namespace
 
 BENCHMARK(BM_Startup)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return level_bench::BenchMain(argc, argv, CountOnce);
+}
