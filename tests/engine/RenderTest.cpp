@@ -267,6 +267,8 @@ TEST_F(RenderTest, AFrameIsDrawnWhenReadAsItWasStepped) {
     EXPECT_GT(Centre().r, 0.9f) << "the quad was in the frame";
     EXPECT_TRUE(device->rasterized());
     Frames(1);
+    device->Rasterize();
+    EXPECT_TRUE(device->rasterized()) << "drawn when asked, with nothing read";
     EXPECT_LT(Centre().r, 0.1f) << "and is not in the next one";
     EXPECT_EQ(log().Count(LogType::Error), 0);
 }
