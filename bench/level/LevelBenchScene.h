@@ -66,7 +66,9 @@ struct Seconds {
 // Runs `work`, timed.
 Seconds TimeOf(const std::function<void()>& work);
 
-// One frame; with `draw` it is read back, so that its pixels are drawn.
+// One frame; with `draw` its pixels are drawn into the offscreen target, as
+// a window draws each frame (headless frames are otherwise drawn only when
+// read).
 void Frame(bool draw = false);
 
 // Sets the counters `<name>/goal` (wall) and `<name>/goal cpu` to the mean

@@ -1,16 +1,15 @@
-// The frame of level 1 in which one knife gesture cuts a stack of five
-// shapes (the level's crate, two more crates and two of level 2's
-// hexagons) into ten pieces: the release read by the knife, the slicing, the
-// piece objects with their bodies, the level controller's cut count, the
-// trail and the render of that frame, headless. Every iteration starts a
-// fresh engine and level, lets the stack settle until the knife is on and
-// presses and drags, all untimed; only the releasing frame is timed.
-// BM_LevelCut records the frame as headless frames are recorded;
-// BM_DrawnLevelCut also reads it back, so its pixels are drawn.
-// "frame/goal" is that frame over the goal of 4 ms (at most 1 holds the
-// goal); "next/goal" is the frame after it, the first physics step of the
-// pieces, over the same goal; the "cpu" counters the same in thread CPU
-// time.
+// The frame of level 1 in which one knife gesture cuts a stack of five shapes
+// (the level's crate, two more crates and two of level 2's hexagons) into ten
+// pieces: the release read by the knife, the slicing, the piece objects with
+// their bodies, the level controller's cut count, the trail and the render of
+// that frame, headless. Every iteration starts a fresh engine and level, lets
+// the stack settle until the knife is on and presses and drags, all untimed;
+// only the releasing frame is timed. BM_LevelCut records the frame as
+// headless frames are recorded; BM_DrawnLevelCut also draws its pixels into
+// the offscreen target. "frame/goal" is that frame over the goal of 4 ms (at
+// most 1 holds the goal); "next/goal" is the frame after it, the first
+// physics step of the pieces, over the same goal; the "cpu" counters the same
+// in thread CPU time.
 //
 // `--count-once` runs no benchmark: it counts the releasing frame and the
 // frame after it of one fresh stack, recorded and then drawn, one dump each.
@@ -88,7 +87,7 @@ bool BuildPressedStack(Cut& cut) {
     return cut.pieces == 0;
 }
 
-void RunCuts(benchmark::State& state, bool readBack) {
+void RunCuts(benchmark::State& state, bool draw) {
     const level_bench::TempUserData userData;
     level_bench::Seconds cutSeconds, nextSeconds;
     for (auto _ : state) {
@@ -100,12 +99,11 @@ void RunCuts(benchmark::State& state, bool readBack) {
             state.SkipWithError("the stack could not be built and pressed");
             break;
         }
-        const level_bench::Seconds seconds =
-            level_bench::TimeOf([readBack] { level_bench::Frame(readBack); });
+        const level_bench::Seconds seconds = level_bench::TimeOf([draw] { level_bench::Frame(draw); });
         state.SetIterationTime(seconds.wall);
         cutSeconds += seconds;
         state.PauseTiming();
-        nextSeconds += level_bench::TimeOf([readBack] { level_bench::Frame(readBack); });
+        nextSeconds += level_bench::TimeOf([draw] { level_bench::Frame(draw); });
         const int cutsLeft =
             game::LevelManager::I().levelInfo ? game::LevelManager::I().levelInfo->cutNum : -1;
         cut.host.reset();
@@ -125,13 +123,11 @@ void RunCuts(benchmark::State& state, bool readBack) {
 
 int CountOnce() {
     const level_bench::TempUserData userData;
-    for (const bool readBack : {false, true}) {
+    for (const bool draw : {false, true}) {
         Cut cut;
         if (!BuildPressedStack(cut)) return 1;
-        level_bench::Counted(readBack ? "drawn cut frame" : "cut frame",
-                             [readBack] { level_bench::Frame(readBack); });
-        level_bench::Counted(readBack ? "drawn next frame" : "next frame",
-                             [readBack] { level_bench::Frame(readBack); });
+        level_bench::Counted(draw ? "drawn cut frame" : "cut frame", [draw] { level_bench::Frame(draw); });
+        level_bench::Counted(draw ? "drawn next frame" : "next frame", [draw] { level_bench::Frame(draw); });
         if (cut.pieces != kWantedPieces) {
             engine::Log::Errorf("the cut made {} pieces, not {}", cut.pieces, kWantedPieces);
             return 1;

@@ -1,15 +1,15 @@
 // One frame of level 1 with 100 live pieces, headless at the game's window
 // size: physics, the grinder's blade run (once a second), the level
 // controller, the knife and the render to the offscreen target. The pieces
-// are copies of level 1's crate and level 2's hexagon: 56 rest on two shelves and
-// on the level's crate, 43 fall onto them with a spin. Each scene plays
+// are copies of level 1's crate and level 2's hexagon: 56 rest on two shelves
+// and on the level's crate, 43 fall onto them with a spin. Each scene plays
 // three seconds, then a fresh engine and scene are built untimed; the frame
 // that starts a scene is left out. BM_LevelFrame records each frame as
-// headless frames are recorded (rasterized only when read); BM_DrawnLevelFrame
-// also reads each one back, so its pixels are drawn, as a window draws them.
-// "frame/goal" is the mean frame over the goal of 2 ms (at most 1 holds the
-// goal), "frame/goal cpu" the same in thread CPU time; "pieces" the sliceable objects still in play at the
-// end.
+// headless frames are recorded (rasterized only when read);
+// BM_DrawnLevelFrame also draws its pixels into the offscreen target, as a
+// window draws them. "frame/goal" is the mean frame over the goal of 2 ms (at
+// most 1 holds the goal), "frame/goal cpu" the same in thread CPU time;
+// "pieces" the sliceable objects still in play at the end.
 //
 // `--count-once` runs no benchmark: it counts one second of frames (one
 // blade run) of a fresh scene, recorded and then drawn, one dump each.
@@ -133,12 +133,12 @@ constexpr int kCountedFrames = 50;
 
 int CountOnce() {
     const level_bench::TempUserData userData;
-    for (const bool readBack : {false, true}) {
+    for (const bool draw : {false, true}) {
         std::unique_ptr<engine::Host> host = BuildLevel();
         if (!host) return 1;
         for (int i = 1; i < kCountedFrames; ++i) engine::Runtime::Get().Step(level_bench::kFrame);
-        level_bench::Counted(readBack ? "drawn frames" : "frames", [readBack] {
-            for (int i = 0; i < kCountedFrames; ++i) level_bench::Frame(readBack);
+        level_bench::Counted(draw ? "drawn frames" : "frames", [draw] {
+            for (int i = 0; i < kCountedFrames; ++i) level_bench::Frame(draw);
         });
     }
     return 0;

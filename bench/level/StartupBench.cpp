@@ -1,10 +1,11 @@
 // From engine start to the first playable frame of level 1, headless: the
-// engine started as the game starts it (offscreen target at the game's
-// window size), the scene's camera, controller and knife made, level 1
-// loaded and placed by the level manager, and one frame run (start calls,
-// one physics step, the render, read back so that its pixels are drawn). Every iteration starts from a
-// stopped engine with empty caches; stopping it is untimed. The counters split the time (ms): "engine" to the
-// started engine, "level" to the placed level, "frame" the first frame.
+// engine started as the game starts it (offscreen target at the game's window
+// size), the scene's camera, controller and knife made, level 1 loaded and
+// placed by the level manager, and one frame run (start calls, one physics
+// step, the render with its pixels drawn). Every iteration starts from a
+// stopped engine with empty caches; stopping it is untimed. The counters
+// split the time (ms): "engine" to the started engine, "level" to the placed
+// level, "frame" the first frame.
 
 #include <chrono>
 #include <memory>
