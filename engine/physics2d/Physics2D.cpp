@@ -201,15 +201,19 @@ struct ContactEvent {
 // Components of the collider's object, and of its body's object when that
 // is another one.
 std::vector<std::weak_ptr<Component>> Receivers(Collider2D* c) {
+    GameObject* own = c->gameObject();
+    Rigidbody2D* rb = c->attachedRigidbody();
+    GameObject* body = rb && rb->gameObject() != own ? rb->gameObject() : nullptr;
     std::vector<std::weak_ptr<Component>> out;
+    // Once per contact and step: one allocation, not one per growth.
+    out.reserve((own ? own->components().size() : 0) + (body ? body->components().size() : 0));
     auto add = [&](GameObject* g) {
         if (!g || g->IsDestroying()) return;
         for (auto& comp : g->components())
             if (!comp->IsDestroying()) out.push_back(comp);
     };
-    add(c->gameObject());
-    if (Rigidbody2D* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject())
-        add(rb->gameObject());
+    add(own);
+    add(body);
     return out;
 }
 

@@ -63,6 +63,9 @@ public:
     std::shared_ptr<Texture> ReadPixels();
     // Writes the current frame as PNG; false (and an error line) on failure.
     bool SaveScreenshot(const std::string& file);
+    // Draws what the target does not hold yet (a read or a present does it
+    // too); for timing the drawing alone.
+    void Rasterize();
     // Whether the recorded frame is all in the target's pixels.
     bool rasterized() const { return cleared_ && drawn_ == commands_.size(); }
 
@@ -75,8 +78,6 @@ private:
         DeviceRect clip;
     };
     RenderDevice() = default;
-    // Draws what the target does not hold yet.
-    void Rasterize();
     void Run(const Command& c);
 
     void* window_ = nullptr;

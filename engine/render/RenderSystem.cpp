@@ -51,12 +51,15 @@ void RenderSystem::RenderFrame() {
     drawnTriangles_ = 0;
     if (cam) {
         scene_.Clear();
+        // Depth along the camera's view, as WorldToViewportPoint gives it;
+        // the view matrix is made once, not once per renderer.
+        const Matrix4x4 view = cam->viewMatrix();
         for (auto& h : renderers_) {
             Renderer* r = h.get();
             if (!r || !r->isActiveAndEnabled()) continue;
             const size_t before = scene_.batches().size();
             r->Draw(scene_);
-            const float depth = cam->WorldToViewportPoint(r->transform()->position()).z;
+            const float depth = -(view * Vector4(r->transform()->position(), 1.0f)).z;
             for (size_t i = before; i < scene_.batches().size(); ++i) {
                 scene_.batches()[i].sortingLayerValue = SortingLayer::GetLayerValueFromID(r->sortingLayerID);
                 scene_.batches()[i].sortingOrder = r->sortingOrder;

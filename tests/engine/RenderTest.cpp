@@ -76,6 +76,42 @@ TEST_F(RenderTest, HigherSortingOrderDrawsOnTopAndBackFacesAreCulled) {
     EXPECT_GT(Centre().g, 0.9f) << "a counter-clockwise quad is a back face";
 }
 
+TEST_F(RenderTest, AtTheSameOrderTheNearerRendererDrawsOnTop) {
+    const struct {
+        const char* what;
+        bool turned;  // the camera behind the quads, looking back at them
+        bool nearFirst;
+        Color top;
+    } cases[] = {
+        {"the nearer made first", false, true, Color::Red()},
+        {"the nearer made last", false, false, Color::Red()},
+        {"seen from behind, the other is nearer", true, true, Color::Blue()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.turned) {
+            Transform* cam = Camera::main()->transform();
+            cam->SetPosition({0, 0, 10});
+            cam->SetEulerAngles({0, 180, 0});
+        }
+        // Mirrored in x when turned, so the front faces stay in front.
+        auto place = [&](const Color& colour, float z) {
+            Quad(colour, 0, !c.turned)->transform()->SetPosition({0, 0, z});
+        };
+        if (c.nearFirst) {
+            place(Color::Red(), 0.0f);
+            place(Color::Blue(), 5.0f);
+        } else {
+            place(Color::Blue(), 5.0f);
+            place(Color::Red(), 0.0f);
+        }
+        Frames(1);
+        EXPECT_EQ(Centre(), c.top);
+    }
+}
+
 std::shared_ptr<Material> Tinted(const Color& c) {
     auto m = std::make_shared<Material>();
     m->color = c;
@@ -231,6 +267,8 @@ TEST_F(RenderTest, AFrameIsDrawnWhenReadAsItWasStepped) {
     EXPECT_GT(Centre().r, 0.9f) << "the quad was in the frame";
     EXPECT_TRUE(device->rasterized());
     Frames(1);
+    device->Rasterize();
+    EXPECT_TRUE(device->rasterized()) << "drawn when asked, with nothing read";
     EXPECT_LT(Centre().r, 0.1f) << "and is not in the next one";
     EXPECT_EQ(log().Count(LogType::Error), 0);
 }

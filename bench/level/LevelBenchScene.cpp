@@ -1,0 +1,216 @@
+#include "bench/level/LevelBenchScene.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include <time.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/flow/GameController.h"
+#include "game/flow/LevelInfo.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/MouseSlice.h"
+#include "game/flow/TrackPoly.h"
+
+namespace level_bench {
+
+namespace {
+
+constexpr const char* kCrateName = "Crate";
+constexpr float kCameraDepth = -10.0f;
+// Level 2's hexagon, 2 units across at scale 1.
+constexpr const char* kHexagonLevel = "levels/Level2";
+constexpr const char* kHexagonPath = "Hexagon";
+constexpr float kHexagonAcross = 2.0f;
+
+// The JSON of level 2's hexagon as a prefab of its own; null (logged) when
+// level 2 has none.
+std::shared_ptr<engine::Prefab> HexagonPrefab() {
+    const auto level = engine::Resources::Load<engine::Prefab>(kHexagonLevel);
+    if (level)
+        for (const nlohmann::json& child : level->json().value("children", nlohmann::json::array()))
+            if (child.value("name", "") == game::LevelInfo::kShapesName)
+                for (const nlohmann::json& shape : child.value("children", nlohmann::json::array()))
+                    if (shape.value("name", "") == kHexagonPath)
+                        return std::make_shared<engine::Prefab>(shape);
+    engine::Log::Errorf("{} has no {}", kHexagonLevel, kHexagonPath);
+    return nullptr;
+}
+
+// The track beside the grinder: the level templates have none yet.
+void AddTrack(engine::GameObject& level) {
+    engine::GameObject* track = engine::GameObject::Create("Track");
+    track->transform()->SetParent(level.transform(), false);
+    track->transform()->SetPosition({3.2f, -4.4f, 0.0f});
+    track->AddComponent<engine::BoxCollider2D>()->SetSize({3.0f, 0.3f});
+    track->AddComponent<game::TrackPoly>();
+}
+
+void WireKnife(game::GameController& controller, game::MouseSlice& knife) {
+    const engine::Handle<game::MouseSlice> k(&knife);
+    controller.addKnifeAction = [k](game::KnifeAction action) {
+        if (k) k->AddAction(std::move(action));
+    };
+    controller.setKnifeOperation = [k](bool on) {
+        if (k) k->isOperation = on;
+    };
+    controller.knifeSlicerLayer = [k]() -> const slicing::Slice2DLayer* {
+        return k ? &k->slicerLayer : nullptr;
+    };
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Host> StartEngine() {
+    engine::Paths::SetAssetsRoot(std::filesystem::path(SLICE_SOURCE_DIR) / "assets");
+    engine::HostOptions options;
+    options.headless = true;
+    // Warnings and errors only: the engine's information lines would bury
+    // the results. The engine's reset drops the listener.
+    engine::Log::SetConsoleOutput(false);
+    engine::Log::AddListener([](engine::LogType type, const std::string& text) {
+        if (type != engine::LogType::Info) std::fprintf(stderr, "%s\n", text.c_str());
+    });
+    auto host = std::make_unique<engine::Host>(options);
+    if (!host->Init()) {
+        engine::Log::Error("the engine did not start");
+        return nullptr;
+    }
+    return host;
+}
+
+GameScene StartGameScene() {
+    GameScene scene;
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition({0.0f, 0.0f, kCameraDepth});
+    camera->AddComponent<engine::Camera>();
+    engine::GameObject::Create(game::LevelManager::kLevelRootName);
+
+    scene.controller = engine::GameObject::Create("GameController")->AddComponent<game::GameController>();
+    engine::GameObject* knife = engine::GameObject::Create("Knife");
+    knife->transform()->SetPosition({0.0f, 0.0f, kCameraDepth});
+    knife->AddComponent<engine::TrailRenderer>();
+    scene.knife = knife->AddComponent<game::MouseSlice>();
+    WireKnife(*scene.controller, *scene.knife);
+
+    game::LevelManager& levels = game::LevelManager::I();
+    levels.guideShown = true;  // no guide screen in these scenes
+    levels.StartLevel(1);
+    if (levels.levelObjects.empty() || !levels.levelObjects.front()) {
+        engine::Log::Error("level 1 was not placed");
+        return scene;
+    }
+    scene.level = levels.levelObjects.front().get();
+    scene.shapes = scene.level->transform()->Find(game::LevelInfo::kShapesName);
+    if (engine::Transform* crate = scene.shapes ? scene.shapes->Find(kCrateName) : nullptr)
+        scene.crate = crate->gameObject();
+    scene.hexagon = HexagonPrefab();
+    if (!scene.crate || !scene.hexagon) {
+        engine::Log::Error("level 1 has no crate, or level 2 no hexagon");
+        scene.level = nullptr;
+        return scene;
+    }
+    AddTrack(*scene.level);
+    return scene;
+}
+
+engine::GameObject* AddShape(const GameScene& scene, ShapeKind kind, const engine::Vector2& at, float size,
+                             float degrees) {
+    engine::GameObject* shape = nullptr;
+    float scale = size;
+    if (kind == ShapeKind::Crate) {
+        shape = engine::GameObject::Instantiate(scene.crate, scene.shapes);
+    } else {
+        shape = scene.hexagon->Instantiate(scene.shapes);
+        scale = size / kHexagonAcross;
+    }
+    if (!shape) return nullptr;
+    shape->transform()->SetPosition({at.x, at.y, 0.0f});
+    shape->transform()->SetLocalScale({scale, scale, 1.0f});
+    shape->transform()->SetEulerAngles({0.0f, 0.0f, degrees});
+    return shape;
+}
+
+engine::Vector2 ToScreen(const engine::Vector2& world) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return world;
+    const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    return {screen.x, screen.y};
+}
+
+Seconds TimeOf(const std::function<void()>& work) {
+    const auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    };
+    const double cpu = cpuNow();
+    const auto wall = std::chrono::steady_clock::now();
+    work();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), cpuNow() - cpu};
+}
+
+void Frame(bool draw) {
+    engine::Runtime::Get().Step(kFrame);
+    if (draw) engine::Runtime::Get().GetSystem<engine::RenderSystem>().device()->Rasterize();
+}
+
+void ReportGoal(benchmark::State& state, const std::string& name, const Seconds& total, double goalSeconds) {
+    if (state.iterations() == 0) return;
+    const double n = static_cast<double>(state.iterations());
+    state.counters[name + "/goal"] = total.wall / n / goalSeconds;
+    state.counters[name + "/goal cpu"] = total.cpu / n / goalSeconds;
+}
+
+int BenchMain(int argc, char** argv, const std::function<int()>& countOnce) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--count-once") != 0) continue;
+        if (!RUNNING_ON_VALGRIND)
+            engine::Log::Warning("--count-once outside valgrind: the work runs, nothing is counted");
+        return countOnce();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+void Counted(const char* dump, const std::function<void()>& work) {
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_START_INSTRUMENTATION;
+    work();
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT(dump);
+}
+
+TempUserData::TempUserData() {
+    std::random_device rd;
+    dir_ = (std::filesystem::temp_directory_path() /
+            ("slice-bench-" + std::to_string(::getpid()) + "-" + std::to_string(rd())))
+               .string();
+    engine::Paths::SetUserDataDir(dir_);
+}
+
+TempUserData::~TempUserData() {
+    engine::Paths::SetUserDataDir({});
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+}  // namespace level_bench
