@@ -62,9 +62,10 @@ void AddTrack(engine::GameObject& level) {
 
 void WireKnife(game::GameController& controller, game::MouseSlice& knife) {
     const engine::Handle<game::MouseSlice> k(&knife);
-    controller.addKnifeAction = [k](game::KnifeAction action) {
-        if (k) k->AddAction(std::move(action));
-    };
+    const engine::Handle<game::GameController> c(&controller);
+    knife.AddAction([c](const game::SliceResults& results) {
+        if (c) c->OnCut(results);
+    });
     controller.setKnifeOperation = [k](bool on) {
         if (k) k->isOperation = on;
     };
