@@ -39,6 +39,10 @@ inline constexpr std::string_view kCode = "code";
 inline constexpr std::string_view kMessage = "message";  // optional
 inline constexpr std::string_view kData = "data";
 
+// The member of a feature request's body that names its scene by the value
+// name of its game code.
+inline constexpr std::string_view kGameCode = "gameCode";
+
 // The server's codes.
 enum Code : int {
     kOk = 0,

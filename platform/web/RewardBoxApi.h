@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "platform/web/RewardApi.h"
+
 namespace platform::reward_api {
 
 // Claims a gift box (or the scratch card) of the game code. Answers a
@@ -17,8 +19,6 @@ inline constexpr std::string_view kDoubleRewardPath = "/game/award/double";
 // The suffixes of the two paths after the client's game service address.
 inline constexpr std::string_view kBoxClaimSuffix = "/box/claim";
 inline constexpr std::string_view kDoubleRewardSuffix = "/award/double";
-
-inline constexpr std::string_view kGameCode = "gameCode";
 
 // Refusals of these requests (next to the codes of RewardApi.h).
 enum BoxCode : int {

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "platform/web/RewardApi.h"
+
 namespace platform::reward_api {
 
 // A rewarded video watched to its end. POST {placement}; answers {watched}.
@@ -34,8 +36,6 @@ inline constexpr std::string_view kScratchClaimPath = "/game/scratch/claim";
 // The rating prompt, under the common service: POST (body null); code 0
 // opens it.
 inline constexpr std::string_view kRatePromptPath = "/common/rate";
-
-inline constexpr std::string_view kGameCode = "gameCode";
 
 // Nothing is due: no watched video left, no open card.
 inline constexpr int kNothingDue = 1010;
