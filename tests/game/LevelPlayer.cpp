@@ -19,6 +19,7 @@
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SliceItem.h"
+#include "geometry/Vector2D.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace game_test {
@@ -34,6 +35,8 @@ constexpr float kStep = 0.02f;
 constexpr float kKnifeWait = 1.2f;
 // Lines run this far beyond the view, so that no end lies inside a shape.
 constexpr float kReach = 8.0f;
+// A stroke across one piece starts and ends this far outside its bounds.
+constexpr float kMargin = 0.2f;
 // Live pieces smaller than this are left to the grinder.
 constexpr double kSmallestTarget = 0.05;
 // Weight of the height of live area in a score: a tie-breaker only.
@@ -57,6 +60,17 @@ std::vector<Piece> LivePieces(const GameObject& level) {
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.area > b.area; });
     return pieces;
+}
+
+// The first point from `through` along `direction`, `distance` or further,
+// that lies in no shape (an end inside one would add a point cut).
+Vector2 OutsideShapes(const Vector2& through, const Vector2& direction, float distance) {
+    Vector2 end = through + direction * distance;
+    for (float d = distance; d < kReach; d += kMargin) {
+        end = through + direction * d;
+        if (!slicing::Dezera2R::PointInSlicerComponent(geometry::Vector2D(end.x, end.y))) return end;
+    }
+    return through + direction * kReach;
 }
 
 }  // namespace
@@ -110,6 +124,11 @@ Vector2 LevelPlayer::ViewHalfSize() const {
             h};
 }
 
+double LevelPlayer::Ratio() const {
+    return controller_ && controller_->allArea > 0.0 ? controller_->accumulativeArea / controller_->allArea
+                                                     : 0.0;
+}
+
 int LevelPlayer::CutsLeft() const {
     const game::LevelInfo* info = game::LevelManager::I().levelInfo.get();
     return info ? info->cutNum : 0;
@@ -142,10 +161,14 @@ std::vector<CutLine> LevelPlayer::Candidates() const {
     std::vector<CutLine> lines;
     const GameObject* level = Level();
     if (!level) return lines;
-    std::vector<Piece> pieces = LivePieces(*level);
+    const Vector2 view = ViewHalfSize();
     int tried = 0;
-    for (const Piece& piece : pieces) {
-        if (piece.area < kSmallestTarget || tried++ == options_.piecesTried) break;
+    for (const Piece& piece : LivePieces(*level)) {
+        if (piece.area < kSmallestTarget || tried == options_.piecesTried) break;
+        // The knife reaches only what is on the screen.
+        const Vector3 lo = piece.bounds.min(), hi = piece.bounds.max();
+        if (hi.x < -view.x || lo.x > view.x || hi.y < -view.y || lo.y > view.y) continue;
+        ++tried;
         const Vector2 centre(piece.bounds.center);
         const Vector2 half(piece.bounds.extents);
         for (int a = 0; a < kAngles; ++a) {
@@ -153,8 +176,12 @@ std::vector<CutLine> LevelPlayer::Candidates() const {
             const Vector2 along(std::cos(angle), std::sin(angle));
             const Vector2 normal(-along.y, along.x);
             const float reach = std::abs(normal.x) * half.x + std::abs(normal.y) * half.y;
+            const float chord = std::abs(along.x) * half.x + std::abs(along.y) * half.y + kMargin;
             for (float offset : kOffsets) {
                 const Vector2 through = centre + normal * (offset * 2.0f * reach);
+                // A stroke across this piece alone, and a line across the view.
+                lines.push_back(
+                    {OutsideShapes(through, -along, chord), OutsideShapes(through, along, chord)});
                 lines.push_back({through - along * kReach, through + along * kReach});
             }
         }
@@ -190,13 +217,14 @@ double LevelPlayer::Score() const {
     return Recovered() - Lost() - kHeightWeight * height;
 }
 
-std::vector<std::optional<double>> LevelPlayer::Try(const std::vector<CutLine>& lines) {
+std::vector<std::optional<double>> LevelPlayer::Try(const std::vector<CutLine>& lines,
+                                                    const Measure& measure) {
     return RunCopies(
         lines.size(),
         [&](std::size_t i) -> std::optional<double> {
             if (!Gesture(lines[i])) return std::nullopt;
             Settle(options_.settleSeconds);
-            return Score();
+            return measure ? measure(*this) : Score();
         },
         [&](std::size_t i) {
             const CutLine& l = lines[i];
@@ -274,7 +302,8 @@ std::vector<std::optional<double>> LevelPlayer::RunCopies(
 
 LevelPlayer::Outcome LevelPlayer::Play() {
     Outcome outcome;
-    while (controller_ && controller_->getStarNum < 1 && CutsLeft() > 0 && knife_ && knife_->isOperation) {
+    while (controller_ && controller_->getStarNum < options_.targetStars && CutsLeft() > 0 && knife_ &&
+           knife_->isOperation) {
         const std::vector<CutLine> lines = Candidates();
         const std::vector<std::optional<double>> scores = Try(lines);
         std::optional<std::size_t> best;
@@ -283,11 +312,11 @@ LevelPlayer::Outcome LevelPlayer::Play() {
         if (!best) break;
         if (Gesture(lines[*best])) ++outcome.cuts;
         Settle(options_.settleSeconds);
+        outcome.ratios.push_back(Ratio());
     }
     Settle(options_.settleSeconds);
     outcome.stars = controller_ ? controller_->getStarNum : 0;
-    if (controller_ && controller_->allArea > 0.0)
-        outcome.ratio = controller_->accumulativeArea / controller_->allArea;
+    outcome.ratio = Ratio();
     outcome.faults = faults_;
     return outcome;
 }

@@ -39,11 +39,14 @@ public:
         int copies = 4;
         // The largest live pieces that candidate lines are laid through.
         int piecesTried = 2;
+        // The player stops once this many stars are lit.
+        int targetStars = 1;
     };
     struct Outcome {
         int cuts = 0;
         int stars = 0;
-        double ratio = 0.0;  // recovered area over the level's area
+        double ratio = 0.0;          // recovered area over the level's area
+        std::vector<double> ratios;  // the ratio after each cut
         std::vector<std::string> faults;
     };
 
@@ -52,15 +55,20 @@ public:
     // Builds the scene and starts level `levelNum`; the knife is on when it
     // returns.
     void Start(int levelNum);
-    // Cuts until the first star is lit or the cuts run out.
+    // Cuts until the target stars are lit, the cuts run out or the knife is
+    // switched off.
     Outcome Play();
 
-    // Candidate lines for the next cut, each running from off the view to
-    // off the view through one of the largest live pieces.
+    // Candidate lines for the next cut through the largest live pieces on
+    // the screen: for each, a stroke across that piece alone and a line
+    // across the whole view.
     std::vector<CutLine> Candidates() const;
-    // The score of each line, from a copy that cut it; empty for a copy that
-    // cut nothing or failed (the failure is added to `faults`).
-    std::vector<std::optional<double>> Try(const std::vector<CutLine>& lines);
+    // What a copy reports after its cut has settled.
+    using Measure = std::function<double(const LevelPlayer&)>;
+    // The measure (the score unless given) of each line, from a copy that
+    // cut it; empty for a copy that cut nothing or failed (the failure is
+    // added to `faults`).
+    std::vector<std::optional<double>> Try(const std::vector<CutLine>& lines, const Measure& measure = {});
     // The area that leaves play in a copy left alone for `seconds`; empty
     // when the copy failed.
     std::optional<double> TryIdle(float seconds);
@@ -79,6 +87,8 @@ public:
     engine::Vector2 ViewHalfSize() const;
     engine::GameObject* Level() const;
     game::GameController& Controller() const { return *controller_; }
+    // Copies that failed, in order.
+    const std::vector<std::string>& faults() const { return faults_; }
     int results = 0;
     int reviveOffers = 0;
 
@@ -90,6 +100,7 @@ private:
                                                  const std::function<std::string(std::size_t)>& describe);
     void MouseTo(const engine::Vector2& world);
     int CutsLeft() const;
+    double Ratio() const;
 
     Options options_;
     engine::Handle<engine::Camera> camera_;

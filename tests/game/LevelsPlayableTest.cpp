@@ -13,6 +13,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/physics2d/Collider2D.h"
+#include "game/flow/BottomFloor.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SliceItem.h"
@@ -35,7 +36,8 @@ std::vector<int> LevelNumbers() {
     return numbers;
 }
 
-class LevelsPlayableTest : public test_support::EngineTest, public ::testing::WithParamInterface<int> {
+// The game's own resources, on a fresh engine.
+class GameAssetsTest : public test_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -45,6 +47,13 @@ protected:
         EngineTest::TearDown();
         engine::Paths::SetAssetsRoot({});
     }
+};
+
+class LevelsPlayableTest : public GameAssetsTest, public ::testing::WithParamInterface<int> {};
+
+class LevelHazardsTest : public GameAssetsTest {
+protected:
+    static constexpr int kTrackLevel = 9;
 };
 
 TEST(LevelsAuthoredTest, AtLeastTwelveLevelsAreAuthored) {
@@ -59,13 +68,15 @@ TEST_P(LevelsPlayableTest, TheLevelIsWonWithinItsCuts) {
     ASSERT_NE(player.Level(), nullptr);
     EXPECT_GT(player.Controller().allArea, 0.0);
 
-    // The shapes are on the screen.
+    // The shapes and the furniture are on the screen; only the floor lies
+    // below it, to catch what falls past the grinder.
     const engine::Vector2 view = player.ViewHalfSize();
-    for (game::SliceItem* item : player.Level()->GetComponentsInChildren<game::SliceItem>()) {
-        const engine::Bounds b = item->GetComponent<engine::Collider2D>()->bounds();
+    for (engine::Collider2D* collider : player.Level()->GetComponentsInChildren<engine::Collider2D>()) {
+        if (collider->GetComponent<game::BottomFloor>()) continue;
+        const engine::Bounds b = collider->bounds();
         EXPECT_TRUE(b.min().x >= -view.x && b.max().x <= view.x && b.min().y >= -view.y &&
                     b.max().y <= view.y)
-            << "level " << levelNum << ": \"" << item->gameObject()->name() << "\" leaves the view";
+            << "level " << levelNum << ": \"" << collider->gameObject()->name() << "\" leaves the view";
     }
 
     // Left alone, the level holds: nothing falls into the grinder or off it.
@@ -79,9 +90,28 @@ TEST_P(LevelsPlayableTest, TheLevelIsWonWithinItsCuts) {
                                 << " cuts recovered " << outcome.ratio << " of its area";
     EXPECT_LE(outcome.cuts, game::LevelInfo::kStartCuts);
     EXPECT_EQ(player.reviveOffers, 0) << "level " << levelNum;
-    std::printf("level %d: %d stars with %d cuts, %.3f of the area recovered\n", levelNum, outcome.stars,
-                outcome.cuts, outcome.ratio);
+    std::string ratios;
+    for (double r : outcome.ratios) ratios += " " + std::to_string(r).substr(0, 5);
+    std::printf("level %d: %d stars with %d cuts, %.3f of the area recovered (after each cut:%s)\n", levelNum,
+                outcome.stars, outcome.cuts, outcome.ratio, ratios.c_str());
     EXPECT_EQ(log().Count(engine::LogType::Error), 0) << "level " << levelNum;
+}
+
+// The tower of level 9 stands over the track: of the candidate first cuts
+// (lines through the slab and the tower), some drop material on the track,
+// where it leaves play unscored, and some do not.
+TEST_F(LevelHazardsTest, ACarelessCutDropsMaterialOnTheTrack) {
+    game_test::LevelPlayer player({});
+    player.Start(kTrackLevel);
+    const std::vector<game_test::CutLine> lines = player.Candidates();
+    ASSERT_FALSE(lines.empty());
+    const std::vector<std::optional<double>> lost =
+        player.Try(lines, [](const game_test::LevelPlayer& copy) { return copy.Lost(); });
+    EXPECT_TRUE(player.faults().empty());
+    int careless = 0;
+    for (const std::optional<double>& area : lost) careless += area && *area > 0.0 ? 1 : 0;
+    EXPECT_GT(careless, 0) << "no line through level " << kTrackLevel << " drops material on the track";
+    EXPECT_LT(careless, static_cast<int>(lines.size())) << "every line loses material";
 }
 
 INSTANTIATE_TEST_SUITE_P(GameLevels, LevelsPlayableTest, ::testing::ValuesIn(LevelNumbers()),

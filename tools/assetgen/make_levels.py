@@ -98,24 +98,26 @@ def grinder():
 
 def funnel():
     """The walls leading into the grinder's mouth: the left one from the
-    left edge of the view, the right one from where the track begins."""
+    left edge of the view, with a side wall above it, the right one from
+    where the track begins."""
     mouth = 1.08
     return [
-        wall("FunnelLeft", (-2.8, -1.7), (-mouth, -3.75)),
+        wall("FunnelLeft", (-2.7, -1.7), (-mouth, -3.75)),
+        wall("SideLeft", (-2.7, -1.75), (-2.7, 1.5), 0.14),
         wall("FunnelRight", (1.9, -1.9), (mouth, -3.75)),
     ]
 
 
 def track():
     """The conveyor at the right edge: what lands on it rides out of play."""
-    return wall("Track", (1.95, -1.95), (2.8, -2.35), 0.2, "track", {"type": "TrackPoly", "speed": 6})
+    return wall("Track", (1.95, -1.95), (2.7, -2.3), 0.2, "track", {"type": "TrackPoly", "speed": 6})
 
 
 def bottom_floor():
     return {
         "name": "BottomFloor",
-        "position": [0, -5.7, 0],
-        "components": [{"type": "BottomFloor"}, {"type": "BoxCollider2D", "size": [14.0, 0.6], "isTrigger": True}],
+        "position": [0, -6.2, 0],
+        "components": [{"type": "BottomFloor"}, {"type": "BoxCollider2D", "size": [14.0, 2.0], "isTrigger": True}],
     }
 
 
@@ -204,6 +206,18 @@ def peg(name, x, top, w=0.5, h=0.4):
     return static_box(name, x, round(top - h / 2, 4), w, h)
 
 
+def cup(name, x, floor_top, inner_width, lip_height, thickness=0.2):
+    """A static floor with a lip on each side: what sits inside stays unless
+    it is cut above the lips."""
+    half = inner_width / 2 + thickness / 2
+    lip_y = round(floor_top + lip_height / 2 - 0.0, 4)
+    return [
+        static_box(name + "Floor", x, round(floor_top - thickness / 2, 4), inner_width + 2 * thickness, thickness),
+        static_box(name + "LipLeft", round(x - half, 4), lip_y, thickness, lip_height),
+        static_box(name + "LipRight", round(x + half, 4), lip_y, thickness, lip_height),
+    ]
+
+
 def beam(name, y, x0, x1):
     """A fixed beam that hanging parts hang under (decoration: hinges hang on the world)."""
     return static_box(name, (x0 + x1) / 2, y, x1 - x0, 0.14)
@@ -232,41 +246,42 @@ LEVELS = [
          shapes=[poly("HoledHexagon", -1.0, 0.3, [ngon(6, 0.95), ngon(6, 0.4)], "ice"),
                  poly("Ring", 1.05, 0.2, [ngon(12, 0.8), ngon(12, 0.45, math.pi / 12)], "stone", 1.2)],
          supports=[peg("PegLeft", -1.0, -0.52, 0.9), peg("PegRight", 1.05, -0.58, 0.9)]),
-    # 6: hanging parts: a bar and a board hung on hinges
-    dict(ratios=[0.55, 0.75, 0.9], rewards=[20, 30, 50], reward=75,
-         shapes=[box("HangingBar", -0.9, 1.2, 0.6, 2.4, "wood", 1.0, (0, 1.1)),
-                 box("HangingBoard", 0.9, 1.5, 1.4, 1.6, "candy", 1.0, (0, 0.7))],
-         supports=[beam("Beam", 2.52, -1.8, 1.8)]),
-    # 7: a plank hinged at its left end, resting on a peg at its right end
-    dict(ratios=[0.55, 0.75, 0.92], rewards=[20, 35, 50], reward=80,
+    # 6: a plank hinged at its left end, resting on a peg at its right end
+    dict(ratios=[0.6, 0.8, 0.93], rewards=[20, 30, 50], reward=75,
          shapes=[box("HingedPlank", 0, 0.4, 3.4, 0.5, "wood", 1.0, (-1.55, 0)),
                  box("Crate", 0.6, 1.15, 1.0, 1.0, "cheese")],
          supports=[peg("Peg", 1.5, 0.15), beam("Bracket", 0.75, -1.95, -1.45)]),
-    # 8: several bodies: a stack of three boxes on a shelf
-    dict(ratios=[0.55, 0.75, 0.92], rewards=[25, 35, 55], reward=85,
+    # 7: hanging parts: a bar and a board hung on hinges
+    dict(ratios=[0.65, 0.8, 0.9], rewards=[20, 35, 50], reward=80,
+         shapes=[box("HangingBar", -0.9, 1.2, 0.6, 2.4, "wood", 1.0, (0, 1.1)),
+                 box("HangingBoard", 0.9, 1.5, 1.4, 1.6, "candy", 1.0, (0, 0.7))],
+         supports=[beam("Beam", 2.52, -1.8, 1.8)]),
+    # 8: several bodies: a stack of three boxes in a cup
+    dict(ratios=[0.6, 0.75, 0.9], rewards=[25, 35, 55], reward=85,
          shapes=[box("Bottom", 0, -0.35, 1.6, 0.9, "wood"), box("Middle", 0.1, 0.55, 1.3, 0.9, "candy"),
                  box("Top", -0.05, 1.4, 1.0, 0.8, "cheese")],
-         supports=[peg("Shelf", 0, -0.8, 1.4)]),
-    # 9: the track: a wide slab whose right end overhangs the track
-    dict(ratios=[0.55, 0.75, 0.9], rewards=[25, 40, 60], reward=90,
-         shapes=[box("Slab", 0.15, -0.1, 4.6, 0.8, "stone", 2.0)],
-         supports=[peg("Shelf", -0.3, -0.5, 1.2)]),
-    # 10: a holed square on a hinge and a crate beside it
-    dict(ratios=[0.6, 0.8, 0.95], rewards=[30, 40, 60], reward=95,
+         supports=cup("Cup", 0, -0.8, 1.7, 0.5)),
+    # 9: the track: a slab on a shelf and a tower standing over the track
+    dict(ratios=[0.55, 0.75, 0.95], rewards=[25, 40, 60], reward=90,
+         shapes=[box("Slab", -0.5, -0.1, 3.4, 0.7, "stone", 2.0), box("Tower", 2.25, 0.0, 0.8, 1.8, "wood")],
+         supports=[peg("Shelf", -0.5, -0.45, 1.2), peg("TowerPeg", 2.25, -0.9, 0.6)]),
+    # 10: a holed square on a hinge and a crate in a cup
+    dict(ratios=[0.65, 0.8, 0.9], rewards=[30, 40, 60], reward=95,
          shapes=[holed_box("HangingFrame", -0.8, 1.3, 1.8, 1.8, 0.7, 0.7, "stone", 1.5, (0, 0.8)),
                  box("Crate", 1.2, -0.15, 1.1, 1.1, "wood")],
-         supports=[peg("Shelf", 1.2, -0.7, 0.8), beam("Beam", 2.3, -1.6, 0.0)]),
-    # 11: several bodies over the track
-    dict(ratios=[0.6, 0.8, 0.95], rewards=[30, 45, 65], reward=100,
-         shapes=[box("Shelf", 0.6, -0.5, 3.8, 0.4, "wood"), box("Block", -0.6, 0.15, 0.9, 0.9, "cheese"),
-                 box("Tower", 1.7, 0.5, 0.7, 1.6, "candy"), poly("Gem", 0.5, 0.15, [ngon(5, 0.5, math.pi / 2)], "ice")],
-         supports=[peg("PegLeft", -0.4, -0.7, 0.6), peg("PegRight", 1.6, -0.7, 0.6)]),
-    # 12: everything: a hanging holed hexagon, a hinged plank over the track and a box
-    dict(ratios=[0.6, 0.8, 0.95], rewards=[35, 50, 70], reward=120,
+         supports=cup("Cup", 1.2, -0.7, 1.2, 0.45) + [beam("Beam", 2.3, -1.6, 0.0)]),
+    # 11: several bodies, one of them over the track
+    dict(ratios=[0.6, 0.65, 0.85], rewards=[30, 45, 65], reward=100,
+         shapes=[box("Shelf", -0.3, -0.5, 3.0, 0.4, "wood"), box("Block", -1.2, 0.15, 0.9, 0.9, "cheese"),
+                 poly("Gem", 0.1, 0.15, [ngon(5, 0.5, math.pi / 2)], "ice"),
+                 box("Tower", 2.3, 0.1, 0.7, 1.8, "candy")],
+         supports=[peg("PegLeft", -1.2, -0.7, 0.6), peg("PegRight", 0.6, -0.7, 0.6), peg("TowerPeg", 2.3, -0.8, 0.5)]),
+    # 12: everything: a hanging holed hexagon, a hinged plank over the track, a block in a cup
+    dict(ratios=[0.7, 0.8, 0.9], rewards=[35, 50, 70], reward=120,
          shapes=[poly("HangingHexagon", -1.2, 2.0, [ngon(6, 0.9), ngon(6, 0.35)], "ice", 1.2, (0, 0.75)),
                  box("HingedPlank", 1.0, 0.0, 3.2, 0.45, "wood", 1.0, (-1.45, 0)),
-                 box("Block", 1.0, 0.75, 1.0, 1.0, "stone", 1.5)],
-         supports=[peg("Peg", 2.1, -0.225), beam("Beam", 3.1, -2.0, -0.4), beam("Bracket", -0.65, -0.7, -0.2)]),
+                 box("Block", -1.3, -0.45, 1.0, 1.0, "stone", 1.5)],
+         supports=[peg("Peg", 2.1, -0.225), beam("Beam", 3.1, -2.0, -0.4)] + cup("Cup", -1.3, -0.95, 1.1, 0.45)),
 ]
 
 
