@@ -65,9 +65,8 @@ std::vector<Piece> LivePieces(const GameObject& level) {
 // The first point from `through` along `direction`, `distance` or further,
 // that lies in no shape (an end inside one would add a point cut).
 Vector2 OutsideShapes(const Vector2& through, const Vector2& direction, float distance) {
-    Vector2 end = through + direction * distance;
     for (float d = distance; d < kReach; d += kMargin) {
-        end = through + direction * d;
+        const Vector2 end = through + direction * d;
         if (!slicing::Dezera2R::PointInSlicerComponent(geometry::Vector2D(end.x, end.y))) return end;
     }
     return through + direction * kReach;
@@ -104,7 +103,6 @@ void LevelPlayer::Start(int levelNum) {
     knife->onCutTime = [c](float now) {
         if (c) c->lastRecoveryTime = now;
     };
-    controller->showResult = [this] { ++results; };
     controller->showResurgence = [this] { ++reviveOffers; };
 
     Settle(kStep);  // the controller joins the knife
@@ -317,7 +315,6 @@ LevelPlayer::Outcome LevelPlayer::Play() {
     Settle(options_.settleSeconds);
     outcome.stars = controller_ ? controller_->getStarNum : 0;
     outcome.ratio = Ratio();
-    outcome.faults = faults_;
     return outcome;
 }
 

@@ -47,7 +47,6 @@ public:
         int stars = 0;
         double ratio = 0.0;          // recovered area over the level's area
         std::vector<double> ratios;  // the ratio after each cut
-        std::vector<std::string> faults;
     };
 
     explicit LevelPlayer(Options options);
@@ -89,7 +88,7 @@ public:
     game::GameController& Controller() const { return *controller_; }
     // Copies that failed, in order.
     const std::vector<std::string>& faults() const { return faults_; }
-    int results = 0;
+    // Revive offers the level controller made on the real level.
     int reviveOffers = 0;
 
 private:

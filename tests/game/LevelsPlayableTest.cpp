@@ -85,7 +85,7 @@ TEST_P(LevelsPlayableTest, TheLevelIsWonWithinItsCuts) {
     EXPECT_EQ(*idle, 0.0) << "level " << levelNum << " loses area before any cut";
 
     const game_test::LevelPlayer::Outcome outcome = player.Play();
-    for (const std::string& fault : outcome.faults) ADD_FAILURE() << "level " << levelNum << ": " << fault;
+    for (const std::string& fault : player.faults()) ADD_FAILURE() << "level " << levelNum << ": " << fault;
     EXPECT_GE(outcome.stars, 1) << "level " << levelNum << " cannot be won: " << outcome.cuts
                                 << " cuts recovered " << outcome.ratio << " of its area";
     EXPECT_LE(outcome.cuts, game::LevelInfo::kStartCuts);
