@@ -3,7 +3,10 @@
 // thresholds (fractions of the level's total area, ascending; the first is
 // the pass mark) and diamond rewards. Every level starts with 10 cuts,
 // whatever the template holds; both arrays hold three entries once the
-// component is awake.
+// component is awake. Content that breaks these rules (a count other than
+// three, thresholds that do not ascend within (0, 1], fewer star rewards
+// than thresholds) is reported as an error and fitted or replaced by the
+// defaults.
 
 #include <vector>
 

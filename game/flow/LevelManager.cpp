@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "framework/core/resources/RBasicMa.h"
 #include "framework/core/ui/UIBasicsMa.h"
+#include "game/flow/Grinder.h"
 #include "game/flow/PlayerData.h"
 
 namespace game {
@@ -79,6 +80,9 @@ int LevelManager::StartLevel(int levelNum) {
             "LevelManager: the template of level {} has no LevelInfo; default settings are used", levelNum);
         info = instance->AddComponent<LevelInfo>();
     }
+    if (!instance->GetComponentInChildren<Grinder>(true))
+        engine::Log::Errorf("LevelManager: the template of level {} has no grinder; nothing can be recovered",
+                            levelNum);
     levelInfo = engine::Handle<LevelInfo>(info);
     levelObjects.emplace_back(instance);
     instance->transform()->SetPosition(engine::Vector3(0.0f));

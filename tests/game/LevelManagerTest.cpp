@@ -48,14 +48,16 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(GuideScreen);
 
-// A level template: a root with LevelInfo (settings as given) and an empty
-// shape container.
+// A level template: a root with LevelInfo (settings as given), an empty
+// shape container and a grinder.
 json LevelTemplate(int levelNum, const json& settings = json::object()) {
     json info = settings;
     info["type"] = "LevelInfo";
     return {{"name", "Level" + std::to_string(levelNum)},
             {"components", json::array({info})},
-            {"children", json::array({{{"name", LevelInfo::kShapesName}}})}};
+            {"children",
+             json::array({{{"name", LevelInfo::kShapesName}},
+                          {{"name", "Grinder"}, {"components", json::array({{{"type", "Grinder"}}})}}})}};
 }
 
 // Levels are read from a resources folder of the test's own.
@@ -117,34 +119,59 @@ TEST_F(LevelManagerTest, StartPlacesTheTemplateUnderTheLevelRootAndTakesItsSetti
     EXPECT_EQ(log().Count(engine::LogType::Error), 0);
 }
 
+// Content that breaks a rule is reported with an error line when the level
+// loads; the level still plays with its settings fitted or defaulted.
 TEST_F(LevelManagerTest, EveryLevelStartsWithTenCutsAndThreeOfEachSetting) {
     struct Case {
         const char* name;
         json settings;
         std::vector<float> thresholds;
         std::vector<int> rewards;
+        const char* error;  // a fragment of the expected error line, or null
     };
     const std::vector<float> defaults{0.5f, 0.7f, 0.99f};
     const std::vector<Case> cases = {
-        {"nothing set", json::object(), defaults, {0, 0, 0}},
-        {"empty thresholds", {{"recycleRatioAry", json::array()}}, defaults, {0, 0, 0}},
+        {"nothing set", json::object(), defaults, {0, 0, 0}, nullptr},
+        {"empty thresholds", {{"recycleRatioAry", json::array()}}, defaults, {0, 0, 0}, nullptr},
         {"three cuts in the template",
          {{"cutNum", 3},
           {"cutTotalNum", 3},
           {"recycleRatioAry", {0.3, 0.6, 0.8}},
           {"starRewardAry", {1, 2, 3}}},
          {0.3f, 0.6f, 0.8f},
-         {1, 2, 3}},
-        {"one threshold", {{"recycleRatioAry", {0.4}}}, {0.4f, 0.4f, 0.4f}, {0, 0, 0}},
-        {"one reward", {{"starRewardAry", {5}}}, defaults, {5, 0, 0}},
-        {"four rewards", {{"starRewardAry", {1, 2, 3, 4}}}, defaults, {1, 2, 3}},
+         {1, 2, 3},
+         nullptr},
+        {"one threshold",
+         {{"recycleRatioAry", {0.4}}},
+         {0.4f, 0.4f, 0.4f},
+         {0, 0, 0},
+         "recycleRatioAry has 1"},
+        {"four thresholds",
+         {{"recycleRatioAry", {0.2, 0.4, 0.6, 0.8}}, {"starRewardAry", {1, 2, 3, 4}}},
+         {0.2f, 0.4f, 0.6f},
+         {1, 2, 3},
+         "recycleRatioAry has 4"},
+        {"descending thresholds", {{"recycleRatioAry", {0.9, 0.6, 0.3}}}, defaults, {0, 0, 0}, "must ascend"},
+        {"a threshold above the whole",
+         {{"recycleRatioAry", {0.5, 0.8, 1.2}}},
+         defaults,
+         {0, 0, 0},
+         "must ascend"},
+        {"one reward", {{"starRewardAry", {5}}}, defaults, {5, 0, 0}, "1 star rewards for 3 thresholds"},
+        {"no rewards", {{"starRewardAry", json::array()}}, defaults, {0, 0, 0}, "0 star rewards"},
+        {"four rewards", {{"starRewardAry", {1, 2, 3, 4}}}, defaults, {1, 2, 3}, "starRewardAry has 4"},
     };
     WriteLevel(1);
     int levelNum = 2;  // a number per case: templates are read once per run
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        log().Clear();
         WriteLevel(levelNum, c.settings);
         Levels().StartLevel(levelNum);
+        if (c.error)
+            EXPECT_TRUE(log().Contains(c.error));
+        else
+            EXPECT_EQ(log().Count(engine::LogType::Error), 0);
         ASSERT_EQ(Levels().currentLevel, levelNum);
         ASSERT_TRUE(Levels().levelInfo);
         const LevelInfo& info = *Levels().levelInfo;
@@ -196,6 +223,19 @@ TEST_F(LevelManagerTest, WithoutLevelOneNothingIsPlacedAndNothingIsTold) {
     }
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(levelRoot->transform()->childCount(), 0);
+}
+
+TEST_F(LevelManagerTest, ALevelWithoutGrinderIsReportedAndStillPlays) {
+    WriteLevel(1);
+    WriteAsset("levels/Level2.json", R"({"name": "Level2", "components": [{"type": "LevelInfo"}],
+                                         "children": [{"name": "Shapes"}]})");
+    Levels().StartLevel(2);
+
+    EXPECT_EQ(Levels().currentLevel, 2);
+    ASSERT_NE(Instance(), nullptr);
+    EXPECT_TRUE(log().Contains("the template of level 2 has no grinder"));
+    EXPECT_EQ(log().Count(engine::LogType::Error), 1);
+    EXPECT_EQ(Levels().levelInfo->recycleRatioAry, LevelInfo::defaultRecycleRatios);
 }
 
 TEST_F(LevelManagerTest, ATemplateWithoutSettingsGetsTheDefaults) {
