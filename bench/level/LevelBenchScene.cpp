@@ -25,6 +25,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/MouseSlice.h"
 #include "game/flow/TrackPoly.h"
+#include "game/scene/GameLinks.h"
 
 namespace level_bench {
 
@@ -60,20 +61,6 @@ void AddTrack(engine::GameObject& level) {
     track->AddComponent<game::TrackPoly>();
 }
 
-void WireKnife(game::GameController& controller, game::MouseSlice& knife) {
-    const engine::Handle<game::MouseSlice> k(&knife);
-    const engine::Handle<game::GameController> c(&controller);
-    knife.AddAction([c](const game::SliceResults& results) {
-        if (c) c->OnCut(results);
-    });
-    controller.setKnifeOperation = [k](bool on) {
-        if (k) k->isOperation = on;
-    };
-    controller.knifeSlicerLayer = [k]() -> const slicing::Slice2DLayer* {
-        return k ? &k->slicerLayer : nullptr;
-    };
-}
-
 }  // namespace
 
 std::unique_ptr<engine::Host> StartEngine() {
@@ -107,7 +94,7 @@ GameScene StartGameScene() {
     knife->transform()->SetPosition({0.0f, 0.0f, kCameraDepth});
     knife->AddComponent<engine::TrailRenderer>();
     scene.knife = knife->AddComponent<game::MouseSlice>();
-    WireKnife(*scene.controller, *scene.knife);
+    game::LinkKnifeAndController();
 
     game::LevelManager& levels = game::LevelManager::I();
     levels.guideShown = true;  // no guide screen in these scenes

@@ -36,7 +36,7 @@ void LinkKnife(GameController& controller) {
         if (!knife) return;
         if (engine::TrailRenderer* trail = knife->m_TrailRenderer.get()) {
             trail->Clear();
-            trail->gameObject()->SetActive(false);
+            trail->SetEnabled(false);
         }
     };
     controller.knifeSlicerLayer = []() -> const slicing::Slice2DLayer* {
@@ -87,10 +87,6 @@ void LinkEndScreens(GameController& controller) {
 }
 
 void LinkKnifeListeners(MouseSlice& knife) {
-    knife.onHideWire = [] {
-        UIGame* screen = UIGame::Find();
-        if (engine::GameObject* wire = screen ? screen->Wire() : nullptr) wire->SetActive(false);
-    };
     knife.AddAction([](const SliceResults& results) {
         if (GameController* controller = GameController::I()) controller->OnCut(results);
     });
@@ -102,15 +98,27 @@ void LinkKnifeListeners(MouseSlice& knife) {
     };
 }
 
+void LinkKnifeToScreen(MouseSlice& knife) {
+    knife.onHideWire = [] {
+        UIGame* screen = UIGame::Find();
+        if (engine::GameObject* wire = screen ? screen->Wire() : nullptr) wire->SetActive(false);
+    };
+}
+
 }  // namespace
 
+void LinkKnifeAndController() {
+    if (GameController* controller = GameController::I()) LinkKnife(*controller);
+    if (MouseSlice* knife = MouseSlice::I()) LinkKnifeListeners(*knife);
+}
+
 void LinkGameScene() {
+    LinkKnifeAndController();
     if (GameController* controller = GameController::I()) {
-        LinkKnife(*controller);
         LinkInGameScreen(*controller);
         LinkEndScreens(*controller);
     }
-    if (MouseSlice* knife = MouseSlice::I()) LinkKnifeListeners(*knife);
+    if (MouseSlice* knife = MouseSlice::I()) LinkKnifeToScreen(*knife);
 }
 
 void GameLinks::Start() {

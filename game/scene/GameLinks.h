@@ -14,7 +14,10 @@ public:
     void Start() override;
 };
 
-// The links themselves, for scenes built in code.
+// The knife and the level controller of the scene, each to the other (and
+// the knife's hits to the SDK manager); for scenes built in code.
+void LinkKnifeAndController();
+// Those links, and both to the screens.
 void LinkGameScene();
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SliceItem.h"
+#include "game/scene/GameLinks.h"
 #include "geometry/Vector2D.h"
 #include "slicing/object/Dezera2R.h"
 
@@ -89,20 +90,7 @@ void LevelPlayer::Start(int levelNum) {
     knife->mCamera = camera_;
     auto* controller = GameObject::Create("GameController")->AddComponent<game::GameController>();
     controller_ = engine::Handle<game::GameController>(controller);
-    engine::Handle<game::MouseSlice> k = knife_;
-    controller->addKnifeAction = [k](game::KnifeAction action) {
-        if (k) k->AddAction(std::move(action));
-    };
-    controller->setKnifeOperation = [k](bool on) {
-        if (k) k->isOperation = on;
-    };
-    controller->knifeSlicerLayer = [k]() -> const slicing::Slice2DLayer* {
-        return k ? &k->slicerLayer : nullptr;
-    };
-    engine::Handle<game::GameController> c = controller_;
-    knife->onCutTime = [c](float now) {
-        if (c) c->lastRecoveryTime = now;
-    };
+    game::LinkKnifeAndController();
     controller->showResurgence = [this] { ++reviveOffers; };
 
     Settle(kStep);  // the controller joins the knife

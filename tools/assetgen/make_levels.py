@@ -79,6 +79,10 @@ def grinder():
                 ],
             },
             point("EffectPos", EFFECT, 0, 0.3),
+            # What the in-game screen keeps its follower over, and where its
+            # praise texts rise from.
+            {"name": "UIFollowPoint", "position": [0, 0.6, 0]},
+            {"name": "Effects", "children": [{"name": "FloatTextPoint", "position": [0, 1.2, 0]}]},
             # The end of the track, just past the right edge of the view.
             point("TrackEnd", TRACK_END, 3.4, 1.6),
             {
@@ -122,7 +126,8 @@ def bottom_floor():
 
 
 def trash_boxes():
-    """Three boxes that drop in from above the view and line up at its top."""
+    """Three boxes that drop in from above the view and line up below the
+    in-game screen's top bar."""
     boxes = []
     for i in range(3):
         x = -2.3 + 0.55 * i
@@ -141,9 +146,9 @@ def trash_boxes():
             {
                 "name": "TrashBoxPath%d" % (i + 1),
                 "children": [
-                    point("Drop", 950 + 3 * i, x, 5.2),
-                    point("Turn", 950 + 3 * i + 1, x, 4.6),
-                    point("Rest", 950 + 3 * i + 2, x + 0.2, 4.45),
+                    point("Drop", 950 + 3 * i, x, 3.6),
+                    point("Turn", 950 + 3 * i + 1, x, 3.0),
+                    point("Rest", 950 + 3 * i + 2, x + 0.2, 2.85),
                 ],
             }
         )
