@@ -186,11 +186,14 @@ void GameController::CheckResult() {
         for (int i = 0; i < shapes->childCount(); ++i) {
             engine::GameObject* shape = shapes->GetChild(i)->gameObject();
             const SliceItem* item = shape->GetComponent<SliceItem>();
-            if (!shape->activeInHierarchy() && !(item && item->isDead)) continue;
+            // Recovered pieces are not left to cut, whatever their layer: the
+            // grinder's trigger leaves the pieces it swallows on the shapes' layer.
+            if (!shape->activeInHierarchy() || (item && item->isDead)) continue;
             if (shape->layer() != shapeLayer) continue;
             if (AreaOf(*shape) < kRemainingShapeArea) continue;
             if (allArea > 0.0 && accumulativeArea / allArea > kNearlyAllRecovered) break;
-            engine::Log::Infof("GameController: the level goes on with {} cuts left", info->cutNum);
+            engine::Log::Infof("GameController: the level goes on with {} cuts left (\"{}\" remains)", info->cutNum,
+                               shape->name());
             return;
         }
     }
@@ -200,15 +203,17 @@ void GameController::CheckResult() {
     }
     isJudgeCheck = true;
     ClearKnife();
-    if (getStarNum <= 0) {
-        if (QuietFor(kQuietTime)) {
-            ShowResult();
-        } else {
-            isJudgeCheck = false;
-            ScheduleResult();
-        }
-    } else if (Grinder* grinder = Grinder::Find(); grinder && grinder->arriveBoxCount > 0) {
-        isOpenBoxState = true;
+    if (getStarNum > 0)
+        if (Grinder* grinder = Grinder::Find(); grinder && grinder->arriveBoxCount > 0) isOpenBoxState = true;
+    // The star watch ends a level with three stars or with no cuts left;
+    // with no star, or one or two and cuts left, the level ends once quiet.
+    const bool starWatchEnds = getStarNum > 0 && (getStarNum >= LevelInfo::kStars || info->cutNum <= 0);
+    if (starWatchEnds) return;
+    if (QuietFor(kQuietTime)) {
+        ShowResult();
+    } else {
+        isJudgeCheck = false;
+        ScheduleResult();
     }
 }
 

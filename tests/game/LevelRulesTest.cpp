@@ -239,6 +239,23 @@ TEST_F(LevelRulesTest, OutOfCutsWithOneStarEndsThroughTheStarWatch) {
     EXPECT_EQ(reviveOffers, 0);
 }
 
+TEST_F(LevelRulesTest, OneStarWithCutsLeftAndNothingLeftToCutEndsOnceQuiet) {
+    Seconds(1.0f);
+    // Nothing is left to cut: one half fell away, the other was swallowed
+    // whole by the grinder's trigger, which keeps it on the shapes' layer.
+    left->SetActive(false);
+    right->GetComponent<game::SliceItem>()->isDead = true;
+    right->SetActive(false);
+    Recover(1.2);  // one star
+    Seconds(2.5f);
+    EXPECT_EQ(results, 0) << "pieces may still be falling";
+    Seconds(3.0f);
+    EXPECT_EQ(results, 1);
+    EXPECT_GT(Info().cutNum, 0);
+    Seconds(5.0f);
+    EXPECT_EQ(results, 1);
+}
+
 TEST_F(LevelRulesTest, ABurstOfRecoveriesLeadsToOneCheckOneSecondAfterTheLast) {
     Seconds(1.0f);
     Recover(0.05);
