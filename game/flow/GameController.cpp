@@ -192,8 +192,8 @@ void GameController::CheckResult() {
             if (shape->layer() != shapeLayer) continue;
             if (AreaOf(*shape) < kRemainingShapeArea) continue;
             if (allArea > 0.0 && accumulativeArea / allArea > kNearlyAllRecovered) break;
-            engine::Log::Infof("GameController: the level goes on with {} cuts left (\"{}\" remains)", info->cutNum,
-                               shape->name());
+            engine::Log::Infof("GameController: the level goes on with {} cuts left (\"{}\" remains)",
+                               info->cutNum, shape->name());
             return;
         }
     }
