@@ -7,6 +7,7 @@
 #include "apps/reward-server/FeatureGrants.h"
 #include "apps/reward-server/RewardService.h"
 #include "platform/web/RewardApi.h"
+#include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
 
 namespace reward_server {
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kGameCode = "Achievement";
 constexpr const char* kStepCode = "achievement";
 constexpr const char* kWatchedCode = "ad_watched";
+constexpr const char* kDoubleCode = "achievement_double";
 // The coins of each step; the ladder starts again after its last step.
 const std::vector<int> kScores = {100, 200, 300, 500, 800};
 
@@ -62,6 +64,27 @@ RewardService::Outcome RewardService::AchievementReach(const Account& account, c
             {},
             AchievementRecord(level.value + 1, grants::Award(id, amount, 2),
                               grants::UserCoin(account, claimed.value.balance))};
+}
+
+bool RewardService::IsAchievement(const json& body) {
+    return grants::HasGameCode(body, kGameCode);
+}
+
+RewardService::Outcome RewardService::AchievementDouble(const Account& account) {
+    const std::string sys(grants::kCoinSystem);
+    const auto level = store_.CountBookings(account.userId, sys, kStepCode);
+    if (!level.ok()) return {api::kServerError, "storage failure"};
+    if (level.value < 1) return {api::kNothingToDouble, "no achievement step to double"};
+    const std::string id = "double:achievement/" + std::to_string(level.value);
+    const double amount = StepAmount(level.value - 1);
+    const auto claimed = store_.Claim(account.userId, id, sys, kDoubleCode, amount, grants::Now());
+    if (claimed.status == StoreStatus::AlreadyClaimed)
+        return {api::kAlreadyDoubled, std::string(api::kAlreadyDoubledMessage)};
+    if (!claimed.ok()) return {api::kServerError, "storage failure"};
+    return {api::kOk,
+            {},
+            {{"award", grants::Award(id, amount, 0)},
+             {"userCoin", grants::UserCoin(account, claimed.value.balance)}}};
 }
 
 }  // namespace reward_server

@@ -65,6 +65,9 @@ private:
     Outcome AdRebate(const Account& account, const nlohmann::json& body);
     Outcome AchievementData(const Account& account, const nlohmann::json& body);
     Outcome AchievementReach(const Account& account, const nlohmann::json& body);
+    // The settlement's double of the last achievement step, once.
+    Outcome AchievementDouble(const Account& account);
+    static bool IsAchievement(const nlohmann::json& body);
     Outcome ScratchStart(const Account& account, const nlohmann::json& body);
     Outcome ScratchClaim(const Account& account, const nlohmann::json& body);
     Outcome RatePrompt(const Account& account, const nlohmann::json& body);

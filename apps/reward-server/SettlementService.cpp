@@ -32,6 +32,8 @@ BoxOutcome BoxService::Double(std::int64_t userId, const std::string& deviceId, 
 }
 
 RewardService::Outcome RewardService::SettlementDouble(const Account& account, const json& body) {
+    // The achievement's steps are booked by their own endpoint, not as box claims.
+    if (IsAchievement(body)) return AchievementDouble(account);
     if (!boxes) return {api::kServerError, "no gift boxes on this server"};
     BoxOutcome out = boxes->Double(account.userId, account.deviceId, body);
     return {out.code, std::move(out.message), std::move(out.data)};

@@ -8,6 +8,7 @@
 #include "RewardServerFixture.h"
 #include "apps/reward-server/RequestSigner.h"
 #include "platform/web/RewardApi.h"
+#include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
 
 namespace reward_test {
@@ -50,6 +51,26 @@ TEST_F(FeatureEndpointsTest, EachWatchedVideoEarnsOneRebateAndOneAchievementStep
     EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
     EXPECT_EQ(Post(S(api::kAchievementDataPath), kAchievement, header).data().at("ads").at("currentLevel"),
               1);
+}
+
+TEST_F(FeatureEndpointsTest, TheLastAchievementStepIsDoubledOnce) {
+    const std::string header = HeaderOf(Login("device-a"));
+    const std::string doublePath(api::kDoubleRewardPath);
+    EXPECT_EQ(Post(doublePath, kAchievement, header).code(), api::kNothingToDouble);
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), R"({"placement":"Achievement"})", header).code(), 0);
+    const Reply step = Post(S(api::kAchievementReachPath), kAchievement, header);
+    ASSERT_EQ(step.code(), 0);
+    const double stepCoin = step.data().at("award").at("amount");
+
+    const Reply doubled = Post(doublePath, kAchievement, header);
+    ASSERT_EQ(doubled.code(), 0);
+    EXPECT_EQ(doubled.data().at("award").at("amount"), stepCoin);
+    EXPECT_EQ(doubled.data().at("userCoin").at("coin"), 2 * stepCoin);
+    const Reply again = Post(doublePath, kAchievement, header);
+    EXPECT_EQ(again.code(), api::kAlreadyDoubled);
+    EXPECT_EQ(Coins(header), 2 * stepCoin);
+    EXPECT_EQ(Post(S(api::kAchievementDataPath), kAchievement, header).data().at("ads").at("currentLevel"), 1)
+        << "a double is not a step";
 }
 
 TEST_F(FeatureEndpointsTest, AScratchCardIsDealtOnceAndPaidOnce) {
