@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Image.h"
@@ -188,6 +189,8 @@ void GameInit::OnLoadingFinished() {
     if (LoadingPanel) LoadingPanel->SetActive(false);
     ScreenSwitch::Show(kInGameUIName);
     StartFirstLevel();
+    engine::Log::Infof("GameInit: loaded in {:.3f} s; level {} is up", engine::Time::realtimeSinceStartup(),
+                       LevelManager::I().currentLevel);
 }
 
 void GameInit::StartFirstLevel() {
