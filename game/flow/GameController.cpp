@@ -131,11 +131,15 @@ void GameController::CheckResurgence() {
     }
     if (info->cutNum > 0) return;
     if (InGrinder* zone = InGrinder::I(); zone && !zone->Check()) {
+        // Checked again later: nothing else would end a level without a star.
         engine::Log::Infof("GameController: pieces still in the grinder; the out-of-cuts check waits");
+        ScheduleResurgence();
         return;
     }
     info->cutNum = 0;
-    if (accumulativeArea >= allArea * info->recycleRatioAry[0] && !isResurgenceOne) return;
+    // Passed only with a star lit: the first threshold reached exactly
+    // lights none, and then the revive is offered.
+    if (getStarNum > 0 && accumulativeArea >= allArea * info->recycleRatioAry[0] && !isResurgenceOne) return;
 
     if (isResurgenceOne) {
         if (getStarNum > 0) {

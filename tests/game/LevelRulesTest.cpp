@@ -278,7 +278,17 @@ TEST_F(LevelRulesTest, APieceInTheGrinderZonePostponesTheOutOfCutsDecision) {
     EXPECT_FALSE(zone->Check());
     right->SetActive(false);
     EXPECT_TRUE(zone->Check());
-    controller->CheckResurgence();
+    Seconds(2.1f);  // the postponed check comes again by itself
+    EXPECT_EQ(reviveOffers, 1);
+}
+
+TEST_F(LevelRulesTest, OutOfCutsExactlyAtTheFirstThresholdOffersTheRevive) {
+    Seconds(1.0f);
+    Recover(1.0);  // 0.5 of the area: the first threshold, no star
+    ASSERT_EQ(controller->getStarNum, 0);
+    Info().cutNum = 1;
+    Gesture({-3, 0.1f}, {3, 0.1f});
+    Seconds(5.5f);
     EXPECT_EQ(reviveOffers, 1);
 }
 
