@@ -25,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -176,6 +177,20 @@ TEST_P(GameSceneAdaptationTest, TheFieldAndTheTopBarFitTheWindow) {
     EXPECT_GE(scissor.min.y, grinderRect.max.y - 1.0f) << scissor << " over " << grinderRect;
     EXPECT_GT(Count(*shot, grinderRect, differs),
               (grinderRect.max.x - grinderRect.min.x) * (grinderRect.max.y - grinderRect.min.y) / 2);
+
+    // The screen's buttons shrink while held, whatever the window.
+    engine::Transform* reset = screen->mBtnReset->transform();
+    auto pointer = [](Vector2 at, bool pressed) {
+        engine::EventSystem::current().ProcessPointer(engine::EventSystem::kMousePointerId, at, pressed);
+    };
+    const PixelRect resetRect = OnScreen(*screen->mBtnReset);
+    pointer((resetRect.min + resetRect.max) * 0.5f, true);
+    Frames(11);
+    EXPECT_FLOAT_EQ(reset->localScale().x, 0.9f);
+    pointer({1, 1}, true);  // away from the button: no click, the release still comes to it
+    pointer({1, 1}, false);
+    Frames(11);
+    EXPECT_FLOAT_EQ(reset->localScale().x, 1.0f);
     for (const auto& line : log().lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
 }
 
