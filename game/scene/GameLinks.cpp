@@ -12,6 +12,7 @@
 #include "game/flow/GameInit.h"
 #include "game/flow/MouseSlice.h"
 #include "game/screens/ScreenSwitch.h"
+#include "game/screens/UIADPanel.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UIResult.h"
 #include "game/screens/UIResurgence.h"
@@ -75,6 +76,7 @@ void LinkInGameScreen(GameController& controller) {
 void LinkEndScreens(GameController& controller) {
     controller.showResult = [] { UIResult::Show(); };
     controller.isResultOpen = [] { return UIResult::IsOpen(); };
+    controller.showADPanel = [] { UIADPanel::Show(); };
     controller.showResurgence = [] { UIResurgence::Show(); };
     controller.isResurgenceOpen = [] { return UIResurgence::IsOpen(); };
     UIResurgence::addCutNum = [] {
