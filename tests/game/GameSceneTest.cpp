@@ -25,7 +25,10 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/MouseSlice.h"
 #include "game/flow/PlayerData.h"
+#include "game/screens/ScreenSwitch.h"
+#include "game/screens/UIADPanel.h"
 #include "game/screens/UIGame.h"
+#include "game/screens/UIGuide.h"
 #include "game/screens/UIResult.h"
 #include "game/screens/UIResurgence.h"
 #include "platform/web/RewardServerAddress.h"
@@ -91,8 +94,26 @@ protected:
         }
         return done();
     }
-    // Presses the scissor and waits for the knife.
+    // Closes the promotion panel that level 1's result brings.
+    void ClosePromotion() {
+        ASSERT_TRUE(ScreenSwitch::IsOpen(UIADPanel::kName)) << "levels 1, 4, 7 promote";
+        auto* panel = dynamic_cast<UIADPanel*>(Corvane::UIBasicsMa::GetUI(UIADPanel::kName));
+        ASSERT_NE(panel, nullptr);
+        screen_test::Click(*panel->closeBtn->gameObject());
+        Frames(1);
+        ASSERT_FALSE(ScreenSwitch::IsOpen(UIADPanel::kName));
+    }
+    // Dismisses the first level's guide, presses the scissor and waits for
+    // the knife.
     void TakeTheKnife() {
+        if (ScreenSwitch::IsOpen(UIGuide::kName)) {
+            engine::Transform* button =
+                Corvane::UIBasicsMa::GetUI(UIGuide::kName)->transform()->Find(UIGuide::kButtonName);
+            ASSERT_NE(button, nullptr);
+            screen_test::Click(*button->gameObject());
+            Frames(1);
+            ASSERT_FALSE(ScreenSwitch::IsOpen(UIGuide::kName));
+        }
         UIGame* game = UIGame::Find();
         ASSERT_NE(game, nullptr);
         if (game->BtnScissor()->activeInHierarchy()) screen_test::Click(*game->mBtnScissor->gameObject());
@@ -155,6 +176,7 @@ protected:
 TEST_F(GameSceneTest, ALevelWonPaysOnceAndNextStartsTheFollowingLevel) {
     EXPECT_EQ(LevelManager::I().currentLevel, 1);
     EXPECT_FALSE(GameInit::I()->LoadingPanel->activeSelf());
+    EXPECT_TRUE(ScreenSwitch::IsOpen(UIGuide::kName)) << "the first level's guide";
     EXPECT_EQ(UIGame::Find()->CutNum()->text, "10");
 
     TakeTheKnife();
@@ -172,6 +194,7 @@ TEST_F(GameSceneTest, ALevelWonPaysOnceAndNextStartsTheFollowingLevel) {
     Frames(100);  // the grinder runs on: no second result, no second payment
     EXPECT_FLOAT_EQ(PlayerData::I().Diamond(), LevelRewards(stars));
 
+    ClosePromotion();
     screen_test::Click(*result->mBtnPlay->gameObject());
     Frames(2);
     EXPECT_FALSE(UIResult::IsOpen());
@@ -221,6 +244,7 @@ TEST_F(GameSceneTest, ALevelLostAfterItsReviveShowsTheRetryAndPaysNothing) {
     EXPECT_FALSE(result->mBtnPlay->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(PlayerData::I().Diamond(), 0.0f);
 
+    ClosePromotion();
     screen_test::Click(*result->mBtnRepeat->gameObject());
     Frames(2);
     EXPECT_FALSE(UIResult::IsOpen());
