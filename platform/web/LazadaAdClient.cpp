@@ -210,9 +210,15 @@ LazadaBean LazadaAdClient::ReadAnswer(const std::string& text) {
         for (auto at = eventId.find(from); at != std::string::npos;
              at = eventId.find(from, at + std::string_view(kEventIdTo).size()))
             eventId.replace(at, from.size(), kEventIdTo);
-        return {
-            true,          rat.token,     std::move(eventId),         item.campaignId,      row->campaignType,
-            row->deeplink, row->clickUrl, row->impressionTrackingUrl, row->clickTrackingUrl};
+        return LazadaBean{.show = true,
+                          .token = rat.token,
+                          .eventId = std::move(eventId),
+                          .campaignId = item.campaignId,
+                          .campaignType = row->campaignType,
+                          .deeplink = row->deeplink,
+                          .clickUrl = row->clickUrl,
+                          .impressionTrackingUrl = row->impressionTrackingUrl,
+                          .clickTrackingUrl = row->clickTrackingUrl};
     }
     return {};
 }
