@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "apps/reward-server/BoxService.h"
+#include "apps/reward-server/PartnerService.h"
 #include "apps/reward-server/RewardService.h"
 #include "apps/reward-server/RewardStore.h"
 #include "apps/reward-server/SigningSecret.h"
@@ -85,6 +86,8 @@ bool RewardServer::Start() {
     }
     const auto secret = SigningSecret::LoadOrCreate(settings_.secretFile);
     if (!secret) return false;
+    partner_ = PartnerService::Open(settings_.secretFile.parent_path());
+    if (!partner_) return false;
     auto clientConfig = ReadClientConfig(settings_.configFile);
     if (!clientConfig) return false;
     store_ = std::make_unique<RewardStore>();
@@ -138,6 +141,7 @@ bool RewardServer::Start() {
     http_->Post(".*", serve);
     // The ad rebate is asked for with a GET.
     http_->Get(std::string(api::kAdRebatePath), serve);
+    partner_->Route(*http_);
     // Everything else (GET, a bad request line, an oversized body) gets an
     // envelope too. A reply the route shaped (a body or a provider) keeps it,
     // whatever its status.
@@ -182,6 +186,7 @@ void RewardServer::Stop() {
     http_.reset();
     service_.reset();
     boxes_.reset();
+    partner_.reset();
     store_.reset();
     port_ = 0;
 }

@@ -20,6 +20,7 @@ namespace reward_server {
 class RewardService;
 class BoxService;
 class RewardStore;
+class PartnerService;
 
 // Faults for tests, applied to every reply while set.
 struct ReplyFaults {
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<RewardStore> store_;
     std::unique_ptr<RewardService> service_;
     std::unique_ptr<BoxService> boxes_;
+    std::unique_ptr<PartnerService> partner_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     std::atomic<bool> listening_ = false;

@@ -49,6 +49,7 @@ public:
     const std::string& text() const { return response_; }
     const std::string& error() const { return error_; }
     const std::string& url() const { return url_; }
+    int timeoutSeconds() const { return timeout_; }
     std::string GetResponseHeader(const std::string& name) const;
     // Stops it; it completes with the error "aborted".
     void Abort();
