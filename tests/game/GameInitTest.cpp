@@ -34,6 +34,7 @@
 #include "game/flow/PlayerData.h"
 #include "game/localization/Localization.h"
 #include "platform/web/RewardServerAddress.h"
+#include "tests/support/Offscreen.h"
 #include "tests/support/TestRewardServer.h"
 
 namespace game::test {
@@ -333,15 +334,10 @@ TEST_F(GameInitTest, TheGameStartsOnceWhileBothFlagsStaySet) {
 
 TEST_F(GameInitTest, ScreenshotShowsTheBarFilledFromTheLeftUnderTheLoadingText) {
     constexpr int kWidth = 540, kHeight = 960;
-    auto device = engine::RenderDevice::CreateHeadless(kWidth, kHeight);
+    auto device = test_support::UseOffscreen(kWidth, kHeight);
     ASSERT_NE(device, nullptr);
-    engine::Screen::SetSize(kWidth, kHeight);
     auto& render = engine::Runtime::Get().GetSystem<engine::RenderSystem>();
-    render.SetDevice(device);
-    GameObject* cam = GameObject::Create("cam");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Black();
+    test_support::AddMainCamera(engine::Color::Black());
     auto* scaler = canvas()->gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080.0f, 1920.0f};
@@ -352,7 +348,7 @@ TEST_F(GameInitTest, ScreenshotShowsTheBarFilledFromTheLeftUnderTheLoadingText) 
     ASSERT_NEAR(init->loadingBar->fillAmount, 0.5f, 0.011f);
     engine::Runtime::Get().GetSystem<engine::UISystem>().UpdateLayout();
     render.RenderFrame();
-    ASSERT_TRUE(device->SaveScreenshot((tempDir() / "loading.png").string()));
+    ASSERT_TRUE(device->SaveScreenshot(test_support::ScreenshotPath("game_loading.png", tempDir()).string()));
     auto shot = device->ReadPixels();
     ASSERT_NE(shot, nullptr);
 

@@ -36,6 +36,7 @@
 #include "platform/bridge/SDKGaming.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Offscreen.h"
 
 namespace game::test {
 namespace {
@@ -70,10 +71,8 @@ protected:
         engine::Paths::SetAssetsRoot(std::filesystem::path(SLICE_SOURCE_DIR) / "assets");
         engine::Resources::RegisterBuiltInLoaders();
         const WindowCase& c = GetParam();
-        device = engine::RenderDevice::CreateHeadless(c.width, c.height);
+        device = test_support::UseOffscreen(c.width, c.height);
         ASSERT_NE(device, nullptr);
-        engine::Screen::SetSize(c.width, c.height);
-        engine::Runtime::Get().GetSystem<engine::RenderSystem>().SetDevice(device);
         // The SDK host and the desktop device side, as the game program has them.
         Torvik::Bramble::Platform::DesktopDevice::EnsureInstalled();
         engine::GameObject::Create("SDKGaming")->AddComponent<Torvik::Bramble::Platform::SDKGaming>();
@@ -123,14 +122,11 @@ protected:
 
 TEST_P(GameSceneAdaptationTest, TheFieldAndTheTopBarFitTheWindow) {
     const WindowCase& c = GetParam();
-    device->presentEnabled = false;
     engine::Runtime::Get().GetSystem<engine::UISystem>().UpdateLayout();
     Frames(1);
-    const char* out = std::getenv("SLICE_SCREENSHOT_DIR");
-    const std::filesystem::path dir =
-        out ? std::filesystem::path(out) : std::filesystem::current_path() / "adaptation";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / ("game_" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png");
+    const auto file = test_support::ScreenshotPath(
+        "game_" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png",
+        std::filesystem::current_path() / "adaptation");
     ASSERT_TRUE(device->SaveScreenshot(file.string()));
     auto shot = device->ReadPixels();
     ASSERT_NE(shot, nullptr);

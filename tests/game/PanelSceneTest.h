@@ -24,6 +24,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/scene/GameLinks.h"
 #include "reward/core/services/FrameConst.h"
+#include "tests/support/Offscreen.h"
 
 namespace game::test {
 
@@ -90,24 +91,18 @@ protected:
 
     // From here on frames are drawn by a headless device.
     void StartRendering() {
-        render_ = engine::RenderDevice::CreateHeadless(kWidth, kHeight);
+        render_ = test_support::UseOffscreen(kWidth, kHeight);
         ASSERT_NE(render_, nullptr);
-        render_->presentEnabled = false;
-        engine::Runtime::Get().GetSystem<engine::RenderSystem>().SetDevice(render_);
     }
     // The last frame, also written as `name`.png to SLICE_SCREENSHOT_DIR
     // (the test's folder when unset).
     std::shared_ptr<engine::Texture> Shot(const std::string& name) {
-        const char* out = std::getenv("SLICE_SCREENSHOT_DIR");
-        const auto file = (out ? std::filesystem::path(out) : tempDir()) / (name + ".png");
-        EXPECT_TRUE(render_->SaveScreenshot(file.string()));
+        EXPECT_TRUE(render_->SaveScreenshot(test_support::ScreenshotPath(name + ".png", tempDir()).string()));
         return render_->ReadPixels();
     }
 
     static engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
-    static bool Near(engine::Color a, engine::Color b) {
-        return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
-    }
+    static bool Near(engine::Color a, engine::Color b) { return test_support::Near(a, b); }
     // `c` seen through a black veil of opacity `alpha`.
     static engine::Color Dimmed(engine::Color c, float alpha) {
         return {c.r * (1 - alpha), c.g * (1 - alpha), c.b * (1 - alpha), 1};

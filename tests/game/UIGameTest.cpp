@@ -41,6 +41,7 @@
 #include "game/sdk/SDKManager.h"
 #include "tests/game/ScreenTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Offscreen.h"
 
 using engine::GameObject;
 using engine::Handle;
@@ -453,16 +454,12 @@ TEST_F(UIGameTest, TheFirstActivationHandsTheScreenToTheSdkManager) {
 }
 
 TEST_F(UIGameTest, ScreenshotShowsTheBarStarsAndButtons) {
-    auto device = engine::RenderDevice::CreateHeadless(screen_test::kWidth, screen_test::kHeight);
+    auto device = test_support::UseOffscreen(screen_test::kWidth, screen_test::kHeight);
     ASSERT_NE(device, nullptr);
-    engine::Runtime::Get().GetSystem<engine::RenderSystem>().SetDevice(device);
     camera->backgroundColor = engine::Color::Black();
     Recover(0.5);  // one star, the bar half full
-    device->presentEnabled = false;
     Frames(1);
-    const char* out = std::getenv("SLICE_SCREENSHOT_DIR");
-    const auto file = (out ? std::filesystem::path(out) : tempDir()) / "game_uigame.png";
-    ASSERT_TRUE(device->SaveScreenshot(file.string()));
+    ASSERT_TRUE(device->SaveScreenshot(test_support::ScreenshotPath("game_uigame.png", tempDir()).string()));
     auto shot = device->ReadPixels();
     ASSERT_NE(shot, nullptr);
 

@@ -25,6 +25,7 @@
 #include "engine/render/Texture.h"
 #include "framework/core/resources/EAudioType.h"
 #include "game/sdk/GameSdkFacade.h"
+#include "tests/support/Offscreen.h"
 
 namespace game::test {
 namespace {
@@ -261,18 +262,10 @@ TEST_F(UIResultTest, OneShownResultAdvancesTheLevelAtMostOnce) {
 }
 
 TEST_F(UIResultTest, TheScreenDrawsItsStarsFaceBarAndButton) {
-    auto render = engine::RenderDevice::CreateHeadless(540, 960);
+    auto render = test_support::UseOffscreen(540, 960);
     ASSERT_NE(render, nullptr);
-    render->presentEnabled = false;
-    engine::Runtime::Get().GetSystem<engine::RenderSystem>().SetDevice(render);
-    engine::GameObject* cam = engine::GameObject::Create("cam");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Black();
+    test_support::AddMainCamera(engine::Color::Black());
 
-    auto near = [](engine::Color a, engine::Color b) {
-        return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
-    };
     auto rgb = [](int r, int g, int b) { return engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
     const engine::Color gold = rgb(255, 204, 40), slot = rgb(92, 96, 120), face = rgb(255, 214, 64),
                         fill = rgb(96, 210, 110), barBack = rgb(80, 60, 50), next = rgb(76, 190, 96),
@@ -287,23 +280,22 @@ TEST_F(UIResultTest, TheScreenDrawsItsStarsFaceBarAndButton) {
         SCOPED_TRACE(c.name);
         EndAttempt(c.recovered, c.stars);
         Animate();
-        const char* out = std::getenv("SLICE_SCREENSHOT_DIR");
         const auto file =
-            (out ? std::filesystem::path(out) : tempDir()) / (std::string("game_result_") + c.name + ".png");
+            test_support::ScreenshotPath(std::string("game_result_") + c.name + ".png", tempDir());
         ASSERT_TRUE(render->SaveScreenshot(file.string()));
         auto shot = render->ReadPixels();
         ASSERT_NE(shot, nullptr);
         const bool win = c.stars > 0;
         // y up; the 1080x1920 layout at half size: the panel's centre is (270, 480).
-        EXPECT_TRUE(near(shot->GetPixel(270, 422), panel));
+        EXPECT_TRUE(test_support::Near(shot->GetPixel(270, 422), panel));
         for (const auto& [x, y] : {std::pair{150, 475}, std::pair{270, 490}, std::pair{390, 475}})
-            EXPECT_TRUE(near(shot->GetPixel(x, y), win ? gold : slot)) << "star at " << x;
-        EXPECT_TRUE(near(shot->GetPixel(270, 655), face));
-        EXPECT_TRUE(near(shot->GetPixel(110, 395), fill));
-        EXPECT_TRUE(near(shot->GetPixel(430, 395), win ? fill : barBack));
-        EXPECT_TRUE(near(shot->GetPixel(160, 285), win ? next : retry));
-        EXPECT_EQ(near(shot->GetPixel(122, 741), ribbon), win) << "the win decoration";
-        EXPECT_EQ(near(shot->GetPixel(290, 810), cloud), !win) << "the loss decoration";
+            EXPECT_TRUE(test_support::Near(shot->GetPixel(x, y), win ? gold : slot)) << "star at " << x;
+        EXPECT_TRUE(test_support::Near(shot->GetPixel(270, 655), face));
+        EXPECT_TRUE(test_support::Near(shot->GetPixel(110, 395), fill));
+        EXPECT_TRUE(test_support::Near(shot->GetPixel(430, 395), win ? fill : barBack));
+        EXPECT_TRUE(test_support::Near(shot->GetPixel(160, 285), win ? next : retry));
+        EXPECT_EQ(test_support::Near(shot->GetPixel(122, 741), ribbon), win) << "the win decoration";
+        EXPECT_EQ(test_support::Near(shot->GetPixel(290, 810), cloud), !win) << "the loss decoration";
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "tests/support/Offscreen.h"
 
 namespace game::test {
 namespace {
@@ -191,36 +192,27 @@ TEST_F(UIResurgenceTest, ASkipRestartsTheLevelOnceWhicheverAnswersCome) {
 }
 
 TEST_F(UIResurgenceTest, TheScreenDrawsItsRingNumberAndButtons) {
-    auto render = engine::RenderDevice::CreateHeadless(540, 960);
+    auto render = test_support::UseOffscreen(540, 960);
     ASSERT_NE(render, nullptr);
-    render->presentEnabled = false;
-    engine::Runtime::Get().GetSystem<engine::RenderSystem>().SetDevice(render);
-    engine::GameObject* cam = engine::GameObject::Create("cam");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Black();
+    test_support::AddMainCamera(engine::Color::Black());
     Frames(3, UIResurgence::kStep);  // the ring at 0.7
 
-    const char* out = std::getenv("SLICE_SCREENSHOT_DIR");
-    const auto file = (out ? std::filesystem::path(out) : tempDir()) / "game_resurgence.png";
-    ASSERT_TRUE(render->SaveScreenshot(file.string()));
+    ASSERT_TRUE(
+        render->SaveScreenshot(test_support::ScreenshotPath("game_resurgence.png", tempDir()).string()));
     auto shot = render->ReadPixels();
     ASSERT_NE(shot, nullptr);
-    auto near = [](engine::Color a, engine::Color b) {
-        return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
-    };
     auto rgb = [](int r, int g, int b) { return engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
     // y up; the 1080x1920 layout at half size: the ring's centre is (270, 525), its band 87 px out.
-    EXPECT_TRUE(near(shot->GetPixel(120, 580), rgb(246, 236, 214))) << "the panel";
-    EXPECT_TRUE(near(shot->GetPixel(357, 525), rgb(255, 196, 48)))
+    EXPECT_TRUE(test_support::Near(shot->GetPixel(120, 580), rgb(246, 236, 214))) << "the panel";
+    EXPECT_TRUE(test_support::Near(shot->GetPixel(357, 525), rgb(255, 196, 48)))
         << "the ring, filled from the top clockwise";
-    EXPECT_TRUE(near(shot->GetPixel(270, 438), rgb(255, 196, 48)));
-    EXPECT_TRUE(near(shot->GetPixel(208, 587), rgb(60, 64, 84))) << "the emptied tenths";
-    EXPECT_TRUE(near(shot->GetPixel(160, 330), rgb(76, 190, 96))) << "the revive button";
-    EXPECT_TRUE(near(shot->GetPixel(185, 250), rgb(150, 150, 164))) << "the skip button";
+    EXPECT_TRUE(test_support::Near(shot->GetPixel(270, 438), rgb(255, 196, 48)));
+    EXPECT_TRUE(test_support::Near(shot->GetPixel(208, 587), rgb(60, 64, 84))) << "the emptied tenths";
+    EXPECT_TRUE(test_support::Near(shot->GetPixel(160, 330), rgb(76, 190, 96))) << "the revive button";
+    EXPECT_TRUE(test_support::Near(shot->GetPixel(185, 250), rgb(150, 150, 164))) << "the skip button";
     int digit = 0;
     for (int y = 485; y < 565; ++y)
-        for (int x = 230; x < 310; ++x) digit += near(shot->GetPixel(x, y), rgb(115, 77, 51));
+        for (int x = 230; x < 310; ++x) digit += test_support::Near(shot->GetPixel(x, y), rgb(115, 77, 51));
     EXPECT_GT(digit, 200) << "the number";
 }
 

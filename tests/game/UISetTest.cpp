@@ -30,6 +30,7 @@
 #include "game/screens/UISet.h"
 #include "tests/game/ScreenTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Offscreen.h"
 
 using Corvane::AudioMa;
 using Corvane::UIBasicsMa;
@@ -172,20 +173,13 @@ TEST_F(UISetTest, TheKnifeIsOffWhileShownAndBackJustAfterAnyHide) {
 }
 
 TEST_F(UISetTest, ScreenshotShowsThePanelAndItsSwitches) {
-    auto device = engine::RenderDevice::CreateHeadless(screen_test::kWidth, screen_test::kHeight);
+    auto device = test_support::UseOffscreen(screen_test::kWidth, screen_test::kHeight);
     ASSERT_NE(device, nullptr);
-    engine::Runtime::Get().GetSystem<engine::RenderSystem>().SetDevice(device);
-    GameObject* cam = GameObject::Create("cam");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->backgroundColor = engine::Color::White();
+    test_support::AddMainCamera(engine::Color::White());
     engine::PlayerPrefs::SetInt(MouseSlice::kVibrationKey, 0);
     Show();
-    device->presentEnabled = false;
     Frames(1);
-    const char* out = std::getenv("SLICE_SCREENSHOT_DIR");
-    const auto file = (out ? std::filesystem::path(out) : tempDir()) / "game_uiset.png";
-    ASSERT_TRUE(device->SaveScreenshot(file.string()));
+    ASSERT_TRUE(device->SaveScreenshot(test_support::ScreenshotPath("game_uiset.png", tempDir()).string()));
     auto shot = device->ReadPixels();
     ASSERT_NE(shot, nullptr);
 
