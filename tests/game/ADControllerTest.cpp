@@ -113,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         NativeCase{
             "GenerateCoinSysCode", &ADController::GenerateCoinSysCode, "GenerateCoinSysCode", {"coin"}, true},
+        NativeCase{"ReportUserProfile",
+                   &ADController::ReportUserProfile,
+                   "ReportUserProfile",
+                   {R"({"sdk_test":"panel"})"},
+                   true},
         NativeCase{"GetCoinConfigList", &ADController::GetCoinConfigList, "GetCoinConfigList", {}, true},
         NativeCase{"ReportEvent",
                    &ADController::ReportEvent,
@@ -233,11 +238,43 @@ TEST_F(ADControllerTest, ChangeCountryCodeBeforeLoginOrWithoutACountryOnlyLogs) 
     EXPECT_TRUE(Logged("ADController: no country code typed"));
 }
 
-TEST_F(ADControllerTest, TheServerAnswerOfATestRequestIsLogged) {
+struct ServerCase {
+    std::string name;
+    std::function<void(ADController&)> run;
+    std::string line;  // what the server or the panel logs once the request is answered
+};
+
+class ADControllerServerTest : public ADControllerTest, public ::testing::WithParamInterface<ServerCase> {};
+
+TEST_P(ADControllerServerTest, TheButtonReachesTheServer) {
+    const ServerCase& c = GetParam();
     StartServerAndLogIn();
-    panel().withdrawAccountTest();
-    ASSERT_TRUE(FramesUntil([&] { return Logged("ADController: withdraw account test: "); }));
+    c.run(panel());
+    EXPECT_TRUE(FramesUntil([&] { return Logged(c.line); })) << c.line;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ADControllerServerTest,
+    ::testing::Values(ServerCase{"OpenAchievement", [](ADController& p) { p.OpenAchievement(); },
+                                 "reward server: /game/achievement/data"},
+                      ServerCase{"ReachAchievement", [](ADController& p) { p.ReachAchievement(); },
+                                 "reward server: /game/achievement/reach"},
+                      ServerCase{"OpenScratchCard", [](ADController& p) { p.OpenScratchCard(); },
+                                 "reward server: /game/scratch/start"},
+                      // The test endpoints are not served: the refusal is logged.
+                      ServerCase{"withdrawTest", [](ADController& p) { p.withdrawTest("coin"); },
+                                 "ADController: withdraw test: "},
+                      ServerCase{"withdrawAccountTest", [](ADController& p) { p.withdrawAccountTest(); },
+                                 "ADController: withdraw account test: "},
+                      ServerCase{"UploadTransformInfo", [](ADController& p) { p.UploadTransformInfo(); },
+                                 "ADController: transform upload: "},
+                      ServerCase{"ChangeCountryCode",
+                                 [](ADController& p) {
+                                     p.CountryEdited("TH");
+                                     p.ChangeCountryCode();
+                                 },
+                                 "ADController: country change"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ADControllerTest, AnOfflineIntervalThatIsNotAWholeNumberChangesNothingAndShowsAToast) {
     auto config = RvSDK::SDKConfig::Instance();
