@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "reward/core/services/LoginInfo.h"
 #include "reward/core/services/ServerRecords.h"
 #include "reward/core/views/RvEntrance.h"
@@ -51,7 +52,8 @@ public:
     static constexpr const char* kWithdrawTestPath = "/pay/test/withdraw";
     static constexpr const char* kWithdrawAccountTestPath = "/pay/test/account";
     static constexpr const char* kUploadTransformPath = "/account/test/transform";
-    static constexpr const char* kLanguageKey = "ADController.language";
+    // The language list's stored choice: the language manager's own.
+    static constexpr const char* kLanguageKey = Halvard::CountryLanguageManager::kCountryCodeKey;
     static constexpr const char* kAfterLoginOperation = "GetUserCoinInfo";
     static constexpr const char* kOfflineIntervalToast = "The interval must be a whole number";
     static constexpr std::int32_t kWithdrawPageIndex = 3;

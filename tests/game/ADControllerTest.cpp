@@ -302,6 +302,12 @@ TEST_F(ADControllerTest, TheFieldsWriteTheSettings) {
     EXPECT_TRUE(Platform::PlatformUtilDefault::IsNewUser);
     EXPECT_EQ(Platform::ExtendsUserData::GameLevel(), 100);
     EXPECT_FALSE(panel().Invoke("NoSuchOperation"));
+    // The language chosen is the one the next panel shows.
+    panel().LanguageChosen(7);
+    EXPECT_TRUE(Halvard::CountryLanguageManager::Ins().IsThai());
+    auto* next = engine::GameObject::Create("ADController2")->AddComponent<ADController>();
+    Frames(1);
+    EXPECT_EQ(next->languagesDropdown, 7);
 }
 
 struct StepCase {
