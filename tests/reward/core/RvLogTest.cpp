@@ -201,6 +201,7 @@ TEST_F(RvLogTest, TheConfigurationTextShowsVersionSettingsAndLogin) {
     auto* layout =
         console.configText->transform()->parent()->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
     ASSERT_NE(layout, nullptr);
+    Frames(3, 0.05f);  // the earlier refreshes' resets are done
     layout->spacing = 0;
     console.RefreshConfig();
     Frames(1, 0.05f);
