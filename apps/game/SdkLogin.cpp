@@ -6,11 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "game/debug/ADController.h"
 #include "game/flow/GameInit.h"
 #include "game/sdk/GameSdkFacade.h"
 #include "platform/bridge/SDKGaming.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/HostHooks.h"
+#include "reward/core/services/SDKConfig.h"
 #include "reward/core/views/SDKUIManager.h"
 
 namespace game_app {
@@ -38,6 +40,16 @@ void StartSdk(std::function<void(bool ok)> loggedIn) {
             }
             LogIn(loggedIn);
         });
+}
+
+void OpenLogAtStart() {
+    if (const auto config = RvSDK::SDKConfig::Instance()) config->loginConfig.isOpenLog = true;
+}
+
+void OpenTestPanel() {
+    engine::GameObject* panel = engine::GameObject::Create("ADController");
+    engine::GameObject::DontDestroyOnLoad(panel);
+    panel->AddComponent<game::ADController>();
 }
 
 void LogIn(std::function<void(bool ok)> loggedIn, std::function<void()> success, std::function<void()> fail) {

@@ -22,6 +22,8 @@ struct GameArgs {
     std::string rewardServer;  // --reward-server URL: a remote server
     bool exitAfterLogin = false;
     bool offline = false;         // --offline: the device starts without a network
+    bool debugConsole = false;    // --debug-console: the SDK host opens the debug console
+    bool sdkTestPanel = false;    // --sdk-test-panel: the SDK test panel over the game
     std::vector<char*> hostArgs;  // the rest, for the host
 };
 
@@ -37,6 +39,10 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
             args.exitAfterLogin = true;
         } else if (arg == "--offline") {
             args.offline = true;
+        } else if (arg == "--debug-console") {
+            args.debugConsole = true;
+        } else if (arg == "--sdk-test-panel") {
+            args.sdkTestPanel = true;
         } else {
             args.hostArgs.push_back(argv[i]);
         }
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
     constexpr const char* kUsage =
         "usage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene NAME]\n"
         "            [--reward-server URL] [--exit-after-login] [--play-ad rewardVideo|interstitial]\n"
-        "            [--offline]\n";
+        "            [--offline] [--debug-console] [--sdk-test-panel]\n";
     GameArgs args;
     if (!TakeGameArgs(argc, argv, args)) {
         std::fprintf(stderr, "game: --reward-server needs a URL\n%s", kUsage);
@@ -75,11 +81,13 @@ int main(int argc, char** argv) {
     engine::Host host(options);
     if (!host.Init()) return 1;
     if (args.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    if (args.debugConsole) game_app::OpenLogAtStart();
     bool loggedIn = false;
     game_app::StartSdk([&](bool ok) {
         loggedIn = ok;
         if (args.exitAfterLogin) host.RequestQuit();
     });
+    if (args.sdkTestPanel) game_app::OpenTestPanel();
     if (ad.wanted) game_app::ScriptedAd::Install(ad.adType);
     int code = host.Run();
     server.Stop();

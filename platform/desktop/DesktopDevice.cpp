@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/input/Input.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/PlatformUtilNative.h"
 #include "platform/desktop/AdWatchReport.h"
@@ -175,6 +176,7 @@ NativeResult DesktopDevice::Handle(const std::string& method, const NativeArgs& 
         Answer(method, id, {LanguagesAndCountry()});
     } else if (method == "CopyToClipBoard") {
         clipboard_ = Text(args, 1);
+        engine::Input::SetSystemCopyBuffer(clipboard_);
     } else if (method == "ShowBanner" || method == "HideBanner") {
         SetBannerShown(method == "ShowBanner");
     } else if (method == "GetVersionCode") {

@@ -95,3 +95,20 @@ TEST_F(GameLoginTest, RefusesPlainHttpToARemoteServer) {
 }
 
 }  // namespace
+
+TEST_F(GameLoginTest, TheDebugConsoleAndTheTestPanelOpenOnlyWhenAsked) {
+    constexpr const char* kConsoleLine = "RvLog: the debug console is open";
+    constexpr const char* kPanelLine = "ADController: the SDK test panel is open";
+    const Run plain = RunGame();
+    ASSERT_EQ(plain.exitCode, 0) << plain.log;
+    EXPECT_EQ(plain.log.find(kConsoleLine), std::string::npos) << plain.log;
+    EXPECT_EQ(plain.log.find(kPanelLine), std::string::npos) << plain.log;
+
+    const Run asked = RunGame("--debug-console --sdk-test-panel");
+    ASSERT_EQ(asked.exitCode, 0) << asked.log;
+    EXPECT_NE(asked.log.find(kConsoleLine), std::string::npos) << asked.log;
+    EXPECT_NE(asked.log.find(kPanelLine), std::string::npos) << asked.log;
+    // The switches are for the run only: the next plain run opens neither.
+    const Run again = RunGame();
+    EXPECT_EQ(again.log.find(kConsoleLine), std::string::npos) << again.log;
+}

@@ -89,8 +89,14 @@ std::string FrameConst::CommonServerHost() {
     return Host() + "/common";
 }
 
+std::deque<LogVO>& FrameConst::logList() {
+    static std::deque<LogVO> lines;
+    return lines;
+}
+
 void FrameConst::ResetForTests() {
     HeldHeader().reset();
+    logList().clear();
     HeldLogin().reset();
 }
 

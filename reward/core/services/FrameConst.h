@@ -3,11 +3,13 @@
 // server's service addresses, the signed request header and the maps from
 // reward scenes to the server's game codes and to report page names.
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "reward/core/services/GameCode.h"
+#include "reward/core/services/LogVO.h"
 #include "reward/core/services/LoginInfo.h"
 #include "reward/core/services/SceneType.h"
 
@@ -28,6 +30,11 @@ public:
     // The last login, for the rest of the process; none before the first.
     static const std::optional<LoginInfo>& loginInfo();
     static void loginInfo(std::optional<LoginInfo> info);
+
+    // The lines the debug console captured, oldest first; at most
+    // maxLogs + 1 are kept.
+    static constexpr int maxLogs = 1000;
+    static std::deque<LogVO>& logList();
 
     static const std::map<SceneType, GameCode>& gameCodeMap();
     static const std::map<SceneType, std::string>& gameStaticMap();

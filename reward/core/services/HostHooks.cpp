@@ -7,6 +7,7 @@
 #include "reward/core/services/AudioManager.h"
 #include "reward/core/services/ConfigManager.h"
 #include "reward/core/services/FrameConst.h"
+#include "reward/core/services/RvLog.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/TimerManager.h"
@@ -41,6 +42,7 @@ void HostHooks::Install() {
         if (auto* player = AudioManager::Instance()) player->SoundPlay(sound, volume);
     };
     Platform::BridgeHooks::openRateView = &RvRateView::ShowView;
+    Platform::SDKGaming::showLogView = &RvLog::Open;
     Platform::SDKGaming::timerTick = [] { TimerManager::Instance().DoUpdate(); };
     Platform::SDKGaming::onlineMinutesReport = [](int minutes) { SDKReport::TrackOnlineTime(minutes); };
     // Without settings (their load logged the error) the native side gets an empty object.

@@ -3,7 +3,7 @@
 // services they call: the timer tick, the on-line time report, the login
 // settings sent to the native side, the request client's server and header,
 // the coin systems of the views, the views' camera, the SDK's sound
-// player and the rating view.
+// player, the rating view and the debug console.
 
 namespace Torvik::Bramble::RvSDK {
 
