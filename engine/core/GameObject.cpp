@@ -232,15 +232,20 @@ void GameObject::DontDestroyOnLoad(GameObject* g) {
         Log::Warning("DontDestroyOnLoad only works for root objects");
         return;
     }
-    Scene* persistent = Runtime::Get().scenes().persistentScene();
-    if (g->scene_ == persistent) return;
-    std::vector<GameObject*> stack{g};
+    MoveToScene(g, Runtime::Get().scenes().persistentScene());
+}
+
+void GameObject::MoveToScene(GameObject* root, Scene* scene) {
+    if (!root || !scene || root->scene_ == scene) return;
+    std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        auto owned = o->scene_->Release(o);
-        o->scene_ = persistent;
-        persistent->Adopt(std::move(owned));
+        if (o->scene_ != scene) {
+            auto owned = o->scene_->Release(o);
+            o->scene_ = scene;
+            scene->Adopt(std::move(owned));
+        }
         for (Transform* child : o->transform_->children()) stack.push_back(child->gameObject());
     }
 }

@@ -97,6 +97,9 @@ private:
     friend class ObjectSerializer;
     friend struct SerializerAccess;
     GameObject(std::string name, Scene* scene);
+    // Moves the object and its children into `scene` (a child follows its
+    // root's scene, so it lives and dies with it).
+    static void MoveToScene(GameObject* root, Scene* scene);
     std::vector<GameObject*> ChildObjects() const;
     GameObject* ParentObject() const;
     void Attach(std::shared_ptr<Component> c);

@@ -113,7 +113,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        GameObject::MoveToScene(go, parent_->gameObject()->scene_);
+    }
     if (worldPositionStays) {
         SetRotation(wr);
         SetPosition(wp);

@@ -177,4 +177,22 @@ TEST_F(SceneDataTest, SceneLoadKeepsPersistentObjectsAndRunsPrefabs) {
     EXPECT_TRUE(log().Contains("scene \"missing\" not found"));
 }
 
+TEST_F(SceneDataTest, AChildMadeLaterUnderAPersistentObjectIsKeptWithIt) {
+    Write("scenes/first.json", R"({"objects": [{"name": "one"}]})");
+    Write("scenes/second.json", R"({"objects": [{"name": "two"}]})");
+    SceneManager& sm = Runtime::Get().scenes();
+    ASSERT_TRUE(sm.LoadScene("first"));
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    GameObject* view = GameObject::Create("view");  // made in the active scene
+    GameObject::Create("part")->transform()->SetParent(view->transform(), false);
+    view->transform()->SetParent(keeper->transform(), false);
+    Handle<GameObject> kept(view);
+    ASSERT_TRUE(sm.LoadScene("second"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->scene(), keeper->scene());
+    EXPECT_EQ(keeper->transform()->childCount(), 1);
+    EXPECT_NE(kept->transform()->Find("part"), nullptr);
+}
+
 }  // namespace

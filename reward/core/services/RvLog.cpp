@@ -10,8 +10,6 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -112,18 +110,6 @@ std::string ConfigText() {
     return RvLog::MaskSecrets(std::move(text));
 }
 
-// An object made under a parent that scene loads keep is kept with it: the
-// console opened by the host before the first scene, and its lines, are
-// made in the scene that loading drops.
-void KeepWithParent(engine::GameObject* obj) {
-    engine::Transform* parent = obj->transform()->parent();
-    engine::Scene* persistent = engine::Runtime::Get().scenes().persistentScene();
-    if (!parent || parent->gameObject()->scene() != persistent || obj->scene() == persistent) return;
-    obj->transform()->SetParent(nullptr, false);
-    engine::GameObject::DontDestroyOnLoad(obj);
-    obj->transform()->SetParent(parent, false);
-}
-
 }  // namespace
 
 RvLog* RvLog::Instance() {
@@ -154,7 +140,6 @@ void RvLog::Fields(engine::FieldVisitor& v) {
 
 void RvLog::Awake() {
     Live() = engine::Handle<RvLog>(this);
-    KeepWithParent(gameObject());
     // Loaded before the first line arrives: its load may log.
     SDKConfig::Instance();
     engine::Log::Info("RvLog: the debug console is open");
@@ -205,7 +190,6 @@ void RvLog::AddLogToView(const LogVO& log) {
         logList.erase(logList.begin());
     } else if (logTxtObj) {
         engine::GameObject* obj = engine::GameObject::Instantiate(logTxtObj.get(), textParent.get());
-        KeepWithParent(obj);
         item.obj = engine::Handle<engine::GameObject>(obj);
         item.text = engine::Handle<engine::Text>(obj->GetComponentInChildren<engine::Text>(true));
     }
