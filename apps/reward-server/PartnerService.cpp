@@ -80,8 +80,8 @@ PartnerService::PartnerService(std::string appKey, std::string secret)
     : appKey_(std::move(appKey)), secret_(std::move(secret)) {}
 
 std::unique_ptr<PartnerService> PartnerService::Open(const std::filesystem::path& folder) {
-    auto appKey = SigningSecret::LoadOrCreate(folder / partner::kAppKeyFileName);
-    auto secret = SigningSecret::LoadOrCreate(folder / partner::kSecretFileName);
+    auto appKey = SigningSecret::LoadOrCreate(folder / partner::kAppKeyFileName, "partner app key");
+    auto secret = SigningSecret::LoadOrCreate(folder / partner::kSecretFileName, "partner secret");
     if (!appKey || !secret) {
         engine::Log::Error("reward server: the partner keys are unavailable");
         return nullptr;

@@ -17,10 +17,10 @@ namespace {
 constexpr std::size_t kSecretBytes = 32;
 constexpr std::size_t kMinSecretLength = 16;
 
-std::optional<std::string> Create(const std::filesystem::path& file) {
+std::optional<std::string> Create(const std::filesystem::path& file, const std::string& what) {
     unsigned char bytes[kSecretBytes];
     if (RAND_bytes(bytes, sizeof bytes) != 1) {
-        engine::Log::Error("reward server: no random bytes for a signing secret");
+        engine::Log::Errorf("reward server: no random bytes for a {}", what);
         return std::nullopt;
     }
     std::string secret;
@@ -33,7 +33,7 @@ std::optional<std::string> Create(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        engine::Log::Errorf("reward server: cannot create the signing secret {}: {}", file.string(),
+        engine::Log::Errorf("reward server: cannot create the {} {}: {}", what, file.string(),
                             std::strerror(errno));
         return std::nullopt;
     }
@@ -42,27 +42,27 @@ std::optional<std::string> Create(const std::filesystem::path& file) {
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     if (!written || !synced) {
-        engine::Log::Errorf("reward server: cannot write the signing secret {}", file.string());
+        engine::Log::Errorf("reward server: cannot write the {} {}", what, file.string());
         std::filesystem::remove(file, ec);
         return std::nullopt;
     }
-    engine::Log::Infof("reward server: made a new signing secret in {}", file.string());
+    engine::Log::Infof("reward server: made a new {} in {}", what, file.string());
     return secret;
 }
 
 }  // namespace
 
-std::optional<std::string> SigningSecret::LoadOrCreate(const std::filesystem::path& file) {
+std::optional<std::string> SigningSecret::LoadOrCreate(const std::filesystem::path& file,
+                                                       const std::string& what) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
-        if (errno == ENOENT) return Create(file);
-        engine::Log::Errorf("reward server: cannot read the signing secret {}: {}", file.string(),
+        if (errno == ENOENT) return Create(file, what);
+        engine::Log::Errorf("reward server: cannot read the {} {}: {}", what, file.string(),
                             std::strerror(errno));
         return std::nullopt;
     }
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        engine::Log::Errorf("reward server: the signing secret {} is open to others; make it 0600",
-                            file.string());
+        engine::Log::Errorf("reward server: the {} {} is open to others; make it 0600", what, file.string());
         return std::nullopt;
     }
     std::ifstream in(file);
@@ -70,12 +70,12 @@ std::optional<std::string> SigningSecret::LoadOrCreate(const std::filesystem::pa
     std::getline(in, secret);
     while (!secret.empty() && (secret.back() == '\r' || secret.back() == ' ')) secret.pop_back();
     if (!in && !in.eof()) {
-        engine::Log::Errorf("reward server: cannot read the signing secret {}", file.string());
+        engine::Log::Errorf("reward server: cannot read the {} {}", what, file.string());
         return std::nullopt;
     }
     if (secret.size() < kMinSecretLength) {
-        engine::Log::Errorf("reward server: the signing secret {} is shorter than {} characters",
-                            file.string(), kMinSecretLength);
+        engine::Log::Errorf("reward server: the {} {} is shorter than {} characters", what, file.string(),
+                            kMinSecretLength);
         return std::nullopt;
     }
     return secret;

@@ -13,7 +13,9 @@ public:
     // Reads the secret from `file`, first writing a fresh random one (mode
     // 0600) when the file is missing. Nothing, after an error line, when the
     // file cannot be made or read, is open to others, or holds no secret.
-    static std::optional<std::string> LoadOrCreate(const std::filesystem::path& file);
+    // `what` names the secret in the log lines.
+    static std::optional<std::string> LoadOrCreate(const std::filesystem::path& file,
+                                                   const std::string& what = "signing secret");
 };
 
 }  // namespace reward_server
