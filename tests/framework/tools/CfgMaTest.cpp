@@ -218,6 +218,7 @@ TEST_F(CfgMaTest, CellConvertersParseTheInvariantFormUnderAnyLocale) {
         {"3,,xy,256,abc,,+7, 3 ", false, '0', 0, 0.0f, 0.0, 7, 3.0L},
         {"4,true,z,-1,1.5.0,2.5e-1,4.5,1e2", false, 'z', 0, 0.0f, 0.25, 0, 100.0L},
         {"5,2,,7,+1.5,0.1,-3,x", true, '0', 7, 1.5f, 0.1, -3, 0.0L},
+        {"6,+-1,,+-1,-+1,++1,+-3,-", false, '0', 0, 0.0f, 0.0, 0, 0.0L},
     };
     std::string table = "id,flag,letter,small,ratio,big,wide,money\n";
     for (const CellCase& c : cases) table += std::string(c.row) + "\n";
