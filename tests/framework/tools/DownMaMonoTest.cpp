@@ -4,6 +4,7 @@
 // names that would leave the persistent folder.
 
 #include "framework/tools/DownMaMono.h"
+#include "framework/tools/DownMaTest.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -173,6 +174,18 @@ TEST_F(DownMaMonoTest, NamesLeavingThePersistentFolderAreRefusedAndOthersStillDo
     for (const std::string& name : std::vector<std::string>{"../outside.ab", rooted, "sub/../../outside.ab"})
         EXPECT_TRUE(log().Contains("文件名越出持久目录, 不下载: \"" + name + "\"")) << name;
     EXPECT_EQ(Read("mapAsset.txt"), "good.ab:4\r\n");
+}
+
+TEST_F(DownMaMonoTest, TheSampleChecksThenDownloads) {
+    Serve({{"/server.txt", {200, "Version:3"}},
+           {"/bundles/3/mapAsset.txt", {200, "a.ab:1\r\n"}},
+           {"/bundles/3/a.ab", {200, "A"}}});
+    auto* go = engine::GameObject::Create("down");
+    go->AddComponent<DownMaMono>();
+    go->AddComponent<DownMaTest>();
+    ASSERT_TRUE(FramesUntil([&] { return log().Contains("下载完毕 "); }));
+    EXPECT_EQ(Read("a.ab"), "A");
+    EXPECT_EQ(Read("mapAsset.txt"), "a.ab:1\r\n");
 }
 
 TEST_F(DownMaMonoTest, PersistentFileKeepsInsideTheFolder) {
