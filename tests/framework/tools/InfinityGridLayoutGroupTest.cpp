@@ -206,6 +206,49 @@ TEST_F(InfinityGridTest, InitAgainRestoresTheFirstLayoutAndRefillsFromItemZero) 
     EXPECT_EQ(scroll->onValueChanged.GetListenerCount(), 1);
 }
 
+TEST_F(InfinityGridTest, AFixedRowCountScrollsSidewaysColumnByColumn) {
+    layout->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    layout->constraintCount = 2;
+    layout->startAxis = GridLayoutGroup::Axis::Vertical;
+    fitter->verticalFit = engine::ContentSizeFitter::FitMode::Unconstrained;
+    fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    content->SetAnchorMax({0, 1});
+    content->SetPivot({0, 1});
+    Start(20);
+    const engine::Vector2 origin = Cell(0)->anchoredPosition();
+    // Items run down each column of two, column after column.
+    auto check = [&] {
+        for (int i = 0; i < kCells; ++i) {
+            RectTransform* cell = Cell(i);
+            const int col = static_cast<int>(std::lround((cell->anchoredPosition().x - origin.x) / kCell));
+            const int row = static_cast<int>(std::lround((origin.y - cell->anchoredPosition().y) / kCell));
+            EXPECT_EQ(col * 2 + row, grid->realIndex - (kCells - 1) + i) << cell->gameObject()->name();
+            if (cell->gameObject()->activeSelf()) {
+                EXPECT_EQ(shown[cell->gameObject()->name()], col * 2 + row);
+            }
+        }
+    };
+    auto scrollX = [&](float x) {
+        float at = content->anchoredPosition().x;
+        while (std::fabs(x - at) > 1e-3f) {
+            at += std::clamp(x - at, -20.0f, 20.0f);
+            content->SetAnchoredPosition({at, content->anchoredPosition().y});
+            grid->UpdateChildren();
+            Layout();
+            check();
+        }
+    };
+    const float width = content->sizeDelta().x;
+    scrollX(-1000);
+    EXPECT_EQ(grid->realIndex, 19);
+    EXPECT_FLOAT_EQ(content->sizeDelta().x, width + 7 * kCell);
+    EXPECT_EQ(Shown(), (std::set<int>{14, 15, 16, 17, 18, 19}));
+    scrollX(200);
+    EXPECT_EQ(grid->realIndex, 5);
+    EXPECT_FLOAT_EQ(content->sizeDelta().x, width);
+    EXPECT_EQ(Shown(), (std::set<int>{0, 1, 2, 3, 4, 5}));
+}
+
 // Item counts: content height, and what the end of the list looks like.
 struct EndCase {
     const char* name;
