@@ -162,20 +162,7 @@ engine::Routine LazadaAdClient::SignedRequestRoutine(std::string countryCode, st
     }
     std::shared_ptr<engine::WebRequest> request = Send(*finalUrl);
     co_await engine::WaitUntil{[&] { return request->isDone(); }};
-    const std::string logUrl = UrlForLog(*finalUrl);
-    if (!request->isNetworkError() && request->responseCode() == 200) {
-        const std::string text = SdkWebUtil::CleanReply(request->text());
-        engine::Log::Infof("LazadaAdClient GET {} reply {} status {}", logUrl, SdkWebUtil::ForLog(text),
-                           request->responseCode());
-        Call(success, text);
-    } else {
-        const std::string error = request->error().empty()
-                                      ? fmt::format("HTTP status {}", request->responseCode())
-                                      : request->error();
-        engine::Log::Infof("LazadaAdClient GET {} failed: {} status {}", logUrl, error,
-                           request->responseCode());
-        Call(fail, error);
-    }
+    SdkWebUtil::AnswerGet(*request, "LazadaAdClient", UrlForLog(*finalUrl), success, fail);
 }
 
 LazadaBean LazadaAdClient::ReadAnswer(const std::string& text) {

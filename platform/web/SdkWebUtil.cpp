@@ -107,20 +107,22 @@ engine::Routine SdkWebUtil::SendGetRequest(std::string url, std::optional<Query>
     std::shared_ptr<engine::WebRequest> request =
         engine::WebRequest::Get(finalUrl, settings.getTimeoutSeconds, RequestHeaders(finalUrl, *adHeader));
     co_await engine::WaitUntil{[&] { return request->isDone(); }};
-    if (Succeeded(*request)) {
-        const std::string text = CleanReply(request->text());
-        engine::Log::Infof("SdkWebUtil GET {} reply {} status {}", finalUrl, ForLog(text),
-                           request->responseCode());
+    AnswerGet(*request, "SdkWebUtil", finalUrl, success, fail);
+}
+
+void SdkWebUtil::AnswerGet(const engine::WebRequest& request, const std::string& who,
+                           const std::string& logUrl, const TextCallback& success, const TextCallback& fail) {
+    if (Succeeded(request)) {
+        const std::string text = CleanReply(request.text());
+        engine::Log::Infof("{} GET {} reply {} status {}", who, logUrl, ForLog(text), request.responseCode());
         Call(success, text);
-    } else {
-        // A reply body is not handed on; the error names the failure.
-        const std::string error = request->error().empty()
-                                      ? fmt::format("HTTP status {}", request->responseCode())
-                                      : request->error();
-        engine::Log::Infof("SdkWebUtil GET {} failed: {} status {}", finalUrl, error,
-                           request->responseCode());
-        Call(fail, error);
+        return;
     }
+    // A reply body is not handed on; the error names the failure.
+    const std::string error =
+        request.error().empty() ? fmt::format("HTTP status {}", request.responseCode()) : request.error();
+    engine::Log::Infof("{} GET {} failed: {} status {}", who, logUrl, error, request.responseCode());
+    Call(fail, error);
 }
 
 namespace {

@@ -21,6 +21,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class WebRequest;
 }  // namespace engine
 
 namespace Torvik::Bramble::Platform {
@@ -65,6 +66,11 @@ public:
     // A GET without headers on the SDK host that only logs its outcome.
     static void PingUrl(const std::string& fullUrl);
 
+    // Hands a finished GET on: its cleaned reply to `success` on status 200,
+    // else the error (or the status) to `fail`; logged under `who` with
+    // `logUrl`, a URL fit for the log.
+    static void AnswerGet(const engine::WebRequest& request, const std::string& who,
+                          const std::string& logUrl, const TextCallback& success, const TextCallback& fail);
     static std::string CleanReply(std::string text);
     static std::string BuildUrl(const std::string& url, const std::optional<Query>& data);
     // A text fit for the log: JSON with the identity token, the signature
