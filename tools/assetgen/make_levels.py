@@ -290,9 +290,9 @@ LEVELS = [
 ]
 
 
-def level(n, spec):
-    children = [{"name": "Shapes", "children": spec["shapes"]}]
-    children += spec["supports"]
+def level(n, layout):
+    children = [{"name": "Shapes", "children": layout["shapes"]}]
+    children += layout["supports"]
     children += funnel()
     children.append(track())
     children.append(grinder())
@@ -303,9 +303,9 @@ def level(n, spec):
         "components": [
             {
                 "type": "LevelInfo",
-                "recycleRatioAry": spec["ratios"],
-                "starRewardAry": spec["rewards"],
-                "levelReward": spec["reward"],
+                "recycleRatioAry": layout["ratios"],
+                "starRewardAry": layout["rewards"],
+                "levelReward": layout["reward"],
             }
         ],
         "children": children,
@@ -313,7 +313,7 @@ def level(n, spec):
 
 
 if __name__ == "__main__":
-    for n, spec in enumerate(LEVELS, start=1):
+    for n, layout in enumerate(LEVELS, start=1):
         with open(os.path.join(OUT, "Level%d.json" % n), "w") as f:
-            json.dump(level(n, spec), f, indent=1)
+            json.dump(level(n, layout), f, indent=1)
             f.write("\n")
