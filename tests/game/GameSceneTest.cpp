@@ -34,6 +34,7 @@
 #include "platform/web/RewardServerAddress.h"
 #include "tests/game/ScreenTestScene.h"
 #include "tests/reward/core/RewardTest.h"
+#include "tests/support/PointerStroke.h"
 #include "tests/support/TestRewardServer.h"
 
 namespace game {
@@ -71,20 +72,13 @@ protected:
     static LevelInfo& Info() { return *LevelManager::I().levelInfo; }
     static GameController& Controller() { return *GameController::I(); }
 
-    static void MouseTo(Vector2 world) {
+    static Vector2 ScreenOf(Vector2 world) {
         const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.0f});
-        engine::InputSystem::InjectMousePosition({at.x, at.y});
+        return {at.x, at.y};
     }
     // A knife stroke from `from` to `to` in world units, one frame per step.
     void Cut(Vector2 from, Vector2 to) {
-        MouseTo(from);
-        Frames(1);
-        engine::InputSystem::InjectMouseButton(0, true);
-        Frames(1);
-        MouseTo(to);
-        Frames(1);
-        engine::InputSystem::InjectMouseButton(0, false);
-        Frames(2);
+        test_support::MouseStroke(ScreenOf(from), ScreenOf(to), [this] { Frames(1); });
     }
     // Steps simulated time until `done` holds, at most `seconds`.
     bool Within(float seconds, const std::function<bool()>& done) {

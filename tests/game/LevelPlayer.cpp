@@ -1,4 +1,5 @@
 #include "tests/game/LevelPlayer.h"
+#include "tests/support/PointerStroke.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -125,21 +126,15 @@ void LevelPlayer::Settle(float seconds) {
     for (int i = 0; i < frames; ++i) engine::Runtime::Get().Step(kStep);
 }
 
-void LevelPlayer::MouseTo(const Vector2& world) {
+Vector2 LevelPlayer::ScreenOf(const Vector2& world) const {
     const Vector3 screen = camera_->WorldToScreenPoint(Vector3(world, 0.0f));
-    engine::InputSystem::InjectMousePosition({screen.x, screen.y});
+    return {screen.x, screen.y};
 }
 
 bool LevelPlayer::Gesture(const CutLine& line) {
     const int before = CutsLeft();
-    MouseTo(line.from);
-    Settle(kStep);
-    engine::InputSystem::InjectMouseButton(0, true);
-    Settle(kStep);
-    MouseTo(line.to);
-    Settle(kStep);
-    engine::InputSystem::InjectMouseButton(0, false);
-    Settle(kStep);
+    test_support::MouseStroke(
+        ScreenOf(line.from), ScreenOf(line.to), [this] { Settle(kStep); }, 1);
     return CutsLeft() < before;
 }
 

@@ -97,7 +97,7 @@ private:
     // a few at a time; `describe` names a trial in a fault.
     std::vector<std::optional<double>> RunCopies(std::size_t count, const Trial& trial,
                                                  const std::function<std::string(std::size_t)>& describe);
-    void MouseTo(const engine::Vector2& world);
+    engine::Vector2 ScreenOf(const engine::Vector2& world) const;
     int CutsLeft() const;
     double Ratio() const;
 

@@ -30,6 +30,7 @@
 #include "slicing/object/Dezera2R.h"
 #include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PointerStroke.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -76,19 +77,11 @@ protected:
         return {static_cast<float>(engine::Screen::width()) / 2.0f,
                 static_cast<float>(engine::Screen::height()) / 2.0f};
     }
-    static void MouseTo(Vector2 world) {
-        engine::InputSystem::InjectMousePosition(world * 100.0f + Centre());
-    }
+    static Vector2 ScreenOf(Vector2 world) { return world * 100.0f + Centre(); }
+    static void MouseTo(Vector2 world) { engine::InputSystem::InjectMousePosition(ScreenOf(world)); }
     // Press at `from`, move to `to` over a frame, release there.
     void Drag(Vector2 from, Vector2 to) {
-        MouseTo(from);
-        Frames(1);
-        engine::InputSystem::InjectMouseButton(0, true);
-        Frames(1);
-        MouseTo(to);
-        Frames(1);
-        engine::InputSystem::InjectMouseButton(0, false);
-        Frames(2);
+        test_support::MouseStroke(ScreenOf(from), ScreenOf(to), [this] { Frames(1); });
     }
     static int Sliceable() { return Dezera2R::GetListCount(); }
 

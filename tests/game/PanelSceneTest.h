@@ -25,6 +25,7 @@
 #include "game/scene/GameLinks.h"
 #include "reward/core/services/FrameConst.h"
 #include "tests/support/Offscreen.h"
+#include "tests/support/PointerStroke.h"
 
 namespace game::test {
 
@@ -79,14 +80,7 @@ protected:
 
     // Presses at `from`, moves to `to` over a frame and releases there (world points).
     void Drag(engine::Vector2 from, engine::Vector2 to) {
-        engine::InputSystem::InjectMousePosition(ScreenOfWorld(from));
-        Frames(1);
-        engine::InputSystem::InjectMouseButton(0, true);
-        Frames(1);
-        engine::InputSystem::InjectMousePosition(ScreenOfWorld(to));
-        Frames(1);
-        engine::InputSystem::InjectMouseButton(0, false);
-        Frames(2);
+        test_support::MouseStroke(ScreenOfWorld(from), ScreenOfWorld(to), [this] { Frames(1); });
     }
 
     // From here on frames are drawn by a headless device.
