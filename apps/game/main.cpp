@@ -13,6 +13,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
+#include "engine/ui/Canvas.h"
+#include "framework/tools/AutoTestUIDriver.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ struct GameArgs {
     bool offline = false;         // --offline: the device starts without a network
     bool debugConsole = false;    // --debug-console: the SDK host opens the debug console
     bool sdkTestPanel = false;    // --sdk-test-panel: the SDK test panel over the game
+    bool uiTest = false;          // --ui-test: presses random controls of the top screen
     std::vector<char*> hostArgs;  // the rest, for the host
 };
 
@@ -43,6 +46,8 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
             args.debugConsole = true;
         } else if (arg == "--sdk-test-panel") {
             args.sdkTestPanel = true;
+        } else if (arg == "--ui-test") {
+            args.uiTest = true;
         } else {
             args.hostArgs.push_back(argv[i]);
         }
@@ -56,7 +61,8 @@ int main(int argc, char** argv) {
     constexpr const char* kUsage =
         "usage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene NAME]\n"
         "            [--reward-server URL] [--exit-after-login] [--play-ad rewardVideo|interstitial]\n"
-        "            [--offline] [--debug-console] [--sdk-test-panel]\n";
+        "            [--offline] [--debug-console] [--sdk-test-panel]\n"
+        "            [--ui-test]\n";
     GameArgs args;
     if (!TakeGameArgs(argc, argv, args)) {
         std::fprintf(stderr, "game: --reward-server needs a URL\n%s", kUsage);
@@ -89,6 +95,8 @@ int main(int argc, char** argv) {
     });
     if (args.sdkTestPanel) game_app::OpenTestPanel();
     if (ad.wanted) game_app::ScriptedAd::Install(ad.adType);
+    if (args.uiTest)
+        Corvane::AutoTestUIDriver::Install(Corvane::AutoTestUIType::Of<engine::Canvas>("Canvas"));
     int code = host.Run();
     server.Stop();
     if (code == 0 && args.exitAfterLogin && !loggedIn) code = kLoginFailedExit;

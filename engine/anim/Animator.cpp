@@ -104,7 +104,9 @@ bool Animator::Play(const std::string& stateName) {
                     stateName);
         return false;
     }
-    current_ = static_cast<int>(state - states_.data());
+    const int next = static_cast<int>(state - states_.data());
+    TellBehaviours(&StateMachineBehaviour::OnStateExit);
+    current_ = next;
     time_ = 0;
     ended_ = false;
     startFrame_ = Time::frameCount();
@@ -113,10 +115,12 @@ bool Animator::Play(const std::string& stateName) {
     for (const std::string& missing : clip->MissingTargets(*gameObject()))
         Log::Errorf("Animator on \"{}\", state \"{}\": {}", name(), stateName, missing);
     clip->SampleAnimation(*gameObject(), 0.0f);
+    TellBehaviours(&StateMachineBehaviour::OnStateEnter);
     return true;
 }
 
 void Animator::Stop() {
+    TellBehaviours(&StateMachineBehaviour::OnStateExit);
     current_ = -1;
     ended_ = false;
 }
@@ -134,8 +138,20 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::Update() {
-    if (current_ < 0 || ended_ || Time::frameCount() == startFrame_) return;
-    Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    if (current_ < 0 || Time::frameCount() == startFrame_) return;
+    if (!ended_)
+        Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                               : Time::deltaTime());
+    TellBehaviours(&StateMachineBehaviour::OnStateUpdate);
+}
+
+void Animator::TellBehaviours(BehaviourCall call) {
+    if (current_ < 0) return;
+    // Copies: a behaviour may change the states or play another one.
+    const std::string state = states_[static_cast<std::size_t>(current_)].name;
+    const auto behaviours = states_[static_cast<std::size_t>(current_)].behaviours;
+    for (const std::shared_ptr<StateMachineBehaviour>& b : behaviours)
+        if (b) (b.get()->*call)(*this, state);
 }
 
 void Animator::Advance(float dt) {

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ struct AnimatorState {
     bool loop = false;
     float speed = 1.0f;  // zero or more
     std::string next;    // played when a state that does not loop ends; empty: none
+    // Told of this state's enter, update and exit (set in code; clones share them).
+    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 };
 
 class Animator : public Component {
@@ -68,6 +71,9 @@ public:
 
 private:
     void Advance(float dt);
+    using BehaviourCall = void (StateMachineBehaviour::*)(Animator&, const std::string&);
+    // Tells the current state's behaviours (none when idle).
+    void TellBehaviours(BehaviourCall call);
     nlohmann::json StatesJson() const;
     void ReadStates(const nlohmann::json& j);
 

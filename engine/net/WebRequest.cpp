@@ -149,6 +149,7 @@ public:
             const CURLcode code = m->data.result;
             std::string error;
             if (r->bodyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+                r->bodyTooLarge_ = true;
                 r->response_.clear();
                 error = fmt::format("the reply body is larger than {} bytes", r->maxBody_);
             } else if (code != CURLE_OK) {

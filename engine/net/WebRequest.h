@@ -46,6 +46,8 @@ public:
     // Finished with a 2xx status.
     bool ok() const { return done_ && error_.empty() && status_ >= 200 && status_ < 300; }
     long responseCode() const { return status_; }
+    // Failed because the reply body was over the cap.
+    bool bodyTooLarge() const { return done_ && bodyTooLarge_; }
     const std::string& text() const { return response_; }
     const std::string& error() const { return error_; }
     const std::string& url() const { return url_; }

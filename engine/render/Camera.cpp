@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -36,7 +38,13 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const {
+    if (targetTexture)
+        return static_cast<float>(targetTexture->width()) / static_cast<float>(targetTexture->height());
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+
+void Camera::Render() {
+    Runtime::Get().GetSystem<RenderSystem>().RenderCamera(*this);
 }
 
 Matrix4x4 Camera::viewMatrix() const {

@@ -2,10 +2,14 @@
 // A camera: orthographic or perspective projection from its transform,
 // looking along +z with y up; the scene draws through the main camera.
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
 namespace engine {
+
+class RenderTexture;
 
 class Camera : public Component {
     ENGINE_COMPONENT(Camera)
@@ -17,6 +21,9 @@ public:
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     float depth = 0.0f;
+    // Where it draws: a render texture (each frame, and on Render) instead
+    // of the screen; null for the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     void Fields(FieldVisitor& v) override;
 
@@ -32,6 +39,8 @@ public:
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
     float aspect() const;
+    // Draws the scene through this camera into its target texture now.
+    void Render();
 };
 
 }  // namespace engine

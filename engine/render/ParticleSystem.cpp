@@ -22,10 +22,21 @@ void ParticleSystem::Fields(FieldVisitor& v) {
     v.Field("gravity", gravity);
     v.Field("maxParticles", maxParticles);
     v.Field("playOnAwake", playOnAwake);
+    v.Field("duration", duration);
+    v.Field("loop", loop);
+    v.Field("startDelay", startDelay);
+    v.Field("emissionEnabled", emissionEnabled);
 }
 
 void ParticleSystem::Awake() {
     if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    if (playing_) return;
+    playing_ = true;
+    playedTime_ = 0.0;
+    pending_ = 0.0;
 }
 
 void ParticleSystem::Update() {
@@ -40,7 +51,18 @@ void ParticleSystem::Update() {
         p.position += p.velocity * dt;
     }
     if (!playing_) return;
-    pending_ += static_cast<double>(std::max(emissionRate, 0.0f)) * dt;
+    // Only the part of this frame inside the emission window emits.
+    const double from = playedTime_;
+    playedTime_ += dt;
+    double windowStart = std::max(from, static_cast<double>(startDelay));
+    double windowEnd = playedTime_;
+    if (!loop) {
+        const double end = static_cast<double>(startDelay) + static_cast<double>(std::max(duration, 0.0f));
+        windowEnd = std::min(windowEnd, end);
+        if (playedTime_ >= end) playing_ = false;
+    }
+    if (!emissionEnabled || windowEnd <= windowStart) return;
+    pending_ += static_cast<double>(std::max(emissionRate, 0.0f)) * (windowEnd - windowStart);
     const double whole = std::floor(pending_);
     pending_ -= whole;
     Emit(static_cast<int>(std::min(whole, static_cast<double>(maxParticles))));

@@ -3,8 +3,10 @@
 // the frame's scaled time: `emissionRate` a second while playing, each one
 // starting at `startSpeed` in a random direction of the x-y plane and living
 // `startLifetime` seconds under `gravity`. At most `maxParticles` live at
-// once; emission past the cap is dropped. A ParticleSystemRenderer on the
-// same object draws them.
+// once; emission past the cap is dropped. Emission begins `startDelay`
+// seconds after Play and, unless `loop`, stops `duration` seconds later;
+// `emissionEnabled` off emits nothing. A ParticleSystemRenderer on the same
+// object draws them.
 
 #include <vector>
 
@@ -32,13 +34,18 @@ public:
     Vector3 gravity{0.0f};  // acceleration, world units a second squared
     int maxParticles = 1000;
     bool playOnAwake = true;
+    float duration = 5.0f;  // seconds of one emission cycle
+    bool loop = true;
+    float startDelay = 0.0f;  // seconds from Play to the first emission
+    bool emissionEnabled = true;
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
     void Update() override;
 
-    // Starts emitting; live particles go on either way.
-    void Play() { playing_ = true; }
+    // Starts emitting (after the start delay); live particles go on either
+    // way. Playing again while playing changes nothing.
+    void Play();
     // Stops emitting; live particles live out their lifetime.
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
@@ -53,7 +60,8 @@ public:
 private:
     std::vector<Particle> particles_;
     bool playing_ = false;
-    double pending_ = 0.0;  // the fraction of a particle owed by emission so far
+    double playedTime_ = 0.0;  // seconds since Play
+    double pending_ = 0.0;     // the fraction of a particle owed by emission so far
 };
 
 }  // namespace engine

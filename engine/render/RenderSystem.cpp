@@ -41,12 +41,14 @@ void RenderSystem::OnRender() {
 
 void RenderSystem::RenderFrame() {
     std::erase_if(renderers_, [](const Handle<Renderer>& h) { return !h; });
-    Camera* cam = Camera::main();
+    if (!targetCamera_) RenderTargetCameras();
+    Camera* cam = targetCamera_ ? targetCamera_ : Camera::main();
+    if (cam && !targetCamera_ && cam->targetTexture) cam = nullptr;  // it draws into its texture
     if (!device_) {
         immediate_.Clear();
         return;
     }
-    Screen::SetSize(device_->width(), device_->height());
+    if (!targetCamera_) Screen::SetSize(device_->width(), device_->height());
     device_->Clear(cam ? cam->backgroundColor : Color::Black());
     drawnTriangles_ = 0;
     if (cam) {
@@ -69,6 +71,7 @@ void RenderSystem::RenderFrame() {
         DrawBatches(scene_.batches(), cam);
         DrawBatches(immediate_.batches(), cam);
     }
+    if (targetCamera_) return;
     immediate_.Clear();
     auto hooks = hooks_;
     for (auto& [id, hook] : hooks) hook(*device_);

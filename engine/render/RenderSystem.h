@@ -42,6 +42,9 @@ public:
 
     // Renders the current scene now (the frame loop calls it in OnRender).
     void RenderFrame();
+    // Draws the scene through `camera` into its target texture now (nothing
+    // without one); cameras with a target are drawn so each frame.
+    void RenderCamera(Camera& camera);
     // Draws a list of batches through a camera into the device.
     void DrawBatches(std::vector<DrawBatch>& batches, const Camera* camera);
     int drawnTriangles() const { return drawnTriangles_; }
@@ -53,6 +56,9 @@ private:
     DrawList immediate_;
     std::vector<std::pair<int, std::function<void(RenderDevice&)>>> hooks_;
     int nextHook_ = 1;
+    // Set while RenderCamera draws into a target texture.
+    Camera* targetCamera_ = nullptr;
+    void RenderTargetCameras();
     int drawnTriangles_ = 0;
 };
 

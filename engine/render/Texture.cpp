@@ -26,6 +26,10 @@ Texture::Texture(int width, int height)
       height_(std::max(1, height)),
       rgba_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 255) {}
 
+Texture::Texture(int width, int height, TextureFormat format) : Texture(width, height) {
+    format_ = format;
+}
+
 Texture::~Texture() {
     if (device_) {
         SDL_DestroyTexture(static_cast<SDL_Texture*>(device_));
@@ -158,7 +162,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
     rgba_[i] = ToByte(c.r);
     rgba_[i + 1] = ToByte(c.g);
     rgba_[i + 2] = ToByte(c.b);
-    rgba_[i + 3] = ToByte(c.a);
+    rgba_[i + 3] = format_ == TextureFormat::RGB24 ? 255 : ToByte(c.a);
 }
 
 void Texture::SetPixels(const std::vector<Color>& colors) {
@@ -175,6 +179,42 @@ std::vector<Color> Texture::GetPixels() const {
     out.reserve(static_cast<size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) out.push_back(GetPixel(x, y));
+    return out;
+}
+
+std::string Texture::EncodeToPNG() const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_,
+                                                        height_, 32, width_ * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) {
+        Log::Errorf("cannot encode the texture {}: {}", name(), SDL_GetError());
+        return {};
+    }
+    // SDL_image writes through a stream; this one appends to a string.
+    std::string out;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw) {
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = &out;
+        rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
+            return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+        };
+        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+            static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+            return n;
+        };
+        rw->close = [](SDL_RWops* c) -> int {
+            SDL_FreeRW(c);
+            return 0;
+        };
+    }
+    const int rc = rw ? IMG_SavePNG_RW(s, rw, 1) : -1;
+    SDL_FreeSurface(s);
+    if (rc != 0) {
+        Log::Errorf("cannot encode the texture {}: {}", name(), IMG_GetError());
+        return {};
+    }
     return out;
 }
 

@@ -13,12 +13,15 @@
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
+// RGB24 keeps no alpha: every pixel is opaque.
+enum class TextureFormat { RGBA32, RGB24 };
 
 class Texture : public Asset {
 public:
     static constexpr const char* kAssetType = "Texture";
 
     Texture(int width, int height);
+    Texture(int width, int height, TextureFormat format);
     ~Texture() override;
     // Loads a PNG (or any format SDL2_image reads); null and an error line on failure.
     static std::shared_ptr<Texture> LoadFromFile(const std::string& file);
@@ -33,6 +36,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     FilterMode filterMode = FilterMode::Bilinear;
+    TextureFormat format() const { return format_; }
 
     Color GetPixel(int x, int y) const;  // y up, as the engine's
     void SetPixel(int x, int y, const Color& c);
@@ -40,6 +44,9 @@ public:
     std::vector<Color> GetPixels() const;
     // Marks the pixels changed so the GPU copy is refreshed.
     void Apply() { ++version_; }
+
+    // The pixels as a PNG file; empty (and an error line) on failure.
+    std::string EncodeToPNG() const;
 
     // RGBA8 rows, top row first.
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
@@ -56,6 +63,7 @@ public:
 
 private:
     int width_, height_;
+    TextureFormat format_ = TextureFormat::RGBA32;
     std::vector<std::uint8_t> rgba_;
     unsigned version_ = 1;
     void* device_ = nullptr;

@@ -196,6 +196,36 @@ TEST_F(AnimatorTest, AListenerThatPlaysAnotherStateOverridesTheNextState) {
     EXPECT_EQ(animator->GetCurrentState(), "other");
 }
 
+TEST_F(AnimatorTest, StateBehavioursHearEnterUpdateAndExit) {
+    struct Recorder : StateMachineBehaviour {
+        std::vector<std::string>* heard = nullptr;
+        void OnStateEnter(Animator&, const std::string& s) override { heard->push_back("enter " + s); }
+        void OnStateUpdate(Animator&, const std::string& s) override { heard->push_back("update " + s); }
+        void OnStateExit(Animator&, const std::string& s) override { heard->push_back("exit " + s); }
+    };
+    WriteClip("tick", R"({"tracks": [{"property": "rotationZ", "keys": [{"time": 0.1, "value": 5}]}]})");
+    auto clip = Resources::Load<AnimationClip>("animations/tick");
+    std::vector<std::string> heard;
+    auto recorder = std::make_shared<Recorder>();
+    recorder->heard = &heard;
+    Animator* animator = Rig();
+    AnimatorState once{"once", clip, false, 1.0f, "", {recorder}};
+    animator->AddState(once);
+    animator->AddState({"other", clip, true, 1.0f, ""});
+    ASSERT_TRUE(animator->Play("once"));
+    Frames(8);  // ends after five frames, then holds its end
+    EXPECT_EQ(heard.size(), 9u) << "enter, then an update in every frame after Play";
+    EXPECT_EQ(heard.front(), "enter once");
+    EXPECT_EQ(heard.back(), "update once");
+    heard.clear();
+    animator->Play("other");
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"exit once"})) << "a state without behaviours hears nothing";
+    animator->Play("once");
+    animator->Stop();
+    EXPECT_EQ(heard, (std::vector<std::string>{"exit once", "enter once", "exit once"}));
+}
+
 // Each bad clip file says why in the log; the animator that names it stays
 // idle and keeps no pose of it.
 TEST_F(AnimatorTest, ABadClipFileLogsWhyAndTheAnimatorStaysIdle) {

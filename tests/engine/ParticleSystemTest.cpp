@@ -52,6 +52,32 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateUntilStopped) {
     EXPECT_EQ(p->particleCount(), 20);
 }
 
+TEST_F(ParticleSystemTest, EmissionWaitsForTheDelayAndEndsWithTheDurationUnlessLooping) {
+    ParticleSystem* p = System(8, 100);
+    p->Stop();
+    p->startDelay = 0.5f;
+    p->duration = 1;
+    p->loop = false;
+    p->Play();
+    Seconds(0.5f);
+    EXPECT_EQ(p->particleCount(), 0) << "still in the start delay";
+    Seconds(1);
+    EXPECT_EQ(p->particleCount(), 8);
+    EXPECT_FALSE(p->isPlaying()) << "one cycle without looping";
+    Seconds(1);
+    EXPECT_EQ(p->particleCount(), 8);
+
+    ParticleSystem* looping = System(8, 100);
+    looping->duration = 1;
+    ParticleSystem* silent = System(8, 100);
+    silent->emissionEnabled = false;
+    Seconds(2);
+    EXPECT_EQ(looping->particleCount(), 16);
+    EXPECT_TRUE(looping->isPlaying());
+    EXPECT_EQ(silent->particleCount(), 0);
+    EXPECT_TRUE(silent->isPlaying());
+}
+
 TEST_F(ParticleSystemTest, ParticlesEndWithTheirLifetime) {
     ParticleSystem* p = System(8, 0.5f);
     Seconds(2);

@@ -1,0 +1,8 @@
+#pragma once
+// The configuration of an effect unit (reserved: no settings yet).
+
+namespace Corvane {
+
+struct EffectUnitPOD {};
+
+}  // namespace Corvane

@@ -1,0 +1,51 @@
+#pragma once
+// Lends a camera a temporary render texture on demand and gives it back
+// when disabled (with immediatelyDispose) or when DisposeRenderTexture names
+// it.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Camera;
+class RenderTexture;
+}  // namespace engine
+
+namespace Corvane {
+
+class DynamicRenderTexture : public engine::Component {
+    ENGINE_COMPONENT(DynamicRenderTexture)
+public:
+    engine::Handle<engine::Camera> _camera;  // optional: it draws into the texture
+    std::string textureName;                 // the texture's name, and the key of DisposeRenderTexture
+    std::shared_ptr<engine::RenderTexture> _renderTexture;  // the texture on loan
+    bool immediatelyDispose = true;
+    engine::Vector2 rect{0.0f, 0.0f};  // width and height in pixels (fractions dropped)
+    int depth = 0;                     // depth-buffer bits
+
+    // The texture on loan, borrowed on first use; made the camera's target
+    // on every read.
+    std::shared_ptr<engine::RenderTexture> RenderTextureTemp();
+    // Clears the camera's target and gives the texture back.
+    void Dispose();
+    // The dispose event's handler: disposes when `name` is the texture's
+    // name or no texture is on loan.
+    void OnDispose(const std::string& name);
+    // Raises the dispose event with `name` for every subscribed component.
+    static void DisposeRenderTexture(const std::string& name);
+
+    void Fields(engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+};
+
+}  // namespace Corvane
