@@ -2,6 +2,7 @@
 // below is pulled in by the library's link options, so the registrations
 // stay in every program that links the library.
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/AssetLoaders.h"
@@ -14,6 +15,7 @@ int engine_anim_module = 1;
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Animator);
+ENGINE_REGISTER_COMPONENT(Animation);
 
 namespace {
 const bool clipLoader = [] {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "framework/core/anim/USpriteAnimation.h"
 #include "framework/core/base/EventMa.h"
 #include "framework/core/resources/ResourcesMa.h"
+#include "tests/support/Offscreen.h"
 
 namespace Corvane {
 namespace {
@@ -306,6 +309,7 @@ TEST_F(SpriteAnimationTest, BloodTextsAppearAtTheObjectEachInANewObject) {
         auto* label = blood->GetComponent<ITextLabel>();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->fontSize(), 4);
+        EXPECT_EQ(blood->GetComponent<engine::Text>()->fontSize, 4 * TextMeshLabel::kCanvasUnitsPerSize);
         EXPECT_TRUE(label->autoSizeTextContainer());
         EXPECT_EQ(blood->GetComponent<engine::Text>()->alignment, engine::TextAnchor::MiddleCenter);
         EXPECT_EQ(blood->GetComponent<engine::Canvas>()->sortingLayerID,
@@ -322,6 +326,39 @@ TEST_F(SpriteAnimationTest, BloodTextsAppearAtTheObjectEachInANewObject) {
     GameObject::Destroy(host);
     Frames(1);
     EXPECT_EQ(EventMa::HandlerCount(BloodBounceArgs::EventId), 0u);
+}
+
+// A blood text is drawn where its object stands, about 0.4 units tall.
+TEST_F(SpriteAnimationTest, BloodTextIsDrawnAtTheObject) {
+    auto device = test_support::UseOffscreen(400, 400);
+    ASSERT_NE(device, nullptr);
+    test_support::AddMainCamera(engine::Color::Black());  // 10 units tall: 40 pixels a unit
+    auto* ma = GameObject::Create("host")->AddComponent<BloodSpriteMa>();
+    auto* target = GameObject::Create("target");
+    target->transform()->SetPosition({2, 0, 0});
+    BloodBounceArgs args;
+    args.go = engine::Handle<GameObject>(target);
+    args.text = "-88";
+    ma->OnShowBlood(args);
+    Frames(1);
+    ASSERT_TRUE(
+        device->SaveScreenshot(test_support::ScreenshotPath("framework_blood_text.png", tempDir()).string()));
+    auto shot = device->ReadPixels();
+    ASSERT_NE(shot, nullptr);
+    // Lit pixels only around (2, 0): screen (280, 200), within 0.4 units up and down.
+    int litNear = 0, litElsewhere = 0, top = 0, bottom = 400;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const engine::Color c = shot->GetPixel(x, y);
+            if (c.r + c.g + c.b < 1.5f) continue;
+            const bool near = std::abs(x - 280) < 60 && std::abs(y - 200) < 20;
+            (near ? litNear : litElsewhere) += 1;
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+    EXPECT_GT(litNear, 20);
+    EXPECT_EQ(litElsewhere, 0);
+    EXPECT_LE(top - bottom, 20);
 }
 
 TEST_F(SpriteAnimationTest, BloodTextsCopyTheTemplate) {

@@ -17,12 +17,6 @@ namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(BloodSpriteMa);
 
-namespace {
-// A canvas unit is a world unit; at this scale a font size of 4 is about
-// 0.4 units tall, the size of a world text mesh's font size 4.
-constexpr float kTextScale = 0.1f;
-}  // namespace
-
 void BloodSpriteMa::Fields(engine::FieldVisitor& v) {
     v.Field("bloodTemplate", bloodTemplate);
     v.Field("endY", endY);
@@ -59,7 +53,7 @@ engine::GameObject* BloodSpriteMa::CreateBlood() {
     if (const engine::GameObject* templ = bloodTemplate.get()) return engine::GameObject::Instantiate(templ);
     auto* blood = engine::GameObject::Create("blood");
     blood->AddComponent<engine::RectTransform>();
-    blood->transform()->SetLocalScale(engine::Vector3(kTextScale));
+    blood->transform()->SetLocalScale(engine::Vector3(TextMeshLabel::kWorldScale));
     auto* canvas = blood->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::RenderMode::WorldSpace;
     canvas->sortingLayerID = engine::SortingLayer::NameToID(DefineLayerMask::Effect);

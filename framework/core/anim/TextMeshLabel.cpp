@@ -27,11 +27,11 @@ void TextMeshLabel::SetText(const std::string& value) {
 
 std::int32_t TextMeshLabel::fontSize() const {
     const engine::Text* label = Label(nullptr);
-    return label ? label->fontSize : 0;
+    return label ? label->fontSize / kCanvasUnitsPerSize : 0;
 }
 
 void TextMeshLabel::SetFontSize(std::int32_t value) {
-    if (engine::Text* label = Label("font size")) label->fontSize = value;
+    if (engine::Text* label = Label("font size")) label->fontSize = value * kCanvasUnitsPerSize;
 }
 
 bool TextMeshLabel::autoSizeTextContainer() const {

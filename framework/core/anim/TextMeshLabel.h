@@ -1,7 +1,10 @@
 #pragma once
 // ITextLabel over the text of its object (a text in a world-space canvas):
 // the text and its size go to the Text, the container's auto size to a
-// content size fitter on the same object.
+// content size fitter on the same object. Sizes are those of a world text
+// mesh: the Text is drawn kCanvasUnitsPerSize times larger, so that a
+// canvas scaled by kWorldScale shows size 4 about 0.4 world units tall
+// from glyphs sharp enough for that.
 
 #include "engine/core/Component.h"
 #include "framework/core/anim/ITextLabel.h"
@@ -15,6 +18,9 @@ namespace Corvane {
 class TextMeshLabel : public engine::Component, public ITextLabel {
     ENGINE_COMPONENT(TextMeshLabel)
 public:
+    static constexpr int kCanvasUnitsPerSize = 10;
+    static constexpr float kWorldScale = 0.01f;
+
     // Without a Text on the object the reads give empty values and the
     // writes log an error.
     std::string text() const override;
