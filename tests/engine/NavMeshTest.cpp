@@ -10,6 +10,7 @@
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NavMeshFixtures.h"
+#include "tests/support/ResetChecks.h"
 
 namespace {
 
@@ -56,6 +57,13 @@ TEST_F(NavMeshTest, BadSourcesLeaveNoMesh) {
         EXPECT_FALSE(NavMesh::CalculatePath({1, 0, 1}, {3, 0, 3}, NavMesh::AllAreas, path));
         EXPECT_EQ(path.status, NavMeshPathStatus::PathInvalid);
     }
+}
+
+TEST_F(NavMeshTest, EngineResetDropsTheMesh) {
+    test_support::ExpectResetRestores({
+        {"navigation mesh", [] { NavMesh::Build({NavQuad(0, 0, 4, 4, 0)}, test_support::NavTestSettings()); },
+         [] { return !NavMesh::IsBuilt(); }},
+    });
 }
 
 // Area 1 on [0, 10] x [0, 4], area 3 beside it on [10, 20] x [0, 4], and an
