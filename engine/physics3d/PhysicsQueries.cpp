@@ -125,9 +125,9 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                       RaycastHit& hit, const Quaternion& orientation, float maxDistance, int layerMask) {
     if (!IsFinite(halfExtents) || !(halfExtents.x > 0.0f && halfExtents.y > 0.0f && halfExtents.z > 0.0f) ||
-        !std::isfinite(orientation.w) || !std::isfinite(orientation.x) || !std::isfinite(orientation.y) ||
-        !std::isfinite(orientation.z)) {
-        Log::Error("Physics.BoxCast: half extents must be positive and finite, the orientation finite");
+        !std::isfinite(glm::length(orientation)) || !(glm::length(orientation) > 0.0f)) {
+        Log::Error(
+            "Physics.BoxCast: half extents must be positive and finite, the orientation a finite rotation");
         hit = RaycastHit{};
         return false;
     }

@@ -188,9 +188,11 @@ TEST_F(PhysicsTest, CastsSkipTriggersWhenAskedAndRefuseBadArguments) {
 
     EXPECT_FALSE(Physics::SphereCast({0, 0, -10}, -1.0f, {0, 0, 1}, hit));
     EXPECT_FALSE(Physics::Raycast({NAN, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_FALSE(Physics::BoxCast({0, 0, -10}, {1, 1, 1}, {0, 0, 1}, hit, Quaternion(0, 0, 0, 0)));
     EXPECT_FALSE(hit);
     EXPECT_TRUE(log().Contains("SphereCast: radius must be positive"));
     EXPECT_TRUE(log().Contains("Raycast: arguments must be finite"));
+    EXPECT_TRUE(log().Contains("BoxCast: half extents must be positive"));
 }
 
 TEST_F(PhysicsTest, TriggersReportOverlapsWhileSolidsReportContacts) {
