@@ -19,6 +19,8 @@ class Transform;
 class FieldVisitor;
 struct Collision2D;
 class Collider2D;
+struct Collision;
+class Collider;
 
 class Component : public Object {
 public:
@@ -71,6 +73,13 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    // 3D contacts and triggers, delivered the same way.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
     // The application gained (true) or lost (false) the input focus; sent
     // to every active and enabled component when the focus changes.
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}

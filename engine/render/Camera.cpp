@@ -97,4 +97,10 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
     return ViewportToWorldPoint({s.x / Screen::width(), s.y / Screen::height(), s.z});
 }
 
+Ray Camera::ScreenPointToRay(const Vector3& s) const {
+    const Vector3 nearPoint = ScreenToWorldPoint({s.x, s.y, nearClipPlane});
+    const Vector3 further = ScreenToWorldPoint({s.x, s.y, nearClipPlane + 1.0f});
+    return Ray(nearPoint, further - nearPoint);
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ public:
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    // The ray from the near plane through a screen point (pixels, z ignored):
+    // along the view direction when orthographic, away from the camera's
+    // position when perspective.
+    Ray ScreenPointToRay(const Vector3& screen) const;
     float aspect() const;
     // Draws the scene through this camera into its target texture now.
     void Render();
