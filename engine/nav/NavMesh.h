@@ -1,7 +1,8 @@
 #pragma once
 // The navigation mesh of the game world (Recast and Detour behind it): one
-// process-wide mesh built from given triangles, each source tagged with a
-// navigation area 0..15, and the queries agents use. An area mask has bit i
+// process-wide mesh built from given triangles or from the scene's walkable
+// meshes (NavMeshSource), each source tagged with a navigation area 0..15,
+// and the queries agents use. An area mask has bit i
 // set for area i; -1 (AllAreas) takes every area.
 //
 //   NavMesh::Build({{vertices, triangles, 1}});
@@ -47,6 +48,10 @@ public:
     // settings or when no walkable polygon comes out.
     static bool Build(const std::vector<NavMeshBuildSource>& sources,
                       const NavMeshBuildSettings& settings = {});
+    // Builds from the scene's walkable geometry: the MeshFilter meshes of
+    // active objects with an enabled NavMeshSource, in world space.
+    static bool BuildFromScene(const NavMeshBuildSettings& settings = {});
+    static std::vector<NavMeshBuildSource> CollectSources();
     static void Clear();
     static bool IsBuilt();
 

@@ -1,13 +1,20 @@
 // The navigation mesh on Recast and Detour: bad sources are refused with a
-// log line, and the queries keep to their area masks.
+// log line, the scene's marked meshes build it, and the queries keep to
+// their area masks.
 
 #include "engine/nav/NavMesh.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NavMeshFixtures.h"
 #include "tests/support/ResetChecks.h"
@@ -64,6 +71,36 @@ TEST_F(NavMeshTest, EngineResetDropsTheMesh) {
         {"navigation mesh", [] { NavMesh::Build({NavQuad(0, 0, 4, 4, 0)}, test_support::NavTestSettings()); },
          [] { return !NavMesh::IsBuilt(); }},
     });
+}
+
+// Two walkable meshes of the scene, the second moved 10 along x, and an
+// unmarked floor between the far ends: only the marked meshes count, in
+// world space, and a marked object without a mesh is reported.
+TEST_F(NavMeshTest, SceneBuildTakesTheMarkedMeshesInWorldSpace) {
+    auto place = [](const char* name, float x, bool marked) {
+        engine::GameObject* g = engine::GameObject::Create(name);
+        g->transform()->SetPosition({x, 0, 0});
+        auto mesh = std::make_shared<engine::Mesh>();
+        const engine::NavMeshBuildSource quad = NavQuad(0, 0, 10, 4, 0);
+        mesh->vertices = quad.vertices;
+        mesh->triangles.assign(quad.triangles.begin(), quad.triangles.end());
+        g->AddComponent<engine::MeshFilter>()->SetMesh(mesh);
+        if (marked) g->AddComponent<engine::NavMeshSource>()->area = 1;
+        return g;
+    };
+    place("near", 0, true);
+    place("far", 10, true);
+    place("unmarked", 20, false);
+    engine::GameObject::Create("no mesh")->AddComponent<engine::NavMeshSource>();
+
+    ASSERT_TRUE(NavMesh::BuildFromScene(test_support::NavTestSettings()));
+    EXPECT_TRUE(log().Contains("no mesh is marked walkable but has no mesh"));
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({2, 0, 2}, {18, 0, 2}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({18, 0, 2}, hit, 0.5f, 1 << 1));
+    EXPECT_FALSE(NavMesh::SamplePosition({25, 0, 2}, hit, 0.5f, NavMesh::AllAreas));
 }
 
 // Area 1 on [0, 10] x [0, 4], area 3 beside it on [10, 20] x [0, 4], and an
