@@ -15,6 +15,8 @@ std::shared_ptr<Material> Material::CopyOf(const Material& other) {
     m->mainTextureScale = other.mainTextureScale;
     m->mainTextureOffset = other.mainTextureOffset;
     m->renderQueue = other.renderQueue;
+    m->floats_ = other.floats_;
+    m->vectors_ = other.vectors_;
     m->SetName(other.name() + " (Instance)");
     return m;
 }
@@ -23,6 +25,16 @@ BlendMode Material::BlendModeForShader(const std::string& s) {
     if (s.find("Additive") != std::string::npos) return BlendMode::Additive;
     if (s.find("Vertex") != std::string::npos) return BlendMode::VertexColor;
     return BlendMode::Alpha;
+}
+
+float Material::GetFloat(const std::string& name) const {
+    const auto it = floats_.find(name);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+Vector4 Material::GetVector(const std::string& name) const {
+    const auto it = vectors_.find(name);
+    return it == vectors_.end() ? Vector4(0.0f) : it->second;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A material: a shader name, a colour, a main texture and a blend mode.
 // Renderers share a material unless they ask for their own copy.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,19 @@ public:
     // Picks the blend mode a shader name implies ("Additive" in the name,
     // "Vertex" for vertex colour, otherwise alpha).
     static BlendMode BlendModeForShader(const std::string& shaderName);
+
+    // Named shader parameters; an unset one reads as zero.
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    float GetFloat(const std::string& name) const;
+    void SetVector(const std::string& name, const Vector4& value) { vectors_[name] = value; }
+    Vector4 GetVector(const std::string& name) const;
+    bool HasProperty(const std::string& name) const {
+        return floats_.contains(name) || vectors_.contains(name);
+    }
+
+private:
+    std::map<std::string, float> floats_;
+    std::map<std::string, Vector4> vectors_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UISystem.h"
 
@@ -36,6 +37,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         if (!g || !item.blocksRaycasts || !g->raycastTarget || g->canvas() != own) continue;
         if (item.clipped && !item.clip.Contains(data.position)) continue;
         if (!g->Raycast(data.position, cam)) continue;
+        if (!ICanvasRaycastFilter::AllowsHit(*g, data.position, cam)) continue;
         RaycastResult r;
         r.gameObject = g->gameObject();
         r.graphic = g;
