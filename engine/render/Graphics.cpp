@@ -45,7 +45,7 @@ void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Materia
 void Graphics::DrawLine(const Vector3& a, const Vector3& b, const Color& color, float width) {
     DrawBatch& batch = Runtime::Get().GetSystem<RenderSystem>().AddImmediate();
     batch.cullBackFaces = false;
-    AppendLineStrip(batch, {a, b}, width, width, color, color);
+    AppendLineStrip(batch, {a, b}, width, width, color, color, false, LineFacingEye());
 }
 
 }  // namespace engine
