@@ -40,10 +40,9 @@ void AppendLineStrip(DrawBatch& b, const std::vector<Vector3>& pts, float w0, fl
     }
 }
 
-std::optional<Vector3> LineFacingEye() {
-    const Camera* cam = Camera::main();
-    if (!cam || cam->orthographic) return std::nullopt;
-    return cam->transform()->position();
+std::optional<Vector3> LineFacingEye(const Camera& camera) {
+    if (camera.orthographic) return std::nullopt;
+    return camera.transform()->position();
 }
 
 }  // namespace engine

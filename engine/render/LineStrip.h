@@ -9,14 +9,16 @@
 
 namespace engine {
 
+class Camera;
+
 // Without an eye the strip lies in the x-y plane (widened across its
 // x-y direction); with one each segment turns its face to the eye.
 void AppendLineStrip(DrawBatch& batch, const std::vector<Vector3>& points, float startWidth, float endWidth,
                      const Color& startColor, const Color& endColor, bool loop = false,
                      std::optional<Vector3> eye = std::nullopt);
 
-// The eye lines face: the main camera's position when it is a perspective
+// The eye lines face under `camera`: its position when it is a perspective
 // camera, none otherwise.
-std::optional<Vector3> LineFacingEye();
+std::optional<Vector3> LineFacingEye(const Camera& camera);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineStrip.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -52,6 +53,7 @@ void RenderSystem::RenderFrame() {
     drawnTriangles_ = 0;
     if (cam) {
         scene_.Clear();
+        scene_.facingEye = LineFacingEye(*cam);
         // Depth along the camera's view, as WorldToViewportPoint gives it;
         // the view matrix is made once, not once per renderer.
         const Matrix4x4 view = cam->viewMatrix();
