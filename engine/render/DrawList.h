@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -34,6 +35,9 @@ public:
     DrawBatch& Add() { return batches_.emplace_back(); }
     std::vector<DrawBatch>& batches() { return batches_; }
     void Clear() { batches_.clear(); }
+    // What lines turn to face this frame: the camera's position under a
+    // perspective camera, none under an orthographic one.
+    std::optional<Vector3> facingEye;
 
 private:
     std::vector<DrawBatch> batches_;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineStrip.h"
 #include "engine/render/RenderSystem.h"
 
@@ -45,7 +46,9 @@ void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Materia
 void Graphics::DrawLine(const Vector3& a, const Vector3& b, const Color& color, float width) {
     DrawBatch& batch = Runtime::Get().GetSystem<RenderSystem>().AddImmediate();
     batch.cullBackFaces = false;
-    AppendLineStrip(batch, {a, b}, width, width, color, color);
+    const Camera* cam = Camera::main();
+    AppendLineStrip(batch, {a, b}, width, width, color, color, false,
+                    cam ? LineFacingEye(*cam) : std::nullopt);
 }
 
 }  // namespace engine

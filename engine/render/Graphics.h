@@ -14,7 +14,8 @@ public:
     // Draws a mesh once this frame with a world matrix and a material.
     static void DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material,
                          int sortingOrder = 0);
-    // Draws a line of the given width in world units this frame.
+    // Draws a line of the given width in world units this frame (facing a
+    // perspective main camera).
     static void DrawLine(const Vector3& a, const Vector3& b, const Color& color, float width = 0.02f);
     // Fills a batch with a mesh's triangles in world space: all of them, or
     // those of one sub-mesh (clamped to the index list).

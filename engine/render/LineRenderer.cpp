@@ -27,7 +27,7 @@ void LineRenderer::Draw(DrawList& list) {
         for (auto& p : pts) p = transform()->TransformPoint(p);
     Color tint;
     DrawBatch& b = AddMaterialBatch(list, tint, /*cullBackFaces=*/false);
-    AppendLineStrip(b, pts, startWidth, endWidth, startColor * tint, endColor * tint, loop);
+    AppendLineStrip(b, pts, startWidth, endWidth, startColor * tint, endColor * tint, loop, list.facingEye);
 }
 
 }  // namespace engine

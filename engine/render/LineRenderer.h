@@ -1,6 +1,7 @@
 #pragma once
 // Draws a polyline through its positions (world space, or local to the
-// object when useWorldSpace is off).
+// object when useWorldSpace is off). Under a perspective main camera the
+// strip turns to face the camera.
 
 #include <vector>
 

@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineStrip.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/TriangleDepthSort.h"
 
 namespace engine {
 
@@ -53,6 +55,7 @@ void RenderSystem::RenderFrame() {
     drawnTriangles_ = 0;
     if (cam) {
         scene_.Clear();
+        scene_.facingEye = LineFacingEye(*cam);
         // Depth along the camera's view, as WorldToViewportPoint gives it;
         // the view matrix is made once, not once per renderer.
         const Matrix4x4 view = cam->viewMatrix();
@@ -93,8 +96,14 @@ static std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f);
 }
 
-void RenderSystem::DrawBatches(std::vector<DrawBatch>& batches, const Camera* cam) {
+void RenderSystem::DrawBatches(std::vector<DrawBatch>& given, const Camera* cam) {
     if (!device_ || !cam) return;
+    // A perspective view draws triangle by triangle, farthest first, and
+    // only what lies in front of its near plane.
+    std::vector<DrawBatch> sorted;
+    if (!cam->orthographic)
+        sorted = DepthSortTriangles(given, cam->viewMatrix(), cam->nearClipPlane, cam->farClipPlane);
+    std::vector<DrawBatch>& batches = cam->orthographic ? given : sorted;
     std::vector<size_t> order(batches.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {

@@ -51,7 +51,7 @@ void TrailRenderer::Draw(DrawList& list) {
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) pts.push_back(it->position);
     Color tint;
     DrawBatch& b = AddMaterialBatch(list, tint, /*cullBackFaces=*/false);
-    AppendLineStrip(b, pts, startWidth, endWidth, startColor * tint, endColor * tint);
+    AppendLineStrip(b, pts, startWidth, endWidth, startColor * tint, endColor * tint, false, list.facingEye);
 }
 
 }  // namespace engine
