@@ -2,6 +2,7 @@
 // A material: a shader name, a colour, a main texture and a blend mode.
 // Renderers share a material unless they ask for their own copy.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+class Shader;
 
 enum class BlendMode { Alpha, Additive, VertexColor };
 
@@ -29,9 +32,24 @@ public:
     Vector2 mainTextureOffset{0.0f, 0.0f};
     int renderQueue = 3000;
 
+    // Named properties: "_Color" is `color`; the others are those its
+    // shaders declared and those set.
+    bool HasProperty(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;  // 0 when unset
+    void SetColor(const std::string& name, const Color& value);
+    Color GetColor(const std::string& name) const;
+    void SetVector(const std::string& name, const Vector4& value);
+    Vector4 GetVector(const std::string& name) const;
+    // Switches to `s`, declaring its properties (set values stay).
+    void SetShader(const Shader& s);
+
     // Picks the blend mode a shader name implies ("Additive" in the name,
     // "Vertex" for vertex colour, otherwise alpha).
     static BlendMode BlendModeForShader(const std::string& shaderName);
+
+private:
+    std::map<std::string, Vector4> properties_;  // floats in x
 };
 
 }  // namespace engine
