@@ -21,6 +21,12 @@ engine::GameObject* DirectChild(engine::GameObject* parent, const std::string& n
     return nullptr;
 }
 
+// A float in the general number format: at most seven significant digits,
+// no trailing zeros.
+std::string GeneralNumber(float value) {
+    return fmt::format("{:.7G}", value);
+}
+
 }  // namespace
 
 void UITool::RefreshChild(int dataCount, engine::Transform* parent, const RowRefresh& refresh,
@@ -48,11 +54,6 @@ void UITool::RefreshChild(int dataCount, engine::Transform* parent, const RowRef
         item->SetActive(index < dataCount);
         if (refresh) refresh(item, index);
     }
-}
-
-std::string UITool::GeneralNumber(float value) {
-    std::string s = fmt::format("{:.7G}", value);
-    return s;
 }
 
 void UITool::RefreshProperty(const std::vector<engine::GameObject*>& propertyList, int index,

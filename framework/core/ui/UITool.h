@@ -34,10 +34,6 @@ public:
     // Scrolls `scroll` horizontally so that child `index` of its content is
     // in the middle of the view, as far as the content's edges allow.
     static void DoCenterChild(engine::ScrollRect* scroll, int index);
-
-    // A float in the general number format: at most seven significant
-    // digits, no trailing zeros.
-    static std::string GeneralNumber(float value);
 };
 
 }  // namespace Corvane
