@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Material;
 class RenderTexture;
 
 class Camera : public Component {
@@ -25,6 +26,9 @@ public:
     // Where it draws: a render texture (each frame, and on Render) instead
     // of the screen; null for the screen.
     std::shared_ptr<RenderTexture> targetTexture;
+    // A post-processing pass: after it renders, its image is copied back
+    // through this material, tinted by its colour.
+    std::shared_ptr<Material> imageEffect;
 
     void Fields(FieldVisitor& v) override;
 

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/Shader.h"
+
 namespace engine {
 
 Material::Material(std::string shaderName)
@@ -15,26 +17,64 @@ std::shared_ptr<Material> Material::CopyOf(const Material& other) {
     m->mainTextureScale = other.mainTextureScale;
     m->mainTextureOffset = other.mainTextureOffset;
     m->renderQueue = other.renderQueue;
-    m->floats_ = other.floats_;
-    m->vectors_ = other.vectors_;
+    m->properties_ = other.properties_;
     m->SetName(other.name() + " (Instance)");
     return m;
+}
+
+namespace {
+constexpr const char* kColor = "_Color";
+}
+
+bool Material::HasProperty(const std::string& name) const {
+    return name == kColor || properties_.contains(name);
+}
+
+void Material::SetFloat(const std::string& name, float value) {
+    properties_[name] = Vector4(value, 0.0f, 0.0f, 0.0f);
+}
+
+float Material::GetFloat(const std::string& name) const {
+    return GetVector(name).x;
+}
+
+void Material::SetColor(const std::string& name, const Color& value) {
+    if (name == kColor)
+        color = value;
+    else
+        properties_[name] = Vector4(value.r, value.g, value.b, value.a);
+}
+
+Color Material::GetColor(const std::string& name) const {
+    if (name == kColor) return color;
+    const Vector4 v = GetVector(name);
+    return {v.x, v.y, v.z, v.w};
+}
+
+void Material::SetVector(const std::string& name, const Vector4& value) {
+    if (name == kColor)
+        color = {value.x, value.y, value.z, value.w};
+    else
+        properties_[name] = value;
+}
+
+Vector4 Material::GetVector(const std::string& name) const {
+    if (name == kColor) return {color.r, color.g, color.b, color.a};
+    auto it = properties_.find(name);
+    return it == properties_.end() ? Vector4(0.0f) : it->second;
+}
+
+void Material::SetShader(const Shader& s) {
+    shader = s.name;
+    blendMode = BlendModeForShader(shader);
+    for (const std::string& p : s.properties)
+        if (p != kColor) properties_.try_emplace(p, Vector4(0.0f));
 }
 
 BlendMode Material::BlendModeForShader(const std::string& s) {
     if (s.find("Additive") != std::string::npos) return BlendMode::Additive;
     if (s.find("Vertex") != std::string::npos) return BlendMode::VertexColor;
     return BlendMode::Alpha;
-}
-
-float Material::GetFloat(const std::string& name) const {
-    const auto it = floats_.find(name);
-    return it == floats_.end() ? 0.0f : it->second;
-}
-
-Vector4 Material::GetVector(const std::string& name) const {
-    const auto it = vectors_.find(name);
-    return it == vectors_.end() ? Vector4(0.0f) : it->second;
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Shader;
+
 enum class BlendMode { Alpha, Additive, VertexColor };
 
 class Material : public Asset {
@@ -30,22 +32,24 @@ public:
     Vector2 mainTextureOffset{0.0f, 0.0f};
     int renderQueue = 3000;
 
+    // Named properties: "_Color" is `color`; the others are those its
+    // shaders declared and those set.
+    bool HasProperty(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;  // 0 when unset
+    void SetColor(const std::string& name, const Color& value);
+    Color GetColor(const std::string& name) const;
+    void SetVector(const std::string& name, const Vector4& value);
+    Vector4 GetVector(const std::string& name) const;
+    // Switches to `s`, declaring its properties (set values stay).
+    void SetShader(const Shader& s);
+
     // Picks the blend mode a shader name implies ("Additive" in the name,
     // "Vertex" for vertex colour, otherwise alpha).
     static BlendMode BlendModeForShader(const std::string& shaderName);
 
-    // Named shader parameters; an unset one reads as zero.
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
-    float GetFloat(const std::string& name) const;
-    void SetVector(const std::string& name, const Vector4& value) { vectors_[name] = value; }
-    Vector4 GetVector(const std::string& name) const;
-    bool HasProperty(const std::string& name) const {
-        return floats_.contains(name) || vectors_.contains(name);
-    }
-
 private:
-    std::map<std::string, float> floats_;
-    std::map<std::string, Vector4> vectors_;
+    std::map<std::string, Vector4> properties_;  // floats in x
 };
 
 }  // namespace engine

@@ -73,6 +73,7 @@ void RenderSystem::RenderFrame() {
         }
         DrawBatches(scene_.batches(), cam);
         DrawBatches(immediate_.batches(), cam);
+        ApplyImageEffect(*cam);
     }
     if (targetCamera_) return;
     immediate_.Clear();

@@ -59,6 +59,7 @@ private:
     // Set while RenderCamera draws into a target texture.
     Camera* targetCamera_ = nullptr;
     void RenderTargetCameras();
+    void ApplyImageEffect(const Camera& camera);
     int drawnTriangles_ = 0;
 };
 

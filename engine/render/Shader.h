@@ -5,13 +5,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Shader {
 public:
-    explicit Shader(std::string shaderName) : name(std::move(shaderName)) {}
+    explicit Shader(std::string shaderName, std::vector<std::string> propertyNames = {})
+        : name(std::move(shaderName)), properties(std::move(propertyNames)) {}
     std::string name;
+    // The float, colour and vector properties it declares.
+    std::vector<std::string> properties;
 
     // The built-in shader of that name, or null.
     static std::shared_ptr<const Shader> Find(const std::string& name);

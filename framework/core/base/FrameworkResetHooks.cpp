@@ -18,8 +18,10 @@
 #include "framework/core/tools/AndroidSDKHelper.h"
 #include "framework/core/tools/DefineLayerMask.h"
 #include "framework/core/tools/DefineSortLayer.h"
+#include "framework/core/tools/DynamicRenderTexture.h"
 #include "framework/core/tools/EngineTool.h"
 #include "framework/core/tools/QvDebug.h"
+#include "framework/core/ui/IPopUpBoxMa.h"
 #include "framework/core/ui/QvGUITools.h"
 #include "framework/core/ui/UIBasicsMa.h"
 #include "framework/core/ui/UIMa.h"
@@ -65,6 +67,8 @@ void ResetFramework() {
     UIBasicsMa::mUIRoot.reset();
     UIBasicsMa::mUIDic.clear();
     UIMa::ResetStatics();
+    DynamicRenderTexture::ResetForTests();
+    IPopUpBoxMa::SetIPopUpBox(nullptr);
     // By index: emptying a slot may destroy a singleton that reads another.
     const auto& slots = SingletonSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i]();

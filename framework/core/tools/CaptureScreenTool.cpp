@@ -1,5 +1,7 @@
 #include "framework/core/tools/CaptureScreenTool.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>

@@ -5,7 +5,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 
@@ -21,12 +20,11 @@ std::vector<engine::Handle<DynamicRenderTexture>>& Subscribers() {
     return list;
 }
 
-void ResetSubscribers() {
+}  // namespace
+
+void DynamicRenderTexture::ResetForTests() {
     Subscribers().clear();
 }
-const bool registered = engine::Runtime::AddResetHook(&ResetSubscribers);
-
-}  // namespace
 
 void DynamicRenderTexture::Fields(engine::FieldVisitor& v) {
     v.Field("_camera", _camera);

@@ -37,6 +37,8 @@ public:
     void OnDispose(const std::string& name);
     // Raises the dispose event with `name` for every subscribed component.
     static void DisposeRenderTexture(const std::string& name);
+    // Forgets every subscriber (the framework's reset).
+    static void ResetForTests();
 
     void Fields(engine::FieldVisitor& v) override;
     void OnEnable() override;
