@@ -5,12 +5,16 @@
 // one, rumbles for the length asked.
 
 #include <deque>
+#include <optional>
+
+#include "engine/haptics/HapticTypes.h"
 
 namespace engine {
 
 struct HapticsRequest {
     int durationMs = 0;
-    double time = 0;  // real seconds since start-up when it was asked for
+    double time = 0;                  // real seconds since start-up when it was asked for
+    std::optional<HapticTypes> type;  // set for a pattern (Haptic)
 };
 
 class Haptics {
@@ -22,6 +26,16 @@ public:
 
     // A duration of zero or less is refused with a warning.
     static void Vibrate(int durationMs = kDefaultDurationMs);
+    // A pattern, kept with its type and played as a vibration of the
+    // pattern's length.
+    static void Haptic(HapticTypes type);
+    // The length a pattern is played with on the desktop.
+    static int PatternDurationMs(HapticTypes type);
+    // The support of Apple devices, held while some user holds it (counted);
+    // the desktop only keeps the count.
+    static void InitAppleSupport();
+    static void ReleaseAppleSupport();
+    static bool appleSupportActive();
     // Oldest first, at most kMaxRequests.
     static const std::deque<HapticsRequest>& Requests();
     // Forgets the requests and closes the controller (the engine's reset).

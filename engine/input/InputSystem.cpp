@@ -176,6 +176,40 @@ void InputSystem::InjectControllerAxis(int axis, float value) {
     Get().Queue({Event::Kind::ControllerAxis, axis, 0, {}, std::clamp(value, -1.0f, 1.0f)});
 }
 
+static_assert(static_cast<int>(ControllerButton::A) == SDL_CONTROLLER_BUTTON_A &&
+                  static_cast<int>(ControllerButton::Back) == SDL_CONTROLLER_BUTTON_BACK &&
+                  static_cast<int>(ControllerButton::LeftShoulder) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
+                  static_cast<int>(ControllerButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+              "ControllerButton follows SDL's numbering");
+
+void InputSystem::InjectControllerButton(ControllerButton button, bool down) {
+    const int b = static_cast<int>(button);
+    if (b < 0 || b > static_cast<int>(ControllerButton::DpadRight)) {
+        Log::Errorf("InputSystem: controller button {} is out of range", b);
+        return;
+    }
+    Get().QueueControllerButton(button, down);
+}
+
+void InputSystem::QueueControllerButton(ControllerButton button, bool down) {
+    const int b = static_cast<int>(button);
+    // The pad is read as axes 6 (x) and 7 (y).
+    if (b == SDL_CONTROLLER_BUTTON_DPAD_LEFT || b == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+        Queue({Event::Kind::ControllerAxis,
+               6,
+               0,
+               {},
+               down ? (b == SDL_CONTROLLER_BUTTON_DPAD_RIGHT ? 1.0f : -1.0f) : 0.0f});
+    else if (b == SDL_CONTROLLER_BUTTON_DPAD_UP || b == SDL_CONTROLLER_BUTTON_DPAD_DOWN)
+        Queue({Event::Kind::ControllerAxis,
+               7,
+               0,
+               {},
+               down ? (b == SDL_CONTROLLER_BUTTON_DPAD_UP ? 1.0f : -1.0f) : 0.0f});
+    else if (KeyCode k = FromSdlButton(b); k != KeyCode::None)
+        Queue({Event::Kind::Key, static_cast<int>(k), down ? 1 : 0});
+}
+
 void InputSystem::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) {
         Log::Errorf("InputSystem: screen size {}x{} is not positive", width, height);
@@ -283,22 +317,8 @@ void InputSystem::HandleSdlEvent(const void* sdlEvent) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            const int b = e.cbutton.button;
-            // The pad is read as axes 6 (x) and 7 (y).
-            if (b == SDL_CONTROLLER_BUTTON_DPAD_LEFT || b == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
-                Queue({Event::Kind::ControllerAxis,
-                       6,
-                       0,
-                       {},
-                       down ? (b == SDL_CONTROLLER_BUTTON_DPAD_RIGHT ? 1.0f : -1.0f) : 0.0f});
-            else if (b == SDL_CONTROLLER_BUTTON_DPAD_UP || b == SDL_CONTROLLER_BUTTON_DPAD_DOWN)
-                Queue({Event::Kind::ControllerAxis,
-                       7,
-                       0,
-                       {},
-                       down ? (b == SDL_CONTROLLER_BUTTON_DPAD_UP ? 1.0f : -1.0f) : 0.0f});
-            else if (KeyCode k = FromSdlButton(b); k != KeyCode::None)
-                Queue({Event::Kind::Key, static_cast<int>(k), down ? 1 : 0});
+            if (e.cbutton.button < SDL_CONTROLLER_BUTTON_MAX)
+                QueueControllerButton(static_cast<ControllerButton>(e.cbutton.button), down);
             break;
         }
         case SDL_WINDOWEVENT:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/input/ControllerButton.h"
 #include "engine/input/InputAxis.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -45,6 +46,9 @@ public:
     static void InjectKey(KeyCode key, bool down);
     // Controller axes (see InputAxisSettings::axis), -1..1, y up.
     static void InjectControllerAxis(int axis, float value);
+    // A controller button, read as a controller's would be: the pad as
+    // axes 6 and 7, the others as joystick buttons.
+    static void InjectControllerButton(ControllerButton button, bool down);
     // Typed text (UTF-8, as SDL's text input events carry it); invalid
     // UTF-8 is dropped with an error line.
     static void InjectText(const std::string& utf8);
@@ -104,6 +108,7 @@ private:
     };
     void Queue(Event e) { pending_.push_back(std::move(e)); }
     void QueueText(const std::string& utf8);
+    void QueueControllerButton(ControllerButton button, bool down);
     void ApplyTouch(const Event& e, std::deque<Event>& later);
     void ApplyKey(KeyCode k, bool down);
     bool EnsureSettings();

@@ -39,4 +39,30 @@ TEST_F(HapticsTest, TheEngineResetForgetsTheRequests) {
     });
 }
 
+TEST_F(HapticsTest, APatternIsKeptWithItsTypeAndLength) {
+    Haptics::Vibrate(12);
+    Haptics::Haptic(engine::HapticTypes::LightImpact);
+    Haptics::Haptic(engine::HapticTypes::HeavyImpact);
+    ASSERT_EQ(Haptics::Requests().size(), 3u);
+    EXPECT_FALSE(Haptics::Requests()[0].type.has_value());
+    EXPECT_EQ(Haptics::Requests()[1].type, engine::HapticTypes::LightImpact);
+    EXPECT_EQ(Haptics::Requests()[1].durationMs,
+              Haptics::PatternDurationMs(engine::HapticTypes::LightImpact));
+    EXPECT_EQ(Haptics::Requests()[2].type, engine::HapticTypes::HeavyImpact);
+    EXPECT_GT(Haptics::Requests()[2].durationMs, Haptics::Requests()[1].durationMs);
+}
+
+TEST_F(HapticsTest, TheAppleSupportLastsUntilItsLastUserReleasesIt) {
+    EXPECT_FALSE(Haptics::appleSupportActive());
+    Haptics::InitAppleSupport();
+    Haptics::InitAppleSupport();
+    Haptics::ReleaseAppleSupport();
+    EXPECT_TRUE(Haptics::appleSupportActive());
+    Haptics::ReleaseAppleSupport();
+    EXPECT_FALSE(Haptics::appleSupportActive());
+    Haptics::ReleaseAppleSupport();
+    EXPECT_TRUE(log().Contains("released more often"));
+    EXPECT_FALSE(Haptics::appleSupportActive());
+}
+
 }  // namespace

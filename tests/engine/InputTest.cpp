@@ -195,4 +195,39 @@ TEST_F(InputTest, ScreenToWorldAndPointerOverUiUseTheirHooks) {
     EXPECT_FALSE(Input::IsPointerOverUI(-1));
 }
 
+TEST_F(InputTest, InjectedControllerButtonsReadAsAControllersWould) {
+    struct Case {
+        engine::ControllerButton button;
+        const char* axis;  // the pad's axis, or null
+        float value;
+        const char* name;  // the named button, when not the pad
+    };
+    const Case cases[] = {
+        {engine::ControllerButton::A, nullptr, 0, "A"},
+        {engine::ControllerButton::Start, nullptr, 0, "Menu"},
+        {engine::ControllerButton::RightShoulder, nullptr, 0, "Right Bumper"},
+        {engine::ControllerButton::DpadLeft, "Dpad Horizontal", -1.0f, nullptr},
+        {engine::ControllerButton::DpadUp, "Dpad Vertical", 1.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.button));
+        InputSystem::InjectControllerButton(c.button, true);
+        Frames(1);
+        if (c.axis) {
+            EXPECT_FLOAT_EQ(Input::GetAxisRaw(c.axis), c.value);
+        } else {
+            EXPECT_TRUE(Input::GetButtonDown(c.name));
+        }
+        InputSystem::InjectControllerButton(c.button, false);
+        Frames(1);
+        if (c.axis) {
+            EXPECT_FLOAT_EQ(Input::GetAxisRaw(c.axis), 0.0f);
+        } else {
+            EXPECT_TRUE(Input::GetButtonUp(c.name));
+        }
+    }
+    InputSystem::InjectControllerButton(static_cast<engine::ControllerButton>(40), true);
+    EXPECT_TRUE(log().Contains("controller button 40 is out of range"));
+}
+
 }  // namespace
