@@ -11,10 +11,22 @@ std::map<std::string, ComponentRegistry::Factory>& Factories() {
     static std::map<std::string, ComponentRegistry::Factory> m;
     return m;
 }
+std::vector<std::string>& ClashList() {
+    static std::vector<std::string> names;
+    return names;
+}
 }  // namespace
 
 void ComponentRegistry::Register(const std::string& typeName, Factory factory) {
-    Factories()[typeName] = std::move(factory);
+    if (Factories().try_emplace(typeName, std::move(factory)).second) return;
+    // Two types under one name: data naming it would get either one,
+    // depending on which library loaded last.
+    ClashList().push_back(typeName);
+    Log::Errorf("component name \"{}\" is registered twice; the first registration stands", typeName);
+}
+
+const std::vector<std::string>& ComponentRegistry::Clashes() {
+    return ClashList();
 }
 
 std::shared_ptr<Component> ComponentRegistry::Create(const std::string& typeName) {

@@ -15,10 +15,13 @@ class Component;
 class ComponentRegistry {
 public:
     using Factory = std::function<std::shared_ptr<Component>()>;
+    // A name registered before keeps its first factory (an error line).
     static void Register(const std::string& typeName, Factory factory);
     static std::shared_ptr<Component> Create(const std::string& typeName);
     static bool Has(const std::string& typeName);
     static std::vector<std::string> Names();
+    // The names that were registered more than once.
+    static const std::vector<std::string>& Clashes();
 };
 
 template <class T>

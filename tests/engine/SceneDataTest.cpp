@@ -116,6 +116,20 @@ TEST_F(SceneDataTest, BadEntriesAreLoggedAndSkipped) {
     EXPECT_EQ(roots[1]->layer(), 0);
 }
 
+// A second type under a registered name is refused: data naming it keeps
+// getting the first, whatever the order the libraries load in.
+class Impostor : public Component {
+    ENGINE_COMPONENT(Linker)
+};
+
+TEST_F(SceneDataTest, ASecondTypeUnderARegisteredNameIsRefused) {
+    const std::size_t clashes = ComponentRegistry::Clashes().size();
+    ComponentRegistry::Register(Linker::kTypeName, [] { return std::make_shared<Impostor>(); });
+    EXPECT_TRUE(log().Contains("component name \"Linker\" is registered twice"));
+    ASSERT_EQ(ComponentRegistry::Clashes().size(), clashes + 1);
+    EXPECT_NE(dynamic_cast<Linker*>(ComponentRegistry::Create("Linker").get()), nullptr);
+}
+
 TEST_F(SceneDataTest, CloneRemapsReferencesInsideTheCopyAndKeepsOutsideOnes) {
     auto roots = ObjectSerializer::Load(nlohmann::json::parse(kTwoLinked));
     GameObject* a = roots[0];

@@ -8,8 +8,11 @@
 namespace Corvane {
 
 class LanguageText : public BaseMono {
-    ENGINE_COMPONENT(LanguageText)
 public:
+    // Prefabs name it apart from the game's own localized text, "LanguageText".
+    static constexpr const char* kTypeName = "Corvane.LanguageText";
+    const char* TypeName() const override { return kTypeName; }
+
     std::int32_t ID() const { return LanguageID; }
     void SetID(std::int32_t id) { LanguageID = id; }
 
