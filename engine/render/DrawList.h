@@ -26,6 +26,8 @@ struct DrawBatch {
     int sortingOrder = 0;
     float depth = 0.0f;  // camera distance, for ties
     bool cullBackFaces = true;
+    // A world rectangle (x-y) outside which nothing of the batch shows.
+    std::optional<Rect> clipRect;
     std::vector<DrawVertex> vertices;
     std::vector<std::int32_t> indices;
 };

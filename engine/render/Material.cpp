@@ -64,6 +64,12 @@ Vector4 Material::GetVector(const std::string& name) const {
     return it == properties_.end() ? Vector4(0.0f) : it->second;
 }
 
+std::optional<Rect> Material::ClipRect() const {
+    constexpr std::string_view kClipSuffix = "_Clip";
+    if (!shader.ends_with(kClipSuffix) || !HasProperty("_MinX")) return std::nullopt;
+    return Rect::MinMaxRect(GetFloat("_MinX"), GetFloat("_MinY"), GetFloat("_MaxX"), GetFloat("_MaxY"));
+}
+
 void Material::SetShader(const Shader& s) {
     shader = s.name;
     blendMode = BlendModeForShader(shader);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Asset.h"
@@ -41,6 +42,9 @@ public:
     Color GetColor(const std::string& name) const;
     void SetVector(const std::string& name, const Vector4& value);
     Vector4 GetVector(const std::string& name) const;
+    // A clipping shader (its name ends in "_Clip") keeps drawing inside the
+    // world rectangle "_MinX", "_MinY", "_MaxX", "_MaxY"; none otherwise.
+    std::optional<Rect> ClipRect() const;
     // Switches to `s`, declaring its properties (set values stay).
     void SetShader(const Shader& s);
 

@@ -1,7 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -65,7 +67,10 @@ void RenderSystem::RenderFrame() {
             const size_t before = scene_.batches().size();
             r->Draw(scene_);
             const float depth = -(view * Vector4(r->transform()->position(), 1.0f)).z;
+            const std::optional<Rect> clip =
+                r->sharedMaterial() ? r->sharedMaterial()->ClipRect() : std::nullopt;
             for (size_t i = before; i < scene_.batches().size(); ++i) {
+                scene_.batches()[i].clipRect = clip;
                 scene_.batches()[i].sortingLayerValue = SortingLayer::GetLayerValueFromID(r->sortingLayerID);
                 scene_.batches()[i].sortingOrder = r->sortingOrder;
                 scene_.batches()[i].depth = depth;
@@ -95,6 +100,24 @@ static DeviceBlend ToDevice(BlendMode m) {
 
 static std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f);
+}
+
+// The device pixels a world rectangle (at z 0) covers: the bounds of its
+// projected corners.
+static DeviceRect ScreenRectOf(const Rect& r, const Matrix4x4& viewProj, float w, float h) {
+    float x0 = w, y0 = h, x1 = 0.0f, y1 = 0.0f;
+    for (const Vector2 c : {Vector2(r.xMin(), r.yMin()), Vector2(r.xMax(), r.yMin()),
+                            Vector2(r.xMin(), r.yMax()), Vector2(r.xMax(), r.yMax())}) {
+        const Vector4 clip = viewProj * Vector4(c.x, c.y, 0.0f, 1.0f);
+        const float cw = clip.w != 0.0f ? clip.w : 1.0f;
+        const float x = (clip.x / cw + 1.0f) * 0.5f * w, y = (1.0f - (clip.y / cw + 1.0f) * 0.5f) * h;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    const int left = static_cast<int>(std::lround(std::max(x0, 0.0f)));
+    const int top = static_cast<int>(std::lround(std::max(y0, 0.0f)));
+    const int right = static_cast<int>(std::lround(std::min(x1, w)));
+    const int bottom = static_cast<int>(std::lround(std::min(y1, h)));
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
 void RenderSystem::DrawBatches(std::vector<DrawBatch>& given, const Camera* cam) {
@@ -155,7 +178,12 @@ void RenderSystem::DrawBatches(std::vector<DrawBatch>& given, const Camera* cam)
             indices.push_back(i2);
         }
         if (indices.empty()) continue;
-        device_->DrawGeometry(b.texture, ToDevice(b.blend), verts, indices);
+        if (b.clipRect) {
+            const DeviceRect clip = ScreenRectOf(*b.clipRect, viewProj, w, h);
+            device_->DrawGeometry(b.texture, ToDevice(b.blend), verts, indices, &clip);
+        } else {
+            device_->DrawGeometry(b.texture, ToDevice(b.blend), verts, indices);
+        }
         drawnTriangles_ += static_cast<int>(indices.size() / 3);
     }
 }

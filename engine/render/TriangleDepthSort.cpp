@@ -47,7 +47,8 @@ struct Triangle {
 };
 
 bool SameLook(const DrawBatch& a, const DrawBatch& b) {
-    return a.texture == b.texture && a.blend == b.blend && a.cullBackFaces == b.cullBackFaces;
+    return a.texture == b.texture && a.blend == b.blend && a.cullBackFaces == b.cullBackFaces &&
+           a.clipRect == b.clipRect;
 }
 
 }  // namespace
@@ -77,6 +78,7 @@ std::vector<DrawBatch> DepthSortTriangles(const std::vector<DrawBatch>& batches,
                 run->texture = t.source->texture;
                 run->blend = t.source->blend;
                 run->cullBackFaces = t.source->cullBackFaces;
+                run->clipRect = t.source->clipRect;
                 run->sortingLayerValue = t.source->sortingLayerValue;
                 run->sortingOrder = t.source->sortingOrder;
                 run->depth = t.depth;

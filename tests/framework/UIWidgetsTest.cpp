@@ -364,6 +364,34 @@ TEST_F(UIWidgetsTest, ClipSwitchesSharedMaterialsToClipShadersOnce) {
     EXPECT_TRUE(log().Contains("listed twice"));
 }
 
+// On screen, a clipped material draws only inside the clip rectangle.
+TEST_F(UIWidgetsTest, AClippedRendererShowsOnlyInsideTheRectangle) {
+    auto device = test_support::UseOffscreen(40, 40);  // 4 pixels a unit
+    ASSERT_NE(device, nullptr);
+    GameObject::DestroyImmediate(canvas->gameObject());
+    test_support::AddMainCamera(engine::Color::Black());
+    GameObject* piece = GameObject::Create("piece");
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{-4, -4, 0}, {-4, 4, 0}, {4, 4, 0}, {4, -4, 0}};
+    mesh->colors.assign(4, engine::Color::Red());
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    piece->AddComponent<engine::MeshFilter>()->SetMesh(mesh);
+    piece->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<engine::Material>("Sprites/Default"));
+    // The right half of the piece: x 0..4.
+    auto* area = GameObject::Create("area")->AddComponent<engine::RectTransform>();
+    area->SetSizeDelta({4, 8});
+    area->transform()->SetPosition({2, 0, 0});
+    auto* clip = area->gameObject()->AddComponent<CanvasClip>();
+    clip->replaceShader = {std::make_shared<const engine::Shader>(
+        "Sprites/Default_Clip", std::vector<std::string>{"_MinX", "_MinY", "_MaxX", "_MaxY"})};
+    clip->Clip(piece);
+    Frames(1);
+    auto pixels = device->ReadPixels();
+    EXPECT_TRUE(test_support::Near(pixels->GetPixel(30, 20), engine::Color::Red()));
+    EXPECT_TRUE(test_support::Near(pixels->GetPixel(10, 20), engine::Color::Black()));
+}
+
 TEST_F(UIWidgetsTest, ClipRunsOnCreationForItsTargetAndOnceOnEnableForItsSubtree) {
     auto clipShader = std::make_shared<const engine::Shader>("Sprites/Default_Clip");
     auto mine = std::make_shared<engine::Material>("Sprites/Default");
