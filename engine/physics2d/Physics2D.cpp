@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ContactNotice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -187,35 +188,14 @@ void Physics2D::State::Step(float dt) {
 
 namespace {
 
-enum class Phase { Enter, Stay, Exit };
-
 struct ContactEvent {
-    Phase phase;
+    ContactPhase phase;
     bool trigger;
     Collider2D* a;
     Collider2D* b;
     std::weak_ptr<Object> wa, wb;
     Vector2 impactVelocity{0.0f};  // b minus a, for Enter
 };
-
-// Components of the collider's object, and of its body's object when that
-// is another one.
-std::vector<std::weak_ptr<Component>> Receivers(Collider2D* c) {
-    GameObject* own = c->gameObject();
-    Rigidbody2D* rb = c->attachedRigidbody();
-    GameObject* body = rb && rb->gameObject() != own ? rb->gameObject() : nullptr;
-    std::vector<std::weak_ptr<Component>> out;
-    // Once per contact and step: one allocation, not one per growth.
-    out.reserve((own ? own->components().size() : 0) + (body ? body->components().size() : 0));
-    auto add = [&](GameObject* g) {
-        if (!g || g->IsDestroying()) return;
-        for (auto& comp : g->components())
-            if (!comp->IsDestroying()) out.push_back(comp);
-    };
-    add(own);
-    add(body);
-    return out;
-}
 
 Collision2D MakeCollision(Collider2D* self, Collider2D* other, bool withContacts, const Vector2* impact) {
     Collision2D col;
@@ -264,31 +244,16 @@ void Dispatch(const ContactEvent& e) {
     for (int side = 0; side < 2; ++side) {
         Collider2D* self = side == 0 ? e.a : e.b;
         Collider2D* other = side == 0 ? e.b : e.a;
+        GameObject* body = self->attachedRigidbody() ? self->attachedRigidbody()->gameObject() : nullptr;
         if (e.trigger) {
-            for (auto& w : Receivers(self)) {
-                auto c = w.lock();
-                if (!c || c->IsDestroying()) continue;
-                if (e.phase == Phase::Enter)
-                    c->OnTriggerEnter2D(other);
-                else if (e.phase == Phase::Stay)
-                    c->OnTriggerStay2D(other);
-                else
-                    c->OnTriggerExit2D(other);
-            }
+            NotifyContact(self->gameObject(), body, e.phase, &Component::OnTriggerEnter2D,
+                          &Component::OnTriggerStay2D, &Component::OnTriggerExit2D, other);
         } else {
             const Vector2 impact = side == 0 ? e.impactVelocity : -e.impactVelocity;
-            const Collision2D col = MakeCollision(self, other, e.phase != Phase::Exit,
-                                                  e.phase == Phase::Enter ? &impact : nullptr);
-            for (auto& w : Receivers(self)) {
-                auto c = w.lock();
-                if (!c || c->IsDestroying()) continue;
-                if (e.phase == Phase::Enter)
-                    c->OnCollisionEnter2D(col);
-                else if (e.phase == Phase::Stay)
-                    c->OnCollisionStay2D(col);
-                else
-                    c->OnCollisionExit2D(col);
-            }
+            const Collision2D col = MakeCollision(self, other, e.phase != ContactPhase::Exit,
+                                                  e.phase == ContactPhase::Enter ? &impact : nullptr);
+            NotifyContact(self->gameObject(), body, e.phase, &Component::OnCollisionEnter2D,
+                          &Component::OnCollisionStay2D, &Component::OnCollisionExit2D, col);
         }
     }
 }
@@ -304,12 +269,12 @@ void Physics2D::State::DeliverContacts() {
             continue;
         }
         if (p.count > 0) {
-            events.push_back(
-                {p.entered ? Phase::Stay : Phase::Enter, p.trigger, p.a, p.b, p.wa, p.wb, p.impactVelocity});
+            events.push_back({p.entered ? ContactPhase::Stay : ContactPhase::Enter, p.trigger, p.a, p.b, p.wa,
+                              p.wb, p.impactVelocity});
             p.entered = true;
             ++it;
         } else {
-            if (p.entered) events.push_back({Phase::Exit, p.trigger, p.a, p.b, p.wa, p.wb});
+            if (p.entered) events.push_back({ContactPhase::Exit, p.trigger, p.a, p.b, p.wa, p.wb});
             it = pairs.erase(it);
         }
     }
@@ -325,7 +290,7 @@ void Physics2D::State::DeliverExitsFor(Collider2D* c) {
             continue;
         }
         if (p.entered && !p.wa.expired() && !p.wb.expired())
-            events.push_back({Phase::Exit, p.trigger, p.a, p.b, p.wa, p.wb});
+            events.push_back({ContactPhase::Exit, p.trigger, p.a, p.b, p.wa, p.wb});
         it = pairs.erase(it);
     }
     for (const auto& e : events) Dispatch(e);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ContactNotice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -129,33 +130,14 @@ void Physics::State::CollectContacts() {
 
 namespace {
 
-enum class Phase { Enter, Stay, Exit };
-
 struct ContactEvent {
-    Phase phase;
+    ContactPhase phase;
     bool trigger;
     Collider* a;
     Collider* b;
     std::weak_ptr<Object> wa, wb;
     std::vector<Physics::State::Point> points;  // normals from b towards a
 };
-
-// Components of the collider's object, and of its body's object when that
-// is another one.
-std::vector<std::weak_ptr<Component>> Receivers(Collider* c) {
-    GameObject* own = c->gameObject();
-    Rigidbody* rb = c->attachedRigidbody();
-    GameObject* body = rb && rb->gameObject() != own ? rb->gameObject() : nullptr;
-    std::vector<std::weak_ptr<Component>> out;
-    auto add = [&](GameObject* g) {
-        if (!g || g->IsDestroying()) return;
-        for (auto& comp : g->components())
-            if (!comp->IsDestroying()) out.push_back(comp);
-    };
-    add(own);
-    add(body);
-    return out;
-}
 
 Collision MakeCollision(Collider* self, Collider* other, const std::vector<Physics::State::Point>& points,
                         bool selfIsA) {
@@ -187,29 +169,14 @@ void Dispatch(const ContactEvent& e) {
     for (int side = 0; side < 2; ++side) {
         Collider* self = side == 0 ? e.a : e.b;
         Collider* other = side == 0 ? e.b : e.a;
+        GameObject* body = self->attachedRigidbody() ? self->attachedRigidbody()->gameObject() : nullptr;
         if (e.trigger) {
-            for (auto& w : Receivers(self)) {
-                auto c = w.lock();
-                if (!c || c->IsDestroying()) continue;
-                if (e.phase == Phase::Enter)
-                    c->OnTriggerEnter(other);
-                else if (e.phase == Phase::Stay)
-                    c->OnTriggerStay(other);
-                else
-                    c->OnTriggerExit(other);
-            }
+            NotifyContact(self->gameObject(), body, e.phase, &Component::OnTriggerEnter,
+                          &Component::OnTriggerStay, &Component::OnTriggerExit, other);
         } else {
             const Collision col = MakeCollision(self, other, e.points, side == 0);
-            for (auto& w : Receivers(self)) {
-                auto c = w.lock();
-                if (!c || c->IsDestroying()) continue;
-                if (e.phase == Phase::Enter)
-                    c->OnCollisionEnter(col);
-                else if (e.phase == Phase::Stay)
-                    c->OnCollisionStay(col);
-                else
-                    c->OnCollisionExit(col);
-            }
+            NotifyContact(self->gameObject(), body, e.phase, &Component::OnCollisionEnter,
+                          &Component::OnCollisionStay, &Component::OnCollisionExit, col);
         }
     }
 }
@@ -225,12 +192,12 @@ void Physics::State::DeliverContacts() {
             continue;
         }
         if (p.touching) {
-            events.push_back(
-                {p.entered ? Phase::Stay : Phase::Enter, p.trigger, p.a, p.b, p.wa, p.wb, p.points});
+            events.push_back({p.entered ? ContactPhase::Stay : ContactPhase::Enter, p.trigger, p.a, p.b, p.wa,
+                              p.wb, p.points});
             p.entered = true;
             ++it;
         } else {
-            if (p.entered) events.push_back({Phase::Exit, p.trigger, p.a, p.b, p.wa, p.wb, {}});
+            if (p.entered) events.push_back({ContactPhase::Exit, p.trigger, p.a, p.b, p.wa, p.wb, {}});
             it = pairs.erase(it);
         }
     }
@@ -246,7 +213,7 @@ void Physics::State::DeliverExitsFor(Collider* c) {
             continue;
         }
         if (p.entered && !p.wa.expired() && !p.wb.expired())
-            events.push_back({Phase::Exit, p.trigger, p.a, p.b, p.wa, p.wb, {}});
+            events.push_back({ContactPhase::Exit, p.trigger, p.a, p.b, p.wa, p.wb, {}});
         it = pairs.erase(it);
     }
     for (const auto& e : events) Dispatch(e);

@@ -1,0 +1,38 @@
+#pragma once
+// What the 2D and 3D physics share in telling components about contacts:
+// the phases, and the call of one phase's handler on every component that
+// hears a collider: those of its object, and of its body's object when
+// that is another one.
+//
+//   NotifyContact(own, body, phase, &Component::OnTriggerEnter2D,
+//                 &Component::OnTriggerStay2D, &Component::OnTriggerExit2D, other);
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+// The components of `own` and `body` (none for a null or dying object),
+// taken before any handler runs, so a handler may add or remove some.
+std::vector<std::weak_ptr<Component>> ContactReceivers(GameObject* own, GameObject* body);
+
+template <class Arg>
+void NotifyContact(GameObject* own, GameObject* body, ContactPhase phase, void (Component::*enter)(Arg),
+                   void (Component::*stay)(Arg), void (Component::*exit)(Arg),
+                   std::type_identity_t<Arg> arg) {
+    const auto handler = phase == ContactPhase::Enter ? enter : phase == ContactPhase::Stay ? stay : exit;
+    for (auto& w : ContactReceivers(own, body)) {
+        auto c = w.lock();
+        if (!c || c->IsDestroying()) continue;
+        (c.get()->*handler)(arg);
+    }
+}
+
+}  // namespace engine
