@@ -32,6 +32,14 @@ struct DrawBatch {
     std::vector<std::int32_t> indices;
 };
 
+// The drawing order: sorting layer, then order in the layer, then farther
+// first.
+inline bool DrawsBefore(const DrawBatch& x, const DrawBatch& y) {
+    if (x.sortingLayerValue != y.sortingLayerValue) return x.sortingLayerValue < y.sortingLayerValue;
+    if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+    return x.depth > y.depth;
+}
+
 class DrawList {
 public:
     DrawBatch& Add() { return batches_.emplace_back(); }

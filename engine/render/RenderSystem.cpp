@@ -130,12 +130,8 @@ void RenderSystem::DrawBatches(std::vector<DrawBatch>& given, const Camera* cam)
     std::vector<DrawBatch>& batches = cam->orthographic ? given : sorted;
     std::vector<size_t> order(batches.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const DrawBatch &x = batches[a], &y = batches[b];
-        if (x.sortingLayerValue != y.sortingLayerValue) return x.sortingLayerValue < y.sortingLayerValue;
-        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        return x.depth > y.depth;  // farther first
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return DrawsBefore(batches[a], batches[b]); });
     const Matrix4x4 viewProj = cam->projectionMatrix() * cam->viewMatrix();
     const float w = static_cast<float>(device_->width()), h = static_cast<float>(device_->height());
     std::vector<ScreenVertex> verts;

@@ -60,12 +60,8 @@ std::vector<DrawBatch> DepthSortTriangles(const std::vector<DrawBatch>& batches,
     nearPlane = std::max(nearPlane, 1e-4f);
     std::vector<size_t> order(batches.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const DrawBatch &x = batches[a], &y = batches[b];
-        if (x.sortingLayerValue != y.sortingLayerValue) return x.sortingLayerValue < y.sortingLayerValue;
-        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        return x.depth > y.depth;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return DrawsBefore(batches[a], batches[b]); });
     std::vector<DrawBatch> out;
     std::vector<Triangle> tris;
     auto flush = [&] {
