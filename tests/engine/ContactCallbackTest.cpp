@@ -10,6 +10,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FoldRuns.h"
 
 using namespace engine;
 
@@ -32,13 +33,7 @@ public:
     void OnTriggerStay2D(Collider2D* other) override { Add("TriggerStay", other); }
     void OnTriggerExit2D(Collider2D* other) override { Add("TriggerExit", other); }
 
-    // The events with runs of Stay folded into one.
-    std::vector<std::string> Folded() const {
-        std::vector<std::string> out;
-        for (const auto& e : events)
-            if (out.empty() || out.back() != e) out.push_back(e);
-        return out;
-    }
+    std::vector<std::string> Folded() const { return test_support::FoldRuns(events); }
 
 private:
     void Add(const char* what, Collider2D* other) {

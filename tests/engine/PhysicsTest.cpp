@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FoldRuns.h"
 
 using namespace engine;
 
@@ -35,13 +36,7 @@ public:
     void OnTriggerStay(Collider* other) override { Add("TriggerStay", other); }
     void OnTriggerExit(Collider* other) override { Add("TriggerExit", other); }
 
-    // The events with runs of one event folded into one.
-    std::vector<std::string> Folded() const {
-        std::vector<std::string> out;
-        for (const auto& e : events)
-            if (out.empty() || out.back() != e) out.push_back(e);
-        return out;
-    }
+    std::vector<std::string> Folded() const { return test_support::FoldRuns(events); }
 
 private:
     void Add(const char* what, Collider* other) { events.push_back(std::string(what) + " " + other->name()); }

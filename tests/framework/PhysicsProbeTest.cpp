@@ -14,6 +14,7 @@
 #include "framework/core/physics/PhysicsID.h"
 #include "framework/core/physics/PhysicsParentDelivery.h"
 #include "tests/framework/FrameworkTest.h"
+#include "tests/support/FoldRuns.h"
 
 using namespace engine;
 using namespace Corvane;
@@ -113,12 +114,7 @@ public:
     void CollisionExit(const Collision& c) override { Add("CollisionExit", c.gameObject); }
     void TriggerEnter(Collider* other) override { Add("TriggerEnter", other->gameObject()); }
     void TriggerStay(Collider* other) override { Add("TriggerStay", other->gameObject()); }
-    std::vector<std::string> Folded() const {
-        std::vector<std::string> out;
-        for (const auto& e : heard)
-            if (out.empty() || out.back() != e) out.push_back(e);
-        return out;
-    }
+    std::vector<std::string> Folded() const { return test_support::FoldRuns(heard); }
 
 private:
     void Add(const char* what, GameObject* other) {
