@@ -13,9 +13,6 @@ namespace game {
 class GuideMaskImage : public engine::Image {
     ENGINE_COMPONENT(GuideMaskImage)
 public:
-    // Strips per half of the circle's outline.
-    static constexpr int kSegments = 32;
-
     engine::Vector2 centre{0.0f, 0.0f};
     float radius = 0.0f;
     // The one element the hole lets pointer events through to.
@@ -27,10 +24,6 @@ public:
 
     // Whether `screenPoint` lies inside the hole.
     bool InHole(const engine::Vector2& screenPoint, const engine::Camera* eventCamera) const;
-
-    // Fills `rect` less the circle (`c`, `r`), clipped to the rectangle.
-    static void HoleMesh(engine::UIMesh& mesh, const engine::Rect& rect, const engine::Vector2& c, float r,
-                         const engine::Color& color);
 };
 
 }  // namespace game

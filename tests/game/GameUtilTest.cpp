@@ -322,8 +322,10 @@ TEST_F(GameUtilTest, AServiceWithoutItsPartsLogsAndKeepsGoing) {
     EXPECT_EQ(GameUtil::Instance(), nullptr) << "no service outlives its object";
 }
 
-TEST(GuideMaskHoleMesh, CoversTheRectangleLessTheCircle) {
-    const engine::Rect rect{-200, -200, 400, 400};
+TEST_F(GameUtilTest, TheMaskPictureCoversItsRectangleLessTheCircle) {
+    auto* rt = GameObject::Create("Mask picture")->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta({400, 400});
+    auto* picture = rt->gameObject()->AddComponent<GuideMaskImage>();
     const float pi = 3.14159265f;
     struct Case {
         const char* what;
@@ -339,8 +341,10 @@ TEST(GuideMaskHoleMesh, CoversTheRectangleLessTheCircle) {
         {"hole over everything", {0, 0}, 300.0f, 0.0f},
     };
     for (const Case& c : cases) {
+        picture->centre = c.centre;
+        picture->radius = c.radius;
         engine::UIMesh mesh;
-        GuideMaskImage::HoleMesh(mesh, rect, c.centre, c.radius, engine::Color::Black());
+        picture->OnPopulateMesh(mesh);
         EXPECT_NEAR(mesh.Area(), c.area, 160000.0f * 0.002f) << c.what;
         for (const auto& v : mesh.vertices) {
             EXPECT_TRUE(v.position.x >= -200 && v.position.x <= 200 && v.position.y >= -200 &&
