@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FoldRuns.h"
+#include "tests/support/Physics3DScene.h"
 
 using namespace engine;
 
@@ -45,11 +46,7 @@ private:
 class PhysicsTest : public test_support::EngineTest {
 protected:
     GameObject* Box(const char* name, const Vector3& position, const Vector3& size, bool trigger = false) {
-        GameObject* g = GameObject::Create(name);
-        g->transform()->SetPosition(position);
-        auto* b = g->AddComponent<BoxCollider>();
-        b->SetSize(size);
-        b->SetIsTrigger(trigger);
+        GameObject* g = test_support::PlaceBox(name, position, size, trigger);
         g->AddComponent<Recorder3D>();
         return g;
     }

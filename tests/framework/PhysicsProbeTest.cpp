@@ -15,6 +15,7 @@
 #include "framework/core/physics/PhysicsParentDelivery.h"
 #include "tests/framework/FrameworkTest.h"
 #include "tests/support/FoldRuns.h"
+#include "tests/support/Physics3DScene.h"
 
 using namespace engine;
 using namespace Corvane;
@@ -24,12 +25,7 @@ namespace {
 class PhysicsProbeTest : public Corvane::test::FrameworkTest {
 protected:
     GameObject* Box(const char* name, const Vector3& position, const Vector3& size, bool trigger = false) {
-        GameObject* g = GameObject::Create(name);
-        g->transform()->SetPosition(position);
-        auto* b = g->AddComponent<BoxCollider>();
-        b->SetSize(size);
-        b->SetIsTrigger(trigger);
-        return g;
+        return test_support::PlaceBox(name, position, size, trigger);
     }
 };
 
