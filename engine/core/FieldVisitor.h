@@ -8,8 +8,10 @@
 //       v.Field("speed", speed);
 //       v.Field("target", target);      // Handle<GameObject> or Handle<SomeComponent>
 //       v.Field("mode", mode);          // enums travel as integers
+//       v.Field("jumps", jumps);        // std::vector<R>, R with its own Fields
 //   }
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Handle.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -43,6 +46,16 @@ struct ReferenceType {
 struct AssetType {
     const char* typeName;
     std::function<bool(const Asset*)> accepts;
+};
+
+class FieldVisitor;
+
+// A list of records seen through its size: a visitor that fills the list
+// calls resize first, then visits each record's fields.
+struct RecordListAccess {
+    std::size_t size;
+    std::function<void(std::size_t)> resize;
+    std::function<void(std::size_t, FieldVisitor&)> visit;
 };
 
 class FieldVisitor {
@@ -79,6 +92,8 @@ public:
     // A list of assets, by paths in JSON (null for an empty place).
     virtual void AssetList(const char* name, std::vector<std::shared_ptr<Asset>>& assets,
                            const AssetType& type) = 0;
+    // A list of records, a JSON array of objects.
+    virtual void RecordList(const char* name, const RecordListAccess& list) = 0;
 
     template <class E>
     requires std::is_enum_v<E>
@@ -121,6 +136,24 @@ public:
         AssetList(name, base, AssetTypeOf<T>());
         list.clear();
         for (auto& a : base) list.push_back(std::dynamic_pointer_cast<T>(a));
+    }
+
+    template <class R>
+    requires requires(R& r, FieldVisitor& v) { r.Fields(v); }
+    void Field(const char* name, std::vector<R>& list) {
+        RecordList(name, {list.size(), [&](std::size_t n) { list.resize(n); },
+                          [&](std::size_t i, FieldVisitor& v) { list[i].Fields(v); }});
+    }
+
+    // A curve travels as a list of keys with "time" and "value".
+    void Field(const char* name, AnimationCurve& curve) {
+        std::vector<CurveKey> keys = curve.keys();
+        RecordList(name, {keys.size(), [&](std::size_t n) { keys.resize(n); },
+                          [&](std::size_t i, FieldVisitor& v) {
+                              v.Field("time", keys[i].time);
+                              v.Field("value", keys[i].value);
+                          }});
+        curve = AnimationCurve(std::move(keys));
     }
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "engine/core/ObjectSerializer.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -27,7 +28,7 @@ namespace {
 class JsonReader : public FieldVisitor {
 public:
     JsonReader(const json& j, const Component& owner, const std::map<std::int64_t, GameObject*>* ids)
-        : j_(j), owner_(owner), ids_(ids) {}
+        : JsonReader(j, owner.TypeName(), ids) {}
 
 #define READ_FIELD(T)                                         \
     void Field(const char* name, T& v) override {             \
@@ -105,7 +106,38 @@ public:
         for (const json& e : *it) assets.push_back(e.is_null() ? nullptr : LoadAsset(name, e, type));
     }
 
+    // Elements that are not objects are dropped (logged in the value pass);
+    // both passes count the same elements, so record i is element i of the
+    // objects in either pass.
+    void RecordList(const char* name, const RecordListAccess& list) override {
+        auto it = j_.find(name);
+        if (it == j_.end()) return;
+        if (!it->is_array()) {
+            if (!ids_)
+                Log::Errorf("{}.{}: expected a list of records, got {}; kept the default", where_, name,
+                            it->dump().substr(0, 80));
+            return;
+        }
+        std::vector<const json*> records;
+        for (const json& e : *it) {
+            if (e.is_object())
+                records.push_back(&e);
+            else if (!ids_)
+                Log::Errorf("{}.{}: a record must be an object, got {}; dropped", where_, name,
+                            e.dump().substr(0, 80));
+        }
+        if (!ids_) list.resize(records.size());
+        const std::size_t n = ids_ ? std::min(records.size(), list.size) : records.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            JsonReader element(*records[i], fmt::format("{}.{}[{}]", where_, name, i), ids_);
+            list.visit(i, element);
+        }
+    }
+
 private:
+    JsonReader(const json& j, std::string where, const std::map<std::int64_t, GameObject*>* ids)
+        : j_(j), where_(std::move(where)), ids_(ids) {}
+
     // Null (logged) when the path is not a string or does not load.
     std::shared_ptr<Asset> LoadAsset(const char* name, const json& path, const AssetType& type) {
         if (!path.is_string()) {
@@ -114,8 +146,7 @@ private:
         }
         auto a = AssetLoaders::Load(type.typeName, path.get<std::string>());
         if (a && type.accepts(a.get())) return a;
-        Log::Errorf("{}.{}: cannot load the {} \"{}\"", owner_.TypeName(), name, type.typeName,
-                    path.get<std::string>());
+        Log::Errorf("{}.{}: cannot load the {} \"{}\"", where_, name, type.typeName, path.get<std::string>());
         return nullptr;
     }
 
@@ -136,23 +167,22 @@ private:
         }
         auto found = ids_->find(id->get<std::int64_t>());
         if (found == ids_->end()) {
-            Log::Warningf("{}.{}: no object with id {} in this file", owner_.TypeName(), name, id->dump());
+            Log::Warningf("{}.{}: no object with id {} in this file", where_, name, id->dump());
             return nullptr;
         }
         auto target = type.pick(*found->second);
         if (!target)
-            Log::Warningf("{}.{}: object {} has no component of the field's type", owner_.TypeName(), name,
-                          id->dump());
+            Log::Warningf("{}.{}: object {} has no component of the field's type", where_, name, id->dump());
         return target;
     }
 
     void Wrong(const char* name, const char* expected, const json& got) {
-        Log::Warningf("{}.{}: expected {}, got {}; kept the default", owner_.TypeName(), name, expected,
+        Log::Warningf("{}.{}: expected {}, got {}; kept the default", where_, name, expected,
                       got.dump().substr(0, 80));
     }
 
     const json& j_;
-    const Component& owner_;
+    std::string where_;
     const std::map<std::int64_t, GameObject*>* ids_;
 };
 
@@ -206,6 +236,16 @@ public:
         for (auto& x : assets) a.push_back(Path(x));
         out_[name] = a;
     }
+    void RecordList(const char* name, const RecordListAccess& list) override {
+        json a = json::array();
+        for (std::size_t i = 0; i < list.size; ++i) {
+            json record = json::object();
+            JsonWriter w(record, ids_);
+            list.visit(i, w);
+            a.push_back(std::move(record));
+        }
+        out_[name] = std::move(a);
+    }
 
 private:
     static json Path(const std::shared_ptr<Asset>& asset) {
@@ -234,7 +274,8 @@ using SlotValue =
                  std::vector<std::string>, std::vector<Vector2>, std::vector<Vector3>, json>;
 
 struct Slot {
-    enum Kind { Value, Ref, RefList, AssetRef, AssetRefList } kind;
+    // A Records slot holds the record count; the records' slots follow it.
+    enum Kind { Value, Ref, RefList, AssetRef, AssetRefList, Records } kind;
     SlotValue value;
     std::shared_ptr<Object> ref;
     std::vector<std::shared_ptr<Object>> refs;
@@ -289,6 +330,11 @@ public:
         s.assets = as;
         slots.push_back(std::move(s));
     }
+    void RecordList(const char*, const RecordListAccess& list) override {
+        slots.push_back(Slot{Slot::Records, SlotValue(std::in_place_type<std::int64_t>,
+                                                      static_cast<std::int64_t>(list.size))});
+        for (std::size_t i = 0; i < list.size; ++i) list.visit(i, *this);
+    }
 };
 
 // Counts the fields a visit declares, so that the slots are made in place.
@@ -330,6 +376,10 @@ public:
     }
     void AssetList(const char*, std::vector<std::shared_ptr<Asset>>&, const AssetType&) override {
         ++count;
+    }
+    void RecordList(const char*, const RecordListAccess& list) override {
+        ++count;
+        for (std::size_t i = 0; i < list.size; ++i) list.visit(i, *this);
     }
 };
 
@@ -389,6 +439,13 @@ public:
     }
     void AssetList(const char* name, std::vector<std::shared_ptr<Asset>>& as, const AssetType&) override {
         if (const Slot* s = Next(name, Slot::AssetRefList)) as = s->assets;
+    }
+    void RecordList(const char* name, const RecordListAccess& list) override {
+        const Slot* s = Next(name, Slot::Records);
+        if (!s) return;
+        const auto n = static_cast<std::size_t>(std::get<std::int64_t>(s->value));
+        list.resize(n);
+        for (std::size_t i = 0; i < n && !failed_; ++i) list.visit(i, *this);
     }
 
 private:

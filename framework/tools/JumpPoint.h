@@ -5,6 +5,10 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
 
+namespace engine {
+class FieldVisitor;
+}
+
 namespace Corvane {
 
 class NavRect;
@@ -15,6 +19,7 @@ struct JumpPoint {
     engine::Handle<NavRect> target;       // the platform the jump lands on
 
     JumpPoint Clone() const { return *this; }
+    void Fields(engine::FieldVisitor& v);
 };
 
 }  // namespace Corvane

@@ -1,7 +1,5 @@
 #include "framework/tools/NavRect.h"
 
-#include <algorithm>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -18,24 +16,13 @@ void NavRect::Fields(engine::FieldVisitor& v) {
     v.Field("endPosition", endPosition);
     v.Field("drawJumpIcon", drawJumpIcon);
     v.Field("drawPositionIcon", drawPositionIcon);
-    // The jumps travel as three lists of one length: starts, ends, targets.
-    std::vector<engine::Vector3> starts, ends;
-    std::vector<engine::Handle<NavRect>> targets;
-    for (const JumpPoint& j : borderUponPoint) {
-        starts.push_back(j.startPosition);
-        ends.push_back(j.endPosition);
-        targets.push_back(j.target);
-    }
-    v.Field("borderUponPointStart", starts);
-    v.Field("borderUponPointEnd", ends);
-    v.Field("borderUponPointTarget", targets);
-    if (starts.size() != ends.size() || starts.size() != targets.size())
-        engine::Log::Errorf(
-            "NavRect on \"{}\": {} jump starts, {} ends and {} targets; the extra ones are dropped", name(),
-            starts.size(), ends.size(), targets.size());
-    const std::size_t n = std::min({starts.size(), ends.size(), targets.size()});
-    borderUponPoint.clear();
-    for (std::size_t i = 0; i < n; ++i) borderUponPoint.push_back(JumpPoint{starts[i], ends[i], targets[i]});
+    v.Field("borderUponPoint", borderUponPoint);
+}
+
+void JumpPoint::Fields(engine::FieldVisitor& v) {
+    v.Field("startPosition", startPosition);
+    v.Field("endPosition", endPosition);
+    v.Field("target", target);
 }
 
 void NavRect::Awake() {

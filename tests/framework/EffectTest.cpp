@@ -13,6 +13,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/LayerMask.h"
@@ -230,6 +231,30 @@ TEST_F(EffectUnitTest, TrackOffsetsFollowTheirCurves) {
     Frames(2, kFrame);
     EXPECT_NEAR(glm::distance(rising->transform()->forward(), Vector3(0, 1, 0)), 0.0f, 1e-5f)
         << "straight up faces up";
+}
+
+TEST_F(EffectUnitTest, CurvesLoadFromAPrefabAndTravelWithClones) {
+    const std::filesystem::path root = tempDir() / "assets";
+    std::filesystem::create_directories(root / "effects");
+    engine::Paths::SetAssetsRoot(root);
+    std::ofstream(root / "effects" / "bolt.json")
+        << R"({"name": "bolt", "components": [{"type": "EffectUnitMB",
+        "curveSpeed": [{"time": 1, "value": 1}, {"time": 0, "value": 0}],
+        "curveMotionOffsetX": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1}, {"time": 1, "value": 0}],
+        "curveMotionOffsetY": [{"time": 0, "value": 2}, {"value": "high"}]}]})";
+    auto roots = engine::ObjectSerializer::Load(nlohmann::json::parse(R"({"prefab": "effects/bolt"})"));
+    engine::Paths::SetAssetsRoot({});
+    ASSERT_EQ(roots.size(), 1u);
+    auto* unit = roots[0]->GetComponent<EffectUnitMB>();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_FLOAT_EQ(unit->curveSpeed.Evaluate(0.25f), 0.25f) << "keys sorted by time";
+    EXPECT_FLOAT_EQ(unit->curveMotionOffsetX.Evaluate(0.5f), 1.0f);
+    EXPECT_FLOAT_EQ(unit->curveMotionOffsetX.Evaluate(0.75f), 0.5f);
+    ASSERT_EQ(unit->curveMotionOffsetY.keys().size(), 2u) << "a key with a bad value keeps its default";
+    EXPECT_TRUE(log().Contains("EffectUnitMB.curveMotionOffsetY[1].value: expected float"));
+
+    auto* copy = GameObject::Instantiate(roots[0])->GetComponent<EffectUnitMB>();
+    EXPECT_FLOAT_EQ(copy->curveMotionOffsetX.Evaluate(0.75f), 0.5f);
 }
 
 TEST_F(EffectUnitTest, AUnitWhoseTargetIsDestroyedStopsMovingAndCounting) {

@@ -10,6 +10,7 @@
 
 #include "FrameworkTest.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -161,6 +162,36 @@ TEST_F(TemplateBinderTest, CopiesSitAtTheirParentsOriginWithUnitScale) {
         EXPECT_NEAR(copy->localEulerAngles().z, 30.0f, 1e-3f) << c.what << ": the template's rotation";
     }
     EXPECT_FALSE(tpl->activeSelf()) << "the template stays as it was";
+}
+
+TEST_F(TemplateBinderTest, BindingsLoadFromAPrefabByItsIdsAndFollowItsClones) {
+    const std::filesystem::path root = tempDir() / "assets";
+    std::filesystem::create_directories(root / "prefabs");
+    engine::Paths::SetAssetsRoot(root);
+    std::ofstream(root / "prefabs" / "binder.json") << R"({"id": 1, "name": "binder",
+        "components": [{"type": "TemplateBinder",
+                        "BindingInfoList": [{"Template": {"ref": 2}, "Parent": {"ref": 3}},
+                                            {"Template": {"ref": 2}}]}],
+        "children": [{"id": 2, "name": "template", "active": false}, {"id": 3, "name": "slot"}]})";
+    auto roots = engine::ObjectSerializer::Load(nlohmann::json::parse(R"({"prefab": "prefabs/binder"})"));
+    engine::Paths::SetAssetsRoot({});
+    ASSERT_EQ(roots.size(), 1u);
+    auto* binder = roots[0]->GetComponent<TemplateBinder>();
+    ASSERT_NE(binder, nullptr);
+    ASSERT_EQ(binder->BindingInfoList.size(), 2u);
+    engine::Transform* tpl = roots[0]->transform()->Find("template");
+    engine::Transform* slot = roots[0]->transform()->Find("slot");
+    EXPECT_EQ(binder->BindingInfoList[0].Template.get(), tpl->gameObject());
+    EXPECT_EQ(binder->BindingInfoList[0].Parent.get(), slot);
+    EXPECT_FALSE(binder->BindingInfoList[1].Parent);
+    EXPECT_EQ(slot->childCount(), 1) << "the first copy, made in Awake";
+    EXPECT_EQ(roots[0]->transform()->childCount(), 3) << "template, slot and the second copy";
+
+    GameObject* clone = GameObject::Instantiate(roots[0]);
+    auto* cloned = clone->GetComponent<TemplateBinder>();
+    ASSERT_EQ(cloned->BindingInfoList.size(), 2u);
+    EXPECT_EQ(cloned->BindingInfoList[0].Template.get(), clone->transform()->Find("template")->gameObject());
+    EXPECT_EQ(cloned->BindingInfoList[0].Parent.get(), clone->transform()->Find("slot"));
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ void EffectUnitMB::Fields(engine::FieldVisitor& v) {
     v.Field("playType", playType);
     v.Field("motionOffsetX", motionOffsetX);
     v.Field("motionOffsetY", motionOffsetY);
+    v.Field("curveSpeed", curveSpeed);
+    v.Field("curveMotionOffsetX", curveMotionOffsetX);
+    v.Field("curveMotionOffsetY", curveMotionOffsetY);
 }
 
 void EffectUnitMB::OnEnable() {

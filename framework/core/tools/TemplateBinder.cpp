@@ -1,11 +1,21 @@
 #include "framework/core/tools/TemplateBinder.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 
 namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(TemplateBinder);
+
+void BindingInfo::Fields(engine::FieldVisitor& v) {
+    v.Field("Template", Template);
+    v.Field("Parent", Parent);
+}
+
+void TemplateBinder::Fields(engine::FieldVisitor& v) {
+    v.Field("BindingInfoList", BindingInfoList);
+}
 
 void TemplateBinder::Awake() {
     for (const BindingInfo& info : BindingInfoList) {

@@ -13,6 +13,7 @@ namespace Corvane {
 class TemplateBinder : public engine::Component {
     ENGINE_COMPONENT(TemplateBinder)
 public:
+    void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
 
     std::vector<BindingInfo> BindingInfoList;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "framework/tools/NavRect.h"
 #include "tests/support/EngineFixture.h"
@@ -211,6 +212,29 @@ TEST_F(NavGraphMaTest, PlatformPositionsIgnoreOffsetAndScale) {
     EXPECT_EQ(world[0].endPosition, Vector3(19, 2, 1));
     EXPECT_EQ(world[0].target.get(), other);
     EXPECT_EQ(r->borderUponPoint[1].startPosition, Vector3(1, 2, 0));  // authored list untouched
+}
+
+TEST_F(NavGraphMaTest, JumpsLoadFromSceneDataAsOneListOfRecords) {
+    auto roots = engine::ObjectSerializer::Load(nlohmann::json::parse(R"([
+      {"id": 1, "name": "p0", "components": [{"type": "BoxCollider2D", "size": [10, 1]},
+        {"type": "NavRect", "borderUponPoint": [
+          {"startPosition": [4, 1, 0], "endPosition": [-4, 1, 0], "target": {"ref": 2}},
+          {"startPosition": [-4, 1, 0], "target": {"ref": 9}}]}]},
+      {"id": 2, "name": "p1", "position": [15, 3, 0],
+       "components": [{"type": "BoxCollider2D", "size": [10, 1]}, {"type": "NavRect"}]}
+    ])"));
+    ASSERT_EQ(roots.size(), 2u);
+    NavRect* from = roots[0]->GetComponent<NavRect>();
+    NavRect* to = roots[1]->GetComponent<NavRect>();
+    ASSERT_EQ(from->borderUponPoint.size(), 2u);
+    EXPECT_EQ(from->borderUponPoint[0].target.get(), to);
+    EXPECT_EQ(from->borderUponPoint[0].endPosition, Vector3(-4, 1, 0));
+    EXPECT_FALSE(from->borderUponPoint[1].target);
+    EXPECT_TRUE(log().Contains("NavRect.borderUponPoint[1].target: no object with id 9"));
+    const std::vector<JumpPoint> world = from->BorderUponPoint();
+    ASSERT_EQ(world.size(), 1u);
+    EXPECT_EQ(world[0].startPosition, Vector3(4, 1, 0));
+    EXPECT_EQ(world[0].endPosition, Vector3(11, 4, 0));
 }
 
 TEST_F(NavGraphMaTest, InactivePlatformsAndStrayJumpsAreLeftOut) {
