@@ -38,9 +38,15 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const {
-    if (targetTexture)
-        return static_cast<float>(targetTexture->width()) / static_cast<float>(targetTexture->height());
-    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
+
+int Camera::pixelWidth() const {
+    return targetTexture ? targetTexture->width() : Screen::width();
+}
+
+int Camera::pixelHeight() const {
+    return targetTexture ? targetTexture->height() : Screen::height();
 }
 
 void Camera::Render() {
@@ -76,7 +82,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const Vector3 v = WorldToViewportPoint(world);
-    return {v.x * Screen::width(), v.y * Screen::height(), v.z};
+    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& vp) const {
@@ -94,7 +100,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& vp) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
-    return ViewportToWorldPoint({s.x / Screen::width(), s.y / Screen::height(), s.z});
+    return ViewportToWorldPoint(
+        {s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), s.z});
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& s) const {

@@ -48,6 +48,10 @@ public:
     // position when perspective.
     Ray ScreenPointToRay(const Vector3& screen) const;
     float aspect() const;
+    // The size in pixels of what it draws into: its target texture, else
+    // the screen. Screen points of this camera are in these pixels.
+    int pixelWidth() const;
+    int pixelHeight() const;
     // Draws the scene through this camera into its target texture now.
     void Render();
 };

@@ -63,6 +63,25 @@ TEST_F(RenderTextureTest, ACameraWithATargetDrawsIntoItInsteadOfTheScreen) {
     EXPECT_TRUE(Near(other->ReadPixels()->GetPixel(0, 0), Color::Green()));
 }
 
+// Screen points of a camera with a target are the target's pixels: the
+// square's corner (0.5, 0.5) lies at pixel (12.5, 7.5) of the 20 x 10 view.
+TEST_F(RenderTextureTest, ACameraWithATargetMapsPointsToTheTargetsPixels) {
+    ASSERT_NE(test_support::UseOffscreen(40, 40), nullptr);
+    Camera* cam = test_support::AddMainCamera(Color::Blue());
+    cam->orthographicSize = 1.0f;
+    cam->targetTexture = std::make_shared<RenderTexture>(20, 10);
+    EXPECT_EQ(cam->pixelWidth(), 20);
+    EXPECT_EQ(cam->pixelHeight(), 10);
+    const Vector3 corner = cam->WorldToScreenPoint({0.5f, 0.5f, 0});
+    EXPECT_NEAR(corner.x, 12.5f, 1e-4f);
+    EXPECT_NEAR(corner.y, 7.5f, 1e-4f);
+    const Vector3 back = cam->ScreenToWorldPoint({12.5f, 7.5f, 10});
+    EXPECT_NEAR(back.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(back.y, 0.5f, 1e-4f);
+    cam->targetTexture = nullptr;
+    EXPECT_EQ(cam->pixelWidth(), 40) << "the screen's without a target";
+}
+
 TEST_F(RenderTextureTest, TemporaryTexturesAreReusedBySizeAndDepth) {
     auto a = RenderTexture::GetTemporary(16, 16, 24);
     RenderTexture::ReleaseTemporary(a);
