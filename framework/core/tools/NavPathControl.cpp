@@ -90,8 +90,9 @@ std::vector<Vector3> NavPathControl::FindPath(const Vector3& startPos, const Vec
 
     if (NavMesh::CalculatePath(startPos, endPos, kWalkMask, path) && path.corners.size() >= 2)
         return path.corners;
-    if (NavMesh::CalculatePath(startPos, endPos, kAllAreas, path) && path.corners.size() == 2)
-        return path.corners;
+    // The path over every area serves the fallback at the end too.
+    const bool anyArea = NavMesh::CalculatePath(startPos, endPos, kAllAreas, path);
+    if (anyArea && path.corners.size() == 2) return path.corners;
 
     NavMeshHit hitStart, hitEnd;
     const bool snapped = NavMesh::SamplePosition(startPos, hitStart, kSnapDistance, kWalkMask) &&
@@ -102,8 +103,7 @@ std::vector<Vector3> NavPathControl::FindPath(const Vector3& startPos, const Vec
         engine::Log::Info("Jumpto4");
     }
 
-    if (NavMesh::CalculatePath(startPos, endPos, kAllAreas, path) && path.corners.size() >= 2)
-        PushOffEdges(path.corners, radius);
+    if (anyArea && path.corners.size() >= 2) PushOffEdges(path.corners, radius);
     return path.corners;
 }
 
