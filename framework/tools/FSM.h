@@ -13,12 +13,10 @@
 #include <typeinfo>
 #include <utility>
 
+#include "framework/core/reflection/TypeNameTool.h"
 #include "framework/tools/IFSMState.h"
 
 namespace Corvane {
-
-// The unqualified class name of a type_info ("Patrol" for ns::Patrol).
-std::string FSMClassName(const std::type_info& type);
 
 template <class T>
 class FSM {
@@ -60,7 +58,9 @@ public:
         if (!currentState) throw std::logic_error("FSM::IsInState: no current state");
         return state && typeid(*currentState) == typeid(*state);
     }
-    std::string GetCurrentName() const { return currentState ? FSMClassName(typeid(*currentState)) : ""; }
+    std::string GetCurrentName() const {
+        return currentState ? TypeNameTool::ShortName(typeid(*currentState)) : "";
+    }
 
     // Clears the current, previous and deferred states; the global one stays.
     void Dispose() {
