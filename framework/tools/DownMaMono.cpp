@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/UIEvent.h"
 #include "framework/core/reflection/RefLineToObjectTool.h"
 
 namespace Corvane {
@@ -18,28 +19,8 @@ ENGINE_REGISTER_COMPONENT(DownMaMono);
 
 namespace {
 
-template <class H>
-struct HandlerList {
-    std::vector<std::pair<int, H>> handlers;
-    int nextId = 1;
-    int Add(H h) {
-        handlers.emplace_back(nextId, std::move(h));
-        return nextId++;
-    }
-    void Remove(int id) {
-        std::erase_if(handlers, [id](const auto& e) { return e.first == id; });
-    }
-    // A copy, so a handler may add or remove handlers while it runs.
-    template <class... A>
-    void Raise(const A&... args) const {
-        auto copy = handlers;
-        for (auto& [id, h] : copy)
-            if (h) h(args...);
-    }
-};
-
-HandlerList<DownMaMono::CheckHandler> onCheckLocalVersion;
-HandlerList<DownMaMono::FileHandler> onFileComplete;
+engine::UIEvent<> onCheckLocalVersion;
+engine::UIEvent<const std::string&, const std::string&> onFileComplete;
 
 std::filesystem::path StreamingAssetsDir() {
     return engine::Paths::AssetsRoot() / "StreamingAssets";
@@ -78,16 +59,16 @@ void AssetMap::Set(const std::string& name, const std::string& digest) {
 }
 
 int DownMaMono::AddOnCheckLocalVersion(CheckHandler handler) {
-    return onCheckLocalVersion.Add(std::move(handler));
+    return onCheckLocalVersion.AddListener(std::move(handler));
 }
 void DownMaMono::RemoveOnCheckLocalVersion(int id) {
-    onCheckLocalVersion.Remove(id);
+    onCheckLocalVersion.RemoveListener(id);
 }
 int DownMaMono::AddOnFileComplete(FileHandler handler) {
-    return onFileComplete.Add(std::move(handler));
+    return onFileComplete.AddListener(std::move(handler));
 }
 void DownMaMono::RemoveOnFileComplete(int id) {
-    onFileComplete.Remove(id);
+    onFileComplete.RemoveListener(id);
 }
 
 void DownMaMono::ResetState() {
@@ -209,7 +190,7 @@ engine::Routine DownMaMono::CheckVersion() {
     }
     if (!AddMapLines(text, localAssetMap)) co_return;
     co_await engine::NextFrame{};
-    onCheckLocalVersion.Raise();
+    onCheckLocalVersion.Invoke();
 }
 
 engine::Routine DownMaMono::Down() {
@@ -242,7 +223,7 @@ engine::Routine DownMaMono::Down() {
             if (!SaveFile(request->text(), name)) co_return;
             localAssetMap.Set(name, digest);
             if (!SaveMapFile(localAssetMap)) co_return;
-            onFileComplete.Raise(name, request->text());
+            onFileComplete.Invoke(name, request->text());
         }
         co_await engine::WaitForEndOfFrame{};
     }
