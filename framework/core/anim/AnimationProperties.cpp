@@ -37,21 +37,26 @@ void AnimationProperties::InitAnimation() {
     anim->Play();
 }
 
+namespace {
+constexpr const char* kNotFound = "[Error] can't find the animation by name: ";
+}  // namespace
+
 std::shared_ptr<engine::AnimationState> AnimationProperties::NamedState(const std::string& animName,
-                                                                        const char* nullError) {
+                                                                        const char* nullError,
+                                                                        const char* missingError) {
     if (!_animComponent) {
         QvDebug::LogError(nullError);
         return nullptr;
     }
     auto state = _animComponent->GetState(animName);
-    if (!state) QvDebug::LogError("[Error] can't find the animation by name: " + animName);
+    if (!state) QvDebug::LogError(missingError + animName);
     return state;
 }
 
 std::shared_ptr<engine::AnimationState> AnimationProperties::PlayAnimation(const std::string& animName,
                                                                            engine::WrapMode wrapMode,
                                                                            float speed) {
-    auto state = NamedState(animName, "[Error] PlayAnimation: animComponent is null");
+    auto state = NamedState(animName, "[Error] PlayAnimation: animComponent is null", kNotFound);
     if (!state) return nullptr;
     state->wrapMode = wrapMode;
     state->speed = speed;
@@ -63,7 +68,7 @@ std::shared_ptr<engine::AnimationState> AnimationProperties::PlayAnimation(const
 std::shared_ptr<engine::AnimationState> AnimationProperties::PlayQueuedAnimation(const std::string& animName,
                                                                                  engine::WrapMode wrapMode,
                                                                                  float speed) {
-    auto state = NamedState(animName, "[Error] PlayQueuedAnimation: animComponent is null");
+    auto state = NamedState(animName, "[Error] PlayQueuedAnimation: animComponent is null", kNotFound);
     if (!state) return nullptr;
     state->wrapMode = wrapMode;
     state->speed = speed;
@@ -76,13 +81,7 @@ std::shared_ptr<engine::AnimationState> AnimationProperties::GetAnimState(EAnimE
         QvDebug::LogError("[Error]: Can NOT Find Animation [" + EAnimEnumName(animEnum) + "]");
         return nullptr;
     }
-    if (!_animComponent) {
-        QvDebug::LogError("[Error]: animComponent is null ");
-        return nullptr;
-    }
-    auto state = _animComponent->GetState(name);
-    if (!state) QvDebug::LogError("[Error]: invalid animation name " + name);
-    return state;
+    return NamedState(name, "[Error]: animComponent is null ", "[Error]: invalid animation name ");
 }
 
 void AnimationProperties::SetEventAnimationKey(const std::shared_ptr<engine::AnimationState>& /*state*/,

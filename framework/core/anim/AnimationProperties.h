@@ -56,7 +56,8 @@ public:
 private:
     engine::Routine WatchEnd(float time);
     std::string StateName() const;
-    std::shared_ptr<engine::AnimationState> NamedState(const std::string& animName, const char* nullError);
+    std::shared_ptr<engine::AnimationState> NamedState(const std::string& animName, const char* nullError,
+                                                       const char* missingError);
 };
 
 }  // namespace Corvane
