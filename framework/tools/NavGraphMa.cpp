@@ -35,7 +35,6 @@ void NavGraphMa::LoadScenePath() {
 
 std::shared_ptr<NavGraph> NavGraphMa::BuildGraph(NavRect& rect) {
     auto graph = std::make_shared<NavGraph>();
-    graph->height = 5.0f;
     graph->node = rect.gameObject();
     graph->startPoint = rect.StartPosition();
     graph->endPoint = rect.EndPosition();

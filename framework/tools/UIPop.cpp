@@ -87,7 +87,6 @@ UIPopText* UIPop::TakeNode() {
     if (!original) return nullptr;
     engine::GameObject* copy = engine::GameObject::Instantiate(original->gameObject(), transform());
     if (!copy->activeSelf()) copy->SetActive(true);
-    copy->transform()->SetParent(transform(), false);
     copy->transform()->SetLocalScale(engine::Vector3(1.0f));
     return copy->GetComponent<UIPopText>();
 }
