@@ -81,6 +81,11 @@ std::vector<std::string> Secrets() {
     return secrets;
 }
 
+std::string Masked(std::string text, const std::vector<std::string>& secrets) {
+    for (const std::string& secret : secrets) ReplaceAll(text, secret);
+    return text;
+}
+
 void MaskField(nlohmann::ordered_json& json, const char* key) {
     const auto it = json.find(key);
     if (it != json.end() && it->is_string() && !it->get<std::string>().empty()) *it = RvLog::kMask;
@@ -121,8 +126,7 @@ void RvLog::Open() {
 }
 
 std::string RvLog::MaskSecrets(std::string text) {
-    for (const std::string& secret : Secrets()) ReplaceAll(text, secret);
-    return text;
+    return Masked(std::move(text), Secrets());
 }
 
 void RvLog::Fields(engine::FieldVisitor& v) {
@@ -172,7 +176,9 @@ RvLog::~RvLog() {
 
 void RvLog::HandleLog(const std::string& message, const std::string& stackTrace, LogType type) {
     const bool keepTrace = type == LogType::Error || type == LogType::Exception;
-    LogVO log{MaskSecrets(message), keepTrace ? MaskSecrets(stackTrace) : std::string(), type};
+    // One look at the secrets serves both texts of the line.
+    const std::vector<std::string> secrets = Secrets();
+    LogVO log{Masked(message, secrets), keepTrace ? Masked(stackTrace, secrets) : std::string(), type};
     auto& captured = FrameConst::logList();
     if (static_cast<int>(captured.size()) > FrameConst::maxLogs) captured.pop_front();
     captured.push_back(log);
