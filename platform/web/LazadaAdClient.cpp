@@ -40,17 +40,6 @@ std::string NowMilliseconds() {
     return fmt::format(kTimestampFormat, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-std::string JoinUrl(const std::string& baseUrl, const LazadaAdClient::Parameters& parameters) {
-    std::string query;
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (i > 0) query += SdkWebUtil::kPairSeparator;
-        query += parameters[i].first;
-        query += partner::kJoiner;
-        query += parameters[i].second;
-    }
-    return fmt::format(SdkWebUtil::kJoinFormat, baseUrl, query);
-}
-
 void Call(const LazadaAdClient::TextCallback& callback, const std::string& text) {
     if (callback) callback(text);
 }
@@ -112,7 +101,7 @@ std::optional<std::string> LazadaAdClient::SignedUrl(const std::string& baseUrl,
     const std::optional<std::string> sign = partner::Sign(parameters, secret);
     if (!sign) return std::nullopt;
     parameters.emplace_back(partner::kSign, *sign);
-    return JoinUrl(baseUrl, parameters);
+    return SdkWebUtil::BuildUrl(baseUrl, parameters);
 }
 
 std::string LazadaAdClient::UrlForLog(const std::string& url) {
