@@ -56,11 +56,7 @@ protected:
         for (const auto& call : device().calls()) n += call.method == method;
         return n;
     }
-    bool Logged(const std::string& part) {
-        for (const auto& line : log().lines())
-            if (line.text.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& part) { return log().Contains(part); }
 
 private:
     ADController* panel_ = nullptr;

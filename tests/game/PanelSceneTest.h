@@ -5,9 +5,6 @@
 // scripted mouse reaches both the screens and the knife. Screenshots come
 // from a headless render device.
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,7 +14,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -41,11 +37,7 @@ protected:
         EndScreenTest::SetUp();
         engine::InputSystem::Get().SetScreenSize(kWidth, kHeight);
         engine::PointerRouter::Install();
-        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 0, -10});
-        camera = cam->AddComponent<engine::Camera>();
-        camera->backgroundColor = Background();
+        camera = test_support::AddMainCamera(Background());
         LinkGameScene();
         Login(false);
         Frames(1);
