@@ -75,6 +75,12 @@ inline float Magnitude(const Vector2& v) {
 inline float Magnitude(const Vector3& v) {
     return glm::length(v);
 }
+inline bool IsFinite(const Vector2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+inline bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 inline Vector2 Normalized(const Vector2& v) {
     const float m = glm::length(v);
     return m > 1e-5f ? v / m : Vector2(0.0f);

@@ -32,10 +32,6 @@ struct RecastParts {
     }
 };
 
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 bool CheckSources(const std::vector<NavMeshBuildSource>& sources) {
     if (sources.empty()) {
         Log::Error("NavMesh: no sources to build from");
@@ -58,7 +54,7 @@ bool CheckSources(const std::vector<NavMeshBuildSource>& sources) {
                 return false;
             }
         for (const Vector3& v : src.vertices)
-            if (!Finite(v)) {
+            if (!IsFinite(v)) {
                 Log::Errorf("NavMesh: source {} has a vertex that is not finite", s);
                 return false;
             }

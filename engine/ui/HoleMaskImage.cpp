@@ -16,10 +16,6 @@ ENGINE_REGISTER_COMPONENT(HoleMaskImage);
 
 namespace {
 
-bool Finite(const Vector2& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 // A quad by its corners (bottom-left, top-left, top-right, bottom-right),
 // skipped when it has no width.
 void AddQuad(UIMesh& mesh, const Rect& rect, const Color& color, const Vector2 (&p)[4]) {
@@ -63,22 +59,22 @@ void HoleMaskImage::ProfileHoleMesh(UIMesh& mesh, const Rect& rect, float cx,
 void HoleMaskImage::CircleHoleMesh(UIMesh& mesh, const Rect& rect, const Vector2& c, float r,
                                    const Color& color) {
     if (!(rect.width > 0.0f && rect.height > 0.0f)) return;
-    if (!(r > 0.0f) || !std::isfinite(r) || !Finite(c)) r = 0.0f;
+    if (!(r > 0.0f) || !std::isfinite(r) || !IsFinite(c)) r = 0.0f;
     std::vector<std::pair<float, float>> rows;
     rows.reserve(kCircleStrips + 1);
     for (int i = 0; i <= kCircleStrips; ++i) {
         const float a = std::numbers::pi_v<float> * static_cast<float>(i) / kCircleStrips;
         rows.emplace_back(c.y - r * std::cos(a), r * std::sin(a));
     }
-    ProfileHoleMesh(mesh, rect, Finite(c) ? c.x : 0.0f, rows, color);
+    ProfileHoleMesh(mesh, rect, IsFinite(c) ? c.x : 0.0f, rows, color);
 }
 
 void HoleMaskImage::RectHoleMesh(UIMesh& mesh, const Rect& rect, const Vector2& c, const Vector2& half,
                                  const Color& color) {
     if (!(rect.width > 0.0f && rect.height > 0.0f)) return;
     Vector2 h = half;
-    if (!(h.x > 0.0f && h.y > 0.0f) || !Finite(h) || !Finite(c)) h = {0.0f, 0.0f};
-    const Vector2 at = Finite(c) ? c : Vector2{0.0f, 0.0f};
+    if (!(h.x > 0.0f && h.y > 0.0f) || !IsFinite(h) || !IsFinite(c)) h = {0.0f, 0.0f};
+    const Vector2 at = IsFinite(c) ? c : Vector2{0.0f, 0.0f};
     ProfileHoleMesh(mesh, rect, at.x, {{at.y - h.y, h.x}, {at.y + h.y, h.x}}, color);
 }
 

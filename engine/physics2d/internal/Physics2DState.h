@@ -31,9 +31,6 @@ inline Vector2 FromB2(const b2Vec2& v) {
 inline bool IsFinite(float f) {
     return std::isfinite(f);
 }
-inline bool IsFinite(const Vector2& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
 
 // World pose of a body frame: position and rotation about z, no scale.
 Vector2 FramePositionOf(const Transform* t);

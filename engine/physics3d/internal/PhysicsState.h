@@ -32,9 +32,6 @@ inline btQuaternion ToBt(const Quaternion& q) {
 inline Quaternion FromBt(const btQuaternion& q) {
     return Quaternion(q.w(), q.x(), q.y(), q.z());
 }
-inline bool IsFinite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 // A world pose: position and rotation, no scale.
 inline btTransform PoseOf(const Vector3& p, const Quaternion& q) {
     return btTransform(ToBt(q), ToBt(p));
