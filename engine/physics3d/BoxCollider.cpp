@@ -32,8 +32,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) 
         return nullptr;
     }
     auto box = std::make_unique<btBoxShape>(ToBt(half));
-    // The margin lies inside the box; keep it below a thin side.
-    box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
+    SetBoxMargin(*box, half);
     return box;
 }
 

@@ -132,7 +132,7 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
         return false;
     }
     btBoxShape box(ToBt(halfExtents));
-    box.setMargin(std::min(0.04f, std::min({halfExtents.x, halfExtents.y, halfExtents.z}) * 0.5f));
+    SetBoxMargin(box, halfExtents);
     return Sweep(box, center, glm::normalize(orientation), direction, hit, maxDistance, layerMask, "BoxCast");
 }
 

@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -35,6 +36,10 @@ inline Quaternion FromBt(const btQuaternion& q) {
 // A world pose: position and rotation, no scale.
 inline btTransform PoseOf(const Vector3& p, const Quaternion& q) {
     return btTransform(ToBt(q), ToBt(p));
+}
+// Bullet's collision margin lies inside a box; keep it below a thin side.
+inline void SetBoxMargin(btBoxShape& box, const Vector3& half) {
+    box.setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
 }
 
 // Broadphase groups: which kinds of objects meet at all.
