@@ -4,7 +4,7 @@
 // hears a collider: those of its object, and of its body's object when
 // that is another one.
 //
-//   NotifyContact(own, body, phase, &Component::OnTriggerEnter2D,
+//   NotifyContact(collider, phase, &Component::OnTriggerEnter2D,
 //                 &Component::OnTriggerStay2D, &Component::OnTriggerExit2D, other);
 
 #include <memory>
@@ -33,6 +33,15 @@ void NotifyContact(GameObject* own, GameObject* body, ContactPhase phase, void (
         if (!c || c->IsDestroying()) continue;
         (c.get()->*handler)(arg);
     }
+}
+
+// The same for the components that hear `self`, a 2D or 3D collider.
+template <class ColliderT, class Arg>
+void NotifyContact(ColliderT* self, ContactPhase phase, void (Component::*enter)(Arg),
+                   void (Component::*stay)(Arg), void (Component::*exit)(Arg),
+                   std::type_identity_t<Arg> arg) {
+    auto* body = self->attachedRigidbody();
+    NotifyContact(self->gameObject(), body ? body->gameObject() : nullptr, phase, enter, stay, exit, arg);
 }
 
 }  // namespace engine

@@ -244,16 +244,15 @@ void Dispatch(const ContactEvent& e) {
     for (int side = 0; side < 2; ++side) {
         Collider2D* self = side == 0 ? e.a : e.b;
         Collider2D* other = side == 0 ? e.b : e.a;
-        GameObject* body = self->attachedRigidbody() ? self->attachedRigidbody()->gameObject() : nullptr;
         if (e.trigger) {
-            NotifyContact(self->gameObject(), body, e.phase, &Component::OnTriggerEnter2D,
-                          &Component::OnTriggerStay2D, &Component::OnTriggerExit2D, other);
+            NotifyContact(self, e.phase, &Component::OnTriggerEnter2D, &Component::OnTriggerStay2D,
+                          &Component::OnTriggerExit2D, other);
         } else {
             const Vector2 impact = side == 0 ? e.impactVelocity : -e.impactVelocity;
             const Collision2D col = MakeCollision(self, other, e.phase != ContactPhase::Exit,
                                                   e.phase == ContactPhase::Enter ? &impact : nullptr);
-            NotifyContact(self->gameObject(), body, e.phase, &Component::OnCollisionEnter2D,
-                          &Component::OnCollisionStay2D, &Component::OnCollisionExit2D, col);
+            NotifyContact(self, e.phase, &Component::OnCollisionEnter2D, &Component::OnCollisionStay2D,
+                          &Component::OnCollisionExit2D, col);
         }
     }
 }

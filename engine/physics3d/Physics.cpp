@@ -169,14 +169,13 @@ void Dispatch(const ContactEvent& e) {
     for (int side = 0; side < 2; ++side) {
         Collider* self = side == 0 ? e.a : e.b;
         Collider* other = side == 0 ? e.b : e.a;
-        GameObject* body = self->attachedRigidbody() ? self->attachedRigidbody()->gameObject() : nullptr;
         if (e.trigger) {
-            NotifyContact(self->gameObject(), body, e.phase, &Component::OnTriggerEnter,
-                          &Component::OnTriggerStay, &Component::OnTriggerExit, other);
+            NotifyContact(self, e.phase, &Component::OnTriggerEnter, &Component::OnTriggerStay,
+                          &Component::OnTriggerExit, other);
         } else {
             const Collision col = MakeCollision(self, other, e.points, side == 0);
-            NotifyContact(self->gameObject(), body, e.phase, &Component::OnCollisionEnter,
-                          &Component::OnCollisionStay, &Component::OnCollisionExit, col);
+            NotifyContact(self, e.phase, &Component::OnCollisionEnter, &Component::OnCollisionStay,
+                          &Component::OnCollisionExit, col);
         }
     }
 }
