@@ -24,17 +24,24 @@ void Camera::Fields(FieldVisitor& v) {
 }
 
 Camera* Camera::main() {
-    Camera* first = nullptr;
+    return MainOf(allCameras());
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> cameras;
     for (Scene* s : Runtime::Get().scenes().loadedScenes())
         for (auto& g : s->objects()) {
             if (g->IsDestroying() || !g->activeInHierarchy()) continue;
-            for (Camera* c : g->GetComponents<Camera>()) {
-                if (!c->enabled()) continue;
-                if (g->CompareTag("MainCamera")) return c;
-                if (!first) first = c;
-            }
+            for (Camera* c : g->GetComponents<Camera>())
+                if (c->enabled()) cameras.push_back(c);
         }
-    return first;
+    return cameras;
+}
+
+Camera* Camera::MainOf(const std::vector<Camera*>& cameras) {
+    for (Camera* c : cameras)
+        if (c->gameObject()->CompareTag("MainCamera")) return c;
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 float Camera::aspect() const {

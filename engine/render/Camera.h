@@ -3,6 +3,7 @@
 // looking along +z with y up; the scene draws through the main camera.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -34,6 +35,10 @@ public:
 
     // The enabled camera tagged "MainCamera", else the first enabled one.
     static Camera* main();
+    // The enabled cameras of active objects, in scene and object order.
+    static std::vector<Camera*> allCameras();
+    // main() among `cameras`, a list allCameras() made.
+    static Camera* MainOf(const std::vector<Camera*>& cameras);
 
     Matrix4x4 viewMatrix() const;
     Matrix4x4 projectionMatrix() const;

@@ -45,8 +45,13 @@ void RenderSystem::OnRender() {
 
 void RenderSystem::RenderFrame() {
     std::erase_if(renderers_, [](const Handle<Renderer>& h) { return !h; });
-    if (!targetCamera_) RenderTargetCameras();
-    Camera* cam = targetCamera_ ? targetCamera_ : Camera::main();
+    Camera* cam = targetCamera_;
+    if (!targetCamera_) {
+        // One walk over the scene finds the cameras for both passes.
+        const std::vector<Camera*> cameras = Camera::allCameras();
+        RenderTargetCameras(cameras);
+        cam = Camera::MainOf(cameras);
+    }
     if (cam && !targetCamera_ && cam->targetTexture) cam = nullptr;  // it draws into its texture
     if (!device_) {
         immediate_.Clear();

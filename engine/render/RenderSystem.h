@@ -58,7 +58,7 @@ private:
     int nextHook_ = 1;
     // Set while RenderCamera draws into a target texture.
     Camera* targetCamera_ = nullptr;
-    void RenderTargetCameras();
+    void RenderTargetCameras(const std::vector<Camera*>& all);
     void ApplyImageEffect(const Camera& camera);
     int drawnTriangles_ = 0;
 };

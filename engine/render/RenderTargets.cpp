@@ -30,14 +30,10 @@ void RenderSystem::RenderCamera(Camera& camera) {
     device_ = std::move(screen);
 }
 
-void RenderSystem::RenderTargetCameras() {
+void RenderSystem::RenderTargetCameras(const std::vector<Camera*>& all) {
     std::vector<Handle<Camera>> cameras;
-    for (Scene* s : Runtime::Get().scenes().loadedScenes())
-        for (auto& g : s->objects()) {
-            if (g->IsDestroying() || !g->activeInHierarchy()) continue;
-            for (Camera* c : g->GetComponents<Camera>())
-                if (c->enabled() && c->targetTexture) cameras.emplace_back(c);
-        }
+    for (Camera* c : all)
+        if (c->targetTexture) cameras.emplace_back(c);
     for (auto& c : cameras)
         if (c) RenderCamera(*c);
 }
