@@ -1,16 +1,19 @@
 // The game: starts the reward server (its own, in this process, unless one
 // is named), the engine on the first scene and the SDK layer's login; a
-// scripted ad may follow.
+// scripted ad or an input script may follow.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "apps/game/EmbeddedServer.h"
 #include "apps/game/ScriptedAd.h"
+#include "apps/game/ScriptedInput.h"
 #include "apps/game/SdkLogin.h"
 #include "engine/core/Application.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Canvas.h"
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
         "usage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene NAME]\n"
         "            [--reward-server URL] [--exit-after-login] [--play-ad rewardVideo|interstitial]\n"
         "            [--offline] [--debug-console] [--sdk-test-panel]\n"
-        "            [--ui-test]\n";
+        "            [--ui-test] [--input-script FILE]\n";
     GameArgs args;
     if (!TakeGameArgs(argc, argv, args)) {
         std::fprintf(stderr, "game: --reward-server needs a URL\n%s", kUsage);
@@ -72,12 +75,14 @@ int main(int argc, char** argv) {
     defaults.title = "Slice";
     defaults.scene = "Game";
     const game_app::ScriptedAd::Request ad = game_app::ScriptedAd::TakeArgs(args.hostArgs);
+    game_app::ScriptedInput::Request script = game_app::ScriptedInput::TakeArgs(args.hostArgs);
     engine::HostOptions options =
         engine::ParseHostArgs(static_cast<int>(args.hostArgs.size()), args.hostArgs.data(), defaults);
-    if (!ad.error.empty()) {
-        options.ok = false;
-        options.error = ad.error;
-    }
+    for (const std::string& error : {ad.error, script.error})
+        if (!error.empty() && options.ok) {
+            options.ok = false;
+            options.error = error;
+        }
     if (!options.ok) {
         std::fprintf(stderr, "game: %s\n%s", options.error.c_str(), kUsage);
         return 2;
@@ -86,6 +91,15 @@ int main(int argc, char** argv) {
     if (!server.Start(args.rewardServer)) return 1;
     engine::Host host(options);
     if (!host.Init()) return 1;
+    // First, so that its waits hear every line of the start-up.
+    engine::Handle<game_app::ScriptedInput> player;
+    std::optional<bool> scriptOk;
+    if (script.wanted)
+        player = engine::Handle<game_app::ScriptedInput>(
+            game_app::ScriptedInput::Install(std::move(script.steps), [&](bool ok) {
+                scriptOk = ok;
+                host.RequestQuit();
+            }));
     if (args.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (args.debugConsole) game_app::OpenLogAtStart();
     bool loggedIn = false;
@@ -98,7 +112,9 @@ int main(int argc, char** argv) {
     if (args.uiTest)
         Corvane::AutoTestUIDriver::Install(Corvane::AutoTestUIType::Of<engine::Canvas>("Canvas"));
     int code = host.Run();
+    if (script.wanted && !scriptOk && player) player->ReportUnfinished();
     server.Stop();
     if (code == 0 && args.exitAfterLogin && !loggedIn) code = kLoginFailedExit;
+    if (code == 0 && script.wanted && scriptOk != true) code = game_app::ScriptedInput::kFailedExit;
     return code;
 }
