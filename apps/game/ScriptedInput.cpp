@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -116,8 +117,13 @@ private:
 // One line's step; false when its words do not make one.
 bool ReadStep(const Words& words, ScriptedInput::Step& step) {
     using Kind = ScriptedInput::Kind;
-    const std::string& verb = words[0];
-    LineReader read(words, 1);
+    step.optional = words[0] == "maybe";
+    const std::size_t first = step.optional ? 1 : 0;
+    if (first >= words.size()) return false;
+    const std::string& verb = words[first];
+    LineReader read(words, first + 1);
+    if (step.optional && (verb != "wait" || words.size() < first + 2 || words[first + 1] == "seconds"))
+        return false;
     if (verb == "wait") {
         std::string what;
         if (!read.Word(what)) return false;
@@ -176,19 +182,40 @@ std::string Describe(const ScriptedInput::Step& step) {
     }
 }
 
-// The centre of an object on the screen (pixels, y up): a UI element's
-// through its canvas, any other object's through the main camera.
-std::optional<engine::Vector2> ScreenCentre(const engine::GameObject& object) {
-    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
-        auto* canvas = object.GetComponentInParent<engine::Canvas>();
-        if (engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr) {
-            // Laid out as the UI will be for the press's hit test.
-            engine::Runtime::Get().GetSystem<engine::UISystem>().UpdateLayout();
-            engine::Vector3 corners[4];
-            rect->GetWorldCorners(corners);
-            return root->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+// What an object covers on the screen (pixels, y up): a UI element's
+// rectangle, or the bounds of the renderers at and below a world object.
+std::optional<engine::Rect> ScreenRect(const engine::GameObject& object) {
+    engine::Vector3 lo{}, hi{};
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    auto* canvas = rect ? object.GetComponentInParent<engine::Canvas>() : nullptr;
+    if (engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr) {
+        engine::Runtime::Get().GetSystem<engine::UISystem>().UpdateLayout();
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        const engine::Vector2 a = root->WorldToScreen(corners[0]), b = root->WorldToScreen(corners[2]);
+        lo = {glm::min(a, b), 0.0f};
+        hi = {glm::max(a, b), 0.0f};
+    } else {
+        const engine::Camera* camera = engine::Camera::main();
+        const auto renderers = object.GetComponentsInChildren<engine::Renderer>();
+        if (!camera || renderers.empty()) return std::nullopt;
+        engine::Bounds all = renderers.front()->bounds();
+        for (const engine::Renderer* renderer : renderers) {
+            all.Encapsulate(renderer->bounds().min());
+            all.Encapsulate(renderer->bounds().max());
         }
+        const engine::Vector3 a = camera->WorldToScreenPoint(all.min());
+        const engine::Vector3 b = camera->WorldToScreenPoint(all.max());
+        lo = glm::min(a, b);
+        hi = glm::max(a, b);
     }
+    return engine::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+// The centre of an object on the screen (pixels, y up); a world object
+// without renderers is its position.
+std::optional<engine::Vector2> ScreenCentre(const engine::GameObject& object) {
+    if (const std::optional<engine::Rect> rect = ScreenRect(object)) return rect->center();
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return std::nullopt;
     const engine::Vector3 at = camera->WorldToScreenPoint(object.transform()->position());
@@ -325,8 +352,8 @@ void ScriptedInput::Begin() {
             ops_.push_back({What::Move, *from});
             ops_.push_back({What::Down, *from});
             for (int i = 1; i <= kDragMoves; ++i)
-                ops_.push_back(
-                    {What::Move, *from + (*to - *from) * (static_cast<float>(i) / static_cast<float>(kDragMoves))});
+                ops_.push_back({What::Move, *from + (*to - *from) * (static_cast<float>(i) /
+                                                                     static_cast<float>(kDragMoves))});
             ops_.push_back({What::Up, *to});
             return;
         }
@@ -401,9 +428,14 @@ bool ScriptedInput::Waited() {
     stepGameTime_ += engine::Time::unscaledDeltaTime();
     if (step.kind == Kind::WaitSeconds) return false;
     const std::chrono::duration<float> real = std::chrono::steady_clock::now() - stepStart_;
-    if (stepGameTime_ >= step.seconds && real.count() >= step.seconds)
-        Fail("timed out after " + fmt::format("{:g}", step.seconds) + " s " + Describe(step));
-    return false;
+    if (stepGameTime_ < step.seconds || real.count() < step.seconds) return false;
+    const std::string why = "timed out after " + fmt::format("{:g}", step.seconds) + " s " + Describe(step);
+    if (!step.optional) {
+        Fail(why);
+        return false;
+    }
+    engine::Log::Warningf("{}line {}: {}; going on", kPrefix, step.line, why);
+    return true;
 }
 
 std::optional<engine::Vector2> ScriptedInput::TargetPoint(const Step& step, const engine::Vector2& point) {
@@ -443,14 +475,19 @@ void ScriptedInput::Show() const {
     const engine::GameObject* object = FindByPath(step.path);
     if (!object) {
         engine::Log::Infof("{}line {}: \"{}\" is not active", kPrefix, step.line, step.path);
-    } else if (const auto* text = object->GetComponent<engine::Text>()) {
-        engine::Log::Infof("{}line {}: \"{}\" shows \"{}\"", kPrefix, step.line, step.path, text->text);
-    } else if (const auto* image = object->GetComponent<engine::Image>()) {
-        engine::Log::Infof("{}line {}: \"{}\" shows the sprite \"{}\"", kPrefix, step.line, step.path,
-                           image->sprite ? image->sprite->name() : "");
-    } else {
-        engine::Log::Infof("{}line {}: \"{}\" is active", kPrefix, step.line, step.path);
+        return;
     }
+    std::string shows = "nothing";
+    if (const auto* text = object->GetComponent<engine::Text>()) {
+        shows = "\"" + text->text + "\"";
+    } else if (const auto* image = object->GetComponent<engine::Image>()) {
+        shows = "the sprite \"" + (image->sprite ? image->sprite->name() : "") + "\"";
+    }
+    std::string where = "off the screen";
+    if (const std::optional<engine::Rect> rect = ScreenRect(*object))
+        where = fmt::format("at {:.0f} {:.0f} {:.0f} {:.0f}", rect->xMin(), rect->yMin(), rect->xMax(),
+                            rect->yMax());
+    engine::Log::Infof("{}line {}: \"{}\" shows {}, {}", kPrefix, step.line, step.path, shows, where);
 }
 
 void ScriptedInput::TraceSounds() {
@@ -458,7 +495,8 @@ void ScriptedInput::TraceSounds() {
     for (engine::Scene* scene : engine::Runtime::Get().scenes().loadedScenes())
         for (const auto& object : scene->objects())
             for (engine::AudioSource* source : object->GetComponents<engine::AudioSource>()) {
-                Heard heard{source->clip() ? source->clip()->name() : "", source->time(), source->isPlaying()};
+                Heard heard{source->clip() ? source->clip()->name() : "", source->time(),
+                            source->isPlaying()};
                 const auto before = sounds_.find(source);
                 const bool was = before != sounds_.end() && before->second.playing;
                 // A clip played again on its source starts over; a loop does so

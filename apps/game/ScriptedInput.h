@@ -17,12 +17,15 @@
 //   wait log TEXT [TIMEOUT]          a log line holds TEXT (after the line
 //                                    the last such wait matched)
 //   wait seconds N                   N seconds of game time
+//   maybe wait ...                   a wait that may run out: the script
+//                                    logs a warning and goes on
 //   click TARGET                     move there, press, release
 //   press TARGET | move TARGET | release
 //   drag world|screen X1 Y1 X2 Y2    press at the first point, move to the
 //                                    second, release
 //   screenshot FILE                  the frame on screen as PNG
-//   show PATH                        logs the object's text or sprite
+//   show PATH                        logs the object's text or sprite and
+//                                    its rectangle on the screen
 // TARGET is PATH, `world X Y` or `screen X Y` (pixels, y up).
 
 #include <chrono>
@@ -77,6 +80,7 @@ public:
         engine::Vector2 from{};  // a point target, or a drag's start
         engine::Vector2 to{};    // a drag's end
         float seconds = kDefaultTimeout;
+        bool optional = false;  // a wait that may run out
     };
     struct Request {
         bool wanted = false;
