@@ -1,5 +1,6 @@
 #include "apps/game/ScriptedInput.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -299,7 +300,7 @@ ScriptedInput* ScriptedInput::Install(std::vector<Step> steps, std::function<voi
 
 void ScriptedInput::Awake() {
     logListener_ = engine::Log::AddListener([this](engine::LogType, const std::string& line) {
-        if (line.rfind(kStepPrefix, 0) != 0) logLines_.push_back(line);
+        if (!ended_ && line.rfind(kStepPrefix, 0) != 0) logLines_.push_back(line);
     });
 }
 
@@ -407,13 +408,15 @@ bool ScriptedInput::Waited() {
             over = text && text->text == step.text;
             break;
         }
-        case Kind::WaitLog:
-            for (std::size_t i = logCursor_; i < logLines_.size() && !over; ++i)
-                if (logLines_[i].find(step.text) != std::string::npos) {
-                    logCursor_ = i + 1;
-                    over = true;
-                }
+        case Kind::WaitLog: {
+            // The lines up to the match are no longer looked at.
+            const auto match = std::find_if(logLines_.begin(), logLines_.end(), [&](const std::string& line) {
+                return line.find(step.text) != std::string::npos;
+            });
+            over = match != logLines_.end();
+            if (over) logLines_.erase(logLines_.begin(), match + 1);
             break;
+        }
         case Kind::WaitSeconds:
             over = stepGameTime_ >= step.seconds;
             break;

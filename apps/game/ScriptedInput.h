@@ -130,8 +130,8 @@ private:
     std::chrono::steady_clock::time_point stepStart_{};
     std::vector<PointerOp> ops_;
     std::size_t nextOp_ = 0;
+    // Lines logged since the last line a wait matched.
     std::vector<std::string> logLines_;
-    std::size_t logCursor_ = 0;
     int logListener_ = 0;
     struct Heard {
         std::string clip;
