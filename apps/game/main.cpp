@@ -78,11 +78,11 @@ int main(int argc, char** argv) {
     game_app::ScriptedInput::Request script = game_app::ScriptedInput::TakeArgs(args.hostArgs);
     engine::HostOptions options =
         engine::ParseHostArgs(static_cast<int>(args.hostArgs.size()), args.hostArgs.data(), defaults);
-    for (const std::string& error : {ad.error, script.error})
-        if (!error.empty() && options.ok) {
-            options.ok = false;
-            options.error = error;
-        }
+    // A flag of the game's own that cannot be read says so, not the host.
+    if (const std::string& error = !ad.error.empty() ? ad.error : script.error; !error.empty()) {
+        options.ok = false;
+        options.error = error;
+    }
     if (!options.ok) {
         std::fprintf(stderr, "game: %s\n%s", options.error.c_str(), kUsage);
         return 2;
