@@ -14,7 +14,6 @@
 #include <optional>
 #include <random>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 
 #include "apps/game/ScriptedInput.h"
 #include "engine/render/Texture.h"
+#include "tests/game/NotBuiltYet.h"
 #include "tests/support/CaseNames.h"
 
 namespace {
@@ -35,15 +35,7 @@ using Lines = std::vector<std::string>;
 // Objects the script shows; the names the game scene gives them.
 constexpr const char* kCoinDisplay = "Diamond";
 constexpr const char* kVictoryEffect = "VictoryEffect";
-
-// Features not built yet: the log may say that these are missing, and the
-// start-up's check may name them as unset seams. Nothing else.
-const std::set<std::string>& Unbuilt() {
-    static const std::set<std::string> names = {
-        "withdrawPageSetGameLevel",  // the withdrawal page
-    };
-    return names;
-}
+constexpr const char* kResultPanel = "UIResult/Panel";
 
 struct ScreenRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, y up
@@ -120,18 +112,28 @@ fs::path ScriptFile(const char* name) {
     return fs::path(SLICE_SOURCE_DIR) / "tests" / "game" / "scripts" / name;
 }
 
-// The share of pixels in `rect` whose colour differs between two shots by
-// more than a small tolerance.
-double ChangedShare(const engine::Texture& a, const engine::Texture& b, const ScreenRect& rect) {
+// The share of pixels in `rect`, less those in `left` if given, whose
+// colour differs between two shots by more than a small tolerance.
+double ChangedShare(const engine::Texture& a, const engine::Texture& b, const ScreenRect& rect,
+                    const std::optional<ScreenRect>& left = std::nullopt) {
     int changed = 0, all = 0;
     for (int y = std::max(rect.y0, 0); y < std::min(rect.y1, a.height()); ++y)
         for (int x = std::max(rect.x0, 0); x < std::min(rect.x1, a.width()); ++x) {
+            if (left && x >= left->x0 && x < left->x1 && y >= left->y0 && y < left->y1) continue;
             const engine::Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
             const float d = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
             changed += d > 0.1f ? 1 : 0;
             ++all;
         }
     return all ? static_cast<double>(changed) / all : 0.0;
+}
+
+// The number in a coin text ("1,234.50" reads 1234.5).
+double Amount(const std::string& text) {
+    std::string digits;
+    for (const char c : text)
+        if ((c >= '0' && c <= '9') || c == '.') digits += c;
+    return digits.empty() ? -1.0 : std::stod(digits);
 }
 
 class GamePlayThroughTest : public ::testing::Test {
@@ -171,9 +173,9 @@ TEST_F(GamePlayThroughTest, TrackingHoldsTheLoginTheLevelStartsAndThePassInOrder
 TEST_F(GamePlayThroughTest, TheCoinDisplayCountsUpAfterTheWin) {
     const std::vector<Shown> shown = S().ShownOf(kCoinDisplay);
     ASSERT_EQ(shown.size(), 2u) << "before the win and after its count-up\n" << S().Excerpt();
-    EXPECT_NE(shown[0].text, shown[1].text);
+    EXPECT_GT(Amount(shown[1].text), Amount(shown[0].text)) << shown[0].text << " then " << shown[1].text;
     ASSERT_TRUE(shown[1].rect) << "the coin display is on the screen";
-    // The digits that changed show on the screen.
+    // The changed digits show on the screen.
     const auto before = Shot("start.png"), after = Shot("coins.png");
     ASSERT_TRUE(before && after);
     EXPECT_GT(ChangedShare(*before, *after, *shown[1].rect), 0.05);
@@ -181,13 +183,16 @@ TEST_F(GamePlayThroughTest, TheCoinDisplayCountsUpAfterTheWin) {
 
 TEST_F(GamePlayThroughTest, TheWinIsHeardAndShown) {
     EXPECT_TRUE(S().Logged("input script: sound \"grind")) << "the grinder's sound";
-    const std::vector<Shown> shown = S().ShownOf(kVictoryEffect);
-    ASSERT_EQ(shown.size(), 1u) << S().Excerpt();
-    ASSERT_TRUE(shown[0].rect) << "the victory effect is on the screen";
-    // Where the effect is, the win's screen is not the level's.
-    const auto before = Shot("start.png"), win = Shot("win.png");
-    ASSERT_TRUE(before && win);
-    EXPECT_GT(ChangedShare(*before, *win, *shown[0].rect), 0.2);
+    const std::vector<Shown> effect = S().ShownOf(kVictoryEffect);
+    const std::vector<Shown> panel = S().ShownOf(kResultPanel);
+    ASSERT_EQ(effect.size(), 1u) << "the victory effect is shown\n" << S().Excerpt();
+    ASSERT_EQ(panel.size(), 1u) << S().Excerpt();
+    ASSERT_TRUE(effect[0].rect && panel[0].rect);
+    // Around the result's panel the screen stands still but for the
+    // effect's stars, which move between two shots a moment apart.
+    const auto win = Shot("win.png"), later = Shot("win-later.png");
+    ASSERT_TRUE(win && later);
+    EXPECT_GT(ChangedShare(*win, *later, *effect[0].rect, panel[0].rect), 0.01);
 }
 
 TEST_F(GamePlayThroughTest, TheReviveIsPaidByARewardedVideoAndTheSoundSwitches) {
@@ -201,28 +206,25 @@ TEST_F(GamePlayThroughTest, TheReviveIsPaidByARewardedVideoAndTheSoundSwitches) 
     EXPECT_TRUE(S().Logged("input script: sound \"bgm\" stopped"));
 }
 
-// A line that says a piece is missing, and the names it gives.
-struct MissingPiece {
-    const char* name;
-    std::regex pattern;  // its first group holds the missing names
-};
-
 TEST_F(GamePlayThroughTest, TheLogNamesNoMissingPieceButTheUnbuiltOnes) {
-    const std::vector<MissingPiece> kinds = {
-        {"not available", std::regex(": (\\w+) is not available")},
-        {"no text", std::regex("\\] (?:\\w+: )?(.*) has no text")},
-        {"unset seams", std::regex("unset seams?: (.*)$")},
-    };
-    for (const std::string& line : S().log)
-        for (const MissingPiece& kind : kinds) {
-            std::smatch m;
-            if (!std::regex_search(line, m, kind.pattern)) continue;
-            std::stringstream names(m[1].str());
-            for (std::string name; std::getline(names, name, ',');) {
-                name.erase(0, name.find_first_not_of(' '));
-                EXPECT_TRUE(Unbuilt().contains(name)) << kind.name << ": " << line;
-            }
+    // A missing hook "Owner: name is not available" is the seam
+    // "Owner::hooks.name"; the start-up's check names seams itself.
+    const std::regex notAvailable("\\] (\\w+): (\\w+) is not available");
+    const std::regex unsetSeams("game: unset seams: (.*)$");
+    for (const std::string& line : S().log) {
+        std::smatch m;
+        std::vector<std::string> missing;
+        if (std::regex_search(line, m, notAvailable)) {
+            missing.push_back(m[1].str() + "::hooks." + m[2].str());
+        } else if (std::regex_search(line, m, unsetSeams)) {
+            std::istringstream names(m[1].str());
+            for (std::string name; std::getline(names >> std::ws, name, ',');) missing.push_back(name);
         }
+        EXPECT_EQ(line.find("has no text"), std::string::npos) << line;
+        std::erase_if(missing,
+                      [](const std::string& name) { return game_test::NotBuiltYet().contains(name); });
+        EXPECT_TRUE(missing.empty()) << "missing: " << ::testing::PrintToString(missing) << "\n" << line;
+    }
 }
 
 // The script's own failures: a time-out and a line it cannot read.
