@@ -108,18 +108,9 @@ void Grinder::CreateSmog(const engine::Vector3& position) {
     GameController* controller = GameController::I();
     if (!controller) return;
     if (engine::Random::Range(0, kSmogChance) == 0 && controller->smogEffect)
-        PlaceEffect(*controller->smogEffect, position);
+        OUSelfDestroy::Spawn(*controller->smogEffect, position, kEffectTime);
     if (engine::Random::Range(0, kStarChance) == 0 && controller->particleStar)
-        PlaceEffect(*controller->particleStar, position);
-}
-
-void Grinder::PlaceEffect(const engine::GameObject& effect, const engine::Vector3& position) {
-    engine::GameObject* copy = engine::GameObject::Instantiate(&effect);
-    if (!copy) return;
-    copy->transform()->SetPosition(position);
-    // Real time: the copies go also while the game is paused.
-    copy->AddComponent<OUSelfDestroy>()->time = kEffectTime;
-    copy->SetActive(true);
+        OUSelfDestroy::Spawn(*controller->particleStar, position, kEffectTime);
 }
 
 void Grinder::JiaRecoveryGO(engine::GameObject& piece, double area) {

@@ -73,7 +73,6 @@ public:
 private:
     void Recovered(engine::GameObject& piece);
     void CreateSmog(const engine::Vector3& position);
-    void PlaceEffect(const engine::GameObject& effect, const engine::Vector3& position);
     engine::Routine DelayedSlicing();
     engine::Routine DelayedGuide();
 

@@ -145,12 +145,9 @@ engine::GameObject* MouseSlice::CreateEffect(const Vector3& position, float rota
         engine::Log::Warning("MouseSlice: no cut particle to place");
         return nullptr;
     }
-    engine::GameObject* copy = engine::GameObject::Instantiate(effect);
-    if (!copy) return nullptr;
-    copy->transform()->SetPosition({position.x, position.y, kEffectDepth});
-    copy->transform()->SetEulerAngles({0.0f, 0.0f, rotation});
-    copy->AddComponent<OUSelfDestroy>()->time = kEffectTime;
-    copy->SetActive(true);
+    engine::GameObject* copy =
+        OUSelfDestroy::Spawn(*effect, {position.x, position.y, kEffectDepth}, kEffectTime);
+    if (copy) copy->transform()->SetEulerAngles({0.0f, 0.0f, rotation});
     return copy;
 }
 
