@@ -48,7 +48,7 @@ void GameController::Fields(engine::FieldVisitor& v) {
 
 void GameController::Awake() {
     instance_ = engine::Handle<GameController>(this);
-    nextInters = 2;
+    nextInters = kIntersStepsMin;
     gameInit = engine::Handle<GameInit>(GameInit::I());
     // The start-up may be created after the controller: look through the scene.
     if (engine::Scene* scene = gameObject()->scene(); !gameInit && scene)
@@ -329,7 +329,7 @@ void GameController::StartLevel() {
     LevelManager::I().StartLevel(PlayerData::I().LevelNum());
 }
 
-void GameController::RefreshFillProgress() {
+void GameController::UpdateStars() {
     LevelInfo* info = Info();
     if (!info || allArea <= 0.0) return;
     const float ratio = static_cast<float>(accumulativeArea / allArea);
@@ -340,6 +340,12 @@ void GameController::RefreshFillProgress() {
         if (Grinder* grinder = Grinder::Find()) grinder->CreateYield();
     }
     if (refreshFillProgress) refreshFillProgress();
+}
+
+void GameController::AdvanceIntersStep() {
+    if (++intersStep < nextInters) return;
+    intersStep = 0;
+    nextInters = engine::Random::Range(kIntersStepsMin, kIntersStepsMax);
 }
 
 }  // namespace game

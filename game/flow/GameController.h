@@ -63,8 +63,11 @@ public:
     // inactive or gone.
     void UpdateSliceItem();
     // Lights every star whose threshold the recovered ratio exceeds, each
-    // adding one yield to the grinder, then refreshes the in-game screen.
-    void RefreshFillProgress();
+    // adding one yield to the grinder, then has the in-game screen draw it.
+    void UpdateStars();
+    // The restart and replay buttons' pacing counter: one step more, and
+    // back to 0 with a new length once it reaches nextInters.
+    void AdvanceIntersStep();
 
     double allArea = 0.0;
     double accumulativeArea = 0.0;
@@ -79,7 +82,9 @@ public:
     engine::Handle<engine::GameObject> particleCut;
     engine::Handle<engine::GameObject> smogEffect;
     engine::Handle<engine::GameObject> victoryEffect;
-    int nextInters = 2;
+    static constexpr int kIntersStepsMin = 2;
+    static constexpr int kIntersStepsMax = 3;  // exclusive
+    int nextInters = kIntersStepsMin;
     int intersStep = 0;
     // Emptied at set-up and at the end of a level; nothing fills it in the game.
     std::vector<engine::Handle<SliceItem>> sliceItem;

@@ -160,7 +160,7 @@ protected:
     }
     void Recover(double area) {
         controller->accumulativeArea += area;
-        controller->RefreshFillProgress();
+        controller->UpdateStars();
     }
     engine::GameObject& Hand() { return *screen->handAnima->gameObject(); }
 
