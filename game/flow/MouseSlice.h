@@ -78,11 +78,11 @@ public:
     engine::Handle<engine::TrailRenderer> m_TrailRenderer;
     engine::Handle<engine::Transform> knifeRect;
 
-    // Seams for the parts that hear of a gesture; empty until they set them.
-    // Records of sliced sprites; the knife and the level controller empty
+    // Records of sliced sprites; the level controller and the restart empty
     // it, nothing in the game fills it.
     std::vector<SlicedSpriteInfo> infoList;
 
+    // Seams for the parts that hear of a gesture; empty until they set them.
     // A cut was made at this real time (the level controller postpones its
     // result checks).
     std::function<void(float)> onCutTime;
