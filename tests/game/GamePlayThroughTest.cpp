@@ -220,7 +220,7 @@ TEST_F(GamePlayThroughTest, TheLogNamesNoMissingPieceButTheUnbuiltOnes) {
             std::istringstream names(m[1].str());
             for (std::string name; std::getline(names >> std::ws, name, ',');) missing.push_back(name);
         }
-        EXPECT_EQ(line.find("has no text"), std::string::npos) << line;
+        EXPECT_TRUE(line.find("has no text") == std::string::npos) << line;
         std::erase_if(missing,
                       [](const std::string& name) { return game_test::NotBuiltYet().contains(name); });
         EXPECT_TRUE(missing.empty()) << "missing: " << ::testing::PrintToString(missing) << "\n" << line;
