@@ -132,7 +132,8 @@ TEST_F(RewardSetupTest, TheStoreMigratesANewFileAndRefusesANewerOne) {
     EXPECT_FALSE(store.GetBalance(1, "coin").ok());
 }
 
-// A self-signed certificate for 127.0.0.1 and its key, written as PEM files.
+// A self-signed certificate for 127.0.0.1 and its key (owner-only), written
+// as PEM files.
 void WriteSelfSigned(const std::filesystem::path& cert, const std::filesystem::path& key) {
     EVP_PKEY* pkey = EVP_RSA_gen(2048);
     ASSERT_NE(pkey, nullptr);
@@ -152,6 +153,7 @@ void WriteSelfSigned(const std::filesystem::path& cert, const std::filesystem::p
     f = std::fopen(key.c_str(), "w");
     PEM_write_PrivateKey(f, pkey, nullptr, nullptr, 0, nullptr, nullptr);
     std::fclose(f);
+    ::chmod(key.c_str(), 0600);
     X509_free(x);
     EVP_PKEY_free(pkey);
 }
