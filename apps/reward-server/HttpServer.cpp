@@ -211,13 +211,16 @@ private:
     }
 
     void Write(HttpReply reply, bool keepAlive) {
+        if (reply.status < 100 || reply.status > 999) reply.status = 500;
         keepAlive = keepAlive && !reply.cutBody && !state_.stopping;
         response_ = {};
         response_.version(11);
         response_.result(static_cast<unsigned>(reply.status));
         response_.set(http::field::content_type, reply.contentType);
         response_.keep_alive(keepAlive);
-        response_.body() = std::move(reply.body);
+        // 1xx, 204 and 304 carry no body.
+        const bool bodyless = reply.status < 200 || reply.status == 204 || reply.status == 304;
+        response_.body() = bodyless ? std::string() : std::move(reply.body);
         response_.prepare_payload();
         Lowest().expires_after(limits_.writeTimeout);
         auto self = this->shared_from_this();

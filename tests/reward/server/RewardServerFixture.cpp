@@ -44,8 +44,8 @@ Reply RewardServerTest::Post(const std::string& path, const std::string& body,
     return PostTo(server_->port(), path, body, adHeader);
 }
 
-Reply RewardServerTest::PostTo(int port, const std::string& path, const std::string& body,
-                               const std::optional<std::string>& adHeader) {
+Reply PostTo(int port, const std::string& path, const std::string& body,
+             const std::optional<std::string>& adHeader) {
     httplib::Client client("127.0.0.1", port);
     httplib::Headers headers;
     if (adHeader) headers.emplace(std::string(api::kAdHeaderName), *adHeader);

@@ -21,6 +21,11 @@ struct Reply {
     const nlohmann::json& data() const { return json.at("data"); }
 };
 
+// Posts `body` with `adHeader` (none when nothing) to the server on `port`
+// of 127.0.0.1.
+Reply PostTo(int port, const std::string& path, const std::string& body,
+             const std::optional<std::string>& adHeader = std::nullopt);
+
 class RewardServerTest : public test_support::EngineTest {
 protected:
     void SetUp() override;
@@ -35,9 +40,6 @@ protected:
     // Posts `body` with `adHeader` (none when nothing).
     Reply Post(const std::string& path, const std::string& body,
                const std::optional<std::string>& adHeader = std::nullopt);
-    // The same to the server on `port` of 127.0.0.1.
-    static Reply PostTo(int port, const std::string& path, const std::string& body,
-                        const std::optional<std::string>& adHeader = std::nullopt);
     // Logs `deviceId` in and answers the login's data.
     nlohmann::json Login(const std::string& deviceId);
     // The header text of a login's data.

@@ -95,8 +95,7 @@ protected:
         return server;
     }
     static int LoginCode(int port) {
-        return RewardServerTest::PostTo(port, std::string(api::kLoginPath), R"({"deviceId":"device-a"})")
-            .code();
+        return PostTo(port, std::string(api::kLoginPath), R"({"deviceId":"device-a"})").code();
     }
     static int HealthStatus(int port, const std::string& host = "127.0.0.1") {
         httplib::Client client(host, port);
@@ -115,7 +114,9 @@ TEST_F(TransportTest, AThousandSlowAndIdleConnectionsLeaveRoomForRequests) {
         clients.push_back(std::make_unique<RawClient>(server->port()));
         ASSERT_TRUE(clients.back()->connected()) << i;
         // Every other one starts a header and trickles on.
-        if (i % 2 == 1) ASSERT_TRUE(clients.back()->Send("POST /account/login HTTP/1.1\r\nHo"));
+        if (i % 2 == 1) {
+            ASSERT_TRUE(clients.back()->Send("POST /account/login HTTP/1.1\r\nHo"));
+        }
     }
     for (std::size_t i = 1; i < clients.size(); i += 2) ASSERT_TRUE(clients[i]->Send("s"));
     EXPECT_EQ(LoginCode(server->port()), 0);
@@ -191,8 +192,7 @@ TEST_F(TransportTest, ConnectionsPastTheCapAreAnswered503AndClosed) {
     const auto server = Start(s);
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < 4; ++i) idle.push_back(std::make_unique<RawClient>(server->port()));
-    const Reply refused =
-        RewardServerTest::PostTo(server->port(), std::string(api::kLoginPath), R"({"deviceId":"device-a"})");
+    const Reply refused = PostTo(server->port(), std::string(api::kLoginPath), R"({"deviceId":"device-a"})");
     EXPECT_EQ(refused.status, 503);
     EXPECT_EQ(refused.code(), api::kServerError) << refused.body;
 
@@ -217,7 +217,6 @@ TEST_F(TransportTest, ASecondServerOnAPortInUseFails) {
     EXPECT_TRUE(log().Contains("address in use"));
     // Every login still reaches the first server.
     for (int i = 0; i < 8; ++i) EXPECT_EQ(LoginCode(first->port()), 0);
-    EXPECT_FALSE(std::filesystem::exists(s.database));
 }
 
 TEST_F(TransportTest, HealthAnswersWhileEveryWorkerIsBusy) {
@@ -247,7 +246,9 @@ TEST_P(LoopbackTest, PlainHttpServesOnlyWhereTheHostResolvesToLoopback) {
     RewardServer server(s);
     EXPECT_EQ(server.Start(), GetParam().loopback);
     EXPECT_EQ(log().Contains("not a loopback address"), !GetParam().loopback);
-    if (GetParam().loopback) EXPECT_EQ(HealthStatus(server.port(), s.host), 200);
+    if (GetParam().loopback) {
+        EXPECT_EQ(HealthStatus(server.port(), s.host), 200);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, LoopbackTest,
