@@ -365,10 +365,6 @@ HttpServer::~HttpServer() {
     Stop();
 }
 
-std::size_t HttpServer::connections() const {
-    return state_ ? state_->open.load() : 0;
-}
-
 bool HttpServer::Start() {
     if (state_) return true;
     auto state = std::make_unique<State>(settings_, routes_);

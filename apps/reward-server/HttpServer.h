@@ -82,8 +82,6 @@ public:
     void Stop();
     bool running() const { return state_ != nullptr; }
     int port() const { return port_; }
-    // Connections open now.
-    std::size_t connections() const;
 
     struct State;
 
