@@ -53,6 +53,14 @@ protected:
         s.secretFile = tempDir() / "secret";
         return s;
     }
+    // With a self-signed certificate and its key, made here.
+    reward_server::RewardServerSettings TlsSettings() const {
+        auto s = Settings();
+        s.certFile = tempDir() / "cert.pem";
+        s.keyFile = tempDir() / "key.pem";
+        EXPECT_TRUE(test_support::WriteSelfSignedCert(s.certFile, s.keyFile));
+        return s;
+    }
 };
 
 TEST_F(RewardSetupTest, PlainHttpIsRefusedOffLoopback) {
@@ -130,15 +138,8 @@ TEST_F(RewardSetupTest, TheStoreMigratesANewFileAndRefusesANewerOne) {
     EXPECT_FALSE(store.GetBalance(1, "coin").ok());
 }
 
-void WriteSelfSigned(const std::filesystem::path& cert, const std::filesystem::path& key) {
-    ASSERT_TRUE(test_support::WriteSelfSignedCert(cert, key));
-}
-
 TEST_F(RewardSetupTest, ServesHttpsWithACertificateAndItsKey) {
-    auto s = Settings();
-    s.certFile = tempDir() / "cert.pem";
-    s.keyFile = tempDir() / "key.pem";
-    WriteSelfSigned(s.certFile, s.keyFile);
+    const auto s = TlsSettings();
     RewardServer server(s);
     ASSERT_TRUE(server.Start());
     EXPECT_EQ(server.url().rfind("https://127.0.0.1:", 0), 0u);
@@ -157,12 +158,8 @@ TEST_F(RewardSetupTest, ServesHttpsWithACertificateAndItsKey) {
 
 TEST_F(RewardSetupTest, ADatabaseOrATlsKeyOpenToOthersIsRefused) {
     for (const bool key : {false, true}) {
-        auto s = Settings();
-        if (key) {
-            s.certFile = tempDir() / "cert.pem";
-            s.keyFile = tempDir() / "key.pem";
-            WriteSelfSigned(s.certFile, s.keyFile);
-        } else {
+        const auto s = key ? TlsSettings() : Settings();
+        if (!key) {
             RewardServer first(s);
             ASSERT_TRUE(first.Start());
         }
@@ -177,10 +174,7 @@ TEST_F(RewardSetupTest, ADatabaseOrATlsKeyOpenToOthersIsRefused) {
 }
 
 TEST_F(RewardSetupTest, TheGamesClientTrustsAPrivateAuthorityOnlyWhenNamed) {
-    auto s = Settings();
-    s.certFile = tempDir() / "cert.pem";
-    s.keyFile = tempDir() / "key.pem";
-    WriteSelfSigned(s.certFile, s.keyFile);
+    const auto s = TlsSettings();
     RewardServer server(s);
     ASSERT_TRUE(server.Start());
     const auto get = [&] {
