@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "platform/web/PartnerApi.h"
+#include "platform/web/RewardAccountApi.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardFeatureApi.h"
 
@@ -39,6 +40,47 @@ bool OwnerOnly(const std::filesystem::path& file, std::string_view what) {
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) == 0) return true;
     engine::Log::Errorf("reward server: the {} {} is open to others; make it 0600", what, file.string());
     return false;
+}
+
+// `%XX` escapes and `+` for a space, as a query is written.
+std::string DecodeQueryText(std::string_view text) {
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? digit(text[i + 1]) : -1;
+        const int low = high >= 0 ? digit(text[i + 2]) : -1;
+        if (low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return out;
+}
+
+// The members of a GET's query as a JSON object of texts (the last of a
+// repeated name); bytes that are not UTF-8 become U+FFFD.
+std::string QueryMembers(std::string_view target) {
+    nlohmann::json members = nlohmann::json::object();
+    const auto mark = target.find('?');
+    std::string_view query = mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
+    while (!query.empty()) {
+        const auto end = query.find('&');
+        const std::string_view pair = query.substr(0, end);
+        const auto equals = pair.find('=');
+        if (!pair.empty())
+            members[DecodeQueryText(pair.substr(0, equals))] =
+                equals == std::string_view::npos ? std::string() : DecodeQueryText(pair.substr(equals + 1));
+        if (end == std::string_view::npos) break;
+        query.remove_prefix(end + 1);
+    }
+    return members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool IsLoopbackAddress(const sockaddr* address) {
@@ -174,13 +216,16 @@ HttpReply RewardServer::Serve(const HttpRequest& request) {
         const RewardReply reply = partner_->Handle(request.target);
         return {reply.httpStatus, kJson, reply.body};
     }
-    // The ad rebate is asked for with a GET; every other GET is unknown.
-    if (request.method == "GET" && request.path != api::kAdRebatePath)
+    // The ad rebate and the country change are asked for with a GET; every
+    // other GET is unknown.
+    const bool get = request.method == "GET";
+    if (get && request.path != api::kAdRebatePath && request.path != api::kChangeCountryPath)
         return {404, kJson, RewardService::Envelope(api::kUnknownPath, "refused")};
     const ReplyFaults faults = Faults();
     if (faults.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(faults.delayMs));
-    // A GET carries no body: it reads as one without members.
-    const std::string_view body = request.method == "GET" ? std::string_view("null") : request.body;
+    // A GET carries its members in the query: they read as a body of texts.
+    const std::string query = get ? QueryMembers(request.target) : std::string();
+    const std::string_view body = get ? std::string_view(query) : std::string_view(request.body);
     const RewardReply reply = service_->Handle(request.path, request.Header(api::kAdHeaderName), body);
     HttpReply out{faults.status > 0 ? faults.status : reply.httpStatus, kJson, reply.body};
     if (faults.nonJson) {
