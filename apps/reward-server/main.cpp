@@ -1,6 +1,8 @@
 // The reward server as a program of its own: serves until SIGINT or SIGTERM.
 // `reward-server --help` lists the switches.
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +139,12 @@ int main(int argc, char** argv) {
     sigaddset(&stop, SIGINT);
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    // Each connection is a descriptor: take all the system allows.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
     reward_server::RewardServer server(settings);
     if (!server.Start()) return 1;
     std::printf("%s\n", server.url().c_str());
