@@ -10,12 +10,14 @@
 #include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
 #include "framework/core/base/EventMa.h"
+#include "framework/core/resources/AudioMa.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEvents.h"
 #include "game/flow/GameLayers.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SliceItem.h"
+#include "game/screens/UIGame.h"
 #include "geometry/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
 
@@ -169,7 +171,7 @@ void Grinder::RecoveryGO(engine::GameObject& piece) {
 // the burst, the event.
 void Grinder::Recovered(engine::GameObject& /*piece*/) {
     if (GameController* controller = GameController::I()) controller->UpdateStars();
-    if (playGrindSound) playGrindSound(engine::Random::Range(0, kGrindSounds));
+    Corvane::AudioMa::PlayAudio(kGrindSoundNames[engine::Random::Range(0, kGrindSounds)]);
     StopCoroutine(slicing_);
     slicing_ = StartCoroutine(DelayedSlicing());
     Corvane::EventMa::Notify(PieceRecoveredEvent::EventId, std::make_shared<PieceRecoveredEvent>());
@@ -190,7 +192,7 @@ void Grinder::Slicing() {
 
 void Grinder::CreateYield() {
     numList.push_back(0);
-    if (onYield) onYield(static_cast<int>(numList.size()));
+    if (UIGame* screen = UIGame::Find()) screen->PlaceYieldCoin(static_cast<int>(numList.size()));
 }
 
 void Grinder::OnBoxArrived() {

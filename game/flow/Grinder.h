@@ -61,10 +61,9 @@ public:
     int generateBoxCount = 0;
     int arriveBoxCount = 0;
 
-    // Seams to the in-game screen and the audio: a yield was added (the
-    // list's new length), one of the grinding sounds is played.
-    std::function<void(int count)> onYield;
-    std::function<void(int index)> playGrindSound;
+    // The grinding sounds, one played at each recovery.
+    static constexpr const char* kGrindSoundNames[kGrindSounds] = {"sounds/grind", "sounds/grind2",
+                                                                   "sounds/grind3"};
 
 private:
     void Recovered(engine::GameObject& piece);

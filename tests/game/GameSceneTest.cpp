@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "apps/game/GameStartup.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -58,6 +59,9 @@ protected:
         server_ = test_support::StartTestServer(test_support::TestServerSettings(tempDir()));
         ASSERT_NE(server_, nullptr);
         Torvik::Bramble::Platform::RewardServerAddress::Set(server_->url() + "/");
+        // The program's start-up links the scene.
+        game_app::InstallSeams();
+        game_app::LinkScenes(nullptr);
         ASSERT_TRUE(engine::Runtime::Get().scenes().LoadScene("Game"));
         GameInit* init = GameInit::I();
         ASSERT_NE(init, nullptr);

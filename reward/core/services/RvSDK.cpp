@@ -15,7 +15,6 @@
 #include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/ConfigManager.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/HostHooks.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/StatusReply.h"
@@ -120,7 +119,6 @@ const RvSDK::CurrencyTable& RvSDK::Currencys() {
 }
 
 void RvSDK::SDKInit(LoginSuccess success, Action fail, bool isAutoInitScoreInfo) {
-    HostHooks::Install();
     const double callTime = engine::Time::realtimeSinceStartupAsDouble();
     if (!PlayerPrefs::HasKey(kFirstUseDayKey)) PlayerPrefs::SetInt(kFirstUseDayKey, LocalNow().tm_yday + 1);
     Platform::PlatformUtil::GetInstance().SDKInit([=](const std::string& answer) {

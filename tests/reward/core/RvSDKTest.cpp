@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RewardTest.h"
+#include "apps/game/GameStartup.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/FrameConst.h"
@@ -38,6 +39,10 @@ struct Outcome {
 
 class RvSDKTest : public RewardTest {
 protected:
+    void SetUp() override {
+        RewardTest::SetUp();
+        game_app::InstallSeams();  // as the game's start-up does
+    }
     // Logs in against the device's scripted reply (none: it never answers)
     // and runs frames until a callback ran, at most `frames` when none is expected.
     std::shared_ptr<Outcome> Login(std::optional<Parts> reply, bool isAutoInitScoreInfo = false,
@@ -300,13 +305,11 @@ TEST_F(RvSDKTest, TheFirstUseDayIsWrittenOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt(RvSDK::kFirstUseDayKey), day == 1 ? 2 : 1);
 }
 
-TEST_F(RvSDKTest, TheLoginWiresTheHostsTimerAndOnlineTime) {
+TEST_F(RvSDKTest, TheStartUpWiresTheHostsTimerAndOnlineTime) {
     int ticks = 0;
     TimerManager::Instance().CallActionDelta([&] { ++ticks; }, 0.1f, 0, 0);
-    Frames(10);
-    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(FramesUntil([&] { return ticks > 0; })) << "before any login";
     Login(Parts{"fail"});
-    EXPECT_TRUE(FramesUntil([&] { return ticks > 0; }));
 
     ASSERT_TRUE(FramesUntil([&] { return PlayerPrefs::GetInt(SDKGaming::kOnlineMinutesKey) == 1; }, 0.5f));
     EXPECT_EQ(Tracked("ReportEvent").back(), (TrackedEvent{"online_time", {{"duration", "1"}}}));
