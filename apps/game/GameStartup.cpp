@@ -22,16 +22,11 @@
 #include "reward/core/services/ConfigManager.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/RvLog.h"
-#include "reward/core/services/RvSDK.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/TimerManager.h"
-#include "reward/core/views/OfflineBoxModel.h"
-#include "reward/core/views/PopupBoxModel.h"
 #include "reward/core/views/RvRateView.h"
 #include "reward/core/views/SDKUIManager.h"
-#include "reward/core/views/SettlementModel.h"
-#include "reward/core/views/ViewModel.h"
 
 namespace game_app {
 namespace {
@@ -101,20 +96,6 @@ void FillBridge() {
     };
 }
 
-// The view models' sound, settlement and loading popup box, and the
-// offline box after a login.
-void FillRewardViews() {
-    auto& hooks = RvSDK::ViewModelBase::hooks;
-    hooks.playSound = [](const std::string& sound, float volume) {
-        if (auto* player = RvSDK::AudioManager::Instance()) player->SoundPlay(sound, volume);
-    };
-    hooks.showSettlement = [](const RvSDK::KpDataCommon& data, RvSDK::SceneType scene) {
-        RvSDK::SettlementModel::Show(data, scene);
-    };
-    hooks.popupBoxIsLoading = [] { return RvSDK::PopupBoxModel::Instance().isLoading; };
-    RvSDK::RvSDK::offlineBoxAutoShow = [] { RvSDK::OfflineBoxModel::Instance().AutoShow(nullptr); };
-}
-
 // A level start reaches the SDK manager of the scene.
 void FillGame() {
     game::LevelManager::I().onStartGame = [] {
@@ -137,7 +118,6 @@ void LinkGameScene(game::GameInit& init) {
 void InstallSeams() {
     FillHost();
     FillBridge();
-    FillRewardViews();
     FillGame();
 }
 

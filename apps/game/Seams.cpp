@@ -17,7 +17,6 @@
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/ConfigManager.h"
 #include "reward/core/services/RvSDK.h"
-#include "reward/core/views/ViewModel.h"
 
 namespace game_app {
 namespace {
@@ -34,7 +33,6 @@ using Torvik::Bramble::Platform::SDKGaming;
 using Torvik::Bramble::Platform::SdkWebUtil;
 using Torvik::Bramble::RvSDK::ConfigManager;
 using Torvik::Bramble::RvSDK::RvSDK;
-using Torvik::Bramble::RvSDK::ViewModelBase;
 
 // A process-wide seam, named as it is written.
 #define SEAM(seam)                                    \
@@ -67,10 +65,6 @@ const Seam kSeams[] = {
     SEAM(BridgeHooks::inviteShare),
     SEAM(BridgeHooks::inviteShareTexts),
     // The reward views.
-    SEAM(ViewModelBase::hooks.playSound),
-    SEAM(ViewModelBase::hooks.showSettlement),
-    SEAM(ViewModelBase::hooks.popupBoxIsLoading),
-    SEAM(RvSDK::offlineBoxAutoShow),
     SEAM(RvSDK::signInAutoShow),
     SEAM(ConfigManager::activateBanner),
     // The extensions' user data.

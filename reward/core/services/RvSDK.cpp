@@ -18,6 +18,7 @@
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/StatusReply.h"
+#include "reward/core/views/OfflineBoxModel.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -98,7 +99,7 @@ void CompleteLogin(LoginInfo info, const StatusReply& reply, double seconds, boo
     const auto config = SDKConfig::Instance();
     const SceneConfig scene = config ? config->sceneCfg : SceneConfig{};
     if (RvSDK::SceneEntrance(SceneType::OfflineBox) && scene.isAutoPopOfflineBox && RvSDK::CanPopOfflineBox())
-        RunHook(RvSDK::offlineBoxAutoShow, "the offline box");
+        OfflineBoxModel::Instance().AutoShow(nullptr);
     if (RvSDK::SceneEntrance(SceneType::SignIn) && scene.isAutoPopSignIn)
         RunHook(RvSDK::signInAutoShow, "the sign-in calendar");
     if (FrameConst::loginInfo()->configDto.gameScenesMap.client_json == 1)
@@ -204,7 +205,6 @@ bool RvSDK::CanPopOfflineBox() {
 }
 
 void RvSDK::ResetForTests() {
-    offlineBoxAutoShow = nullptr;
     signInAutoShow = nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/TimerManager.h"
+#include "reward/core/views/OfflineBoxModel.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
@@ -196,9 +197,9 @@ TEST_F(RvSDKTest, ScenesOpenOnlyWhenTheirSwitchIsOne) {
 }
 
 TEST_F(RvSDKTest, TheStepsAfterALoginFollowTheSwitchesAndSettings) {
-    int scoreInfo = 0, offlineBox = 0, signIn = 0;
+    int scoreInfo = 0, signIn = 0;
     Platform::ExtendsUserData::hooks.requestBonusPool = [&](auto) { ++scoreInfo; };
-    RvSDK::offlineBoxAutoShow = [&] { ++offlineBox; };
+    const SceneType& offlineBox = OfflineBoxModel::Instance().sceneType;  // set when it opens
     RvSDK::signInAutoShow = [&] { ++signIn; };
     auto& scene = SDKConfig::Instance()->sceneCfg;
     scene.isAutoPopSignIn = true;
@@ -207,13 +208,14 @@ TEST_F(RvSDKTest, TheStepsAfterALoginFollowTheSwitchesAndSettings) {
 
     Login(Parts{"success", Record("US", flags)}, true);
     EXPECT_EQ(scoreInfo, 1);
-    EXPECT_EQ(offlineBox, 1);  // first start: no offline time, threshold 0
-    EXPECT_EQ(signIn, 0);      // the sign-in scene stays closed
+    EXPECT_EQ(offlineBox, SceneType::OfflineBox);  // first start: no offline time, threshold 0
+    EXPECT_EQ(signIn, 0);                          // the sign-in scene stays closed
 
     scene.isAutoPopOfflineBox = false;
+    OfflineBoxModel::Instance().sceneType = SceneType::None;
     Login(Parts{"success", Record("US", flags)}, false);
     EXPECT_EQ(scoreInfo, 1);
-    EXPECT_EQ(offlineBox, 1);
+    EXPECT_EQ(offlineBox, SceneType::None);
 }
 
 TEST_F(RvSDKTest, TheOfflineBoxOpensFromTheThresholdOn) {
@@ -226,12 +228,11 @@ TEST_F(RvSDKTest, TheOfflineBoxOpensFromTheThresholdOn) {
     scene.isAutoPopOfflineBox = true;
     scene.autoPopOfflineBoxInternalSeconds = 3600;
     for (const auto& c : cases) {
-        int opened = 0;
-        RvSDK::offlineBoxAutoShow = [&] { ++opened; };
+        OfflineBoxModel::Instance().sceneType = SceneType::None;
         PlayerPrefs::SetString(SDKGaming::kLaunchTimeKey, "2026-03-10 12:00:00");
         PlayerPrefs::SetString(SDKGaming::kPauseTimeKey, c.pause);
         Login(Parts{"success", Record("US", json{{"Openbox__offline", 1}})});
-        EXPECT_EQ(opened, c.opens ? 1 : 0) << c.pause;
+        EXPECT_EQ(OfflineBoxModel::Instance().sceneType == SceneType::OfflineBox, c.opens) << c.pause;
     }
 }
 
