@@ -1,6 +1,6 @@
 // The game program's start-up fills every seam: once the game scene is up
 // its check names what is still unset, and only the seams of features not
-// built yet may be on that line.
+// built yet may be on that line; the first level's start is tracked.
 
 #include <sys/wait.h>
 
@@ -9,8 +9,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "apps/game/Seams.h"
 #include "tests/support/EngineFixture.h"
@@ -49,12 +51,12 @@ constexpr const char* kAllSetLine = "game: every seam is set";
 
 class GameSeamsTest : public test_support::EngineTest {
 protected:
-    // Runs the game headless long enough for its start-up to finish.
+    // Runs the game headless well past its start-up (a few seconds).
     std::string RunGame() {
         const auto logFile = tempDir() / "game.log";
         const std::string command = "SLICE_USER_DATA='" + (tempDir() / "user").string() +
                                     "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" GAME_PROGRAM
-                                    "' --headless --frames 200 > '" +
+                                    "' --headless --frames 1500 > '" +
                                     logFile.string() + "' 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -83,6 +85,15 @@ TEST_F(GameSeamsTest, OnlyTheSeamsOfFeaturesNotBuiltYetStayUnset) {
     for (const std::string& name : Unset(log))
         EXPECT_TRUE(kNotBuiltYet.contains(name)) << name << " is unset";
     EXPECT_EQ(log.find("not available"), std::string::npos) << log;
+
+    // The first level's start reached the tracking after the login.
+    std::ifstream tracking(tempDir() / "user" / "tracking.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(tracking, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_discarded()) events.push_back(event.value("event", ""));
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"sdk_login", "game_in"}));
 }
 
 TEST_F(GameSeamsTest, TheListOfFeaturesNotBuiltYetNamesRealSeams) {
