@@ -203,7 +203,15 @@ TEST_F(GamePlayThroughTest, TheReviveIsPaidByARewardedVideoAndTheSoundSwitches) 
     ASSERT_EQ(audio.size(), 2u) << S().Excerpt();
     EXPECT_EQ(audio[0].text, "the sprite \"sound_off\"");
     EXPECT_EQ(audio[1].text, "the sprite \"sound_on\"");
-    EXPECT_TRUE(S().Logged("input script: sound \"bgm\" stopped"));
+    // The music stops with the sound and starts again with it.
+    const auto& log = S().log;
+    const auto stopped = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("input script: sound \"bgm\" stopped") != std::string::npos;
+    });
+    ASSERT_NE(stopped, log.end()) << S().Excerpt();
+    EXPECT_TRUE(std::any_of(stopped, log.end(), [](const std::string& line) {
+        return line.find("input script: sound \"bgm\" started") != std::string::npos;
+    }));
 }
 
 TEST_F(GamePlayThroughTest, TheLogNamesNoMissingPieceButTheUnbuiltOnes) {
