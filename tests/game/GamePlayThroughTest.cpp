@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -165,7 +166,7 @@ TEST_F(GamePlayThroughTest, TrackingHoldsTheLoginTheLevelStartsAndThePassInOrder
         ASSERT_FALSE(event.is_discarded()) << "a tracking line that is not JSON";
         const std::string name = event.value("event", "");
         if (name == "sdk_login" || name == "game_in" || name == "game_pass")
-            events.push_back(name + " " + event["values"].value("level", ""));
+            events.push_back(name + " " + event.value("values", nlohmann::json::object()).value("level", ""));
     }
     EXPECT_EQ(events, (std::vector<std::string>{"sdk_login ", "game_in 1", "game_pass 1", "game_in 2"}));
 }
