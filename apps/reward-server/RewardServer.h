@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "apps/reward-server/ServerRules.h"
+
 namespace httplib {
 class Server;
 }
@@ -42,6 +44,8 @@ struct RewardServerSettings {
     ReplyFaults faults;
     // The gift boxes' rules (JSON); default: the built-in ones.
     std::filesystem::path boxRulesFile;
+    // Credential lifetime and the limits of client-asked grants.
+    ServerRules rules;
 };
 
 class RewardServer {

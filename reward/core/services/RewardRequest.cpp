@@ -5,19 +5,22 @@
 
 #include "engine/core/Log.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/web/RewardApi.h"
 #include "platform/web/SdkWebUtil.h"
+#include "reward/core/services/RvSDK.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
 
 using Platform::SdkWebUtil;
 
-// The request client's success text read as an envelope.
-SdkWebUtil::TextCallback OnText(RewardRequest::Reply reply) {
-    return [reply = std::move(reply)](const std::string& text) {
-        if (reply) reply(Platform::ReplyEnvelope::Read(text));
-    };
-}
+// One send of a request: a POST of `body`, or a GET when there is none.
+struct Send {
+    std::string url;
+    std::optional<std::string> body;
+    RewardRequest::Reply reply;
+    RewardRequest::Fail fail;
+};
 
 Platform::SDKGaming* Host(const RewardRequest::Fail& fail) {
     auto* host = Platform::SDKGaming::instance();
@@ -28,18 +31,49 @@ Platform::SDKGaming* Host(const RewardRequest::Fail& fail) {
     return host;
 }
 
+void Start(Send send, bool retried);
+
+// The request client's success text read as an envelope. Expired credentials
+// log in again once and send the request once more; a failed login hands the
+// refusal on.
+SdkWebUtil::TextCallback OnText(Send send, bool retried) {
+    return [send = std::move(send), retried](const std::string& text) {
+        Platform::ReplyEnvelope envelope = Platform::ReplyEnvelope::Read(text);
+        if (envelope.code != platform::reward_api::kExpired || retried) {
+            if (send.reply) send.reply(envelope);
+            return;
+        }
+        engine::Log::Info("RewardRequest: the login has expired; logging in again");
+        RvSDK::LoginAgain([send](const LoginInfo&) { Start(send, true); },
+                          [send, envelope] {
+                              engine::Log::Warning("RewardRequest: logging in again failed");
+                              if (send.reply) send.reply(envelope);
+                          });
+    };
+}
+
+void Start(Send send, bool retried) {
+    auto* host = Host(send.fail);
+    if (!host) return;
+    auto fail = send.fail;
+    const std::string url = send.url;
+    if (send.body) {
+        const std::string body = *send.body;
+        host->StartCoroutine(SdkWebUtil::SendPostRequest(url, body, OnText(std::move(send), retried), fail));
+    } else {
+        host->StartCoroutine(
+            SdkWebUtil::SendGetRequest(url, std::nullopt, OnText(std::move(send), retried), fail));
+    }
+}
+
 }  // namespace
 
 void RewardRequest::Post(const std::string& url, const std::string& body, Reply reply, Fail fail) {
-    if (auto* host = Host(fail))
-        host->StartCoroutine(
-            SdkWebUtil::SendPostRequest(url, body, OnText(std::move(reply)), std::move(fail)));
+    Start({url, body, std::move(reply), std::move(fail)}, false);
 }
 
 void RewardRequest::Get(const std::string& url, Reply reply, Fail fail) {
-    if (auto* host = Host(fail))
-        host->StartCoroutine(
-            SdkWebUtil::SendGetRequest(url, std::nullopt, OnText(std::move(reply)), std::move(fail)));
+    Start({url, std::nullopt, std::move(reply), std::move(fail)}, false);
 }
 
 }  // namespace Torvik::Bramble::RvSDK

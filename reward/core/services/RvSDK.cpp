@@ -147,9 +147,11 @@ void RvSDK::LoginAgain(LoginSuccess success, Action fail) {
         if (reply.status == StatusReply::Status::Success) info = ReadLogin(reply, "LoginAgain");
         if (!info) {
             if (fail) fail();
-        } else if (success) {
-            success(*info);
+            return;
         }
+        // The new login's header signs the requests from now on.
+        if (reply.parts.size() > 2) FrameConst::AdHeader(reply.parts[2]);
+        if (success) success(*info);
     });
 }
 
