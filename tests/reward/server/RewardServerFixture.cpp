@@ -25,6 +25,7 @@ reward_server::RewardServerSettings RewardServerTest::Settings() const {
     reward_server::RewardServerSettings s;
     s.database = tempDir() / "reward.db";
     s.secretFile = tempDir() / "secret";
+    s.rules = rules_;
     return s;
 }
 

@@ -31,6 +31,8 @@ protected:
     void TearDown() override;
 
     reward_server::RewardServerSettings Settings() const;
+    // The rules the next StartServer uses.
+    reward_server::ServerRules rules_;
     // Starts (again) on the same files.
     void StartServer();
     reward_server::RewardServer& server() { return *server_; }
