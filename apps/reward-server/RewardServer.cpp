@@ -94,7 +94,7 @@ bool RewardServer::Start() {
     auto clientConfig = ReadClientConfig(settings_.configFile);
     if (!clientConfig) return false;
     store_ = std::make_unique<RewardStore>();
-    if (!store_->Open(settings_.database, settings_.fullSync)) {
+    if (!store_->Open(settings_.database, settings_.fullSync, settings_.groupCommit)) {
         store_.reset();
         return false;
     }

@@ -40,7 +40,8 @@ struct RewardServerSettings {
     int port = 0;                    // 0: any free port
     std::filesystem::path certFile;  // both set: HTTPS
     std::filesystem::path keyFile;
-    bool fullSync = true;  // wait for the disk at every commit
+    bool fullSync = true;     // wait for the disk at every commit
+    bool groupCommit = true;  // concurrent grants share one commit
     ReplyFaults faults;
     // The gift boxes' rules (JSON); default: the built-in ones.
     std::filesystem::path boxRulesFile;

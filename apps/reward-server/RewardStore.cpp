@@ -346,10 +346,11 @@ bool RewardStore::Exec(const char* sql) {
     return false;
 }
 
-bool RewardStore::Open(const std::filesystem::path& file, bool fullSync) {
+bool RewardStore::Open(const std::filesystem::path& file, bool fullSync, bool groupCommit) {
     Close();
     std::lock_guard lock(mutex_);
     file_ = file;
+    groupCommit_ = groupCommit;
     // Owner-only from the start: the file holds access tokens (SQLite gives
     // its side files the same mode).
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -420,30 +421,81 @@ std::string RewardStore::HashSecret(std::string_view secret) {
     return hex;
 }
 
-StoreStatus RewardStore::Transact(const char* what, const std::function<void(StoreTx&)>& body) {
-    std::lock_guard lock(mutex_);
-    if (!db_) {
-        Fail(what);
-        return StoreStatus::Failed;
+struct RewardStore::Pending {
+    const char* what;
+    const std::function<void(StoreTx&)>* body;
+    StoreStatus status = StoreStatus::Failed;
+    bool done = false;
+};
+
+void RewardStore::RunBatch(const std::vector<Pending*>& batch) {
+    if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        for (Pending* p : batch) Fail(p->what);
+        return;
     }
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Fail(what);
-        return StoreStatus::Failed;
-    }
-    try {
-        StoreTx tx(*statements_);
-        body(tx);
-        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Fail(what);
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return StoreStatus::Failed;
+    const bool alone = batch.size() == 1;
+    for (Pending* p : batch) {
+        // One request alone needs no savepoint: the transaction is its own.
+        if (!alone && sqlite3_exec(db_, "SAVEPOINT one_grant", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail(p->what);
+            continue;
         }
-        return StoreStatus::Ok;
-    } catch (const Abort& abort) {
-        if (abort.status == StoreStatus::Failed) Fail(what);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return abort.status;
+        try {
+            StoreTx tx(*statements_);
+            (*p->body)(tx);
+            p->status = StoreStatus::Ok;
+        } catch (const Abort& abort) {
+            if (abort.status == StoreStatus::Failed) Fail(p->what);
+            p->status = abort.status;
+        } catch (const std::exception& e) {
+            engine::Log::Errorf("reward store {}: {} failed: {}", file_.string(), p->what, e.what());
+            p->status = StoreStatus::Failed;
+        }
+        if (alone) break;
+        if (p->status != StoreStatus::Ok) sqlite3_exec(db_, "ROLLBACK TO one_grant", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "RELEASE one_grant", nullptr, nullptr, nullptr);
     }
+    if (alone && batch.front()->status != StoreStatus::Ok) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail(batch.front()->what);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (Pending* p : batch)
+            if (p->status == StoreStatus::Ok) p->status = StoreStatus::Failed;
+    }
+}
+
+StoreStatus RewardStore::Transact(const char* what, const std::function<void(StoreTx&)>& body) {
+    Pending pending{what, &body};
+    if (!groupCommit_) {
+        std::lock_guard lock(mutex_);
+        RunBatch({&pending});
+        return pending.status;
+    }
+    // The first caller to find no leader runs everything queued so far as
+    // one batch; the others wait for its commit and one of them leads next.
+    std::unique_lock queue(queueMutex_);
+    queue_.push_back(&pending);
+    while (!pending.done) {
+        if (leading_) {
+            queueDone_.wait(queue);
+            continue;
+        }
+        leading_ = true;
+        const std::vector<Pending*> batch = std::exchange(queue_, {});
+        queue.unlock();
+        {
+            std::lock_guard lock(mutex_);
+            RunBatch(batch);
+        }
+        queue.lock();
+        leading_ = false;
+        for (Pending* p : batch) p->done = true;
+        queueDone_.notify_all();
+    }
+    return pending.status;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // service, is one transaction on the one connection, so a refused or failed
 // one changes nothing. Safe to call from several threads (behind a lock).
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -127,8 +129,9 @@ public:
     RewardStore& operator=(const RewardStore&) = delete;
 
     // Opens (creating when missing) and migrates the file; false after an
-    // error line. `fullSync` waits for the disk at every commit.
-    bool Open(const std::filesystem::path& file, bool fullSync = true);
+    // error line. `fullSync` waits for the disk at every commit;
+    // `groupCommit` lets concurrent transactions share one commit.
+    bool Open(const std::filesystem::path& file, bool fullSync = true, bool groupCommit = true);
     void Close();
     bool open() const { return db_ != nullptr; }
 
@@ -139,6 +142,10 @@ public:
     // Runs `body` as one BEGIN IMMEDIATE transaction on the store's one
     // connection: committed when it returns, rolled back (nothing changed)
     // when it throws through StoreTx. Failures get an error line naming `what`.
+    // With group commit, the bodies of concurrent callers run one after the
+    // other inside one transaction, each in a savepoint of its own (rolled
+    // back alone), and share its commit; each caller returns only after
+    // that commit, so nothing is answered before it is on disk.
     StoreStatus Transact(const char* what, const std::function<void(StoreTx&)>& body);
 
     // The account of a device, made when the device is new (`newUser` then
@@ -162,11 +169,21 @@ public:
     StoreResult<std::int64_t> Counter(std::int64_t userId, const std::string& name);
 
 private:
+    struct Pending;
+    // The bodies of `batch` in one transaction (the caller holds mutex_).
+    void RunBatch(const std::vector<Pending*>& batch);
     bool Migrate();
     bool Exec(const char* sql);
     void Fail(const char* what) const;
 
-    std::mutex mutex_;
+    std::mutex mutex_;  // the connection
+    // Group commit: the callers waiting for the next batch, and whether a
+    // leader is running one.
+    bool groupCommit_ = true;
+    std::mutex queueMutex_;
+    std::condition_variable queueDone_;
+    std::vector<Pending*> queue_;
+    bool leading_ = false;
     ::sqlite3* db_ = nullptr;
     std::unique_ptr<StatementCache> statements_;
     std::filesystem::path file_;

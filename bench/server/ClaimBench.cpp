@@ -95,7 +95,9 @@ void BM_ServiceClaim(benchmark::State& state) {
 BENCHMARK(BM_ServiceClaim)->UseRealTime();
 
 // The whole round trip over loopback HTTP on a FULL-sync file, with 1, 8 and
-// 64 clients, each its own account and connection (benchmark threads).
+// 64 clients, each its own account and connection (benchmark threads), with
+// and without group commit. Beside BM_StoreClaim/fullSync:1, the ceiling of
+// one connection committing one transaction per claim.
 struct HttpBench {
     TempFolder dir;
     std::unique_ptr<reward_server::RewardServer> server;
@@ -110,6 +112,7 @@ void BM_HttpClaim(benchmark::State& state) {
         settings.database = httpBench->dir.path / "reward.db";
         settings.secretFile = httpBench->dir.path / "secret";
         settings.rules = BenchRules();
+        settings.groupCommit = state.range(0) != 0;
         httpBench->server = std::make_unique<reward_server::RewardServer>(settings);
         if (!httpBench->server->Start()) state.SkipWithError("cannot start the server");
     }
@@ -145,7 +148,7 @@ void BM_HttpClaim(benchmark::State& state) {
         httpBench = nullptr;
     }
 }
-BENCHMARK(BM_HttpClaim)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();
+BENCHMARK(BM_HttpClaim)->ArgName("groupCommit")->Arg(0)->Arg(1)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();
 
 }  // namespace
 

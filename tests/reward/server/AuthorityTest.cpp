@@ -2,13 +2,22 @@
 // 127.0.0.1 and its SQLite file: amounts a client names, watch reports,
 // expiring credentials, device keys, stored hashes, parallel deals.
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <httplib.h>
 
 #include "apps/reward-server/RequestSigner.h"
 #include "platform/web/AdWatchSignature.h"
@@ -256,7 +265,9 @@ TEST_F(AuthorityTest, ParallelScratchStartsDealOneCard) {
     std::vector<std::thread> clients;
     for (int i = 0; i < kClients; ++i)
         clients.emplace_back([&, i] {
-            codes[i] = Post(S(api::kScratchStartPath), R"({"gameCode":"LuckyScratch"})", header).code();
+            // A connection the listen queue turned away is tried again.
+            for (int attempt = 0; attempt < 50 && codes[i] == -1; ++attempt)
+                codes[i] = Post(S(api::kScratchStartPath), R"({"gameCode":"LuckyScratch"})", header).code();
         });
     for (auto& t : clients) t.join();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), kClients);
@@ -264,6 +275,113 @@ TEST_F(AuthorityTest, ParallelScratchStartsDealOneCard) {
     EXPECT_EQ(info.data().at(S(api::kTimes)), 1);
     EXPECT_EQ(Post(S(api::kScratchClaimPath), R"({"gameCode":"LuckyScratch"})", header).code(), 0);
     EXPECT_EQ(Post(S(api::kScratchClaimPath), R"({"gameCode":"LuckyScratch"})", header).code(), api::kNothingDue);
+}
+
+// The reward-server program on the test's files, as a child process.
+class ServerProcess {
+public:
+    ServerProcess(const reward_server::RewardServerSettings& s) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out[1], 1);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 2);
+            ::execl(REWARD_SERVER_PROGRAM, "reward-server", "--db", s.database.c_str(), "--secret",
+                    s.secretFile.c_str(), "--port", "0", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        // The program prints its address once it serves.
+        std::string line;
+        char c = 0;
+        pollfd fd{out[0], POLLIN, 0};
+        while (::poll(&fd, 1, 60000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        ::close(out[0]);
+        const auto colon = line.rfind(':');
+        if (colon != std::string::npos) port_ = std::atoi(line.c_str() + colon + 1);
+    }
+    ~ServerProcess() { Kill(); }
+    int port() const { return port_; }
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+Reply PostTo(int port, const std::string& path, const std::string& body, const std::string& header = {}) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    httplib::Headers headers;
+    if (!header.empty()) headers.emplace(S(api::kAdHeaderName), header);
+    Reply reply;
+    if (auto res = client.Post(path.c_str(), headers, body, "application/json")) {
+        reply.status = res->status;
+        reply.json = json::parse(res->body, nullptr, false);
+    }
+    return reply;
+}
+
+// Grants in flight when the server is killed are, after a restart, either
+// whole (ledger row, key, balance) or absent; every acknowledged one is there.
+TEST_F(AuthorityTest, GrantsInterruptedByAKillAreWholeOrAbsentAfterARestart) {
+    server().Stop();
+    ServerProcess child(Settings());
+    ASSERT_GT(child.port(), 0);
+    constexpr int kClients = 12;
+    std::mutex mutex;
+    std::vector<std::string> acknowledgedKeys;   // box:<id>, scratch/<n>
+    std::vector<std::string> acknowledgedBooks;  // request numbers of additions
+    std::atomic<int> acknowledged = 0;
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i)
+        clients.emplace_back([&, i] {
+            const Reply login = PostTo(child.port(), S(api::kLoginPath), LoginBody("crash-" + std::to_string(i)));
+            if (login.code() != 0) return;
+            const std::string header = HeaderOf(login.data());
+            const std::string boxes[] = {"Openbox__popup", "Openbox__bubble", "Openbox__float", "Openbox__offline"};
+            for (int round = 0;; ++round) {
+                const Reply add = PostTo(child.port(), S(api::kAddUserScorePath), Add("coin", 1), header);
+                if (add.status == 0) return;
+                std::lock_guard lock(mutex);
+                if (add.code() == 0) {
+                    acknowledgedBooks.push_back(add.data().at("userCoinDetail").at("requestNo"));
+                    ++acknowledged;
+                }
+                if (round < 4) {
+                    const Reply box = PostTo(child.port(), S(api::kBoxClaimPath),
+                                             json{{"gameCode", boxes[round]}}.dump(), header);
+                    if (box.code() == 0) acknowledgedKeys.push_back(box.data().at("award").at("id"));
+                }
+            }
+        });
+    for (int wait = 0; acknowledged < 300 && wait < 6000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    child.Kill();
+    for (auto& t : clients) t.join();
+    ASSERT_GE(acknowledged, 300);
+
+    StartServer();
+    const auto db = Settings().database;
+    const auto count = [&](const std::string& sql) { return Query(db, sql); };
+    for (const std::string& no : acknowledgedBooks)
+        EXPECT_EQ(count("SELECT COUNT(*) FROM bookings WHERE request_no = " + no), "1") << "booking " << no;
+    for (const std::string& key : acknowledgedKeys)
+        EXPECT_EQ(count("SELECT COUNT(*) FROM claims WHERE award_id = '" + key + "'"), "1") << key;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM box_claims"), count("SELECT COUNT(*) FROM claims WHERE award_id LIKE 'box:%'"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM claims c LEFT JOIN bookings b ON b.request_no = c.request_no "
+                    "WHERE b.request_no IS NULL"),
+              "0");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM balances l WHERE l.coin != (SELECT TOTAL(operate_coin) FROM bookings b "
+                    "WHERE b.user_id = l.user_id AND b.sys_code = l.sys_code)"),
+              "0");
 }
 
 }  // namespace
