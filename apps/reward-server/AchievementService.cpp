@@ -65,11 +65,12 @@ RewardService::Outcome RewardService::AchievementReach(const Account& account, c
     if (level < 0) return {api::kNothingDue, "no achievement step is due"};
     const std::string id = "achievement/" + std::to_string(level + 1);
     const double amount = StepAmount(level);
-    return {api::kOk,
-            {},
-            AchievementRecord(level + 1, grants::Award(id, amount, 2), grants::UserCoin(account, booked.balance)),
-            true,
-            amount};
+    return {
+        api::kOk,
+        {},
+        AchievementRecord(level + 1, grants::Award(id, amount, 2), grants::UserCoin(account, booked.balance)),
+        true,
+        amount};
 }
 
 bool RewardService::IsAchievement(const json& body) {
@@ -92,11 +93,12 @@ RewardService::Outcome RewardService::AchievementDouble(const Account& account) 
     if (level < 1) return {api::kNothingToDouble, "no achievement step to double"};
     const std::string id = "double:achievement/" + std::to_string(level);
     const double amount = StepAmount(level - 1);
-    return {api::kOk,
-            {},
-            {{"award", grants::Award(id, amount, 0)}, {"userCoin", grants::UserCoin(account, booked.balance)}},
-            true,
-            amount};
+    return {
+        api::kOk,
+        {},
+        {{"award", grants::Award(id, amount, 0)}, {"userCoin", grants::UserCoin(account, booked.balance)}},
+        true,
+        amount};
 }
 
 }  // namespace reward_server

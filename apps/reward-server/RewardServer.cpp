@@ -98,8 +98,8 @@ bool RewardServer::Start() {
         store_.reset();
         return false;
     }
-    service_ = std::make_unique<RewardService>(*store_, *secret, std::move(*clientConfig), settings_.rules,
-                                               *adKey);
+    service_ =
+        std::make_unique<RewardService>(*store_, *secret, std::move(*clientConfig), settings_.rules, *adKey);
     boxes_ = BoxService::Open(*store_, settings_.boxRulesFile);
     if (!boxes_) {
         Stop();

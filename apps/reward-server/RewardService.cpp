@@ -240,7 +240,8 @@ RewardReply RewardService::Handle(std::string_view path, const std::optional<std
 RewardService::Outcome RewardService::Authenticate(const std::optional<std::string>& adHeader,
                                                    Account& account) {
     if (!adHeader || adHeader->empty()) return {api::kMissingHeader, "no request header"};
-    if (adHeader->size() > 4 * api::kMaxFieldSize) return {api::kMissingHeader, "the request header is too long"};
+    if (adHeader->size() > 4 * api::kMaxFieldSize)
+        return {api::kMissingHeader, "the request header is too long"};
     const json header = json::parse(*adHeader, nullptr, false);
     if (header.is_discarded() || !header.is_object())
         return {api::kMissingHeader, "the request header is not JSON"};
@@ -269,8 +270,7 @@ RewardService::Outcome RewardService::Login(const json& body) {
     const auto key = Text(body, api::kDeviceKey, true);
     const auto country = Text(body, api::kCountryCode, false, kDefaultCountry, 8);
     const auto channel = Text(body, api::kChannel, false);
-    if (!device || !country || !channel)
-        return {api::kMalformedBody, "deviceId, countryCode or channel"};
+    if (!device || !country || !channel) return {api::kMalformedBody, "deviceId, countryCode or channel"};
     if (!key || key->size() < api::kMinDeviceKeySize) return {api::kBadDeviceKey, "no device key"};
     constexpr std::string_view kHex = "0123456789abcdef";
     constexpr std::string_view kInvite = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -278,8 +278,8 @@ RewardService::Outcome RewardService::Login(const json& body) {
     const std::string invite = RandomText(8, kInvite);
     if (token.empty() || invite.empty()) return {api::kServerError, "no random bytes"};
     const std::int64_t now = UnixSeconds();
-    LoginRecord record{*device, RewardStore::HashSecret(*key), *country, *channel, Now(), now,
-                       RewardStore::HashSecret(token), invite};
+    LoginRecord record{*device, RewardStore::HashSecret(*key),  *country, *channel, Now(),
+                       now,     RewardStore::HashSecret(token), invite};
     if (record.deviceKeyHash.empty() || record.tokenHash.empty()) return {api::kServerError, "no digest"};
     auto account = store_.Login(record);
     if (account.status == StoreStatus::BadDeviceKey)

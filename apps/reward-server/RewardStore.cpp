@@ -178,10 +178,9 @@ Account ReadAccount(const Statement& s) {
 // secret_hash(text): the SQL face of RewardStore::HashSecret, for migrations.
 void SecretHashFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const std::string hash =
-        RewardStore::HashSecret(text ? std::string_view(text, static_cast<std::size_t>(
-                                                                  sqlite3_value_bytes(argv[0])))
-                                     : std::string_view());
+    const std::string hash = RewardStore::HashSecret(
+        text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0])))
+             : std::string_view());
     if (hash.empty())
         sqlite3_result_error(context, "no SHA-256 digest", -1);
     else
@@ -276,8 +275,9 @@ double StoreTx::AddedSince(std::int64_t userId, const std::string& sysCode, cons
 }
 
 bool StoreTx::RecordAdReport(const std::string& transactionId, std::int64_t userId, const std::string& now) {
-    Statement s(db_, "INSERT INTO ad_reports(transaction_id, user_id, ctime) VALUES(?, ?, ?) "
-                     "ON CONFLICT(transaction_id) DO NOTHING");
+    Statement s(db_,
+                "INSERT INTO ad_reports(transaction_id, user_id, ctime) VALUES(?, ?, ?) "
+                "ON CONFLICT(transaction_id) DO NOTHING");
     s.Bind(transactionId).Bind(userId).Bind(now).Run();
     return sqlite3_changes(db_.db) == 1;
 }
@@ -295,8 +295,9 @@ std::int64_t StoreTx::BoxClaimsOn(std::int64_t userId, const std::string& gameCo
 }
 
 std::optional<std::int64_t> StoreTx::LastBoxClaimAt(std::int64_t userId, const std::string& gameCode) {
-    Statement s(db_, "SELECT claimed_at FROM box_claims WHERE user_id = ? AND game_code = ? "
-                     "ORDER BY claim_id DESC LIMIT 1");
+    Statement s(db_,
+                "SELECT claimed_at FROM box_claims WHERE user_id = ? AND game_code = ? "
+                "ORDER BY claim_id DESC LIMIT 1");
     s.Bind(userId).Bind(gameCode);
     if (!s.Step()) return std::nullopt;
     return s.Int(0);
@@ -452,7 +453,8 @@ void RewardStore::RunBatch(const std::vector<Pending*>& batch) {
             p->status = StoreStatus::Failed;
         }
         if (alone) break;
-        if (p->status != StoreStatus::Ok) sqlite3_exec(db_, "ROLLBACK TO one_grant", nullptr, nullptr, nullptr);
+        if (p->status != StoreStatus::Ok)
+            sqlite3_exec(db_, "ROLLBACK TO one_grant", nullptr, nullptr, nullptr);
         sqlite3_exec(db_, "RELEASE one_grant", nullptr, nullptr, nullptr);
     }
     if (alone && batch.front()->status != StoreStatus::Ok) {
@@ -517,9 +519,10 @@ StoreResult<Account> RewardStore::Login(const LoginRecord& login) {
         StatementCache& db = *statements_;
         std::optional<Account> account = AccountWhere(db, "device_id = ?", login.deviceId);
         if (!account) {
-            Statement s(db,
-                        "INSERT INTO accounts(device_id, token_hash, invite_code, country_code, "
-                        "activity_channel, ctime, token_issued, device_key_hash) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+            Statement s(
+                db,
+                "INSERT INTO accounts(device_id, token_hash, invite_code, country_code, "
+                "activity_channel, ctime, token_issued, device_key_hash) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
             s.Bind(login.deviceId)
                 .Bind(login.tokenHash)
                 .Bind(login.inviteCode)
@@ -540,11 +543,16 @@ StoreResult<Account> RewardStore::Login(const LoginRecord& login) {
                 if (k.Step()) registered = k.Text(0);
             }
             // An account made before device keys registers the first one it is shown.
-            if (!registered.empty() && registered != login.deviceKeyHash) throw Abort{StoreStatus::BadDeviceKey};
+            if (!registered.empty() && registered != login.deviceKeyHash)
+                throw Abort{StoreStatus::BadDeviceKey};
             Statement u(db,
                         "UPDATE accounts SET token_hash = ?, token_issued = ?, device_key_hash = ? "
                         "WHERE user_id = ?");
-            u.Bind(login.tokenHash).Bind(login.nowSeconds).Bind(login.deviceKeyHash).Bind(account->userId).Run();
+            u.Bind(login.tokenHash)
+                .Bind(login.nowSeconds)
+                .Bind(login.deviceKeyHash)
+                .Bind(account->userId)
+                .Run();
         }
         account->tokenIssued = login.nowSeconds;
         AddToCounter(db, account->userId, "login");
@@ -573,8 +581,9 @@ StoreResult<Booking> RewardStore::Book(std::int64_t userId, const std::string& s
     });
 }
 
-StoreResult<Booking> RewardStore::Claim(std::int64_t userId, const std::string& key, const std::string& sysCode,
-                                        const std::string& coinCode, double amount, const std::string& now) {
+StoreResult<Booking> RewardStore::Claim(std::int64_t userId, const std::string& key,
+                                        const std::string& sysCode, const std::string& coinCode,
+                                        double amount, const std::string& now) {
     return Single<Booking>(*this, "claiming", [&](StoreTx& tx) {
         return tx.Grant(userId, key, sysCode, coinCode, amount, "grant", now);
     });

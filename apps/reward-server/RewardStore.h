@@ -77,10 +77,10 @@ struct LoginRecord {
     std::string deviceKeyHash;
     std::string countryCode;
     std::string channel;
-    std::string now;             // the ledger's time text
+    std::string now;              // the ledger's time text
     std::int64_t nowSeconds = 0;  // the new token's issue time
-    std::string tokenHash;       // of the token this login hands out
-    std::string inviteCode;      // for a new account
+    std::string tokenHash;        // of the token this login hands out
+    std::string inviteCode;       // for a new account
 };
 
 // The reads and writes of one transaction (RewardStore::Transact). Every

@@ -80,7 +80,8 @@ void BM_ServiceClaim(benchmark::State& state) {
     }
     reward_server::RewardService service(store, "bench-secret-0123456789",
                                          reward_server::RewardService::DefaultClientConfig(), BenchRules());
-    const auto login = nlohmann::json::parse(service.Handle(api::kLoginPath, std::nullopt, LoginBody("bench")).body);
+    const auto login =
+        nlohmann::json::parse(service.Handle(api::kLoginPath, std::nullopt, LoginBody("bench")).body);
     const std::string header = login.at("data").at(std::string(api::kAdHeader)).dump();
     std::int64_t i = 0;
     for (auto _ : state) {
@@ -123,9 +124,9 @@ void BM_HttpClaim(benchmark::State& state) {
         if (header.empty()) {
             state.PauseTiming();
             httplib::Client client("127.0.0.1", httpBench->server->port());
-            const auto login = client.Post(std::string(api::kLoginPath).c_str(),
-                                           LoginBody("bench-" + std::to_string(state.thread_index())),
-                                           "application/json");
+            const auto login =
+                client.Post(std::string(api::kLoginPath).c_str(),
+                            LoginBody("bench-" + std::to_string(state.thread_index())), "application/json");
             if (login && login->status == 200)
                 header = nlohmann::json::parse(login->body).at("data").at(std::string(api::kAdHeader)).dump();
             state.ResumeTiming();
@@ -135,8 +136,9 @@ void BM_HttpClaim(benchmark::State& state) {
             }
         }
         httplib::Client client("127.0.0.1", httpBench->server->port());
-        const auto res = client.Post(std::string(api::kAddUserScorePath).c_str(),
-                                     {{std::string(api::kAdHeaderName), header}}, kAddBody, "application/json");
+        const auto res =
+            client.Post(std::string(api::kAddUserScorePath).c_str(),
+                        {{std::string(api::kAdHeaderName), header}}, kAddBody, "application/json");
         if (!res || res->status != 200) state.SkipWithError("a claim failed");
         ++i;
         if (i % 1024 == 0) engine::Log::FlushPending();
@@ -148,7 +150,14 @@ void BM_HttpClaim(benchmark::State& state) {
         httpBench = nullptr;
     }
 }
-BENCHMARK(BM_HttpClaim)->ArgName("groupCommit")->Arg(0)->Arg(1)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();
+BENCHMARK(BM_HttpClaim)
+    ->ArgName("groupCommit")
+    ->Arg(0)
+    ->Arg(1)
+    ->Threads(1)
+    ->Threads(8)
+    ->Threads(64)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -39,13 +39,14 @@ std::string DeviceOf(const std::string& adHeader) {
 
 }  // namespace
 
-std::optional<nlohmann::json> AdWatchReport::Signed(const std::string& deviceId, const std::string& placement) {
+std::optional<nlohmann::json> AdWatchReport::Signed(const std::string& deviceId,
+                                                    const std::string& placement) {
     const auto key = PartnerKeys::ReadKeyFile(engine::Paths::UserDataDir() / api::kAdNetworkKeyFileName);
     const auto transaction = platform::partner_api::RandomUuid();
     if (!key || !transaction || deviceId.empty()) return std::nullopt;
-    const std::string stamp = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
-                                                 std::chrono::system_clock::now().time_since_epoch())
-                                                 .count());
+    const std::string stamp = std::to_string(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
     const auto sign = api::AdReportSignature(deviceId, placement, stamp, *transaction, *key);
     if (!sign) return std::nullopt;
     return nlohmann::json{{api::kAdReportDeviceId, deviceId},
@@ -55,8 +56,9 @@ std::optional<nlohmann::json> AdWatchReport::Signed(const std::string& deviceId,
                           {api::kAdReportSignature, *sign}};
 }
 
-AdPanel::Report AdWatchReport::Wrap(AdPanel::Report report, std::string placement, std::string adHeader) {
-    if (adHeader.empty()) return report;
+AdPanel::Report AdWatchReport::Wrap(AdPanel::Report report, std::string placement,
+                                    std::shared_ptr<const std::string> adHeader) {
+    if (!adHeader) return report;
     auto held = std::make_shared<Held>();
     held->report = std::move(report);
     return [held, placement = std::move(placement), adHeader = std::move(adHeader)](adCallbackType event) {
@@ -65,15 +67,15 @@ AdPanel::Report AdWatchReport::Wrap(AdPanel::Report report, std::string placemen
             return;
         }
         held->report(event);
-        if (event != adCallbackType::rewardFinish) return;
-        const auto signedReport = Signed(DeviceOf(adHeader), placement);
+        if (event != adCallbackType::rewardFinish || adHeader->empty()) return;
+        const auto signedReport = Signed(DeviceOf(*adHeader), placement);
         if (!signedReport) {
             engine::Log::Warning("AdWatchReport: the watched video was not booked: no signed report");
             return;
         }
         held->waiting = true;
         DesktopServerRequest::Post(
-            api::kAdWatchedPath, {{"placement", placement}, {api::kAdReport, *signedReport}}, adHeader,
+            api::kAdWatchedPath, {{"placement", placement}, {api::kAdReport, *signedReport}}, *adHeader,
             [held](const nlohmann::json&) { held->Release(); },
             [held](const std::string& why) {
                 engine::Log::Warningf("AdWatchReport: the watched video was not booked: {}", why);

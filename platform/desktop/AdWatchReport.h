@@ -5,6 +5,7 @@
 // reward client never reads), with a fresh transaction id. The answers after
 // the reward wait until the server has booked the video.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,10 @@ namespace Torvik::Bramble::Platform {
 
 class AdWatchReport {
 public:
-    // `report` with the server told at the reward; without a login
-    // (`adHeader` empty) nothing is told.
-    static AdPanel::Report Wrap(AdPanel::Report report, std::string placement, std::string adHeader);
+    // `report` with the server told at the reward, under the login's header
+    // as it stands then; without a login (`adHeader` empty) nothing is told.
+    static AdPanel::Report Wrap(AdPanel::Report report, std::string placement,
+                                std::shared_ptr<const std::string> adHeader);
     // The signed report of one view of `placement` on `deviceId`; nothing
     // (after a log line) without the ad network's key.
     static std::optional<nlohmann::json> Signed(const std::string& deviceId, const std::string& placement);

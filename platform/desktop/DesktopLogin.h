@@ -34,6 +34,8 @@ public:
     void LoginAgain(const std::string& countryCode, Answer answer);
     // The signed header of the last successful login; empty before one.
     const std::string& adHeader() const { return *adHeader_; }
+    // The same header as it will stand after later logins too.
+    std::shared_ptr<const std::string> sharedAdHeader() const { return adHeader_; }
 
     static std::filesystem::path DeviceIdFile();
     // The device's id, made and stored (owner-only) on first use; empty

@@ -18,10 +18,9 @@ namespace platform::reward_api {
 inline std::string AdReportText(std::string_view deviceId, std::string_view placement,
                                 std::string_view timestamp, std::string_view transactionId) {
     std::string out;
-    for (const auto& [name, value] : {std::pair{kAdReportDeviceId, deviceId},
-                                      std::pair{kAdReportPlacement, placement},
-                                      std::pair{kAdReportTimestamp, timestamp},
-                                      std::pair{kAdReportTransactionId, transactionId}}) {
+    for (const auto& [name, value] :
+         {std::pair{kAdReportDeviceId, deviceId}, std::pair{kAdReportPlacement, placement},
+          std::pair{kAdReportTimestamp, timestamp}, std::pair{kAdReportTransactionId, transactionId}}) {
         if (!out.empty()) out += '&';
         out += name;
         out += '=';

@@ -57,7 +57,7 @@ enum Code : int {
     kOverLimit = 1012,     // the grant is over a per-call or daily limit of the server's rules
     kBadDeviceKey = 1013,  // a login without the key its device registered
     kBadAdReport = 1014,   // a watch report that is unsigned, wrongly signed, stale or seen before
-    kServerError = 1500,  // storage failure; nothing was changed
+    kServerError = 1500,   // storage failure; nothing was changed
 };
 
 // Request members.

@@ -252,11 +252,11 @@ TEST_P(ADControllerServerTest, TheButtonReachesTheServer) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, ADControllerServerTest,
     ::testing::Values(ServerCase{"OpenAchievement", [](ADController& p) { p.OpenAchievement(); },
-                                 "reward server: /game/achievement/data"},
+                                 "/game/achievement/data body"},
                       ServerCase{"ReachAchievement", [](ADController& p) { p.ReachAchievement(); },
-                                 "reward server: /game/achievement/reach"},
+                                 "route=/game/achievement/reach"},
                       ServerCase{"OpenScratchCard", [](ADController& p) { p.OpenScratchCard(); },
-                                 "reward server: /game/scratch/start"},
+                                 "/game/scratch/start body"},
                       // The test endpoints are not served: the refusal is logged.
                       ServerCase{"withdrawTest", [](ADController& p) { p.withdrawTest("coin"); },
                                  "ADController: withdraw test: "},

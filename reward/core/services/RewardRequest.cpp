@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/SDKGaming.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/SdkWebUtil.h"
-#include "reward/core/services/RvSDK.h"
+#include "reward/core/services/FrameConst.h"
+#include "reward/core/services/StatusReply.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -44,11 +46,19 @@ SdkWebUtil::TextCallback OnText(Send send, bool retried) {
             return;
         }
         engine::Log::Info("RewardRequest: the login has expired; logging in again");
-        RvSDK::LoginAgain([send](const LoginInfo&) { Start(send, true); },
-                          [send, envelope] {
-                              engine::Log::Warning("RewardRequest: logging in again failed");
-                              if (send.reply) send.reply(envelope);
-                          });
+        // The new login's header signs the requests from now on; the login
+        // record the SDK keeps stays the first one.
+        Platform::PlatformUtil::GetInstance().LoginAgain([send, envelope](const std::string& answer) {
+            const StatusReply login = StatusReply::Parse(answer);
+            if (login.status == StatusReply::Status::Other) return;
+            if (login.status == StatusReply::Status::Success && login.parts.size() > 2 &&
+                !login.parts[2].empty()) {
+                FrameConst::AdHeader(login.parts[2]);
+                return Start(send, true);
+            }
+            engine::Log::Warning("RewardRequest: logging in again failed");
+            if (send.reply) send.reply(envelope);
+        });
     };
 }
 

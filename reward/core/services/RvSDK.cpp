@@ -147,11 +147,9 @@ void RvSDK::LoginAgain(LoginSuccess success, Action fail) {
         if (reply.status == StatusReply::Status::Success) info = ReadLogin(reply, "LoginAgain");
         if (!info) {
             if (fail) fail();
-            return;
+        } else if (success) {
+            success(*info);
         }
-        // The new login's header signs the requests from now on.
-        if (reply.parts.size() > 2) FrameConst::AdHeader(reply.parts[2]);
-        if (success) success(*info);
     });
 }
 

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,7 +48,8 @@ std::string Query(const std::filesystem::path& file, const std::string& sql) {
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
     std::string out;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         out = text ? text : "";
     }
@@ -114,10 +115,9 @@ TEST_F(AuthorityTest, AWatchCountsOnlyWithTheAdNetworksSignedReportOnceAndWithin
     auto signedWith = [&](const std::string& key, const std::string& stamp) {
         json body = good;
         body[S(api::kAdReport)][S(api::kAdReportTimestamp)] = stamp;
-        body[S(api::kAdReport)][S(api::kAdReportSignature)] =
-            *api::AdReportSignature(report.at("deviceId").get<std::string>(),
-                                    report.at("placement").get<std::string>(), stamp,
-                                    report.at("transactionId").get<std::string>(), key);
+        body[S(api::kAdReport)][S(api::kAdReportSignature)] = *api::AdReportSignature(
+            report.at("deviceId").get<std::string>(), report.at("placement").get<std::string>(), stamp,
+            report.at("transactionId").get<std::string>(), key);
         return body.dump();
     };
     struct Case {
@@ -127,7 +127,8 @@ TEST_F(AuthorityTest, AWatchCountsOnlyWithTheAdNetworksSignedReportOnceAndWithin
         {"no report", R"({"placement":"PopupBox"})", header},
         {"unsigned", with("signature", ""), header},
         {"a forged signature", with("signature", std::string(64, '0')), header},
-        {"signed with the client's secret", signedWith(Secret(), report.at("timestamp").get<std::string>()), header},
+        {"signed with the client's secret", signedWith(Secret(), report.at("timestamp").get<std::string>()),
+         header},
         {"another placement than signed", with("placement", "Slot"), header},
         {"another transaction than signed", with("transactionId", "tx-other"), header},
         {"another device's login", good.dump(), other},
@@ -161,13 +162,22 @@ TEST_F(AuthorityTest, AnExpiredOrIllFormedTimeStampIsRefusedOnEveryRouteWithOneC
                                   std::to_string(now + 10LL * 365 * 24 * 3600),
                                   std::to_string(now - rules_.credentialLifetime - 60),
                                   std::to_string(now) + "0"};
-    const std::string_view routes[] = {
-        api::kCoinConfigListPath,   api::kUserCoinInfoPath,   api::kGenerateCoinSysCodePath,
-        api::kUserCoinInfoSysCodePath, api::kAddUserScorePath, api::kSubUserScorePath,
-        "/game/config",             api::kBoxClaimPath,       api::kDoubleRewardPath,
-        api::kAdWatchedPath,        api::kAdRebatePath,       api::kAchievementDataPath,
-        api::kAchievementReachPath, api::kScratchStartPath,   api::kScratchClaimPath,
-        api::kRatePromptPath};
+    const std::string_view routes[] = {api::kCoinConfigListPath,
+                                       api::kUserCoinInfoPath,
+                                       api::kGenerateCoinSysCodePath,
+                                       api::kUserCoinInfoSysCodePath,
+                                       api::kAddUserScorePath,
+                                       api::kSubUserScorePath,
+                                       "/game/config",
+                                       api::kBoxClaimPath,
+                                       api::kDoubleRewardPath,
+                                       api::kAdWatchedPath,
+                                       api::kAdRebatePath,
+                                       api::kAchievementDataPath,
+                                       api::kAchievementReachPath,
+                                       api::kScratchStartPath,
+                                       api::kScratchClaimPath,
+                                       api::kRatePromptPath};
     for (const std::string& stamp : stamps) {
         json bad = header;
         bad[S(api::kHeaderTimestamp)] = stamp;
@@ -180,7 +190,8 @@ TEST_F(AuthorityTest, AnExpiredOrIllFormedTimeStampIsRefusedOnEveryRouteWithOneC
 
     // A token older than the lifetime is refused alike, however fresh its header.
     Exec(Settings().database, "UPDATE accounts SET token_issued = 1");
-    EXPECT_EQ(Post(S(api::kUserCoinInfoPath), R"({"sysCode":"coin"})", HeaderOf(login)).code(), api::kExpired);
+    EXPECT_EQ(Post(S(api::kUserCoinInfoPath), R"({"sysCode":"coin"})", HeaderOf(login)).code(),
+              api::kExpired);
     EXPECT_GT(Coins(HeaderOf(Login("device-a"))), -1) << "a new login signs in again";
 }
 
@@ -198,7 +209,8 @@ TEST_F(AuthorityTest, ADeviceKeepsItsAccountOnlyWithItsKey) {
         {"a 60,000-character device id",
          {{"deviceId", std::string(60000, 'd')}, {"deviceKey", DeviceKey("d")}},
          api::kMalformedBody},
-        {"a long country", {{"deviceId", "device-c"}, {"deviceKey", DeviceKey("c")}, {"countryCode", "USAUSAUSA"}},
+        {"a long country",
+         {{"deviceId", "device-c"}, {"deviceKey", DeviceKey("c")}, {"countryCode", "USAUSAUSA"}},
          api::kMalformedBody},
     };
     for (const Case& c : cases) EXPECT_EQ(login(c.body).code(), c.code) << c.name;
@@ -210,7 +222,8 @@ TEST_F(AuthorityTest, ADeviceKeepsItsAccountOnlyWithItsKey) {
 
     // The file keeps hashes only.
     const std::string token = again.data().at(S(api::kAdHeader)).at(S(api::kHeaderToken));
-    const std::string stored = Query(Settings().database, "SELECT token_hash || ' ' || device_key_hash FROM accounts");
+    const std::string stored =
+        Query(Settings().database, "SELECT token_hash || ' ' || device_key_hash FROM accounts");
     EXPECT_EQ(stored.find(token), std::string::npos);
     EXPECT_EQ(stored.find(DeviceKey("device-a")), std::string::npos);
 }
@@ -244,18 +257,20 @@ TEST_F(AuthorityTest, AnOldFileWithPlainTokensMigratesAndItsTokensStillSignIn) {
           VALUES(1, 'Openbox__popup', '2999-01-01', 99999999999, 'coin', 100);)");
     ::chmod(Settings().database.c_str(), 0600);
     StartServer();
-    EXPECT_EQ(Query(Settings().database, "SELECT COUNT(*) FROM accounts WHERE token_hash LIKE 'plain%'"), "0");
-    const std::string header =
-        reward_server::RequestSigner::MakeHeader("device-old", "plain-token-0123456789", std::time(nullptr), Secret())
-            .dump();
+    EXPECT_EQ(Query(Settings().database, "SELECT COUNT(*) FROM accounts WHERE token_hash LIKE 'plain%'"),
+              "0");
+    const std::string header = reward_server::RequestSigner::MakeHeader(
+                                   "device-old", "plain-token-0123456789", std::time(nullptr), Secret())
+                                   .dump();
     EXPECT_EQ(Coins(header), 42);
     // The claim a crash left unpaid no longer blocks its box.
     EXPECT_EQ(Post(S(api::kBoxClaimPath), R"({"gameCode":"Openbox__popup"})", header).code(), 0);
     // The first login with a key registers it for the old account.
     EXPECT_EQ(Post(S(api::kLoginPath), LoginBody("device-old")).code(), 0);
-    EXPECT_EQ(Post(S(api::kLoginPath), json{{"deviceId", "device-old"}, {"deviceKey", std::string(40, 'z')}}.dump())
-                  .code(),
-              api::kBadDeviceKey);
+    EXPECT_EQ(
+        Post(S(api::kLoginPath), json{{"deviceId", "device-old"}, {"deviceKey", std::string(40, 'z')}}.dump())
+            .code(),
+        api::kBadDeviceKey);
 }
 
 TEST_F(AuthorityTest, ParallelScratchStartsDealOneCard) {
@@ -271,10 +286,12 @@ TEST_F(AuthorityTest, ParallelScratchStartsDealOneCard) {
         });
     for (auto& t : clients) t.join();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), kClients);
-    const Reply info = Post(S(api::kUserCoinInfoSysCodePath), R"({"sysCode":"coin","coinCode":"scratch_dealt"})", header);
+    const Reply info =
+        Post(S(api::kUserCoinInfoSysCodePath), R"({"sysCode":"coin","coinCode":"scratch_dealt"})", header);
     EXPECT_EQ(info.data().at(S(api::kTimes)), 1);
     EXPECT_EQ(Post(S(api::kScratchClaimPath), R"({"gameCode":"LuckyScratch"})", header).code(), 0);
-    EXPECT_EQ(Post(S(api::kScratchClaimPath), R"({"gameCode":"LuckyScratch"})", header).code(), api::kNothingDue);
+    EXPECT_EQ(Post(S(api::kScratchClaimPath), R"({"gameCode":"LuckyScratch"})", header).code(),
+              api::kNothingDue);
 }
 
 // The reward-server program on the test's files, as a child process.
@@ -343,10 +360,12 @@ TEST_F(AuthorityTest, GrantsInterruptedByAKillAreWholeOrAbsentAfterARestart) {
     std::vector<std::thread> clients;
     for (int i = 0; i < kClients; ++i)
         clients.emplace_back([&, i] {
-            const Reply login = PostTo(child.port(), S(api::kLoginPath), LoginBody("crash-" + std::to_string(i)));
+            const Reply login =
+                PostTo(child.port(), S(api::kLoginPath), LoginBody("crash-" + std::to_string(i)));
             if (login.code() != 0) return;
             const std::string header = HeaderOf(login.data());
-            const std::string boxes[] = {"Openbox__popup", "Openbox__bubble", "Openbox__float", "Openbox__offline"};
+            const std::string boxes[] = {"Openbox__popup", "Openbox__bubble", "Openbox__float",
+                                         "Openbox__offline"};
             for (int round = 0;; ++round) {
                 const Reply add = PostTo(child.port(), S(api::kAddUserScorePath), Add("coin", 1), header);
                 if (add.status == 0) return;
@@ -375,13 +394,15 @@ TEST_F(AuthorityTest, GrantsInterruptedByAKillAreWholeOrAbsentAfterARestart) {
         EXPECT_EQ(count("SELECT COUNT(*) FROM bookings WHERE request_no = " + no), "1") << "booking " << no;
     for (const std::string& key : acknowledgedKeys)
         EXPECT_EQ(count("SELECT COUNT(*) FROM claims WHERE award_id = '" + key + "'"), "1") << key;
-    EXPECT_EQ(count("SELECT COUNT(*) FROM box_claims"), count("SELECT COUNT(*) FROM claims WHERE award_id LIKE 'box:%'"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM box_claims"),
+              count("SELECT COUNT(*) FROM claims WHERE award_id LIKE 'box:%'"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM claims c LEFT JOIN bookings b ON b.request_no = c.request_no "
                     "WHERE b.request_no IS NULL"),
               "0");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM balances l WHERE l.coin != (SELECT TOTAL(operate_coin) FROM bookings b "
-                    "WHERE b.user_id = l.user_id AND b.sys_code = l.sys_code)"),
-              "0");
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM balances l WHERE l.coin != (SELECT TOTAL(operate_coin) FROM bookings b "
+              "WHERE b.user_id = l.user_id AND b.sys_code = l.sys_code)"),
+        "0");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ protected:
 
 TEST_P(ClientSignatureTest, HeadersSignedByTheClientPassTheServer) {
     const std::string& deviceId = GetParam().deviceId;
-    const Reply login = Post(std::string(api::kLoginPath), Write({{api::kDeviceId, deviceId}, {api::kDeviceKey, DeviceKey(deviceId)}}));
+    const Reply login = Post(std::string(api::kLoginPath),
+                             Write({{api::kDeviceId, deviceId}, {api::kDeviceKey, DeviceKey(deviceId)}}));
     ASSERT_EQ(login.code(), 0) << login.body;
     const std::string header = HeaderOf(login.data());
     const std::string token = login.data().at(std::string(api::kAdHeader)).at(std::string(api::kHeaderToken));

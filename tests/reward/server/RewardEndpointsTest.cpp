@@ -119,7 +119,8 @@ std::optional<std::string> Forge(const std::string& name, json header, const std
     if (name == "unknown token, right secret")
         header = RequestSigner::MakeHeader("device-a", std::string(32, 'f'), std::time(nullptr), secret);
     if (name == "other device, right secret")
-        header = RequestSigner::MakeHeader("device-b", header.at(P(api::kHeaderToken)), std::time(nullptr), secret);
+        header = RequestSigner::MakeHeader("device-b", header.at(P(api::kHeaderToken)), std::time(nullptr),
+                                           secret);
     return header.dump();
 }
 

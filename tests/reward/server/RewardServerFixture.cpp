@@ -64,8 +64,8 @@ std::string RewardServerTest::Watched(const std::string& header, const std::stri
                             {api::kAdReportPlacement, placement},
                             {api::kAdReportTimestamp, stamp},
                             {api::kAdReportTransactionId, transaction},
-                            {api::kAdReportSignature,
-                             *api::AdReportSignature(device, placement, stamp, transaction, AdNetworkKey())}}}}
+                            {api::kAdReportSignature, *api::AdReportSignature(device, placement, stamp,
+                                                                              transaction, AdNetworkKey())}}}}
         .dump();
 }
 
