@@ -22,6 +22,7 @@
 #include "apps/reward-server/RequestSigner.h"
 #include "platform/web/AdWatchSignature.h"
 #include "platform/web/RequestSignature.h"
+#include "platform/web/RewardAccountApi.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
@@ -177,7 +178,11 @@ TEST_F(AuthorityTest, AnExpiredOrIllFormedTimeStampIsRefusedOnEveryRouteWithOneC
                                        api::kAchievementReachPath,
                                        api::kScratchStartPath,
                                        api::kScratchClaimPath,
-                                       api::kRatePromptPath};
+                                       api::kRatePromptPath,
+                                       api::kChangeCountryPath,
+                                       api::kWithdrawTestPath,
+                                       api::kWithdrawAccountTestPath,
+                                       api::kUploadTransformPath};
     for (const std::string& stamp : stamps) {
         json bad = header;
         bad[S(api::kHeaderTimestamp)] = stamp;
