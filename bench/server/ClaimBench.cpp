@@ -123,23 +123,31 @@ void BM_HttpClaim(benchmark::State& state) {
     for (auto _ : state) {
         if (header.empty()) {
             state.PauseTiming();
-            httplib::Client client("127.0.0.1", httpBench->server->port());
-            const auto login =
-                client.Post(std::string(api::kLoginPath).c_str(),
-                            LoginBody("bench-" + std::to_string(state.thread_index())), "application/json");
-            if (login && login->status == 200)
-                header = nlohmann::json::parse(login->body).at("data").at(std::string(api::kAdHeader)).dump();
+            // A connection the listen queue turned away is tried again.
+            for (int attempt = 0; attempt < 100 && header.empty(); ++attempt) {
+                httplib::Client client("127.0.0.1", httpBench->server->port());
+                const auto login = client.Post(std::string(api::kLoginPath).c_str(),
+                                               LoginBody("bench-" + std::to_string(state.thread_index())),
+                                               "application/json");
+                if (login && login->status == 200)
+                    header =
+                        nlohmann::json::parse(login->body).at("data").at(std::string(api::kAdHeader)).dump();
+            }
             state.ResumeTiming();
             if (header.empty()) {
                 state.SkipWithError("no login");
                 break;
             }
         }
-        httplib::Client client("127.0.0.1", httpBench->server->port());
-        const auto res =
-            client.Post(std::string(api::kAddUserScorePath).c_str(),
-                        {{std::string(api::kAdHeaderName), header}}, kAddBody, "application/json");
-        if (!res || res->status != 200) state.SkipWithError("a claim failed");
+        bool granted = false;
+        for (int attempt = 0; attempt < 100 && !granted; ++attempt) {
+            httplib::Client client("127.0.0.1", httpBench->server->port());
+            const auto res =
+                client.Post(std::string(api::kAddUserScorePath).c_str(),
+                            {{std::string(api::kAdHeaderName), header}}, kAddBody, "application/json");
+            granted = res && res->status == 200;
+        }
+        if (!granted) state.SkipWithError("a claim failed");
         ++i;
         if (i % 1024 == 0) engine::Log::FlushPending();
     }
