@@ -20,7 +20,7 @@ using Platform::SdkWebUtil;
 struct Send {
     std::string url;
     std::optional<std::string> body;
-    RewardRequest::Reply reply;
+    RewardRequest::Text reply;
     RewardRequest::Fail fail;
 };
 
@@ -40,15 +40,14 @@ void Start(Send send, bool retried);
 // refusal on.
 SdkWebUtil::TextCallback OnText(Send send, bool retried) {
     return [send = std::move(send), retried](const std::string& text) {
-        Platform::ReplyEnvelope envelope = Platform::ReplyEnvelope::Read(text);
-        if (envelope.code != platform::reward_api::kExpired || retried) {
-            if (send.reply) send.reply(envelope);
+        if (retried || Platform::ReplyEnvelope::Read(text).code != platform::reward_api::kExpired) {
+            if (send.reply) send.reply(text);
             return;
         }
         engine::Log::Info("RewardRequest: the login has expired; logging in again");
         // The new login's header signs the requests from now on; the login
         // record the SDK keeps stays the first one.
-        Platform::PlatformUtil::GetInstance().LoginAgain([send, envelope](const std::string& answer) {
+        Platform::PlatformUtil::GetInstance().LoginAgain([send, text](const std::string& answer) {
             const StatusReply login = StatusReply::Parse(answer);
             if (login.status == StatusReply::Status::Other) return;
             if (login.status == StatusReply::Status::Success && login.parts.size() > 2 &&
@@ -57,7 +56,7 @@ SdkWebUtil::TextCallback OnText(Send send, bool retried) {
                 return Start(send, true);
             }
             engine::Log::Warning("RewardRequest: logging in again failed");
-            if (send.reply) send.reply(envelope);
+            if (send.reply) send.reply(text);
         });
     };
 }
@@ -78,12 +77,26 @@ void Start(Send send, bool retried) {
 
 }  // namespace
 
+namespace {
+
+RewardRequest::Text ReadEnvelope(RewardRequest::Reply reply) {
+    return [reply = std::move(reply)](const std::string& text) {
+        if (reply) reply(Platform::ReplyEnvelope::Read(text));
+    };
+}
+
+}  // namespace
+
 void RewardRequest::Post(const std::string& url, const std::string& body, Reply reply, Fail fail) {
+    Start({url, body, ReadEnvelope(std::move(reply)), std::move(fail)}, false);
+}
+
+void RewardRequest::PostText(const std::string& url, const std::string& body, Text reply, Fail fail) {
     Start({url, body, std::move(reply), std::move(fail)}, false);
 }
 
 void RewardRequest::Get(const std::string& url, Reply reply, Fail fail) {
-    Start({url, std::nullopt, std::move(reply), std::move(fail)}, false);
+    Start({url, std::nullopt, ReadEnvelope(std::move(reply)), std::move(fail)}, false);
 }
 
 }  // namespace Torvik::Bramble::RvSDK

@@ -8,6 +8,7 @@
 
 #include "RewardServerTest.h"
 #include "platform/desktop/DesktopLogin.h"
+#include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/RewardRequest.h"
@@ -47,6 +48,17 @@ TEST_F(RewardRequestTest, AnExpiredLoginLogsInAgainOnceAndSendsTheRequestOnceMor
     EXPECT_TRUE(log().Contains("RewardRequest: the login has expired; logging in again"));
     EXPECT_NE(FrameConst::AdHeader(), first);
     EXPECT_EQ(Rate(), 0);
+
+    // The gift boxes' text replies take the same way.
+    ExpireTokens();
+    std::optional<int> box;
+    RewardRequest::PostText(
+        Platform::RewardServerAddress::Get() + std::string(api::kBoxClaimPath),
+        R"({"gameCode":"Openbox__popup"})",
+        [&](const std::string& text) { box = Platform::ReplyEnvelope::Read(text).code; },
+        [&](const std::string&) { box = -1; });
+    ASSERT_TRUE(FramesUntil([&] { return box.has_value(); }));
+    EXPECT_EQ(*box, 0);
 
     // A login that fails hands the refusal on, after one try.
     ExpireTokens();
