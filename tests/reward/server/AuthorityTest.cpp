@@ -338,19 +338,6 @@ private:
     int port_ = 0;
 };
 
-Reply PostTo(int port, const std::string& path, const std::string& body, const std::string& header = {}) {
-    httplib::Client client("127.0.0.1", port);
-    client.set_read_timeout(30, 0);
-    httplib::Headers headers;
-    if (!header.empty()) headers.emplace(S(api::kAdHeaderName), header);
-    Reply reply;
-    if (auto res = client.Post(path.c_str(), headers, body, "application/json")) {
-        reply.status = res->status;
-        reply.json = json::parse(res->body, nullptr, false);
-    }
-    return reply;
-}
-
 // Grants in flight when the server is killed are, after a restart, either
 // whole (ledger row, key, balance) or absent; every acknowledged one is there.
 TEST_F(AuthorityTest, GrantsInterruptedByAKillAreWholeOrAbsentAfterARestart) {

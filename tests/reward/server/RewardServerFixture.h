@@ -24,6 +24,10 @@ struct Reply {
 // The key the tests' device `deviceId` registers, and its login body.
 std::string DeviceKey(const std::string& deviceId);
 std::string LoginBody(const std::string& deviceId);
+// Posts `body` with `adHeader` (none when nothing) to the server on `port`
+// of 127.0.0.1.
+Reply PostTo(int port, const std::string& path, const std::string& body,
+             const std::optional<std::string>& adHeader = std::nullopt);
 
 class RewardServerTest : public test_support::EngineTest {
 protected:
