@@ -197,9 +197,14 @@ TEST_F(GamePlayThroughTest, TheWinIsHeardAndShown) {
 }
 
 TEST_F(GamePlayThroughTest, TheReviveIsPaidByARewardedVideoAndTheSoundSwitches) {
-    for (const char* line : {"AdPanel: showing Rewarded video", "reward server: /game/ad/watched ok",
-                             "AdPanel: Rewarded video closed", "UIResurgence: revived with 5 more cuts"})
+    for (const char* line : {"AdPanel: showing Rewarded video", "AdPanel: Rewarded video closed",
+                             "UIResurgence: revived with 5 more cuts"})
         EXPECT_TRUE(S().Logged(line)) << line;
+    // The operator sees the watched video granted in the server's audit.
+    EXPECT_TRUE(std::any_of(S().log.begin(), S().log.end(), [](const std::string& line) {
+        return line.find("route=/game/ad/watched") != std::string::npos &&
+               line.find("result=granted") != std::string::npos;
+    })) << S().Excerpt();
     const std::vector<Shown> audio = S().ShownOf("UISet/Panel/BtnAudio");
     ASSERT_EQ(audio.size(), 2u) << S().Excerpt();
     EXPECT_EQ(audio[0].text, "the sprite \"sound_off\"");
