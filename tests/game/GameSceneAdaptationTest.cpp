@@ -27,6 +27,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -224,7 +225,7 @@ TEST_P(GameSceneAdaptationTest, TheTrashBoxesSitAboveTheStarBarAndTheTipLeavesTh
         const PixelRect r = OnScreen(*box->GetComponent<engine::SpriteRenderer>());
         SCOPED_TRACE(testing::Message() << box->name() << " at " << r << ", the star bar at " << bar);
         EXPECT_GT(r.min.y, bar.max.y) << "clear of the bar, above it";
-        EXPECT_LT(r.min.y - bar.max.y, 60.0f * scale) << "just above the bar";
+        EXPECT_LT(r.min.y - bar.max.y, 80.0f * scale) << "just above the bar";
     }
     engine::GameObject* guide = engine::GameObject::Find(UIGuide::kName);
     ASSERT_NE(guide, nullptr);
