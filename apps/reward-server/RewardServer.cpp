@@ -12,6 +12,7 @@
 #include "apps/reward-server/SigningSecret.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "platform/web/RewardAccountApi.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardFeatureApi.h"
 
@@ -124,8 +125,14 @@ bool RewardServer::Start() {
         std::optional<std::string> header;
         if (req.has_header(std::string(api::kAdHeaderName).c_str()))
             header = req.get_header_value(std::string(api::kAdHeaderName).c_str());
-        // A GET carries no body: it reads as one without members.
-        const std::string_view body = req.method == "GET" ? std::string_view("null") : req.body;
+        // A GET carries its members in the query: they read as a body of texts.
+        std::string query;
+        if (req.method == "GET") {
+            nlohmann::json members = nlohmann::json::object();
+            for (const auto& [key, value] : req.params) members[key] = value;
+            query = members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
+        const std::string_view body = req.method == "GET" ? std::string_view(query) : req.body;
         RewardReply reply = service_->Handle(req.path, header, body);
         res.status = faults.status > 0 ? faults.status : reply.httpStatus;
         if (faults.drop) {
@@ -141,6 +148,7 @@ bool RewardServer::Start() {
     http_->Post(".*", serve);
     // The ad rebate is asked for with a GET.
     http_->Get(std::string(api::kAdRebatePath), serve);
+    http_->Get(std::string(api::kChangeCountryPath), serve);
     partner_->Route(*http_);
     // Everything else (GET, a bad request line, an oversized body) gets an
     // envelope too. A reply the route shaped (a body or a provider) keeps it,

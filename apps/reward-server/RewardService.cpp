@@ -11,6 +11,7 @@
 
 #include "apps/reward-server/RequestSigner.h"
 #include "engine/core/Log.h"
+#include "platform/web/RewardAccountApi.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
@@ -188,6 +189,10 @@ RewardService::Handler RewardService::Find(std::string_view path) {
         {api::kScratchStartPath, &RewardService::ScratchStart},
         {api::kScratchClaimPath, &RewardService::ScratchClaim},
         {api::kRatePromptPath, &RewardService::RatePrompt},
+        {api::kChangeCountryPath, &RewardService::ChangeCountry},
+        {api::kWithdrawTestPath, &RewardService::WithdrawTest},
+        {api::kWithdrawAccountTestPath, &RewardService::WithdrawAccountTest},
+        {api::kUploadTransformPath, &RewardService::UploadTransform},
     };
     for (const Route& r : kRoutes)
         if (r.path == path) return r.handler;

@@ -71,6 +71,11 @@ private:
     Outcome ScratchStart(const Account& account, const nlohmann::json& body);
     Outcome ScratchClaim(const Account& account, const nlohmann::json& body);
     Outcome RatePrompt(const Account& account, const nlohmann::json& body);
+    // Account endpoints: AccountService.cpp; the test panel's checks: PanelTestService.cpp.
+    Outcome ChangeCountry(const Account& account, const nlohmann::json& body);
+    Outcome WithdrawTest(const Account& account, const nlohmann::json& body);
+    Outcome WithdrawAccountTest(const Account& account, const nlohmann::json& body);
+    Outcome UploadTransform(const Account& account, const nlohmann::json& body);
     static Handler Find(std::string_view path);
 
     RewardStore& store_;

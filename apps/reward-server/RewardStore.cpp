@@ -370,6 +370,16 @@ StoreResult<std::int64_t> RewardStore::CountBookings(std::int64_t userId, const 
     });
 }
 
+StoreResult<Account> RewardStore::SetCountry(std::int64_t userId, const std::string& countryCode) {
+    return Transaction<Account>("changing a country", [&] {
+        Statement s(*statements_, "UPDATE accounts SET country_code = ? WHERE user_id = ?");
+        s.Bind(countryCode).Bind(userId).Run();
+        std::optional<Account> account = AccountWhere(*statements_, "user_id = ?", std::to_string(userId));
+        if (!account) throw Abort{StoreStatus::Failed};
+        return *account;
+    });
+}
+
 StoreResult<std::int64_t> RewardStore::Counter(std::int64_t userId, const std::string& name) {
     return Transaction<std::int64_t>("reading a counter", [&] {
         Statement s(*statements_, "SELECT value FROM counters WHERE user_id = ? AND name = ?");

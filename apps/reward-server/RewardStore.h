@@ -94,6 +94,8 @@ public:
     // How many bookings an account has under a coin code of a system.
     StoreResult<std::int64_t> CountBookings(std::int64_t userId, const std::string& sysCode,
                                             const std::string& coinCode);
+    // Moves an account to another country; the account as it is after.
+    StoreResult<Account> SetCountry(std::int64_t userId, const std::string& countryCode);
     // A named counter of an account (logins: "login").
     StoreResult<std::int64_t> Counter(std::int64_t userId, const std::string& name);
 

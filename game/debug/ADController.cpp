@@ -18,12 +18,14 @@
 #include "game/debug/TestDailyTaskListener.h"
 #include "game/debug/TestViewListener.h"
 #include "game/sdk/GameSdkFacade.h"
+#include "game/sdk/HookCall.h"
 #include "platform/bridge/CountryLanguageManager.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/PlatformUtilDefault.h"
 #include "platform/bridge/SDKGaming.h"
 #include "platform/web/ExtendsUserData.h"
 #include "platform/web/ReplyEnvelope.h"
+#include "platform/web/RewardAccountApi.h"
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/DoubleExtensions.h"
 #include "reward/core/services/FrameConst.h"
@@ -54,16 +56,9 @@ const bool registered = engine::Runtime::AddResetHook([] { ADController::hooks =
 
 namespace RvSDK = Torvik::Bramble::RvSDK;
 namespace Platform = Torvik::Bramble::Platform;
+namespace api = platform::reward_api;
 
-// Runs a hook of a later layer, or logs that it is not there.
-template <class Hook, class... Args>
-void Call(const Hook& hook, const char* name, Args&&... args) {
-    if (!hook) {
-        engine::Log::Warningf("ADController: {} is not available", name);
-        return;
-    }
-    hook(std::forward<Args>(args)...);
-}
+constexpr HookCall Call{"ADController"};
 
 // The sysCode of entry `index` of the coin systems; none (after an error
 // line) when the settings hold fewer entries.
@@ -398,62 +393,34 @@ void ADController::Withdraw(std::int32_t configIndex) {
 }
 
 void ADController::withdrawTest(const std::string& sysCode) {
-    PostTest(RvSDK::FrameConst::PayServerHost() + kWithdrawTestPath,
-             nlohmann::json{{"withdraw", {{"sysCode", sysCode}}}}.dump(), "ADController: withdraw test: ");
+    constexpr std::string_view path = api::InService(api::kWithdrawTestPath, api::kPayService);
+    PostTest(RvSDK::FrameConst::PayServerHost() + std::string(path),
+             nlohmann::json{{api::kWithdrawTestMember, {{api::kSysCode, sysCode}}}}.dump(),
+             "ADController: withdraw test: ");
 }
 
 void ADController::withdrawAccountTest() {
-    PostTest(RvSDK::FrameConst::PayServerHost() + kWithdrawAccountTestPath,
-             nlohmann::json{{"account", "test"}}.dump(), "ADController: withdraw account test: ");
+    constexpr std::string_view path = api::InService(api::kWithdrawAccountTestPath, api::kPayService);
+    PostTest(RvSDK::FrameConst::PayServerHost() + std::string(path),
+             nlohmann::json{{api::kWithdrawAccountMember, "test"}}.dump(),
+             "ADController: withdraw account test: ");
 }
 
 void ADController::UploadTransformInfo() {
+    constexpr std::string_view path = api::InService(api::kUploadTransformPath, api::kAccountService);
     const nlohmann::ordered_json info = {
         {"source", "panel"}, {"x", "0"}, {"y", "0"}, {"scale", "1"}, {"rotation", "0"}};
-    PostTest(RvSDK::FrameConst::AccountServerHost() + kUploadTransformPath,
-             "{\"data\":" + nlohmann::json{{"info", info.dump()}}.dump() + "}",
+    PostTest(RvSDK::FrameConst::AccountServerHost() + std::string(path),
+             "{\"" + std::string(api::kUploadTransformData) +
+                 "\":" + nlohmann::json{{api::kUploadTransformInfo, info.dump()}}.dump() + "}",
              "ADController: transform upload: ", "ADController: transform uploaded");
 }
 
 void ADController::ChangeCountryCode() {
-    const auto& login = RvSDK::FrameConst::loginInfo();
-    const std::int64_t userId = login ? login->accountDto.userId : 0;
-    if (userId < 1) {
-        engine::Log::Warning("ADController: no account to change the country of");
-        return;
-    }
-    if (pendingCountryCode.empty()) {
-        engine::Log::Warning("ADController: no country code typed");
-        return;
-    }
-    Platform::SDKGaming* host = Platform::SDKGaming::instance();
-    if (!host) {
-        engine::Log::Error("ADController: no SDK host to send the request on");
-        return;
-    }
-    const std::string country = pendingCountryCode;
-    auto replied = [panel = engine::Handle<ADController>(this), country](const std::string& text) {
-        const auto reply = Platform::ReplyEnvelope::Read(text);
-        if (!reply.ok) {
-            RvSDK::RvSDKCommon::HideLoading();
-            engine::Log::Warningf("ADController: country change: {}", reply.message);
-            return;
-        }
-        auto info = RvSDK::FrameConst::loginInfo();
-        if (info) {
-            info->accountDto.countryCode = country;
-            RvSDK::FrameConst::loginInfo(std::move(info));
-        }
-        engine::Log::Infof("ADController: country changed to {}", country);
-        if (panel) panel->SDKInit();
-    };
-    host->StartCoroutine(Platform::SdkWebUtil::SendGetRequest(
-        RvSDK::FrameConst::AccountServerHost() + GameSdkFacade::kChangeCountryPath,
-        Platform::SdkWebUtil::Query{{GameSdkFacade::kChangeCountryFromKey, GameSdkFacade::kChangeCountryFrom},
-                                    {GameSdkFacade::kChangeCountryUserKey, std::to_string(userId)},
-                                    {GameSdkFacade::kChangeCountryCodeKey, country}},
-        replied,
-        [](const std::string& error) { engine::Log::Warningf("ADController: country change: {}", error); }));
+    GameSdkFacade::Instance().ChangeCountryCode(pendingCountryCode,
+                                                [panel = engine::Handle<ADController>(this)](bool changed) {
+                                                    if (changed && panel) panel->SDKInit();
+                                                });
 }
 
 void ADController::ReportUserProfile() {

@@ -49,9 +49,6 @@ public:
     static constexpr const char* kEventValue = "panel";
     static constexpr const char* kProfileKey = "sdk_test";
     static constexpr const char* kProfileValue = "panel";
-    static constexpr const char* kWithdrawTestPath = "/pay/test/withdraw";
-    static constexpr const char* kWithdrawAccountTestPath = "/pay/test/account";
-    static constexpr const char* kUploadTransformPath = "/account/test/transform";
     // The language list's stored choice: the language manager's own.
     static constexpr const char* kLanguageKey = Halvard::CountryLanguageManager::kCountryCodeKey;
     static constexpr const char* kAfterLoginOperation = "GetUserCoinInfo";
@@ -134,6 +131,8 @@ public:
     void withdrawTest(const std::string& sysCode);
     void withdrawAccountTest();
     void UploadTransformInfo();
+    // The game facade's, to the pending country; logs in again through the
+    // panel's own login on success.
     void ChangeCountryCode();
     void ReportUserProfile();
     void ReportEvent();

@@ -1,8 +1,8 @@
 #include "game/debug/TestDailyTaskListener.h"
 
-#include "engine/core/Log.h"
 #include "game/debug/ADController.h"
 #include "game/sdk/GameSdkFacade.h"
+#include "game/sdk/HookCall.h"
 #include "reward/core/views/PopupBoxModel.h"
 
 namespace game {
@@ -16,10 +16,7 @@ void TestDailyTaskListener::OnFail(const std::string& error) {
 void TestDailyTaskListener::OnDestroy() {
     TestViewListener::OnDestroy();
     if (name != ADController::kExtendsSignInName) return;
-    if (const auto& guide = GameSdkFacade::hooks.dailyTaskShowGuideView)
-        guide();
-    else
-        engine::Log::Warning("ADController: dailyTaskShowGuideView is not available");
+    HookCall{"ADController"}(GameSdkFacade::hooks.dailyTaskShowGuideView, "dailyTaskShowGuideView");
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ void GameController::Fields(engine::FieldVisitor& v) {
 
 void GameController::Awake() {
     instance_ = engine::Handle<GameController>(this);
-    nextInters = 2;
+    nextInters = kIntersStepsMin;
     LevelManager::I().onInitLevel = [](engine::GameObject& level) {
         if (GameController* controller = I()) controller->InitLevel(level);
     };
@@ -285,7 +285,7 @@ void GameController::StartLevel() {
     LevelManager::I().StartLevel(PlayerData::I().LevelNum());
 }
 
-void GameController::RefreshFillProgress() {
+void GameController::UpdateStars() {
     LevelInfo* info = Info();
     if (!info || allArea <= 0.0) return;
     const float ratio = static_cast<float>(accumulativeArea / allArea);
@@ -296,6 +296,12 @@ void GameController::RefreshFillProgress() {
         if (Grinder* grinder = Grinder::Find()) grinder->CreateYield();
     }
     if (refreshFillProgress) refreshFillProgress();
+}
+
+void GameController::AdvanceIntersStep() {
+    if (++intersStep < nextInters) return;
+    intersStep = 0;
+    nextInters = engine::Random::Range(kIntersStepsMin, kIntersStepsMax);
 }
 
 }  // namespace game

@@ -57,8 +57,11 @@ public:
     void StopEffect();
     void StartLevel();
     // Lights every star whose threshold the recovered ratio exceeds, each
-    // adding one yield to the grinder, then refreshes the in-game screen.
-    void RefreshFillProgress();
+    // adding one yield to the grinder, then has the in-game screen draw it.
+    void UpdateStars();
+    // The restart and replay buttons' pacing counter: one step more, and
+    // back to 0 with a new length once it reaches nextInters.
+    void AdvanceIntersStep();
 
     double allArea = 0.0;
     double accumulativeArea = 0.0;
@@ -73,7 +76,9 @@ public:
     engine::Handle<engine::GameObject> particleCut;
     engine::Handle<engine::GameObject> smogEffect;
     engine::Handle<engine::GameObject> victoryEffect;
-    int nextInters = 2;
+    static constexpr int kIntersStepsMin = 2;
+    static constexpr int kIntersStepsMax = 3;  // exclusive
+    int nextInters = kIntersStepsMin;
     int intersStep = 0;
 
     // Seams to the knife, the screens and the SDK manager; each is skipped

@@ -168,7 +168,7 @@ void Grinder::RecoveryGO(engine::GameObject& piece) {
 // The steps every recovery shares: progress, sound, the result check after
 // the burst, the event.
 void Grinder::Recovered(engine::GameObject& /*piece*/) {
-    if (GameController* controller = GameController::I()) controller->RefreshFillProgress();
+    if (GameController* controller = GameController::I()) controller->UpdateStars();
     if (playGrindSound) playGrindSound(engine::Random::Range(0, kGrindSounds));
     StopCoroutine(slicing_);
     slicing_ = StartCoroutine(DelayedSlicing());

@@ -305,10 +305,7 @@ void UIGame::RestartGame() {
         return;
     }
     controller->StopEffect();
-    if (++controller->intersStep >= controller->nextInters) {
-        controller->intersStep = 0;
-        controller->nextInters = engine::Random::Range(2, 3);
-    }
+    controller->AdvanceIntersStep();
 }
 
 void UIGame::SlicingCheck() {

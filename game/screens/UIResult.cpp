@@ -7,7 +7,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "framework/core/resources/AudioMa.h"
 #include "framework/core/tools/TransformTool.h"
@@ -24,11 +23,6 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(UIResult);
 
 namespace {
-
-// The interstitial step counter goes back to 0 after this many retries
-// (a whole number from 2 up to, not including, 3).
-constexpr int kIntersStepsMin = 2;
-constexpr int kIntersStepsMax = 3;
 
 void SetActive(engine::Component* component, bool on) {
     if (component) component->gameObject()->SetActive(on);
@@ -240,10 +234,7 @@ void UIResult::OnRepeat() {
         return;
     }
     controller->StopEffect();
-    if (++controller->intersStep >= controller->nextInters) {
-        controller->intersStep = 0;
-        controller->nextInters = engine::Random::Range(kIntersStepsMin, kIntersStepsMax);
-    }
+    controller->AdvanceIntersStep();
 }
 
 void UIResult::Hide() {

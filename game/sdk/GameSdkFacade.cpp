@@ -15,11 +15,13 @@
 #include "game/sdk/FacadeLogListener.h"
 #include "game/sdk/FacadeRewardHooks.h"
 #include "game/sdk/FacadeSceneListener.h"
+#include "game/sdk/HookCall.h"
 #include "game/sdk/SDKManager.h"
 #include "platform/bridge/SDKGaming.h"
 #include "platform/tools/ServerTimeUtil.h"
 #include "platform/web/ExtendsUserData.h"
 #include "platform/web/ReplyEnvelope.h"
+#include "platform/web/RewardAccountApi.h"
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/DoubleExtensions.h"
 #include "reward/core/services/FrameConst.h"
@@ -40,15 +42,7 @@ namespace RvSDK = Torvik::Bramble::RvSDK;
 namespace Platform = Torvik::Bramble::Platform;
 using RvSDK::SceneType;
 
-// Runs a hook of a later layer, or logs that it is not there.
-template <class Hook, class... Args>
-void Call(const Hook& hook, const char* name, Args&&... args) {
-    if (!hook) {
-        engine::Log::Warningf("GameSdkFacade: {} is not available", name);
-        return;
-    }
-    hook(std::forward<Args>(args)...);
-}
+constexpr HookCall Call{"GameSdkFacade"};
 
 GameSdkFacade::ListenerPtr SceneListener(SceneType type) {
     return std::make_shared<FacadeSceneListener>(type);
@@ -108,16 +102,22 @@ void GameSdkFacade::SDKInit() {
     RvSDK::RvSDK::SDKInit([](const RvSDK::LoginInfo&) {}, nullptr, false);
 }
 
-void GameSdkFacade::ChangeCountryCode() {
+void GameSdkFacade::ChangeCountryCode(const std::string& targetCountry,
+                                      std::function<void(bool changed)> done) {
+    namespace api = platform::reward_api;
     const auto& login = RvSDK::FrameConst::loginInfo();
     const std::int64_t userId = login ? login->accountDto.userId : 0;
     if (userId < 1) {
         engine::Log::Warning("GameSdkFacade: no account to move to another country");
         return;
     }
-    const std::string target = kTargetCountryCode;
-    if (target.empty()) {
+    if (targetCountry.empty()) {
         engine::Log::Warning("GameSdkFacade: no country to move the account to");
+        return;
+    }
+    // The query is sent unescaped: only a country code goes into it.
+    if (!api::IsCountryCode(targetCountry)) {
+        engine::Log::Errorf("GameSdkFacade: '{}' is not a country code", targetCountry);
         return;
     }
     Platform::SDKGaming* host = Platform::SDKGaming::instance();
@@ -125,29 +125,35 @@ void GameSdkFacade::ChangeCountryCode() {
         engine::Log::Error("GameSdkFacade: no SDK host to change the country on");
         return;
     }
-    auto replied = [this, target](const std::string& text) {
+    auto replied = [this, targetCountry, done](const std::string& text) {
         const Platform::ReplyEnvelope envelope = Platform::ReplyEnvelope::Read(text);
         if (!envelope.ok) {
             RvSDK::RvSDKCommon::HideLoading();
             engine::Log::Warningf("GameSdkFacade: country change refused: {}", envelope.message);
+            if (done) done(false);
             return;
         }
         auto info = RvSDK::FrameConst::loginInfo();
         if (info) {
-            info->accountDto.countryCode = target;
+            info->accountDto.countryCode = targetCountry;
             RvSDK::FrameConst::loginInfo(std::move(info));
         }
-        engine::Log::Infof("GameSdkFacade: country changed to {}", target);
-        SDKInit();
+        engine::Log::Infof("GameSdkFacade: country changed to {}", targetCountry);
+        if (done)
+            done(true);
+        else
+            SDKInit();
     };
-    auto failed = [](const std::string& error) {
+    auto failed = [done](const std::string& error) {
         engine::Log::Warningf("GameSdkFacade: country change failed: {}", error);
+        if (done) done(false);
     };
+    constexpr std::string_view path = api::InService(api::kChangeCountryPath, api::kAccountService);
     host->StartCoroutine(Platform::SdkWebUtil::SendGetRequest(
-        RvSDK::FrameConst::AccountServerHost() + kChangeCountryPath,
-        Platform::SdkWebUtil::Query{{kChangeCountryFromKey, kChangeCountryFrom},
-                                    {kChangeCountryUserKey, std::to_string(userId)},
-                                    {kChangeCountryCodeKey, target}},
+        RvSDK::FrameConst::AccountServerHost() + std::string(path),
+        Platform::SdkWebUtil::Query{{std::string(api::kChangeCountryFromKey), kChangeCountryFrom},
+                                    {std::string(api::kChangeCountryUserKey), std::to_string(userId)},
+                                    {std::string(api::kChangeCountryCodeKey), targetCountry}},
         replied, failed));
 }
 
@@ -175,11 +181,7 @@ bool GameSdkFacade::SceneEntrance(SceneType sceneType) const {
 }
 
 bool GameSdkFacade::ExtendsSceneEntrance(RvSDK::ExtendsSceneType sceneType) const {
-    if (!hooks.extendsSceneEntrance) {
-        engine::Log::Warning("GameSdkFacade: extendsSceneEntrance is not available");
-        return false;
-    }
-    return hooks.extendsSceneEntrance(sceneType);
+    return Call(hooks.extendsSceneEntrance, "extendsSceneEntrance", sceneType);
 }
 
 void GameSdkFacade::AdPlay(const std::string& adPlacement, Platform::AdType adType, Action success,

@@ -53,12 +53,8 @@ public:
     static constexpr const char* kProfileKey = "game_type";
     static constexpr const char* kProfileValue = "slice";
     static constexpr const char* kBonusPoolEvent = "bonus_pool_open";
-    // ChangeCountryCode: the account server's path, its query keys and the target.
-    static constexpr const char* kChangeCountryPath = "/account/changeCountry";
-    static constexpr const char* kChangeCountryFromKey = "from";
+    // ChangeCountryCode: who asks, and the country the game moves to.
     static constexpr const char* kChangeCountryFrom = "game";
-    static constexpr const char* kChangeCountryUserKey = "userId";
-    static constexpr const char* kChangeCountryCodeKey = "countryCode";
     static constexpr const char* kTargetCountryCode = "ID";
 
     // The achievement's level of ads and its number of score steps.
@@ -113,7 +109,12 @@ public:
     // Start-up and login.
     void InitSDK(Action success, Action fail);
     void SDKInit();
-    void ChangeCountryCode();
+    // Asks the account server to move the account to targetCountry; on
+    // success the login's country becomes it. done, when given, gets the
+    // outcome, and after a success it logs in again itself; without it the
+    // facade logs in again (SDKInit). Refusals and failures are logged.
+    void ChangeCountryCode(const std::string& targetCountry = kTargetCountryCode,
+                           std::function<void(bool changed)> done = nullptr);
     bool AuditMode() const;
     bool IsIDLanguage() const;
     std::int32_t BalanceStatus() const;

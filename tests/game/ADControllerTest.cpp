@@ -227,17 +227,27 @@ TEST_F(ADControllerTest, WithdrawWithTheBalanceClosedSendsNothing) {
 TEST_F(ADControllerTest, ChangeCountryCodeBeforeLoginOrWithoutACountryOnlyLogs) {
     panel().CountryEdited("TH");
     panel().ChangeCountryCode();
-    EXPECT_TRUE(Logged("ADController: no account to change the country of"));
+    EXPECT_TRUE(Logged("GameSdkFacade: no account to move to another country"));
     StartServerAndLogIn();
     panel().CountryEdited("");
     panel().ChangeCountryCode();
-    EXPECT_TRUE(Logged("ADController: no country code typed"));
+    EXPECT_TRUE(Logged("GameSdkFacade: no country to move the account to"));
+}
+
+TEST_F(ADControllerTest, ChangeCountryCodeMovesTheAccountAndLogsInThroughThePanel) {
+    StartServerAndLogIn();
+    panel().CountryEdited("TH");
+    panel().ChangeCountryCode();
+    // The panel's own login shows what the server now answers.
+    ASSERT_TRUE(FramesUntil([&] { return panel().userIdText.find("(TH)") != std::string::npos; }))
+        << panel().userIdText;
+    EXPECT_TRUE(Logged("reward server: /account/country ok"));
 }
 
 struct ServerCase {
     std::string name;
     std::function<void(ADController&)> run;
-    std::string line;  // what the server or the panel logs once the request is answered
+    std::string line;  // what the server or the panel logs once the request is answered with code 0
 };
 
 class ADControllerServerTest : public ADControllerTest, public ::testing::WithParamInterface<ServerCase> {};
@@ -257,19 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  "reward server: /game/achievement/reach"},
                       ServerCase{"OpenScratchCard", [](ADController& p) { p.OpenScratchCard(); },
                                  "reward server: /game/scratch/start"},
-                      // The test endpoints are not served: the refusal is logged.
                       ServerCase{"withdrawTest", [](ADController& p) { p.withdrawTest("coin"); },
-                                 "ADController: withdraw test: "},
+                                 "reward server: /pay/test/withdraw ok"},
                       ServerCase{"withdrawAccountTest", [](ADController& p) { p.withdrawAccountTest(); },
-                                 "ADController: withdraw account test: "},
+                                 "reward server: /pay/test/account ok"},
                       ServerCase{"UploadTransformInfo", [](ADController& p) { p.UploadTransformInfo(); },
-                                 "ADController: transform upload: "},
-                      ServerCase{"ChangeCountryCode",
-                                 [](ADController& p) {
-                                     p.CountryEdited("TH");
-                                     p.ChangeCountryCode();
-                                 },
-                                 "ADController: country change"}),
+                                 "ADController: transform uploaded"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ADControllerTest, AnOfflineIntervalThatIsNotAWholeNumberChangesNothingAndShowsAToast) {

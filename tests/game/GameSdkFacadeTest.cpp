@@ -1,6 +1,5 @@
 #include "game/sdk/GameSdkFacade.h"
 
-#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -8,7 +7,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include "SdkSceneTest.h"
 #include "engine/core/Component.h"
@@ -23,9 +21,8 @@
 #include "platform/tools/ServerTimeUtil.h"
 #include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/HostHooks.h"
 #include "reward/core/services/SDKConfig.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/reward/core/RewardServerTest.h"
 
 namespace game::test {
 namespace {
@@ -309,65 +306,56 @@ TEST_F(GameSdkFacadeTest, TheNoviceTaskFailureOpensThePopupBox) {
     EXPECT_TRUE(log().Contains("GameSdkFacade: NoviceTaskView failed: offline"));
 }
 
-class ChangeCountryCodeTest : public GameSdkFacadeTest {
+// The country change against a real server, logged in through the
+// desktop device side.
+class ChangeCountryCodeTest : public RvSDK::test::RewardServerTest {
 protected:
-    void SetUp() override {
-        GameSdkFacadeTest::SetUp();
-        http_.server().Get(std::string("/account") + GameSdkFacade::kChangeCountryPath,
-                           [this](const httplib::Request& request, httplib::Response& response) {
-                               ++requests;
-                               if (request.get_param_value(GameSdkFacade::kChangeCountryUserKey) == "7" &&
-                                   request.get_param_value(GameSdkFacade::kChangeCountryCodeKey) ==
-                                       GameSdkFacade::kTargetCountryCode)
-                                   ++wellFormed;
-                               response.set_content(reply, "application/json");
-                           });
-        http_.Start();
-        RvSDK::HostHooks::Install();
-        auto& login = RvSDK::SDKConfig::Instance()->loginConfig;
-        login.isDebug = false;
-        login.customHost = http_.url("");
-        RvSDK::FrameConst::AdHeader("header");
-    }
-    int LoginCalls() {
-        int n = 0;
-        for (const auto& call : device().calls()) n += call.method == "SDKInit";
-        return n;
-    }
-
-    std::string reply;
-    std::atomic<int> requests = 0;
-    std::atomic<int> wellFormed = 0;
-
-private:
-    test_support::LocalHttpServer http_;
+    GameSdkFacade& facade() { return GameSdkFacade::Instance(); }
+    static std::string Country() { return RvSDK::FrameConst::loginInfo()->accountDto.countryCode; }
+    int Logins() { return log().Count("reward server: /account/login ok"); }
 };
 
 TEST_F(ChangeCountryCodeTest, WithoutAnAccountNothingIsSent) {
     facade().ChangeCountryCode();
-    Frames(5);
-    EXPECT_EQ(requests, 0);
     EXPECT_TRUE(log().Contains("GameSdkFacade: no account to move to another country"));
 }
 
-TEST_F(ChangeCountryCodeTest, AnAcceptedChangeMovesTheAccountAndLogsInAgain) {
-    Login(false);
-    reply = R"({"code":0,"data":null})";
-    device().ScriptReply("SDKInit", std::nullopt);
-    facade().ChangeCountryCode();
-    ASSERT_TRUE(FramesUntil([&] { return LoginCalls() == 1; }));
-    EXPECT_EQ(wellFormed, 1);
-    EXPECT_EQ(RvSDK::FrameConst::loginInfo()->accountDto.countryCode, GameSdkFacade::kTargetCountryCode);
+TEST_F(ChangeCountryCodeTest, TheServerMovesTheAccountAndTheFacadeLogsInAgain) {
+    StartServerAndLogIn();
+    ASSERT_NE(Country(), "TH");
+    facade().ChangeCountryCode("TH");
+    ASSERT_TRUE(FramesUntil([&] { return Logins() == 2; }));
+    EXPECT_TRUE(log().Contains("reward server: /account/country ok"));
+    EXPECT_EQ(Country(), "TH");
+    // The server keeps it: a login after its restart answers it.
+    StartServerAndLogIn();
+    EXPECT_EQ(Country(), "TH");
 }
 
-TEST_F(ChangeCountryCodeTest, ARefusalIsLoggedAndChangesNothing) {
-    Login(false);
-    reply = R"({"code":3,"message":"not allowed"})";
-    facade().ChangeCountryCode();
-    ASSERT_TRUE(
-        FramesUntil([&] { return log().Contains("GameSdkFacade: country change refused: not allowed"); }));
-    EXPECT_EQ(RvSDK::FrameConst::loginInfo()->accountDto.countryCode, "");
-    EXPECT_EQ(LoginCalls(), 0);
+TEST_F(ChangeCountryCodeTest, TheCallerHearsTheOutcomeAndARefusalChangesNothing) {
+    StartServerAndLogIn();
+    const std::string before = Country();
+    std::vector<bool> heard;
+    const auto done = [&](bool changed) { heard.push_back(changed); };
+    // Not a country code: nothing is sent.
+    facade().ChangeCountryCode("th", done);
+    EXPECT_TRUE(log().Contains("GameSdkFacade: 'th' is not a country code"));
+    // The server does not take the account from the query.
+    auto forged = RvSDK::FrameConst::loginInfo();
+    ++forged->accountDto.userId;
+    RvSDK::FrameConst::loginInfo(forged);
+    facade().ChangeCountryCode("TH", done);
+    ASSERT_TRUE(FramesUntil([&] { return heard.size() == 1; }));
+    EXPECT_TRUE(log().Contains("GameSdkFacade: country change refused: the query names another account"));
+    EXPECT_EQ(Country(), before);
+    --forged->accountDto.userId;
+    RvSDK::FrameConst::loginInfo(forged);
+    facade().ChangeCountryCode("TH", done);
+    ASSERT_TRUE(FramesUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Country(), "TH");
+    Frames(5);
+    EXPECT_EQ(Logins(), 1) << "the caller logs in again itself";
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ protected:
     }
     void Recover(double area) {
         controller->accumulativeArea += area;
-        controller->RefreshFillProgress();
+        controller->UpdateStars();
     }
     engine::GameObject& Hand() { return *screen->handAnima->gameObject(); }
 
