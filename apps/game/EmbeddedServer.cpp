@@ -1,7 +1,10 @@
 #include "apps/game/EmbeddedServer.h"
 
+#include <fstream>
 #include "apps/reward-server/RewardServer.h"
+
 #include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
 #include "platform/web/RewardServerAddress.h"
 
 namespace game_app {
@@ -49,6 +52,19 @@ bool EmbeddedServer::Start(const std::string& remoteUrl) {
     }
     RewardServerAddress::Set(server_->url());
     engine::Log::Infof("game: embedded reward server at {}", server_->url());
+    return true;
+}
+
+bool EmbeddedServer::TrustCa(const std::string& caFile) {
+    if (!std::ifstream(caFile)) {
+        engine::Log::Errorf("game: cannot read the reward server's certificate authority {}", caFile);
+        return false;
+    }
+    if (!engine::WebRequest::TrustCaFile(RewardServerAddress::Get(), caFile)) {
+        engine::Log::Errorf("game: the reward server address {} does not parse", RewardServerAddress::Get());
+        return false;
+    }
+    engine::Log::Infof("game: the reward server is trusted through the certificate authority {}", caFile);
     return true;
 }
 

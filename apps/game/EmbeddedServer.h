@@ -27,6 +27,11 @@ public:
     // Stops the in-process server, if one runs.
     void Stop();
 
+    // HTTPS to the run's reward server trusts the certificate authorities
+    // in `caFile` (PEM) in place of the system's; false after an error line
+    // when the file cannot be read. Needs the engine up.
+    static bool TrustCa(const std::string& caFile);
+
     // The host part of an http or https address; empty when it is neither.
     static std::string HostOf(const std::string& url);
 

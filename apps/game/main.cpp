@@ -22,6 +22,7 @@ constexpr int kLoginFailedExit = 3;
 
 struct GameArgs {
     std::string rewardServer;  // --reward-server URL: a remote server
+    std::string rewardCa;      // --reward-ca FILE: the CA that signed the remote server's certificate
     bool exitAfterLogin = false;
     bool offline = false;         // --offline: the device starts without a network
     bool debugConsole = false;    // --debug-console: the SDK host opens the debug console
@@ -38,6 +39,9 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
         if (arg == "--reward-server") {
             if (i + 1 >= argc) return false;
             args.rewardServer = argv[++i];
+        } else if (arg == "--reward-ca") {
+            if (i + 1 >= argc) return false;
+            args.rewardCa = argv[++i];
         } else if (arg == "--exit-after-login") {
             args.exitAfterLogin = true;
         } else if (arg == "--offline") {
@@ -60,12 +64,13 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
 int main(int argc, char** argv) {
     constexpr const char* kUsage =
         "usage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene NAME]\n"
-        "            [--reward-server URL] [--exit-after-login] [--play-ad rewardVideo|interstitial]\n"
+        "            [--reward-server URL] [--reward-ca FILE] [--exit-after-login]\n"
+        "            [--play-ad rewardVideo|interstitial]\n"
         "            [--offline] [--debug-console] [--sdk-test-panel]\n"
         "            [--ui-test]\n";
     GameArgs args;
     if (!TakeGameArgs(argc, argv, args)) {
-        std::fprintf(stderr, "game: --reward-server needs a URL\n%s", kUsage);
+        std::fprintf(stderr, "game: --reward-server needs a URL and --reward-ca a file\n%s", kUsage);
         return 2;
     }
     engine::HostOptions defaults;
@@ -86,6 +91,7 @@ int main(int argc, char** argv) {
     if (!server.Start(args.rewardServer)) return 1;
     engine::Host host(options);
     if (!host.Init()) return 1;
+    if (!args.rewardCa.empty() && !game_app::EmbeddedServer::TrustCa(args.rewardCa)) return 1;
     if (args.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (args.debugConsole) game_app::OpenLogAtStart();
     bool loggedIn = false;

@@ -2,8 +2,6 @@
 
 #include <openssl/crypto.h>
 
-#include <httplib.h>
-
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -87,15 +85,6 @@ std::unique_ptr<PartnerService> PartnerService::Open(const std::filesystem::path
         return nullptr;
     }
     return std::make_unique<PartnerService>(std::move(*appKey), std::move(*secret));
-}
-
-void PartnerService::Route(httplib::Server& http) const {
-    http.Get(std::string(partner::kTargetingPath),
-             [this](const httplib::Request& req, httplib::Response& res) {
-                 const RewardReply reply = Handle(req.target);
-                 res.status = reply.httpStatus;
-                 res.set_content(reply.body, "application/json");
-             });
 }
 
 RewardReply PartnerService::Handle(std::string_view target) const {

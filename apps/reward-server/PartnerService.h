@@ -11,10 +11,6 @@
 
 #include "apps/reward-server/RewardService.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace reward_server {
 
 class PartnerService {
@@ -25,10 +21,8 @@ public:
     // on first use like the signing secret; null after an error line.
     static std::unique_ptr<PartnerService> Open(const std::filesystem::path& folder);
 
-    // Serves kTargetingPath on `http`.
-    void Route(httplib::Server& http) const;
-
-    // The answer to a request target (path and unescaped query).
+    // The answer to a GET of kTargetingPath: its target (path and
+    // unescaped query).
     RewardReply Handle(std::string_view target) const;
 
 private:

@@ -1,9 +1,15 @@
 #include "apps/reward-server/RewardServer.h"
 
-#include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "apps/reward-server/BoxService.h"
 #include "apps/reward-server/PartnerService.h"
@@ -12,16 +18,83 @@
 #include "apps/reward-server/SigningSecret.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "platform/web/PartnerApi.h"
 #include "platform/web/RewardAccountApi.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardFeatureApi.h"
 
 namespace reward_server {
 namespace api = platform::reward_api;
+namespace partner = platform::partner_api;
 namespace {
 
 constexpr const char* kJson = "application/json";
-constexpr std::size_t kMaxBody = 64 * 1024;
+constexpr std::string_view kHealthPath = "/health";
+
+// False after an error line when `file` exists and others may read or
+// write it.
+bool OwnerOnly(const std::filesystem::path& file, std::string_view what) {
+    struct stat st {};
+    // A missing file is made owner-only; anything but a file fails where it is opened.
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) == 0) return true;
+    engine::Log::Errorf("reward server: the {} {} is open to others; make it 0600", what, file.string());
+    return false;
+}
+
+// `%XX` escapes and `+` for a space, as a query is written.
+std::string DecodeQueryText(std::string_view text) {
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? digit(text[i + 1]) : -1;
+        const int low = high >= 0 ? digit(text[i + 2]) : -1;
+        if (low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return out;
+}
+
+// The members of a GET's query as a JSON object of texts (the last of a
+// repeated name); bytes that are not UTF-8 become U+FFFD.
+std::string QueryMembers(std::string_view target) {
+    nlohmann::json members = nlohmann::json::object();
+    const auto mark = target.find('?');
+    std::string_view query = mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
+    while (!query.empty()) {
+        const auto end = query.find('&');
+        const std::string_view pair = query.substr(0, end);
+        const auto equals = pair.find('=');
+        if (!pair.empty())
+            members[DecodeQueryText(pair.substr(0, equals))] =
+                equals == std::string_view::npos ? std::string() : DecodeQueryText(pair.substr(equals + 1));
+        if (end == std::string_view::npos) break;
+        query.remove_prefix(end + 1);
+    }
+    return members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool IsLoopbackAddress(const sockaddr* address) {
+    if (address->sa_family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
+        return (ntohl(v4->sin_addr.s_addr) >> 24) == 127;
+    }
+    if (address->sa_family == AF_INET6) {
+        const in6_addr& v6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+        return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+    }
+    return false;
+}
 
 // The configuration record of `file`, or the built-in one when no file is
 // named; nullopt after an error line when the file is unreadable or holds no
@@ -51,7 +124,15 @@ RewardServer::~RewardServer() {
 }
 
 bool RewardServer::IsLoopback(const std::string& host) {
-    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (host.empty() || ::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return false;
+    bool loopback = found != nullptr;
+    for (const addrinfo* a = found; a; a = a->ai_next) loopback = loopback && IsLoopbackAddress(a->ai_addr);
+    ::freeaddrinfo(found);
+    return loopback;
 }
 
 std::string RewardServer::url() const {
@@ -85,6 +166,8 @@ bool RewardServer::Start() {
             settings_.host);
         return false;
     }
+    if (tls && !OwnerOnly(settings_.keyFile, "TLS key")) return false;
+    if (!OwnerOnly(settings_.database, "database")) return false;
     const auto secret = SigningSecret::LoadOrCreate(settings_.secretFile);
     if (!secret) return false;
     partner_ = PartnerService::Open(settings_.secretFile.parent_path());
@@ -103,94 +186,58 @@ bool RewardServer::Start() {
         return false;
     }
     service_->boxes = boxes_.get();
-    if (tls) {
-        auto ssl =
-            std::make_unique<httplib::SSLServer>(settings_.certFile.c_str(), settings_.keyFile.c_str());
-        if (!ssl->is_valid()) {
-            engine::Log::Errorf("reward server: cannot use the certificate {} with the key {}",
-                                settings_.certFile.string(), settings_.keyFile.string());
-            Stop();
-            return false;
-        }
-        http_ = std::move(ssl);
-    } else {
-        http_ = std::make_unique<httplib::Server>();
-    }
-    http_->set_payload_max_length(kMaxBody);
-    // One request per connection, so that stopping never waits on an idle client.
-    http_->set_keep_alive_max_count(1);
-    const auto serve = [this](const httplib::Request& req, httplib::Response& res) {
-        const ReplyFaults faults = Faults();
-        if (faults.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(faults.delayMs));
-        std::optional<std::string> header;
-        if (req.has_header(std::string(api::kAdHeaderName).c_str()))
-            header = req.get_header_value(std::string(api::kAdHeaderName).c_str());
-        // A GET carries its members in the query: they read as a body of texts.
-        std::string query;
-        if (req.method == "GET") {
-            nlohmann::json members = nlohmann::json::object();
-            for (const auto& [key, value] : req.params) members[key] = value;
-            query = members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        }
-        const std::string_view body = req.method == "GET" ? std::string_view(query) : req.body;
-        RewardReply reply = service_->Handle(req.path, header, body);
-        res.status = faults.status > 0 ? faults.status : reply.httpStatus;
-        if (faults.drop) {
-            // Promise a body, then close before any of it.
-            res.set_content_provider(reply.body.size(), kJson,
-                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-        } else if (faults.nonJson) {
-            res.set_content("<html>not json</html>", "text/html");
-        } else {
-            res.set_content(reply.body, kJson);
-        }
+    HttpServerSettings http{settings_.host, settings_.port, settings_.certFile, settings_.keyFile,
+                            settings_.limits};
+    HttpRoutes routes;
+    routes.quick = [](const HttpRequest& request, HttpReply& reply) {
+        if (request.method != "GET" || request.path != kHealthPath) return false;
+        reply.body = RewardService::Envelope(api::kOk, "ok");
+        return true;
     };
-    http_->Post(".*", serve);
-    // The ad rebate is asked for with a GET.
-    http_->Get(std::string(api::kAdRebatePath), serve);
-    http_->Get(std::string(api::kChangeCountryPath), serve);
-    partner_->Route(*http_);
-    // Everything else (GET, a bad request line, an oversized body) gets an
-    // envelope too. A reply the route shaped (a body or a provider) keeps it,
-    // whatever its status.
-    using HandlerResponse = httplib::Server::HandlerResponse;
-    http_->set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-            if (res.has_header("Content-Type")) return HandlerResponse::Unhandled;
-            const int code = res.status == 404 ? api::kUnknownPath : api::kMalformedBody;
-            res.set_content(RewardService::Envelope(code, "refused"), kJson);
-            return HandlerResponse::Handled;
-        }));
-    http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        engine::Log::Error("reward server: a request failed inside the server");
-        res.status = 500;
-        res.set_content(RewardService::Envelope(api::kServerError, "server error"), kJson);
-    });
-    port_ = settings_.port == 0 ? http_->bind_to_any_port(settings_.host)
-                                : (http_->bind_to_port(settings_.host, settings_.port) ? settings_.port : -1);
-    if (port_ <= 0) {
-        engine::Log::Errorf("reward server: cannot bind {}:{}", settings_.host, settings_.port);
+    routes.handle = [this](const HttpRequest& request) { return Serve(request); };
+    routes.refusal = [](int status) {
+        const int code = status == 404   ? api::kUnknownPath
+                         : status >= 500 ? api::kServerError
+                                         : api::kMalformedBody;
+        return HttpReply{status, kJson, RewardService::Envelope(code, "refused")};
+    };
+    http_ = std::make_unique<HttpServer>(std::move(http), std::move(routes));
+    if (!http_->Start()) {
         Stop();
         return false;
     }
-    listening_ = true;
-    thread_ = std::thread([this] {
-        http_->listen_after_bind();
-        listening_ = false;
-    });
-    while (!http_->is_running() && listening_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!listening_) {
-        engine::Log::Errorf("reward server: cannot listen on {}", url());
-        Stop();
-        return false;
-    }
+    port_ = http_->port();
     engine::Log::Infof("reward server: serving {} from {}", url(), settings_.database.string());
     return true;
 }
 
+HttpReply RewardServer::Serve(const HttpRequest& request) {
+    if (request.method == "GET" && request.path == partner::kTargetingPath) {
+        const RewardReply reply = partner_->Handle(request.target);
+        return {reply.httpStatus, kJson, reply.body};
+    }
+    // The ad rebate and the country change are asked for with a GET; every
+    // other GET is unknown.
+    const bool get = request.method == "GET";
+    if (get && request.path != api::kAdRebatePath && request.path != api::kChangeCountryPath)
+        return {404, kJson, RewardService::Envelope(api::kUnknownPath, "refused")};
+    const ReplyFaults faults = Faults();
+    if (faults.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(faults.delayMs));
+    // A GET carries its members in the query: they read as a body of texts.
+    const std::string query = get ? QueryMembers(request.target) : std::string();
+    const std::string_view body = get ? std::string_view(query) : std::string_view(request.body);
+    const RewardReply reply = service_->Handle(request.path, request.Header(api::kAdHeaderName), body);
+    HttpReply out{faults.status > 0 ? faults.status : reply.httpStatus, kJson, reply.body};
+    if (faults.nonJson) {
+        out.contentType = "text/html";
+        out.body = "<html>not json</html>";
+    }
+    // Promise a body, then close before any of it.
+    out.cutBody = faults.drop;
+    return out;
+}
+
 void RewardServer::Stop() {
-    if (http_) http_->stop();
-    if (thread_.joinable()) thread_.join();
     http_.reset();
     service_.reset();
     boxes_.reset();

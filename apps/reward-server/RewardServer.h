@@ -1,19 +1,15 @@
 #pragma once
-// The reward server: the requests of RewardService over cpp-httplib, on its
-// own thread. Plain HTTP only on a loopback address; HTTPS when given a
-// certificate and its key. Embeddable: the game and the tests start one in
-// their own process.
+// The reward server: the requests of RewardService and PartnerService over
+// HttpServer, with GET /health answered on the I/O thread. Plain HTTP only
+// on a loopback address; HTTPS when given a certificate and its key.
+// Embeddable: the game and the tests start one in their own process.
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
-namespace httplib {
-class Server;
-}
+#include "apps/reward-server/HttpServer.h"
 
 namespace reward_server {
 
@@ -21,6 +17,9 @@ class RewardService;
 class BoxService;
 class RewardStore;
 class PartnerService;
+
+// The standalone program's port; an embedded server takes any free one.
+inline constexpr int kDefaultPort = 8470;
 
 // Faults for tests, applied to every reply while set.
 struct ReplyFaults {
@@ -42,6 +41,7 @@ struct RewardServerSettings {
     ReplyFaults faults;
     // The gift boxes' rules (JSON); default: the built-in ones.
     std::filesystem::path boxRulesFile;
+    ConnectionLimits limits;
 };
 
 class RewardServer {
@@ -56,26 +56,26 @@ public:
     bool Start();
     // Stops serving and closes the store; Start may follow.
     void Stop();
-    bool running() const { return thread_.joinable(); }
+    bool running() const { return http_ != nullptr; }
     int port() const { return port_; }
     // The base address, e.g. http://127.0.0.1:port.
     std::string url() const;
 
     void SetFaults(const ReplyFaults& faults);
-    // True for 127.0.0.0/8, ::1 and localhost.
+    // True when `host` (an address or a name) resolves, and only to
+    // loopback addresses (127.0.0.0/8, ::1).
     static bool IsLoopback(const std::string& host);
 
 private:
     ReplyFaults Faults();
+    HttpReply Serve(const HttpRequest& request);
 
     RewardServerSettings settings_;
     std::unique_ptr<RewardStore> store_;
     std::unique_ptr<RewardService> service_;
     std::unique_ptr<BoxService> boxes_;
     std::unique_ptr<PartnerService> partner_;
-    std::unique_ptr<httplib::Server> http_;
-    std::thread thread_;
-    std::atomic<bool> listening_ = false;
+    std::unique_ptr<HttpServer> http_;
     std::mutex faultsMutex_;
     ReplyFaults faults_;
     int port_ = 0;

@@ -92,6 +92,7 @@ public:
     void OnFrameStart() override { Poll(); }
 
     std::size_t maxBody = WebRequest::kDefaultMaxBodyBytes;
+    std::map<std::string, std::string> caFiles;  // by origin
 
     void Start(const std::shared_ptr<WebRequest>& r) {
         CURL* e = curl_easy_init();
@@ -113,6 +114,10 @@ public:
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &r->responseHeaders_);
         curl_easy_setopt(e, CURLOPT_PRIVATE, r.get());
+        if (const auto origin = WebRequest::OriginOf(r->url_)) {
+            if (const auto ca = caFiles.find(*origin); ca != caFiles.end())
+                curl_easy_setopt(e, CURLOPT_CAINFO, ca->second.c_str());
+        }
         if (r->method_ == "POST") {
             curl_easy_setopt(e, CURLOPT_POST, 1L);
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, r->body_.data());
@@ -266,6 +271,13 @@ private:
 
 void WebRequest::SetMaxBodyBytes(std::size_t bytes) {
     Runtime::Get().GetSystem<WebRequestSystem>().maxBody = bytes;
+}
+
+bool WebRequest::TrustCaFile(const std::string& url, const std::string& caFile) {
+    const auto origin = OriginOf(url);
+    if (!origin) return false;
+    Runtime::Get().GetSystem<WebRequestSystem>().caFiles[*origin] = caFile;
+    return true;
 }
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, int timeoutSeconds, Headers headers) {

@@ -39,6 +39,10 @@ public:
     // The largest reply body of requests started from now on, until the
     // engine is reset.
     static void SetMaxBodyBytes(std::size_t bytes);
+    // Requests to the origin of `url` started from now on trust the
+    // certificate authorities in `caFile` (PEM) in place of the system's,
+    // until the engine is reset; false when the URL does not parse.
+    static bool TrustCaFile(const std::string& url, const std::string& caFile);
 
     bool isDone() const { return done_; }
     // A transport failure (no connection, time-out, bad URL): the text is in error().

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -26,17 +27,54 @@ void ParticleSystem::Fields(FieldVisitor& v) {
     v.Field("loop", loop);
     v.Field("startDelay", startDelay);
     v.Field("emissionEnabled", emissionEnabled);
+    v.Field("simulationSpace", simulationSpace);
+    v.Field("customSimulationSpace", customSimulationSpace);
 }
 
 void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Play() {
-    if (playing_) return;
-    playing_ = true;
-    playedTime_ = 0.0;
-    pending_ = 0.0;
+void ParticleSystem::Play(bool withChildren) {
+    if (!playing_) {
+        playing_ = true;
+        playedTime_ = 0.0;
+        pending_ = 0.0;
+    }
+    if (withChildren)
+        for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+            if (child != this) child->Play(false);
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    playing_ = false;
+    if (withChildren)
+        for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+            if (child != this) child->Stop(false);
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    out.assign(particles_.begin(), particles_.end());
+    return particleCount();
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
+    const auto size = static_cast<int>(in.size());
+    if (count < 0 || count > size) count = size;
+    count = std::min(count, std::max(maxParticles, 0));
+    particles_.clear();
+    for (int i = 0; i < count; ++i)
+        if (in[static_cast<std::size_t>(i)].remainingLifetime > 0.0f)
+            particles_.push_back(in[static_cast<std::size_t>(i)]);
+}
+
+const Transform* ParticleSystem::SimulationTransform() const {
+    return simulationSpace == ParticleSystemSimulationSpace::Custom ? customSimulationSpace.get() : nullptr;
+}
+
+Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
+    const Transform* space = SimulationTransform();
+    return space ? space->TransformPoint(p.position) : p.position;
 }
 
 void ParticleSystem::Update() {
@@ -71,12 +109,15 @@ void ParticleSystem::Update() {
 void ParticleSystem::Emit(int count) {
     const int room = std::max(maxParticles, 0) - particleCount();
     count = std::min(count, room);
-    const Vector3 origin = transform()->position();
+    const Transform* space = SimulationTransform();
+    const Vector3 origin =
+        space ? space->InverseTransformPoint(transform()->position()) : transform()->position();
     for (int i = 0; i < count; ++i) {
         const float angle = Random::Range(0.0f, 2.0f * Mathf::PI);
+        const Vector3 velocity = Vector3(std::cos(angle), std::sin(angle), 0.0f) * startSpeed;
         Particle p;
         p.position = origin;
-        p.velocity = Vector3(std::cos(angle), std::sin(angle), 0.0f) * startSpeed;
+        p.velocity = space ? space->InverseTransformVector(velocity) : velocity;
         p.remainingLifetime = startLifetime;
         p.size = startSize;
         p.color = startColor;

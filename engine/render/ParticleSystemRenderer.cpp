@@ -17,11 +17,12 @@ void ParticleSystemRenderer::Draw(DrawList& list) {
     for (const Particle& p : system->particles()) {
         const float h = p.size * 0.5f;
         const Color c = p.color * tint;
+        const Vector3 at = system->WorldPosition(p);
         const auto first = static_cast<std::int32_t>(b.vertices.size());
-        b.vertices.push_back({p.position + Vector3(-h, -h, 0), c, {0, 0}});
-        b.vertices.push_back({p.position + Vector3(-h, h, 0), c, {0, 1}});
-        b.vertices.push_back({p.position + Vector3(h, h, 0), c, {1, 1}});
-        b.vertices.push_back({p.position + Vector3(h, -h, 0), c, {1, 0}});
+        b.vertices.push_back({at + Vector3(-h, -h, 0), c, {0, 0}});
+        b.vertices.push_back({at + Vector3(-h, h, 0), c, {0, 1}});
+        b.vertices.push_back({at + Vector3(h, h, 0), c, {1, 1}});
+        b.vertices.push_back({at + Vector3(h, -h, 0), c, {1, 0}});
         for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(first + i);
     }
 }
@@ -30,11 +31,12 @@ Bounds ParticleSystemRenderer::bounds() const {
     Bounds out;
     const ParticleSystem* system = GetComponent<ParticleSystem>();
     if (!system || system->particles().empty()) return out;
-    out.center = system->particles().front().position;
+    out.center = system->WorldPosition(system->particles().front());
     for (const Particle& p : system->particles()) {
         const Vector3 h(p.size * 0.5f, p.size * 0.5f, 0.0f);
-        out.Encapsulate(p.position - h);
-        out.Encapsulate(p.position + h);
+        const Vector3 at = system->WorldPosition(p);
+        out.Encapsulate(at - h);
+        out.Encapsulate(at + h);
     }
     return out;
 }

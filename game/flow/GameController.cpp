@@ -4,12 +4,17 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/flow/GameInit.h"
 #include "game/flow/Grinder.h"
 #include "game/flow/InGrinder.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/MouseSlice.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/SliceItem.h"
 #include "game/flow/TrackPoly.h"
@@ -44,6 +49,14 @@ void GameController::Fields(engine::FieldVisitor& v) {
 void GameController::Awake() {
     instance_ = engine::Handle<GameController>(this);
     nextInters = kIntersStepsMin;
+    gameInit = engine::Handle<GameInit>(GameInit::I());
+    // The start-up may be created after the controller: look through the scene.
+    if (engine::Scene* scene = gameObject()->scene(); !gameInit && scene)
+        for (const auto& object : scene->objects())
+            if (auto* init = object->GetComponent<GameInit>()) {
+                gameInit = engine::Handle<GameInit>(init);
+                break;
+            }
     LevelManager::I().onInitLevel = [](engine::GameObject& level) {
         if (GameController* controller = I()) controller->InitLevel(level);
     };
@@ -70,8 +83,37 @@ void GameController::SetKnife(bool on) {
 }
 
 void GameController::ClearKnife() {
+    EmptySliceLists();
     SetKnife(false);
     if (clearKnife) clearKnife();
+}
+
+void GameController::EmptySliceLists() {
+    sliceItem.clear();
+    if (MouseSlice* knife = MouseSlice::I()) knife->infoList.clear();
+}
+
+void GameController::UpdateSliceItem() {
+    for (auto i = sliceItem.size(); i-- > 0;) {
+        const SliceItem* item = sliceItem[i].get();
+        if (!item || !item->gameObject()->activeInHierarchy())
+            sliceItem.erase(sliceItem.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void GameController::EnsurePolygonCollider(engine::GameObject& shape) {
+    if (geometry::Polygon2D::GetColliderType(shape) != geometry::Polygon2D::ColliderType::None) return;
+    auto* collider = shape.AddComponent<engine::PolygonCollider2D>();
+    const auto* sprite = shape.GetComponent<engine::SpriteRenderer>();
+    if (!sprite || !sprite->sprite) {
+        engine::Log::Errorf("GameController: shape \"{}\" has no collider and no sprite to outline",
+                            shape.name());
+        return;
+    }
+    const engine::Bounds b = sprite->sprite->bounds();
+    const engine::Vector3 lo = b.min(), hi = b.max();
+    collider->SetPoints({{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}});
+    engine::Log::Infof("GameController: shape \"{}\" had no collider; outlined its sprite", shape.name());
 }
 
 bool GameController::QuietFor(float seconds) const {
@@ -88,12 +130,14 @@ void GameController::InitLevel(engine::GameObject& levelObject) {
     for (engine::Coroutine* pending : {&resurgenceCheck_, &resultCheck_, &resultDelay_, &enableSlicing_})
         StopCoroutine(*pending);
     if (Grinder* grinder = Grinder::Find()) grinder->numList.clear();
+    EmptySliceLists();
     if (clearKnife) clearKnife();
 
     allArea = 0.0;
     if (engine::Transform* shapes = Shapes()) {
         for (int i = 0; i < shapes->childCount(); ++i) {
             engine::GameObject* shape = shapes->GetChild(i)->gameObject();
+            EnsurePolygonCollider(*shape);
             const double area = AreaOf(*shape);
             if (area <= 0.0) engine::Log::Warningf("GameController: shape \"{}\" has no area", shape->name());
             allArea += area;

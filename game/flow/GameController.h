@@ -6,6 +6,7 @@
 // the pass mark, otherwise the result (which pays), once per attempt.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,9 @@ class Slice2DLayer;
 
 namespace game {
 
+class GameInit;
 class LevelInfo;
+class SliceItem;
 
 class GameController : public engine::Component {
     ENGINE_COMPONENT(GameController)
@@ -56,6 +59,9 @@ public:
     void ShowResult();
     void StopEffect();
     void StartLevel();
+    // Drops, from the end backwards, every sliceItem entry whose object is
+    // inactive or gone.
+    void UpdateSliceItem();
     // Lights every star whose threshold the recovered ratio exceeds, each
     // adding one yield to the grinder, then has the in-game screen draw it.
     void UpdateStars();
@@ -80,6 +86,10 @@ public:
     static constexpr int kIntersStepsMax = 3;  // exclusive
     int nextInters = kIntersStepsMin;
     int intersStep = 0;
+    // Emptied at set-up and at the end of a level; nothing fills it in the game.
+    std::vector<engine::Handle<SliceItem>> sliceItem;
+    // The scene's start-up, found when the controller is created.
+    engine::Handle<GameInit> gameInit;
 
     // Seams to the knife, the screens and the SDK manager; each is skipped
     // while unset.
@@ -104,6 +114,10 @@ private:
     engine::Transform* Shapes() const;
     void SetKnife(bool on);
     void ClearKnife();
+    // Empties sliceItem and the knife's infoList.
+    void EmptySliceLists();
+    // A shape without a collider gets a polygon collider over its sprite.
+    static void EnsurePolygonCollider(engine::GameObject& shape);
     void ScheduleResurgence();
     void ScheduleResult();
     bool QuietFor(float seconds) const;

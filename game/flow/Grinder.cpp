@@ -15,7 +15,9 @@
 #include "game/flow/GameLayers.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/OUSelfDestroy.h"
 #include "game/flow/SliceItem.h"
+#include "game/flow/TrashBox.h"
 #include "geometry/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
 
@@ -41,6 +43,7 @@ void Grinder::Fields(engine::FieldVisitor& v) {
     v.Field("effectPos", effectPos);
     v.Field("trackPos", trackPos);
     v.Field("generateBoxCount", generateBoxCount);
+    v.Field("boxList", boxList);
 }
 
 void Grinder::Awake() {
@@ -105,22 +108,9 @@ void Grinder::CreateSmog(const engine::Vector3& position) {
     GameController* controller = GameController::I();
     if (!controller) return;
     if (engine::Random::Range(0, kSmogChance) == 0 && controller->smogEffect)
-        PlaceEffect(*controller->smogEffect, position);
+        OUSelfDestroy::Spawn(*controller->smogEffect, position, kEffectTime);
     if (engine::Random::Range(0, kStarChance) == 0 && controller->particleStar)
-        PlaceEffect(*controller->particleStar, position);
-}
-
-void Grinder::PlaceEffect(const engine::GameObject& effect, const engine::Vector3& position) {
-    engine::GameObject* copy = engine::GameObject::Instantiate(&effect);
-    if (!copy) return;
-    copy->transform()->SetPosition(position);
-    copy->SetActive(true);
-    StartCoroutine(DestroyAfter(engine::Handle<engine::GameObject>(copy), kEffectTime));
-}
-
-engine::Routine Grinder::DestroyAfter(engine::Handle<engine::GameObject> object, float seconds) {
-    co_await engine::WaitForSeconds{seconds};
-    if (object) engine::GameObject::Destroy(object.get());
+        OUSelfDestroy::Spawn(*controller->particleStar, position, kEffectTime);
 }
 
 void Grinder::JiaRecoveryGO(engine::GameObject& piece, double area) {

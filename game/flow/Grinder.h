@@ -17,6 +17,8 @@
 
 namespace game {
 
+class TrashBox;
+
 class Grinder : public engine::Component {
     ENGINE_COMPONENT(Grinder)
 public:
@@ -60,6 +62,8 @@ public:
     std::vector<int> numList;
     int generateBoxCount = 0;
     int arriveBoxCount = 0;
+    // The level's trash boxes, in the order the guide hand visits them.
+    std::vector<engine::Handle<TrashBox>> boxList;
 
     // Seams to the in-game screen and the audio: a yield was added (the
     // list's new length), one of the grinding sounds is played.
@@ -69,10 +73,8 @@ public:
 private:
     void Recovered(engine::GameObject& piece);
     void CreateSmog(const engine::Vector3& position);
-    void PlaceEffect(const engine::GameObject& effect, const engine::Vector3& position);
     engine::Routine DelayedSlicing();
     engine::Routine DelayedGuide();
-    static engine::Routine DestroyAfter(engine::Handle<engine::GameObject> object, float seconds);
 
     int boxListener_ = -1;
     engine::Coroutine slicing_;

@@ -15,15 +15,18 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UISystem.h"
 #include "framework/core/base/EventMa.h"
 #include "framework/core/ui/QvGUITools.h"
 #include "framework/core/ui/UIBasicsMa.h"
+#include "game/flow/GameController.h"
 #include "game/flow/GameEvents.h"
 #include "game/flow/GameUtil.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/OUSelfDestroy.h"
 #include "game/flow/Vibration.h"
 #include "geometry/Pair2D.h"
 #include "geometry/Vector2D.h"
@@ -124,6 +127,28 @@ bool MouseSlice::PointerOverUI() const {
         }
     }
     return false;
+}
+
+bool MouseSlice::HitsPointerTarget(const engine::Vector2& screenPosition) {
+    engine::PointerEventData at;
+    at.position = screenPosition;
+    engine::Runtime::Get().GetSystem<engine::UISystem>().UpdateLayout();
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::current().RaycastAll(at, hits);
+    return !hits.empty();
+}
+
+engine::GameObject* MouseSlice::CreateEffect(const Vector3& position, float rotation) {
+    GameController* controller = GameController::I();
+    const engine::GameObject* effect = controller ? controller->particleCut.get() : nullptr;
+    if (!effect) {
+        engine::Log::Warning("MouseSlice: no cut particle to place");
+        return nullptr;
+    }
+    engine::GameObject* copy =
+        OUSelfDestroy::Spawn(*effect, {position.x, position.y, kEffectDepth}, kEffectTime);
+    if (copy) copy->transform()->SetEulerAngles({0.0f, 0.0f, rotation});
+    return copy;
 }
 
 void MouseSlice::GuardUI() {

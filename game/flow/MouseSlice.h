@@ -30,6 +30,12 @@ class Transform;
 
 namespace game {
 
+// What a cut left of a sprite: the sprite's object and the pieces made of it.
+struct SlicedSpriteInfo {
+    engine::Handle<engine::GameObject> originObject;
+    std::vector<engine::Handle<engine::GameObject>> pieces;
+};
+
 class MouseSlice : public engine::Component {
     ENGINE_COMPONENT(MouseSlice)
 public:
@@ -45,6 +51,8 @@ public:
     // How long the UI guard holds the knife.
     static constexpr float kGuardTime = 0.01f;
     static constexpr float kTrailWidth = 12.0f;
+    static constexpr float kEffectDepth = -28.0f;
+    static constexpr float kEffectTime = 1.0f;
     // Trail effect: frames for the head to reach the release point, and in all.
     static constexpr int kTrailRunFrames = 10;
     static constexpr int kTrailFrames = 30;
@@ -70,6 +78,10 @@ public:
     engine::Handle<engine::TrailRenderer> m_TrailRenderer;
     engine::Handle<engine::Transform> knifeRect;
 
+    // Records of sliced sprites; the level controller and the restart empty
+    // it, nothing in the game fills it.
+    std::vector<SlicedSpriteInfo> infoList;
+
     // Seams for the parts that hear of a gesture; empty until they set them.
     // A cut was made at this real time (the level controller postpones its
     // result checks).
@@ -94,6 +106,13 @@ public:
     // The knife trail (KnifeEffect): its head runs from the press to the
     // release point in 10 frames, rests there for 20, then clears.
     engine::Routine Effect();
+    // Places an active copy of the level controller's cut particle at x, y
+    // of `position` (depth kEffectDepth), turned by `rotation` degrees about
+    // the depth axis, removed 1 s of real time later. Null without a
+    // controller or its cut particle.
+    engine::GameObject* CreateEffect(const engine::Vector3& position, float rotation);
+    // Whether a raycast of every pointer target at a screen point hits one.
+    static bool HitsPointerTarget(const engine::Vector2& screenPosition);
     // Whether the knife is held by the UI guard right now.
     bool IsGuarded() const { return guarded_; }
 

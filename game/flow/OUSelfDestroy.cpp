@@ -4,6 +4,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 
@@ -11,6 +12,16 @@ ENGINE_REGISTER_COMPONENT(OUSelfDestroy);
 
 void OUSelfDestroy::Fields(engine::FieldVisitor& v) {
     v.Field("time", time);
+}
+
+engine::GameObject* OUSelfDestroy::Spawn(const engine::GameObject& original, const engine::Vector3& position,
+                                         float seconds) {
+    engine::GameObject* copy = engine::GameObject::Instantiate(&original);
+    if (!copy) return nullptr;
+    copy->transform()->SetPosition(position);
+    copy->AddComponent<OUSelfDestroy>()->time = seconds;
+    copy->SetActive(true);
+    return copy;
 }
 
 void OUSelfDestroy::Start() {

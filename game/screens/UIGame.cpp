@@ -33,6 +33,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/MouseSlice.h"
 #include "game/flow/OUUIFollow.h"
+#include "game/flow/ParMove.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/TrashBox.h"
 #include "game/flow/Vibration.h"
@@ -91,6 +92,8 @@ void UIGame::Fields(engine::FieldVisitor& v) {
     v.Field("btnYinDao", btnYinDao);
     v.Field("btnYinDaoHand", btnYinDaoHand);
     v.Field("uiFollowGrinder", uiFollowGrinder);
+    v.Field("coinParMove", coinParMove);
+    v.Field("moneyParMove", moneyParMove);
     v.Field("knifeSpeed", knifeSpeed);
     v.Field("minMoveTime", minMoveTime);
     v.Field("maxMoveTime", maxMoveTime);
@@ -297,6 +300,7 @@ void UIGame::RestartGame() {
     if (MouseSlice* knife = MouseSlice::I()) {
         knife->isOperation = false;
         knife->worldPoint.clear();
+        knife->infoList.clear();
     }
     LevelManager::I().StartLevel(PlayerData::I().LevelNum());
     GameController* controller = GameController::I();
@@ -412,8 +416,9 @@ void UIGame::ShowGuide() {
         return;
     }
     if (handAnima) {
-        for (TrashBox* box : grinder->gameObject()->GetComponentsInChildren<TrashBox>()) {
-            if (box->isPlayParticle) continue;
+        for (const engine::Handle<TrashBox>& entry : grinder->boxList) {
+            TrashBox* box = entry.get();
+            if (!box || box->isPlayParticle) continue;
             handAnima->gameObject()->SetActive(true);
             if (box->handPos) PlaceOverWorld(*handAnima, box->handPos->position(), kAboveOffset);
             break;
@@ -504,10 +509,19 @@ void UIGame::SetMoneyParticleFromUI(const engine::Transform* ts) {
 
 void UIGame::ShowCoinParticle() {
     SetShown(coinParticle, true);
+    PlayMover(coinParMove, "coin");
 }
 
 void UIGame::ShowMoneyParticle() {
     SetShown(moneyParticle, true);
+    PlayMover(moneyParMove, "money");
+}
+
+void UIGame::PlayMover(const engine::Handle<ParMove>& mover, const char* what) {
+    if (ParMove* move = mover.get())
+        move->Play();
+    else
+        engine::Log::Warningf("UIGame: no {} particle mover to play", what);
 }
 
 }  // namespace game

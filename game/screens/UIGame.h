@@ -34,6 +34,7 @@ namespace game {
 class GuideEvent;
 class GuideMaskImage;
 class OUUIFollow;
+class ParMove;
 class PieceRecoveredEvent;
 
 class UIGame : public Corvane::BaseBasicsUI {
@@ -112,6 +113,8 @@ public:
     engine::Handle<engine::RectTransform> heightGuide;
     engine::Handle<engine::Button> btnYinDao, btnYinDaoHand;
     engine::Handle<OUUIFollow> uiFollowGrinder;
+    // The particle movers the coin and money anchors play when shown.
+    engine::Handle<ParMove> coinParMove, moneyParMove;
     float knifeSpeed = 0.1f;
     float minMoveTime = 1.0f;
     float maxMoveTime = 1.0f;
@@ -138,6 +141,7 @@ private:
     static engine::Vector3 PointerWorld();
     static engine::Transform* Knife();
     bool ScissorShown() const;
+    static void PlayMover(const engine::Handle<ParMove>& mover, const char* what);
     void OnScissor();
     void Register(bool on);
     engine::Routine EnableSlicingShortDelay();

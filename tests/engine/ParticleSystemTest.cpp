@@ -166,3 +166,64 @@ TEST_F(ParticleSystemTest, TheRendererDrawsOneQuadPerLiveParticle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, LiveParticlesAreReadAndWrittenBack) {
+    ParticleSystem* p = System(0, 100, 4);
+    p->startSpeed = 0;
+    p->Emit(3);
+    std::vector<Particle> buffer(1);
+    ASSERT_EQ(p->GetParticles(buffer), 3);
+    ASSERT_EQ(buffer.size(), 3u);
+
+    buffer[0].position = {1, 2, 0};
+    buffer[1].remainingLifetime = 0;  // a dead one is dropped
+    p->SetParticles(buffer);
+    ASSERT_EQ(p->particleCount(), 2);
+    EXPECT_EQ(p->particles()[0].position, Vector3(1, 2, 0));
+
+    // A count limits what is taken, the cap what is kept.
+    p->SetParticles(buffer, 1);
+    EXPECT_EQ(p->particleCount(), 1);
+    std::vector<Particle> many(9, buffer[0]);
+    p->SetParticles(many);
+    EXPECT_EQ(p->particleCount(), 4);
+    p->SetParticles({});
+    EXPECT_EQ(p->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, ACustomSpaceKeepsParticlesInItsLocalCoordinates) {
+    GameObject* space = GameObject::Create("space");
+    space->transform()->SetPosition({10, 0, 0});
+    ParticleSystem* p = System(0, 100);
+    p->transform()->SetPosition({12, 3, 0});
+    p->startSpeed = 0;
+    p->simulationSpace = ParticleSystemSimulationSpace::Custom;
+    p->customSimulationSpace = Handle<Transform>(space->transform());
+    p->Emit(1);
+    EXPECT_EQ(p->particles().front().position, Vector3(2, 3, 0)) << "born where the emitter is, kept locally";
+
+    space->transform()->SetPosition({0, -5, 0});
+    Frames(1, kFrame);
+    EXPECT_EQ(p->WorldPosition(p->particles().front()), Vector3(2, -2, 0)) << "follows its space";
+
+    GameObject::DestroyImmediate(space);
+    EXPECT_EQ(p->SimulationTransform(), nullptr) << "a lost space falls back to the world";
+    EXPECT_EQ(p->WorldPosition(p->particles().front()), Vector3(2, 3, 0));
+}
+
+TEST_F(ParticleSystemTest, PlayAndStopReachTheChildrenWhenAsked) {
+    ParticleSystem* root = System(8, 100);
+    auto* child = GameObject::Create("child")->AddComponent<ParticleSystem>();
+    child->transform()->SetParent(root->transform());
+    root->Stop(/*withChildren=*/true);
+    EXPECT_FALSE(root->isPlaying());
+    EXPECT_FALSE(child->isPlaying());
+    root->Play();
+    EXPECT_FALSE(child->isPlaying()) << "alone by default";
+    root->Play(/*withChildren=*/true);
+    EXPECT_TRUE(child->isPlaying());
+}
+
+}  // namespace

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/reward-server/RewardServer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SelfSignedCert.h"
 
 namespace {
 
@@ -92,6 +94,26 @@ TEST_F(GameLoginTest, RefusesPlainHttpToARemoteServer) {
     const Run run = RunGame("--reward-server http://reward.example.com");
     EXPECT_EQ(run.exitCode, 1) << run.log;
     EXPECT_NE(run.log.find("refusing plain http"), std::string::npos) << run.log;
+}
+
+TEST_F(GameLoginTest, TrustsARemoteServersPrivateAuthorityOnlyWhenNamed) {
+    reward_server::RewardServerSettings s;
+    s.database = tempDir() / "remote.db";
+    s.secretFile = tempDir() / "remote" / "reward-secret";
+    s.certFile = tempDir() / "cert.pem";
+    s.keyFile = tempDir() / "key.pem";
+    s.fullSync = false;
+    ASSERT_TRUE(test_support::WriteSelfSignedCert(s.certFile, s.keyFile));
+    reward_server::RewardServer server(s);
+    ASSERT_TRUE(server.Start());
+
+    const Run untrusted = RunGame("--reward-server " + server.url());
+    EXPECT_EQ(untrusted.exitCode, 3) << untrusted.log;
+    const Run trusted =
+        RunGame("--reward-server " + server.url() + " --reward-ca '" + s.certFile.string() + "'");
+    EXPECT_EQ(trusted.exitCode, 0) << trusted.log;
+    EXPECT_FALSE(UserOf(trusted.log).empty()) << trusted.log;
+    EXPECT_EQ(RunGame("--reward-ca '" + (tempDir() / "missing.pem").string() + "'").exitCode, 1);
 }
 
 }  // namespace

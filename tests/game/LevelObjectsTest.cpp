@@ -1,17 +1,20 @@
 // The small level-object behaviours on the real engine: the delayed drop,
-// rotations, timed removal and self-hiding.
+// rotations, timed removal and self-hiding, particles pulled to a target.
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/flow/OUDown.h"
@@ -20,6 +23,8 @@
 #include "game/flow/OUSelfInActive.h"
 #include "game/flow/OUSelfRotation.h"
 #include "game/flow/OUUIFollow.h"
+#include "game/flow/ParMove.h"
+#include "game/flow/UpdateFrame.h"
 #include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -117,6 +122,67 @@ TEST_F(LevelObjectsTest, AFollowingElementSitsOverItsTargetOnceAskedAndNeedsBoth
     follow->FollowTargetPos();
     EXPECT_NEAR(element->anchoredPosition().x, 40.0f, 1e-3f);
     EXPECT_NEAR(element->anchoredPosition().y, -80.0f, 1e-3f);
+}
+
+TEST_F(LevelObjectsTest, MovedParticlesFlyToTheTargetSetInTheScene) {
+    auto made = engine::ObjectSerializer::Load(nlohmann::json::parse(R"({
+        "name": "Root", "children": [
+          {"name": "Coins", "components": [
+            {"type": "ParticleSystem", "emissionRate": 0, "startSpeed": 0, "playOnAwake": false},
+            {"type": "ParMove", "target": {"ref": 2}, "speed": 0.5},
+            {"type": "UpdateFrame", "targetFrameRate": 120}]},
+          {"name": "Display", "id": 2, "position": [4, 2, 0]}]})"));
+    ASSERT_EQ(made.size(), 1u);
+    GameObject* coins = made[0]->transform()->Find("Coins")->gameObject();
+    auto* system = coins->GetComponent<engine::ParticleSystem>();
+    auto* move = coins->GetComponent<game::ParMove>();
+    ASSERT_TRUE(system && move);
+    EXPECT_EQ(coins->GetComponent<game::UpdateFrame>()->targetFrameRate, 120);
+    Frames(1);
+    EXPECT_EQ(system->SimulationTransform(), move->target.get()) << "the target's space holds them";
+
+    move->Play();
+    system->Emit(2);
+    EXPECT_EQ(system->WorldPosition(system->particles()[0]), engine::Vector3(0, 0, 0));
+    Frames(1);
+    EXPECT_NEAR(glm::distance(system->WorldPosition(system->particles()[0]), engine::Vector3(2, 1, 0)), 0.0f,
+                1e-4f)
+        << "half the way in one frame";
+    system->Stop();
+    Frames(10);
+    for (const engine::Particle& p : system->particles())
+        EXPECT_NEAR(glm::distance(system->WorldPosition(p), engine::Vector3(4, 2, 0)), 0.0f, 0.01f)
+            << "left to fly home after the emission";
+
+    // Without a target they stay where they are.
+    move->SetTarget(nullptr);
+    system->Clear();
+    system->Emit(1);
+    Frames(3);
+    EXPECT_EQ(system->WorldPosition(system->particles()[0]), engine::Vector3(0, 0, 0));
+}
+
+TEST_F(LevelObjectsTest, PlayingMovedParticlesAgainRestartsTheirSystemAndItsChildren) {
+    GameObject* g = GameObject::Create("Coins");
+    auto* system = g->AddComponent<engine::ParticleSystem>();
+    system->emissionRate = 8;
+    system->startLifetime = 100;
+    system->duration = 1;
+    system->loop = false;
+    auto* child = GameObject::Create("Sparks")->AddComponent<engine::ParticleSystem>();
+    child->transform()->SetParent(g->transform());
+    child->Stop();
+    auto* move = g->AddComponent<game::ParMove>();
+    constexpr float kFrame = 1.0f / 16.0f;  // adds up without rounding
+    Frames(12, kFrame);                     // 0.75 s of the 1 s cycle
+    ASSERT_TRUE(system->isPlaying());
+    move->Play();
+    EXPECT_TRUE(child->isPlaying()) << "with its children";
+    Frames(8, kFrame);
+    EXPECT_TRUE(system->isPlaying()) << "a new cycle began at the second Play";
+    Frames(8, kFrame);
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_EQ(system->particleCount(), 6 + 8) << "0.75 s of the first cycle, the whole second one";
 }
 
 }  // namespace

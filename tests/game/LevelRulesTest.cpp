@@ -11,20 +11,29 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "framework/core/base/EventMa.h"
 #include "game/flow/BottomFloor.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEvents.h"
+#include "game/flow/GameInit.h"
 #include "game/flow/GameLayers.h"
 #include "game/flow/Grinder.h"
 #include "game/flow/GrinderGround.h"
 #include "game/flow/InGrinder.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/MouseSlice.h"
+#include "game/flow/OUSelfDestroy.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/SliceConfig.h"
 #include "game/flow/SliceItem.h"
@@ -136,6 +145,84 @@ TEST_F(LevelRulesTest, SetUpMeasuresTheShapesAndTheKnifeComesOnAfterOneSecond) {
     EXPECT_FALSE(knifeOn);
     Seconds(0.2f);
     EXPECT_TRUE(knifeOn);
+}
+
+// A shape without any collider is outlined by its sprite and measured; one
+// with a collider keeps it; one with neither counts nothing, with an error.
+TEST_F(LevelRulesTest, SetUpGivesAShapeWithoutAColliderAPolygonColliderOverItsSprite) {
+    engine::Transform* shapes = level->transform()->Find(LevelInfo::kShapesName);
+    GameObject* bare = GameObject::Create("Bare");
+    bare->transform()->SetParent(shapes, false);
+    bare->transform()->SetLocalScale({3, 3, 1});  // the area is unscaled
+    // 200 x 100 pixels at 100 a unit, pivot at the centre: 2 x 1 units.
+    bare->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::Create(engine::Texture::White(), {0, 0, 200, 100});
+    GameObject* blank = GameObject::Create("Blank");
+    blank->transform()->SetParent(shapes, false);
+    controller->InitLevel(*level);
+
+    EXPECT_DOUBLE_EQ(controller->allArea, 2.0 + 2.0);
+    auto* added = bare->GetComponent<engine::PolygonCollider2D>();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetTotalPointCount(), 4);
+    EXPECT_EQ(left->GetComponent<engine::PolygonCollider2D>(), nullptr) << "a box keeps its own collider";
+    EXPECT_TRUE(log().Contains("\"Blank\" has no collider and no sprite"));
+
+    controller->InitLevel(*level);
+    EXPECT_DOUBLE_EQ(controller->allArea, 4.0) << "set up again, the same area";
+    EXPECT_EQ(bare->GetComponents<engine::PolygonCollider2D>().size(), 1u);
+}
+
+// The slice lists are emptied at set-up, at the judgement and at the
+// result; UpdateSliceItem keeps only the entries of active objects.
+TEST_F(LevelRulesTest, TheSliceListsAreEmptiedAtSetUpAndAtTheEndOfALevel) {
+    auto* knife = GameObject::Create("Knife")->AddComponent<game::MouseSlice>();
+    const auto fill = [&] {
+        controller->sliceItem = {Handle<game::SliceItem>(left->GetComponent<game::SliceItem>())};
+        knife->infoList = {game::SlicedSpriteInfo{left, {right}}};
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"set-up", [&] { controller->InitLevel(*level); }},
+        {"judgement",
+         [&] {
+             left->SetActive(false);
+             right->SetActive(false);
+             controller->CheckResult();
+         }},
+        {"result", [&] { controller->ShowResult(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        fill();
+        end();
+        EXPECT_TRUE(controller->sliceItem.empty());
+        EXPECT_TRUE(knife->infoList.empty());
+    }
+
+    left->SetActive(true);
+    right->SetActive(true);
+    GameObject* gone = GameObject::Create("Gone");
+    controller->sliceItem = {Handle<game::SliceItem>(right->GetComponent<game::SliceItem>()),
+                             Handle<game::SliceItem>(gone->AddComponent<game::SliceItem>()),
+                             Handle<game::SliceItem>(left->GetComponent<game::SliceItem>())};
+    GameObject::DestroyImmediate(gone);
+    left->SetActive(false);
+    controller->UpdateSliceItem();
+    ASSERT_EQ(controller->sliceItem.size(), 1u);
+    EXPECT_EQ(controller->sliceItem[0]->gameObject(), right.get());
+}
+
+TEST_F(LevelRulesTest, TheControllerFindsTheStartUpCreatedAfterIt) {
+    EXPECT_FALSE(controller->gameInit) << "no start-up in this scene";
+    GameObject::DestroyImmediate(controller->gameObject());
+    auto* later = GameObject::Create("Late");
+    later->SetActive(false);
+    auto* made = later->AddComponent<GameController>();
+    GameObject* init = GameObject::Create("GameInit");
+    init->SetActive(false);  // in the scene, not yet awake
+    auto* start = init->AddComponent<game::GameInit>();
+    later->SetActive(true);
+    EXPECT_EQ(made->gameInit.get(), start);
 }
 
 TEST_F(LevelRulesTest, AGestureCostsOneCutOnlyWhenItCutSomething) {
@@ -294,6 +381,55 @@ TEST_F(LevelRulesTest, OutOfCutsExactlyAtTheFirstThresholdOffersTheRevive) {
 
 // The blades, once a second of real time, along a vertical line through a
 // box one unit wide from -0.5 to 0.5: the smaller piece's area decides.
+// Each blade cut may leave a smog and a star copy at the effect height;
+// both go after one second of real time, also while the game is paused.
+TEST_F(LevelRulesTest, TheBladesEffectCopiesGoAfterOneSecondOfRealTime) {
+    GameObject* smog = GameObject::Create("Smog");
+    GameObject* star = GameObject::Create("Star");
+    for (GameObject* effect : {smog, star}) effect->SetActive(false);
+    controller->smogEffect = Handle<GameObject>(smog);
+    controller->particleStar = Handle<GameObject>(star);
+    GameObject* effectPos = GameObject::Create("EffectPos");
+    effectPos->transform()->SetPosition({0, -4, 0});
+    grinder->effectPos = Handle<engine::Transform>(effectPos->transform());
+    for (int i = 0; i < 16; ++i)
+        Box("Blade" + std::to_string(i), {-6.0f + 0.8f * i, 3}, {0.4f, 0.4f}, false, nullptr);
+    const auto copies = [this] {
+        std::vector<GameObject*> out;
+        for (const auto& object : grinder->gameObject()->scene()->objects())
+            if (object->GetComponent<game::OUSelfDestroy>()) out.push_back(object.get());
+        return out;
+    };
+
+    auto* from = GameObject::Create("From");
+    auto* to = GameObject::Create("To");
+    from->transform()->SetPosition({-7, 3, 0});
+    to->transform()->SetPosition({7, 3, 0});
+    auto* line = GameObject::Create("Line")->AddComponent<game::SliceConfig>();
+    line->from = Handle<engine::Transform>(from->transform());
+    line->to = Handle<engine::Transform>(to->transform());
+    grinder->sliceConfig = {Handle<game::SliceConfig>(line)};
+    grinder->lastCutTime = Now();
+    engine::Time::SetTimeScale(0.0f);
+    // One blade run, a second of real time later: 16 cuts, so copies of each.
+    for (int frame = 0; frame < 100 && copies().empty(); ++frame) Frames(1);
+    std::vector<Handle<GameObject>> made;
+    int smogs = 0;
+    for (GameObject* copy : copies()) {
+        made.emplace_back(copy);
+        EXPECT_TRUE(copy->activeSelf());
+        EXPECT_FLOAT_EQ(copy->transform()->position().y, -4.0f) << "at the effect height";
+        smogs += copy->name().starts_with("Smog") ? 1 : 0;
+    }
+    EXPECT_GT(smogs, 0);
+    EXPECT_GT(static_cast<int>(made.size()), smogs) << "and stars";
+    Frames(45);  // 0.9 s
+    for (const Handle<GameObject>& copy : made) EXPECT_TRUE(copy);
+    Frames(10);
+    for (const Handle<GameObject>& copy : made) EXPECT_FALSE(copy);
+    EXPECT_TRUE(controller->smogEffect && controller->particleStar) << "the templates stay";
+}
+
 TEST_F(LevelRulesTest, TheBladesRecoverPiecesUpToPointOneAndMarkThoseUpToPointTwo) {
     struct Case {
         float x;
@@ -526,6 +662,8 @@ TEST_F(LevelTemplatesRulesTest, EachLevelIsMeasuredAndItsGrinderRecoversAPiece) 
         for (const Handle<game::SliceConfig>& line : grinder->sliceConfig)
             EXPECT_TRUE(line && line->from && line->to);
         ASSERT_NE(game::InGrinder::I(), nullptr);
+        ASSERT_EQ(static_cast<int>(grinder->boxList.size()), grinder->generateBoxCount);
+        for (const Handle<game::TrashBox>& box : grinder->boxList) EXPECT_TRUE(box && box->handPos);
 
         const Vector3 above = grinder->transform()->position() + Vector3(0.0f, 2.5f, 0.0f);
         Handle<GameObject> piece(Box("Dropped", {above.x, above.y}, {0.5f, 0.5f}, true, nullptr));

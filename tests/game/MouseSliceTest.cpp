@@ -1,6 +1,7 @@
 // The knife on the real engine, driven by the injected mouse over the
 // game's first level: straight cuts, the point-cut fall-backs, taps, the
-// UI guard, the switched-off knife and the gesture's listeners and events.
+// UI guard, the switched-off knife and the gesture's listeners and events;
+// the cut effect and the screen-point raycast.
 
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -22,6 +24,7 @@
 #include "framework/core/base/EventDelegate.h"
 #include "framework/core/base/EventMa.h"
 #include "framework/core/ui/UIBasicsMa.h"
+#include "game/flow/GameController.h"
 #include "game/flow/GameEvents.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
@@ -233,6 +236,41 @@ TEST_F(MouseSliceTest, ASwitchedOffKnifeOrALevelWithoutCutsIgnoresInput) {
         EXPECT_TRUE(raised.empty());
         EXPECT_EQ(Sliceable(), 1);
     }
+}
+
+TEST_F(MouseSliceTest, TheCutEffectIsACopyOfTheCutParticleGoneAfterOneSecondOfRealTime) {
+    EXPECT_EQ(knife->CreateEffect({1, 2, 3}, 30), nullptr) << "no controller";
+    auto* controller = GameObject::Create("GameController")->AddComponent<game::GameController>();
+    EXPECT_EQ(knife->CreateEffect({1, 2, 3}, 30), nullptr) << "no cut particle";
+    EXPECT_TRUE(log().Contains("no cut particle"));
+
+    GameObject* particle = GameObject::Create("CutParticle");
+    particle->SetActive(false);
+    controller->particleCut = engine::Handle<GameObject>(particle);
+    engine::Time::SetTimeScale(0.0f);
+    GameObject* effect = knife->CreateEffect({1, 2, 3}, 30);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NE(effect, particle);
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_EQ(effect->transform()->position(), Vector3(1, 2, MouseSlice::kEffectDepth));
+    EXPECT_NEAR(effect->transform()->eulerAngles().z, 30.0f, 1e-3f);
+    engine::Handle<GameObject> handle(effect);
+    Frames(45);  // 0.9 s, the game paused
+    EXPECT_TRUE(handle);
+    Frames(10);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(particle->activeSelf()) << "the template stays as it was";
+}
+
+TEST_F(MouseSliceTest, TheScreenPointRaycastTellsWhetherAnyPointerTargetIsThere) {
+    EXPECT_FALSE(MouseSlice::HitsPointerTarget(Centre())) << "no UI at all";
+    engine::Canvas* canvas = ui_test::MakeCanvas();
+    engine::Image* image = ui_test::MakeImage(canvas->transform(), "Target", {200, 200}, {0, 0});
+    Frames(1);
+    EXPECT_TRUE(MouseSlice::HitsPointerTarget(Centre()));
+    EXPECT_FALSE(MouseSlice::HitsPointerTarget({10, 10}));
+    image->raycastTarget = false;
+    EXPECT_FALSE(MouseSlice::HitsPointerTarget(Centre())) << "only pointer targets count";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -33,6 +34,7 @@
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MouseSlice.h"
+#include "game/flow/ParMove.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/TrashBox.h"
 #include "game/flow/Vibration.h"
@@ -100,6 +102,7 @@ protected:
                 Child(box->transform(), "HandPos", {-1.5f + i * 1.5f, -2.5f, 0})->transform());
             boxes.push_back(Handle<game::TrashBox>(trash));
         }
+        grinder->boxList = boxes;
 
         GameObject* levelObject = GameObject::Create("Level");
         auto* info = levelObject->AddComponent<game::LevelInfo>();
@@ -415,9 +418,11 @@ TEST_F(UIGameTest, RestartStartsTheSavedLevelAndCountsTheInterstitialSteps) {
     PlayerData::I().LevelNum(1);
     knife->isOperation = true;
     knife->worldPoint = {Vector3(1.0f), Vector3(2.0f)};
+    knife->infoList.resize(2);
     screen_test::Click(*screen->mBtnReset->gameObject());
     EXPECT_FALSE(knife->isOperation);
     EXPECT_TRUE(knife->worldPoint.empty());
+    EXPECT_TRUE(knife->infoList.empty());
     EXPECT_EQ(LevelManager::I().currentLevel, 1);
     EXPECT_EQ(controller->intersStep, 1);
     screen->RestartGame();
@@ -436,10 +441,20 @@ TEST_F(UIGameTest, ParticleAnchorsArePlacedAndShown) {
     screen->SetMoneyParticleFromUI(screen->mBtnSet->transform());
     EXPECT_NEAR(screen->moneyParticle->transform()->position().x, screen->mBtnSet->transform()->position().x,
                 1e-3f);
+    // Shown, each anchor plays its particle mover (the screen's own, from its template).
+    for (game::ParMove* mover : {screen->coinParMove.get(), screen->moneyParMove.get()}) {
+        ASSERT_NE(mover, nullptr);
+        EXPECT_FALSE(mover->GetComponent<engine::ParticleSystem>()->isPlaying());
+    }
     screen->ShowCoinParticle();
     screen->ShowMoneyParticle();
     EXPECT_TRUE(screen->coinParticle->activeSelf());
     EXPECT_TRUE(screen->moneyParticle->activeSelf());
+    EXPECT_EQ(screen->coinParMove->gameObject(), screen->coinParticle.get());
+    EXPECT_EQ(screen->moneyParMove->gameObject(), screen->moneyParticle.get());
+    Frames(5);
+    for (game::ParMove* mover : {screen->coinParMove.get(), screen->moneyParMove.get()})
+        EXPECT_GT(mover->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
 }
 
 TEST_F(UIGameTest, TheFirstActivationHandsTheScreenToTheSdkManager) {

@@ -16,6 +16,8 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 EFFECT, TRACK_END, BLADE_L, BLADE_R = 902, 903, 911, 912
 BLADE_L_FROM, BLADE_L_TO, BLADE_R_FROM, BLADE_R_TO = 921, 922, 923, 924
 GRINDER_Y = -4.1
+# The trash boxes, in the grinder's box list.
+TRASH_BOX = 940
 
 
 def static_box(name, x, y, w, h, angle=0.0, texture="steel", extra=None):
@@ -67,6 +69,7 @@ def grinder():
                 "effectPos": {"ref": EFFECT},
                 "trackPos": [{"ref": TRACK_END}],
                 "generateBoxCount": 3,
+                "boxList": [{"ref": TRASH_BOX + i} for i in range(3)],
             },
             {"type": "BoxCollider2D", "size": [2.0, 0.6], "isTrigger": True},
         ],
@@ -134,6 +137,7 @@ def trash_boxes():
         boxes.append(
             {
                 "name": "TrashBox%d" % (i + 1),
+                "id": TRASH_BOX + i,
                 "position": [x, 6.0 + i, 0],
                 "scale": [0.45, 0.45, 1],
                 "components": [

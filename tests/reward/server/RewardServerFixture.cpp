@@ -41,7 +41,12 @@ std::string RewardServerTest::Secret() const {
 
 Reply RewardServerTest::Post(const std::string& path, const std::string& body,
                              const std::optional<std::string>& adHeader) {
-    httplib::Client client("127.0.0.1", server_->port());
+    return PostTo(server_->port(), path, body, adHeader);
+}
+
+Reply PostTo(int port, const std::string& path, const std::string& body,
+             const std::optional<std::string>& adHeader) {
+    httplib::Client client("127.0.0.1", port);
     httplib::Headers headers;
     if (adHeader) headers.emplace(std::string(api::kAdHeaderName), *adHeader);
     Reply reply;

@@ -21,6 +21,11 @@ struct Reply {
     const nlohmann::json& data() const { return json.at("data"); }
 };
 
+// Posts `body` with `adHeader` (none when nothing) to the server on `port`
+// of 127.0.0.1.
+Reply PostTo(int port, const std::string& path, const std::string& body,
+             const std::optional<std::string>& adHeader = std::nullopt);
+
 class RewardServerTest : public test_support::EngineTest {
 protected:
     void SetUp() override;

@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -30,14 +31,32 @@ TEST_P(RewardServerProgramTest, RefusesToStartWith) {
     EXPECT_EQ(WEXITSTATUS(status), GetParam().exitCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, RewardServerProgramTest,
-                         ::testing::Values(ProgramCase{"an unknown switch", "--bogus", 2},
-                                           ProgramCase{"a port out of range", "--port 70000", 2},
-                                           ProgramCase{"a port that is no number", "--port 80x", 2},
-                                           ProgramCase{"a switch without its value", "--fault-status", 2},
-                                           ProgramCase{"plain HTTP off loopback", "--host 0.0.0.0", 1},
-                                           ProgramCase{"a certificate without a key", "--cert /nonexistent",
-                                                       1}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RewardServerProgramTest,
+    ::testing::Values(ProgramCase{"an unknown switch", "--bogus", 2},
+                      ProgramCase{"a port out of range", "--port 70000", 2},
+                      ProgramCase{"a port that is no number", "--port 80x", 2},
+                      ProgramCase{"a switch without its value", "--fault-status", 2},
+                      ProgramCase{"plain HTTP off loopback", "--host 0.0.0.0", 1},
+                      ProgramCase{"a certificate without a key", "--cert /nonexistent", 1},
+                      ProgramCase{"box rules that cannot be read", "--box-rules /nonexistent", 1},
+                      ProgramCase{"no connections at all", "--max-connections 0", 2}));
+
+TEST(RewardServerHelpTest, ExplainsEverySwitchAndItsDefault) {
+    FILE* out = ::popen(REWARD_SERVER_PROGRAM " --help", "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
+    const int status = ::pclose(out);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const char* word :
+         {"--db", "--secret", "--config", "--box-rules", "--host", "--port", "--cert", "--key",
+          "--sync-normal", "--max-connections", "--fault-delay-ms", "--fault-status", "--fault-non-json",
+          "--fault-drop", "8470", "127.0.0.1", "/health"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
+}
 
 }  // namespace
 }  // namespace reward_test

@@ -1,17 +1,15 @@
 #include <httplib.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "apps/reward-server/RewardStore.h"
+#include "engine/net/WebRequest.h"
 #include "platform/web/RewardApi.h"
 #include "tests/reward/server/RewardServerFixture.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/SelfSignedCert.h"
 
 namespace reward_test {
 namespace {
@@ -53,6 +51,14 @@ protected:
         reward_server::RewardServerSettings s;
         s.database = tempDir() / "reward.db";
         s.secretFile = tempDir() / "secret";
+        return s;
+    }
+    // With a self-signed certificate and its key, made here.
+    reward_server::RewardServerSettings TlsSettings() const {
+        auto s = Settings();
+        s.certFile = tempDir() / "cert.pem";
+        s.keyFile = tempDir() / "key.pem";
+        EXPECT_TRUE(test_support::WriteSelfSignedCert(s.certFile, s.keyFile));
         return s;
     }
 };
@@ -132,35 +138,8 @@ TEST_F(RewardSetupTest, TheStoreMigratesANewFileAndRefusesANewerOne) {
     EXPECT_FALSE(store.GetBalance(1, "coin").ok());
 }
 
-// A self-signed certificate for 127.0.0.1 and its key, written as PEM files.
-void WriteSelfSigned(const std::filesystem::path& cert, const std::filesystem::path& key) {
-    EVP_PKEY* pkey = EVP_RSA_gen(2048);
-    ASSERT_NE(pkey, nullptr);
-    X509* x = X509_new();
-    ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
-    X509_gmtime_adj(X509_getm_notBefore(x), 0);
-    X509_gmtime_adj(X509_getm_notAfter(x), 3600);
-    X509_set_pubkey(x, pkey);
-    X509_NAME* name = X509_get_subject_name(x);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
-                               -1, -1, 0);
-    X509_set_issuer_name(x, name);
-    X509_sign(x, pkey, EVP_sha256());
-    FILE* f = std::fopen(cert.c_str(), "w");
-    PEM_write_X509(f, x);
-    std::fclose(f);
-    f = std::fopen(key.c_str(), "w");
-    PEM_write_PrivateKey(f, pkey, nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(f);
-    X509_free(x);
-    EVP_PKEY_free(pkey);
-}
-
 TEST_F(RewardSetupTest, ServesHttpsWithACertificateAndItsKey) {
-    auto s = Settings();
-    s.certFile = tempDir() / "cert.pem";
-    s.keyFile = tempDir() / "key.pem";
-    WriteSelfSigned(s.certFile, s.keyFile);
+    const auto s = TlsSettings();
     RewardServer server(s);
     ASSERT_TRUE(server.Start());
     EXPECT_EQ(server.url().rfind("https://127.0.0.1:", 0), 0u);
@@ -175,6 +154,40 @@ TEST_F(RewardSetupTest, ServesHttpsWithACertificateAndItsKey) {
 
     httplib::Client plain("127.0.0.1", server.port());
     EXPECT_FALSE(plain.Post("/account/login", "{}", "application/json"));
+}
+
+TEST_F(RewardSetupTest, ADatabaseOrATlsKeyOpenToOthersIsRefused) {
+    for (const bool key : {false, true}) {
+        const auto s = key ? TlsSettings() : Settings();
+        if (!key) {
+            RewardServer first(s);
+            ASSERT_TRUE(first.Start());
+        }
+        const auto& file = key ? s.keyFile : s.database;
+        ::chmod(file.c_str(), 0644);
+        EXPECT_FALSE(RewardServer(s).Start()) << file;
+        EXPECT_TRUE(
+            log().Contains((key ? "the TLS key " : "the database ") + file.string() + " is open to others"));
+        ::chmod(file.c_str(), 0600);
+        EXPECT_TRUE(RewardServer(s).Start()) << file;
+    }
+}
+
+TEST_F(RewardSetupTest, TheGamesClientTrustsAPrivateAuthorityOnlyWhenNamed) {
+    const auto s = TlsSettings();
+    RewardServer server(s);
+    ASSERT_TRUE(server.Start());
+    const auto get = [&] {
+        auto r = engine::WebRequest::Get(server.url() + "/health", 10);
+        EXPECT_TRUE(FramesUntil([&] { return r->isDone(); }, 0.01f));
+        return r;
+    };
+    const auto untrusted = get();
+    EXPECT_TRUE(untrusted->isNetworkError());
+    ASSERT_TRUE(engine::WebRequest::TrustCaFile(server.url(), s.certFile.string()));
+    const auto trusted = get();
+    EXPECT_TRUE(trusted->ok()) << trusted->error();
+    EXPECT_EQ(nlohmann::json::parse(trusted->text(), nullptr, false).value("code", -1), 0);
 }
 
 TEST_F(RewardSetupTest, HttpsNeedsBothFilesAndAGoodPair) {
