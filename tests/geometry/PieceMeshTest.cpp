@@ -81,3 +81,46 @@ TEST_F(PieceMeshTest, MeshesStayInsideTheirPieceAndKeepTheirArea) {
         EXPECT_GE(meshArea, area - 0.0015 * Perimeter(c.ring)) << "area " << area;
     }
 }
+
+// Pieces too thin for the close-point removal or for the preparation: the
+// warning path, no exception, clockwise triangles inside the piece.
+TEST_F(PieceMeshTest, DegeneratePiecesMeshWithoutAnException) {
+    struct Case {
+        const char* name;
+        Ring ring;
+        bool collapses;  // even unprepared, for the close-point removal
+    };
+    const std::vector<Case> cases = {
+        {"2 x 0.004 rectangle", {{-1, -0.002}, {-1, 0.002}, {1, 0.002}, {1, -0.002}}, true},
+        {"sliver whose prepared outline turns round",
+         {{-1, 0.0005042503153823674},
+          {1, 0.0005042503153823674},
+          {1, 9.295466287375298e-05},
+          {-0.8824809102092752, -0.0005042503153823674},
+          {-1, -0.0005042503153823674}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool prepared : {true, false}) {
+            SCOPED_TRACE(prepared ? "Triangulate2D" : "PerformTriangulation");
+            auto polygon = MakePolygon(c.ring);
+            const auto reference = MakePolygon(c.ring);
+            std::shared_ptr<engine::Mesh> mesh;
+            log().Clear();
+            ASSERT_NO_THROW(
+                mesh = prepared ? PolygonTriangulator2D::Triangulate2D(*polygon, {1, 1}, {0, 0},
+                                                                       Triangulation::Advanced)
+                                : PolygonTriangulator2D::PerformTriangulation(*polygon, {1, 1}, {0, 0}));
+            ASSERT_TRUE(mesh);
+            EXPECT_EQ(geometry_tests::CheckClockwise(*mesh), "");
+            EXPECT_EQ(geometry_tests::CheckInside(*mesh, *reference, 1e-5), "");
+            EXPECT_LE(geometry_tests::MeshArea(*mesh), reference->GetArea() * (1 + 1e-6));
+            if (!prepared && !c.collapses) continue;
+            EXPECT_GE(log().Count(PolygonTriangulator2D::collapsedWarning) +
+                          log().Count(PolygonTriangulator2D::unpreparedWarningStart),
+                      1)
+                << "the path taken is logged";
+        }
+    }
+}
