@@ -1,15 +1,11 @@
 #pragma once
-// The game's start of the SDK layer: the SDK host in the scene (which
-// installs the desktop device side) and the login through the bridge, its
-// outcome logged without secrets.
+// The game's login through the bridge, its outcome logged without secrets,
+// and the run's switches of the SDK layer.
 
 #include <functional>
 
 namespace game_app {
 
-// Creates the SDK host; logs in once the first scene is loaded (in the game
-// scene when its start-up asks); `loggedIn` hears the outcome once.
-void StartSdk(std::function<void(bool ok)> loggedIn);
 // Has the SDK host open the debug console when it starts (the login
 // settings' switch, for this run only).
 void OpenLogAtStart();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/game/EmbeddedServer.h"
+#include "apps/game/GameStartup.h"
 #include "apps/game/ScriptedAd.h"
 #include "apps/game/SdkLogin.h"
 #include "engine/core/Application.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     if (args.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (args.debugConsole) game_app::OpenLogAtStart();
     bool loggedIn = false;
-    game_app::StartSdk([&](bool ok) {
+    game_app::StartGame([&](bool ok) {
         loggedIn = ok;
         if (args.exitAfterLogin) host.RequestQuit();
     });

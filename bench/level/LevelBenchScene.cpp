@@ -20,6 +20,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "framework/core/resources/ResourcesMa.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
@@ -83,6 +84,8 @@ std::unique_ptr<engine::Host> StartEngine() {
 
 GameScene StartGameScene() {
     GameScene scene;
+    // The game's sounds (the grinder's among them) load as the game loads them.
+    Corvane::ResourcesMa::loadType = Corvane::ELoadType::Resource;
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform()->SetPosition({0.0f, 0.0f, kCameraDepth});

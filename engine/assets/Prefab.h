@@ -18,6 +18,9 @@ public:
     // Builds a new object tree from the prefab; null (logged) on failure.
     GameObject* Instantiate(Transform* parent = nullptr) const;
 
+protected:
+    void ReleaseData() override { doc_ = nlohmann::json(); }
+
 private:
     nlohmann::json doc_;
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Prefab.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/AssetLoaders.h"
 #include "engine/core/EngineSystem.h"
@@ -193,6 +194,11 @@ void Resources::RegisterBuiltInLoaders() {
     AssetLoaders::Register(Prefab::kAssetType, LoadPrefab);
     AssetLoaders::Register(Mesh::kAssetType, LoadMesh);
     AssetLoaders::Register(TextAsset::kAssetType, LoadText);
+    AssetLoaders::Register(SpriteAtlas::kAssetType, [](const std::string& path) -> std::shared_ptr<Asset> {
+        auto sprites = LoadSprites(path);
+        if (sprites.empty()) return nullptr;
+        return std::make_shared<SpriteAtlas>(std::move(sprites));
+    });
     AssetLoaders::SetCache([](const std::string& t, const std::string& p) { return Resources::Load(t, p); });
 }
 

@@ -2,7 +2,8 @@
 // Assets by path under assets/, without extension ("textures/knife"), loaded
 // once and cached. Kinds: Texture (.png/.jpg), Sprite (a whole texture, or a
 // .sprite.json beside it), Material (.material.json), Prefab (.json),
-// TextAsset (.txt/.json/.csv/.bytes/.xml), and any kind a module registers
+// TextAsset (.txt/.json/.csv/.bytes/.xml), SpriteAtlas (the sprites of a
+// sheet, as LoadSprites reads them), and any kind a module registers
 // with AssetLoaders (audio clips).
 
 #include <functional>

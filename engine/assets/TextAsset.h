@@ -14,6 +14,9 @@ public:
     const std::string& text() const { return text_; }
     const std::string& bytes() const { return text_; }
 
+protected:
+    void ReleaseData() override { text_.clear(); }
+
 private:
     std::string text_;
 };

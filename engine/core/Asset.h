@@ -15,7 +15,20 @@ public:
     const std::string& path() const { return path_; }
     void SetPath(std::string p) { path_ = std::move(p); }
 
+    // Destroys the asset at once: what it holds is released and destroyed()
+    // turns true. Holders keep an empty asset.
+    void Destroy() {
+        destroyed_ = true;
+        ReleaseData();
+    }
+    bool destroyed() const { return destroyed_; }
+
+protected:
+    // The kind's own data, released by Destroy.
+    virtual void ReleaseData() {}
+
 private:
+    bool destroyed_ = false;
     std::string name_;
     std::string path_;
 };

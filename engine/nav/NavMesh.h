@@ -29,6 +29,12 @@ struct NavMeshBuildSource {
     int area = 0;                // 0..15
 };
 
+// A box cut out of the walkable surface, in world space.
+struct NavMeshBuildObstacle {
+    Vector3 center{0.0f};
+    Vector3 size{0.0f};
+};
+
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;     // the mesh keeps this far from walls
     float agentHeight = 2.0f;     // clearance needed above walkable ground
@@ -45,13 +51,17 @@ public:
     static constexpr int kMaxAreas = 16;
 
     // Replaces the mesh. False (logged, no mesh left) for bad sources or
-    // settings or when no walkable polygon comes out.
+    // settings or when no walkable polygon comes out. The obstacles' boxes,
+    // widened by the agent radius, are cut out of the walkable surface.
     static bool Build(const std::vector<NavMeshBuildSource>& sources,
-                      const NavMeshBuildSettings& settings = {});
+                      const NavMeshBuildSettings& settings = {},
+                      const std::vector<NavMeshBuildObstacle>& obstacles = {});
     // Builds from the scene's walkable geometry: the MeshFilter meshes of
-    // active objects with an enabled NavMeshSource, in world space.
+    // active objects with an enabled NavMeshSource, in world space, less the
+    // boxes of enabled carving NavMeshObstacles.
     static bool BuildFromScene(const NavMeshBuildSettings& settings = {});
     static std::vector<NavMeshBuildSource> CollectSources();
+    static std::vector<NavMeshBuildObstacle> CollectObstacles();
     static void Clear();
     static bool IsBuilt();
 

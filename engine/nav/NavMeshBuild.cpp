@@ -74,7 +74,8 @@ bool CheckSettings(const NavMeshBuildSettings& s) {
 }
 
 bool RunRecast(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& verts,
-               const std::vector<int>& tris, const std::vector<unsigned char>& areas, RecastParts& parts) {
+               const std::vector<int>& tris, const std::vector<unsigned char>& areas,
+               const std::vector<NavMeshBuildObstacle>& obstacles, float agentRadius, RecastParts& parts) {
     const int nv = static_cast<int>(verts.size() / 3), nt = static_cast<int>(tris.size() / 3);
     parts.solid = rcAllocHeightfield();
     parts.compact = rcAllocCompactHeightfield();
@@ -94,6 +95,14 @@ bool RunRecast(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& ve
         return false;
     if (cfg.walkableRadius > 0 && !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *parts.compact))
         return false;
+    for (const NavMeshBuildObstacle& o : obstacles) {
+        const Vector3 half = o.size * 0.5f;
+        const float bmin[3] = {o.center.x - half.x - agentRadius, o.center.y - half.y,
+                               o.center.z - half.z - agentRadius};
+        const float bmax[3] = {o.center.x + half.x + agentRadius, o.center.y + half.y,
+                               o.center.z + half.z + agentRadius};
+        rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *parts.compact);
+    }
     return rcBuildRegionsMonotone(&ctx, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
            rcBuildContours(&ctx, *parts.compact, cfg.maxSimplificationError, cfg.maxEdgeLen,
                            *parts.contours) &&
@@ -104,7 +113,8 @@ bool RunRecast(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& ve
 
 }  // namespace
 
-bool NavMesh::Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings) {
+bool NavMesh::Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings,
+                    const std::vector<NavMeshBuildObstacle>& obstacles) {
     Clear();
     if (!CheckSources(sources) || !CheckSettings(settings)) return false;
 
@@ -151,7 +161,7 @@ bool NavMesh::Build(const std::vector<NavMeshBuildSource>& sources, const NavMes
         if (walkable[i] == RC_NULL_AREA) areas[i] = RC_NULL_AREA;
 
     RecastParts parts;
-    if (!RunRecast(ctx, cfg, verts, tris, areas, parts)) {
+    if (!RunRecast(ctx, cfg, verts, tris, areas, obstacles, settings.agentRadius, parts)) {
         Log::Error("NavMesh: Recast could not build the mesh (out of memory or a grid too large)");
         return false;
     }

@@ -1,9 +1,11 @@
 // The scene's walkable geometry: the meshes of active objects that carry an
-// enabled NavMeshSource, in world space.
+// enabled NavMeshSource, in world space, and the boxes of its obstacles.
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/render/MeshFilter.h"
 
@@ -21,6 +24,13 @@ int engine_nav_module = 1;
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(NavMeshSource);
+ENGINE_REGISTER_COMPONENT(NavMeshObstacle);
+
+void NavMeshObstacle::Fields(FieldVisitor& v) {
+    v.Field("center", center);
+    v.Field("size", size);
+    v.Field("carving", carving);
+}
 
 std::vector<NavMeshBuildSource> NavMesh::CollectSources() {
     std::vector<NavMeshBuildSource> sources;
@@ -46,8 +56,24 @@ std::vector<NavMeshBuildSource> NavMesh::CollectSources() {
     return sources;
 }
 
+std::vector<NavMeshBuildObstacle> NavMesh::CollectObstacles() {
+    std::vector<NavMeshBuildObstacle> obstacles;
+    for (Scene* scene : Runtime::Get().scenes().loadedScenes())
+        for (const auto& object : scene->objects()) {
+            if (object->IsDestroying()) continue;
+            auto* obstacle = object->GetComponent<NavMeshObstacle>();
+            if (!obstacle || !obstacle->carving || !obstacle->isActiveAndEnabled()) continue;
+            const Transform* t = object->transform();
+            const Vector3 scale = t->lossyScale();
+            const Vector3 size{std::abs(obstacle->size.x * scale.x), std::abs(obstacle->size.y * scale.y),
+                               std::abs(obstacle->size.z * scale.z)};
+            obstacles.push_back({t->TransformPoint(obstacle->center), size});
+        }
+    return obstacles;
+}
+
 bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings) {
-    return Build(CollectSources(), settings);
+    return Build(CollectSources(), settings, CollectObstacles());
 }
 
 }  // namespace engine

@@ -79,36 +79,32 @@ void CfgMa::ResetStatics() {
 }
 
 void CfgMa::LoadResource(const std::string& name, const OrmRowClass& rowClass, OrmTable& configDic) {
-    try {
-        if (isReadExcel) {
-            std::string path = excelPath;
-            for (std::size_t at = path.find("{0}"); at != std::string::npos;
-                 at = path.find("{0}", at + name.size()))
-                path.replace(at, 3, name);
-            path = (engine::Paths::AssetsRoot() / path).generic_string();
-            if (!excelTool) {
-                engine::Log::Error("no spreadsheet reader is set to read " + path);
-                return;
-            }
-            excelTool->ParseExcel(path, rowClass, configDic);
+    if (isReadExcel) {
+        std::string path = excelPath;
+        for (std::size_t at = path.find("{0}"); at != std::string::npos;
+             at = path.find("{0}", at + name.size()))
+            path.replace(at, 3, name);
+        path = (engine::Paths::AssetsRoot() / path).generic_string();
+        if (!excelTool) {
+            engine::Log::Error("no spreadsheet reader is set to read " + path);
             return;
         }
-        const std::string path = kTableFolder + name + (isReadByte ? ".bytes" : ".csv");
-        const auto asset = ResourcesMa::Load<engine::TextAsset>(path);
-        if (!asset) {
-            engine::Log::Info("Not Find TextAsset Resource: " + name);
-            return;
-        }
-        const std::string fileName = FileNameOf(asset, name);
-        if (isReadByte)
-            ParseBinary(fileName, asset->bytes(), rowClass, configDic);
-        else if (mode == ExcelReadMode::TwoRow)
-            ParseTwo(fileName, asset->text(), rowClass, configDic);
-        else
-            ParseOne(fileName, asset->text(), rowClass, configDic);
-    } catch (const std::exception& e) {
-        engine::Log::Errorf("table {} ({}) failed to load: {}", name, rowClass.name, e.what());
+        excelTool->ParseExcel(path, rowClass, configDic);
+        return;
     }
+    const std::string path = kTableFolder + name + (isReadByte ? ".bytes" : ".csv");
+    const auto asset = ResourcesMa::Load<engine::TextAsset>(path);
+    if (!asset) {
+        engine::Log::Info("Not Find TextAsset Resource: " + name);
+        return;
+    }
+    const std::string fileName = FileNameOf(asset, name);
+    if (isReadByte)
+        ParseBinary(fileName, asset->bytes(), rowClass, configDic);
+    else if (mode == ExcelReadMode::TwoRow)
+        ParseTwo(fileName, asset->text(), rowClass, configDic);
+    else
+        ParseOne(fileName, asset->text(), rowClass, configDic);
 }
 
 void CfgMa::ParseOne(const std::string& fileName, std::string_view content, const OrmRowClass& rowClass,

@@ -8,10 +8,10 @@
 //   ConfigDic<ItemRow> items;
 //   CfgMa::LoadResource<ItemRow>("Item", items);
 //
-// The Parse functions throw CfgLoadError (and BinaryReadError, or
-// NotImplementedError from a row's LoadBinary) on a malformed table;
-// LoadResource turns those into an error line. Numbers are read in the
-// invariant form whatever the locale.
+// A malformed table is an error raised to the caller: CfgLoadError (and
+// BinaryReadError, or NotImplementedError from a row's LoadBinary) from
+// LoadResource and the Parse functions alike, with the rows read before the
+// fault kept. Numbers are read in the invariant form whatever the locale.
 
 #include <cstdint>
 #include <stdexcept>

@@ -20,7 +20,7 @@ ENGINE_REGISTER_COMPONENT(DownMaMono);
 namespace {
 
 engine::UIEvent<> onCheckLocalVersion;
-engine::UIEvent<const std::string&, const std::string&> onFileComplete;
+engine::UIEvent<const std::string&, const std::shared_ptr<AssetBundle>&> onFileComplete;
 
 std::filesystem::path StreamingAssetsDir() {
     return engine::Paths::AssetsRoot() / "StreamingAssets";
@@ -181,7 +181,10 @@ bool DownMaMono::SaveMapFile(const AssetMap& map) {
 engine::Routine DownMaMono::CheckVersion() {
     const std::filesystem::path dir = engine::Paths::UserDataDir();
     std::string text;
-    if (engine::ReadFile(dir / versionFile, text)) engine::Log::Infof("读取本地: {}", text);
+    if (engine::ReadFile(dir / versionFile, text))
+        engine::Log::Infof("读取本地: {}", text);
+    else if (!engine::ReadFile(StreamingAssetsDir() / versionFile, text))  // read, and not used
+        engine::Log::Warningf("没有内置版本文件: {}", (StreamingAssetsDir() / versionFile).string());
     text.clear();
     if (engine::ReadFile(dir / mapAssetFile, text)) {
         engine::Log::Infof("读取本地Map: {}", text);
@@ -222,8 +225,8 @@ engine::Routine DownMaMono::Down() {
         } else {
             if (!SaveFile(request->text(), name)) co_return;
             localAssetMap.Set(name, digest);
-            if (!SaveMapFile(localAssetMap)) co_return;
-            onFileComplete.Invoke(name, request->text());
+            SaveMapFile(localAssetMap);  // an error line when it fails; the next files still come
+            onFileComplete.Invoke(name, AssetBundle::LoadFromDownloadedFile(*PersistentFile(name), name));
         }
         co_await engine::WaitForEndOfFrame{};
     }

@@ -2,6 +2,9 @@
 // Downloads the asset files whose digest differs from the device's file map
 // into the persistent folder (the user data folder), rewriting the local map
 // after each stored file. A file map is "name:digest" lines ended by CR LF.
+// Without a version file or a file map in the persistent folder the built-in
+// copies (assets/StreamingAssets/) are read; a local map that cannot be
+// written is an error line, and the downloads go on.
 //
 //   downloader->StartCoroutine(downloader->CheckVersion());   // local map
 //   downloader->StartCoroutine(downloader->Down());           // then server
@@ -12,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +24,7 @@
 #include "engine/core/Routine.h"
 #include "framework/core/base/MaMono.h"
 #include "framework/core/reflection/RecordRegistry.h"
+#include "framework/core/resources/AssetBundle.h"
 
 namespace Corvane {
 
@@ -60,8 +65,9 @@ public:
     static inline AssetMap downFileList;
 
     using CheckHandler = std::function<void()>;
-    // The file name and the stored bytes.
-    using FileHandler = std::function<void(const std::string&, const std::string&)>;
+    // The file name and the stored file opened as an asset bundle (null
+    // when it cannot be opened).
+    using FileHandler = std::function<void(const std::string&, const std::shared_ptr<AssetBundle>&)>;
     // Each returns an id for the matching Remove.
     static int AddOnCheckLocalVersion(CheckHandler handler);
     static void RemoveOnCheckLocalVersion(int id);

@@ -28,7 +28,7 @@ void HUDBase::Fields(engine::FieldVisitor& v) {
 }
 
 void HUDBase::Awake() {
-    if (!nameText) nameText = GetComponent<engine::TextMeshPro>();
+    if (!nameText) nameText = GetComponent<engine::WorldText>();
 }
 
 void HUDBase::LateUpdate() {
@@ -47,7 +47,7 @@ void HUDBase::LateUpdate() {
 
 void HUDBase::InstallBaseHUD(const std::string& name, int nameColor) {
     const engine::Transform* child = transform()->Find(kNamePath);
-    nameText = child ? child->GetComponent<engine::TextMeshPro>() : nullptr;
+    nameText = child ? child->GetComponent<engine::WorldText>() : nullptr;
     if (!nameText) {
         engine::Log::Warningf("HUD of {}: no name text at \"{}\"", ownerID, kNamePath);
         return;
@@ -77,7 +77,7 @@ void HUDBase::UpdateBlood(int curHp, int maxHp, bool immediately) {
     OnUpdateBlood(curHp, maxHp == 0 ? 1 : maxHp, immediately);
 }
 
-void HUDBase::SetColor(engine::TextMeshPro* text, const std::vector<engine::Color>& colors) {
+void HUDBase::SetColor(engine::WorldText* text, const std::vector<engine::Color>& colors) {
     if (!text) {
         engine::Log::Error("HUDBase::SetColor: no text");
         return;

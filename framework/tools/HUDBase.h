@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/TextMeshPro.h"
+#include "engine/ui/WorldText.h"
 
 namespace Corvane {
 
@@ -27,7 +27,7 @@ public:
     // The camera to face; the main camera when not set.
     engine::Handle<engine::Camera> hudCamera;
     // Taken from this object when it wakes and it is not set.
-    engine::Handle<engine::TextMeshPro> nameText;
+    engine::Handle<engine::WorldText> nameText;
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -52,7 +52,7 @@ public:
     // Four colours: a corner gradient (top left, top right, bottom left,
     // bottom right) over a white text; two: top and bottom; one: a plain
     // colour with no gradient; any other number changes nothing.
-    static void SetColor(engine::TextMeshPro* text, const std::vector<engine::Color>& colors);
+    static void SetColor(engine::WorldText* text, const std::vector<engine::Color>& colors);
 };
 
 }  // namespace Corvane

@@ -11,6 +11,7 @@ ENGINE_REGISTER_COMPONENT(NavRect);
 
 void NavRect::Fields(engine::FieldVisitor& v) {
     v.Field("box", box);
+    v.Field("meshObstacle", meshObstacle);
     v.Field("scale", scale);
     v.Field("startPosition", startPosition);
     v.Field("endPosition", endPosition);
@@ -27,6 +28,7 @@ void JumpPoint::Fields(engine::FieldVisitor& v) {
 
 void NavRect::Awake() {
     if (!box) box = GetComponent<engine::BoxCollider2D>();
+    if (!meshObstacle) meshObstacle = GetComponent<engine::NavMeshObstacle>();
     if (!box) engine::Log::Errorf("NavRect on \"{}\" has no BoxCollider2D; its platform has no size", name());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "framework/tools/JumpPoint.h"
 
@@ -19,6 +20,8 @@ class NavRect : public engine::Component {
 public:
     int id = -1;                                // the platform's index once the graph is loaded
     engine::Handle<engine::BoxCollider2D> box;  // the object's own box when empty
+    // The object's navigation-mesh obstacle when empty; nothing else reads it.
+    engine::Handle<engine::NavMeshObstacle> meshObstacle;
     // Editor drawing settings; the path finder does not read them.
     engine::Vector3 scale{1.0f, 1.0f, 1.0f};
     engine::Vector3 startPosition{0.0f};

@@ -133,7 +133,8 @@ bool SysMsgMgr::RemoveMsg(ESysRedType type, const std::string& guid, bool isNoti
                 rec->Notify(false);
                 break;
             }
-            if (IsParent(listed, type)) {
+            // Only the parent of type's node, not a further ancestor.
+            if (node->Parent() == NodeOf(listed)) {
                 rec->Refresh(listed);
                 break;
             }

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
 #include "framework/core/base/EventMa.h"
+#include "framework/core/resources/AudioMa.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEvents.h"
 #include "game/flow/GameLayers.h"
@@ -18,6 +19,7 @@
 #include "game/flow/OUSelfDestroy.h"
 #include "game/flow/SliceItem.h"
 #include "game/flow/TrashBox.h"
+#include "game/screens/UIGame.h"
 #include "geometry/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
 
@@ -159,7 +161,7 @@ void Grinder::RecoveryGO(engine::GameObject& piece) {
 // the burst, the event.
 void Grinder::Recovered(engine::GameObject& /*piece*/) {
     if (GameController* controller = GameController::I()) controller->UpdateStars();
-    if (playGrindSound) playGrindSound(engine::Random::Range(0, kGrindSounds));
+    Corvane::AudioMa::PlayAudio(kGrindSoundNames[engine::Random::Range(0, kGrindSounds)]);
     StopCoroutine(slicing_);
     slicing_ = StartCoroutine(DelayedSlicing());
     Corvane::EventMa::Notify(PieceRecoveredEvent::EventId, std::make_shared<PieceRecoveredEvent>());
@@ -180,7 +182,7 @@ void Grinder::Slicing() {
 
 void Grinder::CreateYield() {
     numList.push_back(0);
-    if (onYield) onYield(static_cast<int>(numList.size()));
+    if (UIGame* screen = UIGame::Find()) screen->PlaceYieldCoin(static_cast<int>(numList.size()));
 }
 
 void Grinder::OnBoxArrived() {

@@ -65,10 +65,9 @@ public:
     // The level's trash boxes, in the order the guide hand visits them.
     std::vector<engine::Handle<TrashBox>> boxList;
 
-    // Seams to the in-game screen and the audio: a yield was added (the
-    // list's new length), one of the grinding sounds is played.
-    std::function<void(int count)> onYield;
-    std::function<void(int index)> playGrindSound;
+    // The grinding sounds, one played at each recovery.
+    static constexpr const char* kGrindSoundNames[kGrindSounds] = {"sounds/grind", "sounds/grind2",
+                                                                   "sounds/grind3"};
 
 private:
     void Recovered(engine::GameObject& piece);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TrailRenderer.h"
@@ -20,8 +19,6 @@
 #include "game/sdk/SDKManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(GameLinks);
 
 namespace {
 
@@ -121,10 +118,6 @@ void LinkGameScene() {
         LinkEndScreens(*controller);
     }
     if (MouseSlice* knife = MouseSlice::I()) LinkKnifeToScreen(*knife);
-}
-
-void GameLinks::Start() {
-    LinkGameScene();
 }
 
 }  // namespace game

@@ -512,6 +512,15 @@ void UIGame::ShowCoinParticle() {
     PlayMover(coinParMove, "coin");
 }
 
+void UIGame::PlaceYieldCoin(int index) {
+    const engine::Transform* plan = mPlanFill ? mPlanFill->transform()->parent() : nullptr;
+    if (!plan || index < 0 || index >= plan->childCount()) {
+        engine::Log::Warningf("UIGame: the progress bar has no place for yield {}", index);
+        return;
+    }
+    SetCoinParticleFromUI(plan->GetChild(index));
+}
+
 void UIGame::ShowMoneyParticle() {
     SetShown(moneyParticle, true);
     PlayMover(moneyParMove, "money");

@@ -83,6 +83,9 @@ public:
     void SetCoinParticleFromUI(const engine::Transform* ts);
     void SetMoneyParticleFromUI(const engine::Transform* ts);
     void ShowCoinParticle();
+    // The grinder's yield: the coin particle placed at the progress bar's
+    // child of that index (the star just lit).
+    void PlaceYieldCoin(int index);
     void ShowMoneyParticle();
     void UpdateGuidance(const engine::RectTransform* btnRect);
     void SetRewardUse() {}

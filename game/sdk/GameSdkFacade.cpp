@@ -11,9 +11,7 @@
 #include "game/flow/GameUtil.h"
 #include "game/flow/PlayerData.h"
 #include "game/localization/Localization.h"
-#include "game/sdk/FacadeBoxHooks.h"
 #include "game/sdk/FacadeLogListener.h"
-#include "game/sdk/FacadeRewardHooks.h"
 #include "game/sdk/FacadeSceneListener.h"
 #include "game/sdk/HookCall.h"
 #include "game/sdk/SDKManager.h"
@@ -33,7 +31,16 @@
 #include "reward/core/services/ScoreSysModel.h"
 #include "reward/core/services/TrackModel.h"
 #include "reward/core/services/WithdrawModel.h"
+#include "reward/core/views/AchievementModel.h"
 #include "reward/core/views/AdModel.h"
+#include "reward/core/views/AdRebateModel.h"
+#include "reward/core/views/BubbleModel.h"
+#include "reward/core/views/FloatModel.h"
+#include "reward/core/views/OfflineBoxModel.h"
+#include "reward/core/views/PopupBoxModel.h"
+#include "reward/core/views/RateGuideModel.h"
+#include "reward/core/views/ScratchCardModel.h"
+#include "reward/core/views/SettlementModel.h"
 
 namespace game {
 namespace {
@@ -50,6 +57,14 @@ GameSdkFacade::ListenerPtr SceneListener(SceneType type) {
 
 GameSdkFacade::ListenerPtr LogListener(const char* name) {
     return std::make_shared<FacadeLogListener>(name);
+}
+
+// The achievement's level of ads and its number of score steps.
+GameSdkFacade::AchieveData AchieveDataOf(const RvSDK::KpData_Achievement& data) {
+    GameSdkFacade::AchieveData out;
+    if (data.ads) out.level = data.ads->currentLevel;
+    if (data.config) out.steps = static_cast<std::int32_t>(data.config->scores.size());
+    return out;
 }
 
 std::int64_t NowMs() {
@@ -73,8 +88,6 @@ void GameSdkFacade::ResetForTests() {
 }
 
 void GameSdkFacade::InitSDK(Action success, Action fail) {
-    InstallBoxHooks();
-    InstallRewardHooks();
     // Subscribed once however often the SDK is started.
     if (scoreListener_ == 0)
         scoreListener_ = Platform::ExtendsUserData::AddScoreChanged(
@@ -200,9 +213,9 @@ void GameSdkFacade::AdPlay(const std::string& adPlacement, Platform::AdType adTy
 }
 
 void GameSdkFacade::AdRebate(std::function<void(float coin, float bonus)> action) {
-    Call(hooks.adRebateReqFinished, "adRebateReqFinished", [action](double coin, double bonus) {
-        engine::Log::Infof("GameSdkFacade: ad rebate added coin {} bonus {}", coin, bonus);
-        if (action) action(static_cast<float>(coin), static_cast<float>(bonus));
+    RvSDK::AdRebateModel::ReqFinished([action](const RvSDK::AdRebateInfo& info) {
+        engine::Log::Infof("GameSdkFacade: ad rebate added coin {} bonus {}", info.addCoin, info.addBonus);
+        if (action) action(static_cast<float>(info.addCoin), static_cast<float>(info.addBonus));
     });
 }
 
@@ -238,14 +251,15 @@ void GameSdkFacade::CheckDayChange() {
     engine::PlayerPrefs::SetInt(kPassDayKey, lastPassDay);
     todayPassCount = 0;
     engine::PlayerPrefs::SetInt(kPassCountKey, todayPassCount);
-    Call(hooks.withdrawPageSetGameLevel, "withdrawPageSetGameLevel", 0);
+    // The withdraw page shows the levels passed today.
+    Platform::ExtendsUserData::GameLevel(0);
 }
 
 void GameSdkFacade::GamePass() {
     CheckDayChange();
     ++todayPassCount;
     engine::PlayerPrefs::SetInt(kPassCountKey, todayPassCount);
-    Call(hooks.withdrawPageSetGameLevel, "withdrawPageSetGameLevel", todayPassCount);
+    Platform::ExtendsUserData::GameLevel(todayPassCount);
     engine::Log::Infof("GameSdkFacade: levels passed today {}", todayPassCount);
 }
 
@@ -271,20 +285,21 @@ void GameSdkFacade::DiamondUpdate(double amount, double bonus) {
 }
 
 void GameSdkFacade::OpenFloatBox() {
-    Call(hooks.floatBoxShow, "floatBoxShow", SceneListener(SceneType::FloatBox));
+    RvSDK::FloatModel::Instance().Show(SceneListener(SceneType::FloatBox));
 }
 
 void GameSdkFacade::OpenBubbleBox() {
-    Call(hooks.bubbleBoxShow, "bubbleBoxShow", 0.0f, 300.0f, 0.0f, SceneListener(SceneType::BubbleBox));
+    RvSDK::BubbleModel::Instance().Show(engine::Vector3(0.0f, 300.0f, 0.0f),
+                                        SceneListener(SceneType::BubbleBox));
 }
 
 void GameSdkFacade::OpenPopupBox() {
-    Call(hooks.popupBoxShowWithoutLoading, "popupBoxShowWithoutLoading", SceneListener(SceneType::PopupBox));
+    RvSDK::PopupBoxModel::Instance().ShowWithoutLoading(SceneListener(SceneType::PopupBox));
 }
 
 void GameSdkFacade::OpenOfflineBox() {
     if (!SceneEntrance(SceneType::OfflineBox)) return;
-    Call(hooks.offlineBoxAutoShow, "offlineBoxAutoShow", SceneListener(SceneType::OfflineBox));
+    RvSDK::OfflineBoxModel::Instance().AutoShow(SceneListener(SceneType::OfflineBox));
 }
 
 void GameSdkFacade::OpenSignInView() {
@@ -301,19 +316,19 @@ void GameSdkFacade::OpenTurntable() {
 }
 
 void GameSdkFacade::OpenScratchCard() {
-    Call(hooks.scratchCardShow, "scratchCardShow", SceneListener(SceneType::ScratchCard));
+    RvSDK::ScratchCardModel::Instance().Show(SceneListener(SceneType::ScratchCard));
 }
 
 void GameSdkFacade::RemoveFloatBox() {
-    Call(hooks.floatBoxRemove, "floatBoxRemove");
+    RvSDK::FloatModel::Instance().Remove();
 }
 
 void GameSdkFacade::RemoveBubbleBox() {
-    Call(hooks.bubbleBoxRemove, "bubbleBoxRemove");
+    RvSDK::BubbleModel::Instance().Remove();
 }
 
 void GameSdkFacade::OpenRateGuide() {
-    Call(hooks.rateGuideOpen, "rateGuideOpen");
+    RvSDK::RateGuideModel::OpenRateGuide();
 }
 
 void GameSdkFacade::OpenNewcomer() {
@@ -362,25 +377,35 @@ void GameSdkFacade::Withdraw(int sysCodeIdx) {
 }
 
 void GameSdkFacade::ShowAchieveReward(Action result) {
-    Call(hooks.achievementReachReward, "achievementReachReward", [result](std::optional<std::int32_t> step) {
-        if (step) {
-            engine::Log::Infof("GameSdkFacade: achievement reward of step {}", *step);
-            Call(hooks.achievementSettlementShow, "achievementSettlementShow",
-                 SceneListener(SceneType::Achievement));
-        }
-        if (result) result();
-    });
+    RvSDK::AchievementModel::Instance().ReachReward(
+        true,
+        [result](const RvSDK::KpData_Achievement& data) {
+            engine::Log::Infof("GameSdkFacade: achievement reward of step {}", AchieveDataOf(data).level);
+            RvSDK::SettlementModel::Show(static_cast<const RvSDK::KpDataCommon&>(data),
+                                         SceneType::Achievement, SceneListener(SceneType::Achievement));
+            if (result) result();
+        },
+        [result](const std::string&) {
+            if (result) result();
+        });
+}
+
+std::int32_t GameSdkFacade::AchieveLevel(const std::optional<AchieveData>& data) {
+    if (!data) return 0;
+    return data->steps > 0 ? data->level % data->steps : data->level;
 }
 
 void GameSdkFacade::GetAchieveData(std::function<void(std::int32_t level)> result) {
-    Call(hooks.achievementGetData, "achievementGetData", [result](std::optional<AchieveData> data) {
-        std::int32_t level = 0;
-        if (data) {
-            level = data->steps > 0 ? data->level % data->steps : data->level;
+    RvSDK::AchievementModel::Instance().GetData(
+        false,
+        [result](const RvSDK::KpData_Achievement& data) {
+            const std::int32_t level = AchieveLevel(AchieveDataOf(data));
             engine::Log::Infof("GameSdkFacade: achievement level {}", level + 1);
-        }
-        if (result) result(level);
-    });
+            if (result) result(level);
+        },
+        [result](const std::string&) {
+            if (result) result(0);
+        });
 }
 
 void GameSdkFacade::GetUserCoinInfo() {

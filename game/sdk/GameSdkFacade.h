@@ -4,9 +4,9 @@
 // player's coin and bonus balances. Each operation hands its work to one
 // service of the reward layer.
 //
-// The reward features and extension pages are reached through `hooks`,
-// which those layers fill when they start; an unset hook is logged and
-// does nothing.
+// The reward features and extension pages not built yet are reached
+// through `hooks`, which the game's start-up fills; an unset hook is
+// logged and does nothing.
 
 #include <cstdint>
 #include <functional>
@@ -63,19 +63,11 @@ public:
         std::int32_t steps = 0;
     };
 
-    // Services of the reward features and extension pages.
+    // Services of the reward features and extension pages not built yet.
     struct Hooks {
-        ShowHook floatBoxShow;
-        std::function<void(float x, float y, float z, ListenerPtr listener)> bubbleBoxShow;
-        ShowHook popupBoxShowWithoutLoading;
-        ShowHook offlineBoxAutoShow;
         ShowHook signInAutoShow;
         ShowHook slotShow;
         ShowHook turntableShow;
-        ShowHook scratchCardShow;
-        Action floatBoxRemove;
-        Action bubbleBoxRemove;
-        Action rateGuideOpen;
         ShowHook newcomerWelfareShow;
         ShowHook inviteTaskShow;
         ShowHook noviceTaskShow;
@@ -86,18 +78,6 @@ public:
         // The extension layer's report of an event with no values.
         std::function<void(const std::string& eventName)> extendsReport;
         std::function<bool(Torvik::Bramble::RvSDK::ExtendsSceneType type)> extendsSceneEntrance;
-        // Tells the withdraw page the levels passed today.
-        std::function<void(std::int32_t count)> withdrawPageSetGameLevel;
-        // The finished ad rebate: answers (coin added, bonus added).
-        std::function<void(std::function<void(double coin, double bonus)> answer)> adRebateReqFinished;
-        // Claims the achievement's reward with the loading indicator shown:
-        // answers its step, or nullopt on failure.
-        std::function<void(std::function<void(std::optional<std::int32_t> step)> answer)>
-            achievementReachReward;
-        // The settlement of the achievement's reward just claimed.
-        ShowHook achievementSettlementShow;
-        // The achievement's data without the loading indicator; nullopt on failure.
-        std::function<void(std::function<void(std::optional<AchieveData> data)> answer)> achievementGetData;
     };
     static inline Hooks hooks;
 
@@ -160,6 +140,9 @@ public:
     void Withdraw(int sysCodeIdx);
     void ShowAchieveReward(Action result);
     void GetAchieveData(std::function<void(std::int32_t level)> result);
+    // The level GetAchieveData answers: the ads' level modulo the score
+    // steps (the level itself without steps); 0 without data.
+    static std::int32_t AchieveLevel(const std::optional<AchieveData>& data);
     void GetUserCoinInfo();
     void GetUserCoinInfoSysCode();
     void GenerateCoinSysCode();

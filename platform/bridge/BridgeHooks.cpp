@@ -42,6 +42,7 @@ std::string BridgeHooks::CoinServerHost() {
 void BridgeHooks::ResetForTests() {
     loginConfigJson = nullptr;
     inviteShare = nullptr;
+    inviteShareTexts = nullptr;
     openRateView = nullptr;
     openUrl = nullptr;
     coinServerHost = nullptr;

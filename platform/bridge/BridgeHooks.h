@@ -16,6 +16,9 @@ public:
     static inline std::function<std::string()> loginConfigJson;
     // The inputs of an invitation's share configuration.
     static inline std::function<InviteShare()> inviteShare;
+    // The share texts of the extensions' configuration, which the start-up's
+    // inviteShare adds to the account's invite code.
+    static inline std::function<InviteShareTexts()> inviteShareTexts;
     // Opens the rating view.
     static inline std::function<void()> openRateView;
     // Opens a link with the system's URL handler.

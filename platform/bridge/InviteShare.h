@@ -22,6 +22,12 @@ struct ShareContentEntry {
     std::string content;
 };
 
+// The share settings and per-country texts of the extensions' configuration.
+struct InviteShareTexts {
+    ShareConfig shareConfig;
+    std::vector<ShareContentEntry> ShareContents;
+};
+
 // What an invitation reads: the share settings, the per-country texts and
 // the login account's invite code.
 struct InviteShare {

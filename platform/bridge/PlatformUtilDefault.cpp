@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "platform/bridge/AdTypes.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/CountryLanguageManager.h"
@@ -156,7 +157,7 @@ void PlatformUtilDefault::InitOKSpin(const std::string& OkSpinAppKey,
 void PlatformUtilDefault::InitApplovinMax() {}
 
 void PlatformUtilDefault::CopyToClipBoard(const std::string& content) {
-    copyBuffer = content;
+    engine::Input::SetSystemCopyBuffer(content);
 }
 
 void PlatformUtilDefault::OpenGame(const std::string&, const std::string&, const std::string& oneLinkUrl,
@@ -225,7 +226,6 @@ void PlatformUtilDefault::ShowBanner() {
 
 void PlatformUtilDefault::ResetForTests() {
     IsNewUser = false;
-    copyBuffer.clear();
 }
 
 }  // namespace Torvik::Bramble::Platform

@@ -18,8 +18,6 @@ public:
     static constexpr const char* kSuccessPrefix = "success|";
     // The one log line of the operations that only log.
     static constexpr const char* kUnavailableLine = "PlatformUtilDefault: not available off the device";
-    // The engine has no system copy buffer; copies land here.
-    static inline std::string copyBuffer;
 
     void GetCoinConfigList(Callback callback) override;
     void ReportUserProfile(const TextMap& userData, Callback callback) override;

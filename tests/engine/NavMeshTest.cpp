@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -101,6 +102,47 @@ TEST_F(NavMeshTest, SceneBuildTakesTheMarkedMeshesInWorldSpace) {
     NavMeshHit hit;
     ASSERT_TRUE(NavMesh::SamplePosition({18, 0, 2}, hit, 0.5f, 1 << 1));
     EXPECT_FALSE(NavMesh::SamplePosition({25, 0, 2}, hit, 0.5f, NavMesh::AllAreas));
+}
+
+// A carving obstacle across the middle of a platform cuts it in two; one
+// that is disabled or does not carve cuts nothing.
+TEST_F(NavMeshTest, ObstaclesCutTheirBoxOutOfTheSceneMesh) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        bool carving;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"carving", true, true, true},
+        {"disabled", false, true, false},
+        {"not carving", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* ground = engine::GameObject::Create("ground");
+        auto mesh = std::make_shared<engine::Mesh>();
+        const engine::NavMeshBuildSource quad = NavQuad(0, 0, 10, 4, 0);
+        mesh->vertices = quad.vertices;
+        mesh->triangles.assign(quad.triangles.begin(), quad.triangles.end());
+        ground->AddComponent<engine::MeshFilter>()->SetMesh(mesh);
+        ground->AddComponent<engine::NavMeshSource>();
+        engine::GameObject* wall = engine::GameObject::Create("wall");
+        wall->transform()->SetPosition({5, 0, 2});
+        auto* obstacle = wall->AddComponent<engine::NavMeshObstacle>();
+        obstacle->size = {1, 2, 5};  // a unit wide, past both sides of the platform
+        obstacle->carving = c.carving;
+        obstacle->SetEnabled(c.enabled);
+
+        ASSERT_TRUE(NavMesh::BuildFromScene(test_support::NavTestSettings()));
+        NavMeshHit hit;
+        EXPECT_EQ(NavMesh::SamplePosition({5, 0, 2}, hit, 0.2f, NavMesh::AllAreas), !c.cut);
+        NavMeshPath path;
+        NavMesh::CalculatePath({2, 0, 2}, {8, 0, 2}, NavMesh::AllAreas, path);
+        EXPECT_EQ(path.status == NavMeshPathStatus::PathComplete, !c.cut);
+        engine::GameObject::DestroyImmediate(ground);
+        engine::GameObject::DestroyImmediate(wall);
+    }
 }
 
 // Area 1 on [0, 10] x [0, 4], area 3 beside it on [10, 20] x [0, 4], and an

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/ObjectSerializer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -11,7 +12,7 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/TextMeshPro.h"
+#include "engine/ui/WorldText.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Offscreen.h"
 
@@ -153,9 +154,24 @@ TEST_F(Render3DTest, LinesFaceThePerspectiveCamera) {
     EXPECT_TRUE(Near(At(*shot, *camera, {0, 0, 0}), Color::Red()));
 }
 
+TEST_F(Render3DTest, AWorldTextLoadsFromSceneDataUnderItsOwnName) {
+    auto made = engine::ObjectSerializer::Load(nlohmann::json::parse(R"([
+      {"name": "label", "components": [{"type": "WorldText", "text": "HUD", "fontSize": 12,
+                                         "enableVertexGradient": true}]}])"));
+    ASSERT_EQ(made.size(), 1u);
+    auto* text = made[0]->GetComponent<WorldText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "HUD");
+    EXPECT_FLOAT_EQ(text->fontSize, 12.0f);
+    EXPECT_TRUE(text->enableVertexGradient);
+    const nlohmann::json written = engine::ObjectSerializer::Snapshot(*made[0]);
+    EXPECT_TRUE(std::any_of(written["components"].begin(), written["components"].end(),
+                            [](const nlohmann::json& c) { return c.value("type", "") == "WorldText"; }));
+}
+
 TEST_F(Render3DTest, AWorldTextDrawsItsColourOrItsCornerGradient) {
     GameObject* g = GameObject::Create("label");
-    auto* text = g->AddComponent<TextMeshPro>();
+    auto* text = g->AddComponent<WorldText>();
     text->text = "HUD";
     text->fontSize = 10.0f;
     text->color = Color::Red();

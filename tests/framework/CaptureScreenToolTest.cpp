@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -281,6 +282,24 @@ TEST_F(DynamicRenderTextureTest, DisposeRunsWithNoTextureAndDisablingGivesTheTex
     EXPECT_EQ(camera->targetTexture, nullptr);
     d->SetEnabled(true);
     EXPECT_NE(d->RenderTextureTemp(), nullptr) << "a read after Dispose borrows again";
+}
+
+TEST_F(DynamicRenderTextureTest, CallersSubscribeToTheDisposeEventAndRemoveTheirHandlers) {
+    auto* d = Lender("minimap", true);
+    EXPECT_EQ(DynamicRenderTexture::DisposeEvent.Count(), 1u) << "the enabled component";
+    std::vector<std::string> heard;
+    const int token =
+        DynamicRenderTexture::DisposeEvent.Add([&](const std::string& name) { heard.push_back(name); });
+    d->RenderTextureTemp();
+    DynamicRenderTexture::DisposeRenderTexture("minimap");
+    EXPECT_EQ(heard, std::vector<std::string>{"minimap"});
+    EXPECT_EQ(d->_renderTexture, nullptr);
+
+    DynamicRenderTexture::DisposeEvent.Remove(token);
+    DynamicRenderTexture::DisposeRenderTexture("other");
+    EXPECT_EQ(heard.size(), 1u) << "removed";
+    d->SetEnabled(false);
+    EXPECT_EQ(DynamicRenderTexture::DisposeEvent.Count(), 0u);
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST_F(EncryptionUtilTest, DesFailures) {
     EXPECT_THROW(EncryptionUtil::Encode("x"), EncryptionError);
     EncryptionUtil::Configure("", "");
     EXPECT_THROW(EncryptionUtil::Encode("x"), EncryptionError);
+    // Eight bytes of text but seven ASCII characters: the key's ASCII bytes are short.
+    EncryptionUtil::Configure("k3yAbc\xc3\xa9", "iv-56789");
+    EXPECT_THROW(EncryptionUtil::Encode("x"), EncryptionError);
 }
 
 TEST_F(EncryptionUtilTest, CustomShiftWrapsAround) {

@@ -211,10 +211,10 @@ TEST_F(GameFrameWorkMaTest, TheStartUpTextIsReadWhenThere) {
     std::filesystem::create_directories(root);
     engine::Paths::SetAssetsRoot(root);
     InitCorvane init;
-    init.InitCorvaneAsset();
+    EXPECT_EQ(init.InitCorvaneAsset(), "");
     EXPECT_TRUE(log().lines().empty()) << "no text: nothing written";
-    std::ofstream(root / "CorvaneAsset.txt") << "UIDefineClass=UIDefine\nOther=1\n";
-    init.InitCorvaneAsset();
+    std::ofstream(root / "CorvaneAsset.txt") << "Other=1\nUIDefineClass=UIDefine\n";
+    EXPECT_EQ(init.InitCorvaneAsset(), "UIDefine");
     EXPECT_TRUE(HasLog(LogType::Info, "InitCorvaneAsset"));
     engine::Paths::SetAssetsRoot({});
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <vector>
 
 #include "FrameworkTest.h"
@@ -123,8 +125,7 @@ TEST_F(InputAxisTest, AControllerAxisOfNoneIsAnErrorAndChangesNothing) {
     InputAxis axis(KeyCode::D, KeyCode::A, XboxControllerAxes::None);
     Hold({KeyCode::D});
     axis.Get(InputType::MouseAndKeyboard);
-    axis.Get(InputType::Controller);
-    EXPECT_EQ(log().Count(engine::LogType::Error), 1);
+    EXPECT_THROW(axis.Get(InputType::Controller), std::out_of_range);
     EXPECT_EQ(axis.Value(), 1.0f);
     EXPECT_TRUE(axis.ReceivingInput());
     EXPECT_EQ(InputAxis::k_AxisToName().count(XboxControllerAxes::None), 0u);

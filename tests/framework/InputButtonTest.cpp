@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <vector>
 
@@ -143,8 +145,7 @@ TEST_F(InputButtonTest, DisabledNoneAndReleasedButtons) {
     button.Get(true, InputType::MouseAndKeyboard);
     ASSERT_EQ(Read(button), (Flags{true, true, false}));
 
-    button.Get(true, InputType::Controller);  // None has no name
-    EXPECT_EQ(log().Count(engine::LogType::Error), 1);
+    EXPECT_THROW(button.Get(true, InputType::Controller), std::out_of_range);  // None has no name
     EXPECT_EQ(Read(button), (Flags{true, true, false}));
 
     button.Disable();

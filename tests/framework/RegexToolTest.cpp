@@ -4,6 +4,8 @@
 
 #include "framework/core/text/RegexTool.h"
 
+#include <string>
+
 namespace Corvane {
 namespace {
 
@@ -62,6 +64,19 @@ TEST_F(RegexToolTest, NumberAndCharacterChecks) {
     EXPECT_TRUE(RegexTool::IsEnglishNumber("ab12"));
     EXPECT_TRUE(RegexTool::IsChar("'s' and more"));
     EXPECT_FALSE(RegexTool::IsChar("s"));
+}
+
+// Every count makes a pattern of its own: the cache keeps the most recent
+// ones only, and an evicted pattern is compiled again when asked for.
+TEST_F(RegexToolTest, ThePatternCacheIsBounded) {
+    const int patterns = static_cast<int>(RegexTool::kPatternCacheCapacity) * 3;
+    for (int count = 1; count <= patterns; ++count) {
+        EXPECT_TRUE(RegexTool::IsNumberCount(std::string(static_cast<std::size_t>(count), '7'), count));
+        EXPECT_LE(RegexTool::PatternCacheSize(), RegexTool::kPatternCacheCapacity);
+    }
+    EXPECT_EQ(RegexTool::PatternCacheSize(), RegexTool::kPatternCacheCapacity);
+    EXPECT_TRUE(RegexTool::IsNumberCount("7", 1)) << "evicted, then compiled again";
+    EXPECT_FALSE(RegexTool::IsNumberCount("77", 1));
 }
 
 }  // namespace

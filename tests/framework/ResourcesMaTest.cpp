@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "FrameworkTest.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "framework/core/base/BaseEventArgs.h"
 #include "framework/core/base/EventMa.h"
 #include "framework/core/base/GameConfig.h"
@@ -126,6 +132,89 @@ TEST_F(ResourcesMaTest, InstantiateGivesACopyAtTheOriginAndLeavesTheTemplate) {
     EXPECT_EQ(prefab->json()["position"][0], 3);
 }
 
+// Load with isInstantiate hands out a copy of each kind; the cached asset stays.
+TEST_F(ResourcesMaTest, LoadWithInstantiateCopiesEveryKind) {
+    ResourcesMa::loadType = ELoadType::Resource;
+    // Each case loads a copy and answers it with what its completion action heard.
+    auto run = [](auto tag, const char* path) {
+        using T = typename decltype(tag)::type;
+        std::shared_ptr<engine::Asset> heard;
+        std::shared_ptr<engine::Asset> copy =
+            ResourcesMa::Load<T>(path, true, [&heard](std::shared_ptr<T> t) { heard = t; });
+        return std::make_pair(copy, heard);
+    };
+    struct Case {
+        const char* kind;
+        const char* path;
+        std::function<std::pair<std::shared_ptr<engine::Asset>, std::shared_ptr<engine::Asset>>()> load;
+    };
+    const Case cases[] = {
+        {"TextAsset", "tests/framework/res/Note",
+         [&] { return run(std::type_identity<TextAsset>{}, "tests/framework/res/Note.txt"); }},
+        {"Prefab", "tests/framework/res/Marker",
+         [&] { return run(std::type_identity<engine::Prefab>{}, "tests/framework/res/Marker"); }},
+        {"Texture", "tests/framework/res/Sheet",
+         [&] { return run(std::type_identity<engine::Texture>{}, "tests/framework/res/Sheet"); }},
+        {"SpriteAtlas", "tests/framework/res/Sheet",
+         [&] { return run(std::type_identity<engine::SpriteAtlas>{}, "tests/framework/res/Sheet"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto [copy, heard] = c.load();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(heard, copy) << "the completion action hears the copy";
+        EXPECT_NE(copy, engine::Resources::Load(c.kind, c.path)) << "the cached asset is not handed out";
+    }
+    auto note = ResourcesMa::Load<TextAsset>("tests/framework/res/Note.txt");
+    auto noteCopy = ResourcesMa::Load<TextAsset>("tests/framework/res/Note.txt", true, {});
+    EXPECT_NE(noteCopy, note);
+    EXPECT_EQ(Text(noteCopy), Text(note));
+    auto sheet = ResourcesMa::Load<engine::Texture>("tests/framework/res/Sheet");
+    auto sheetCopy = ResourcesMa::Load<engine::Texture>("tests/framework/res/Sheet", true, {});
+    ASSERT_TRUE(sheet && sheetCopy);
+    EXPECT_NE(sheetCopy, sheet);
+    EXPECT_EQ(sheetCopy->rgba(), sheet->rgba());
+    auto marker = ResourcesMa::Load<engine::Prefab>("tests/framework/res/Marker");
+    EXPECT_EQ(ResourcesMa::Load<engine::Prefab>("tests/framework/res/Marker", true, {})->json(),
+              marker->json());
+    EXPECT_EQ(ResourcesMa::Load<engine::Prefab>("tests/framework/res/Marker", false, {}), marker);
+
+    ResourcesMa::isResourcesAsync = true;
+    std::shared_ptr<TextAsset> later;
+    EXPECT_EQ(ResourcesMa::Load<TextAsset>("tests/framework/res/Note.txt", true,
+                                           [&later](std::shared_ptr<TextAsset> t) { later = t; }),
+              nullptr);
+    Frames(2);
+    ASSERT_NE(later, nullptr);
+    EXPECT_NE(later, note);
+    EXPECT_EQ(Text(later), Text(note));
+    EXPECT_EQ(log().Count(LogType::Error), 0);
+}
+
+TEST_F(ResourcesMaTest, LoadSpriteTakesANamedSpriteOutOfAnAtlas) {
+    ResourcesMa::loadType = ELoadType::Resource;
+    int calls = 0;
+    auto right = ResourcesMa::LoadSprite("tests/framework/res/Sheet", "right",
+                                         [&calls](std::shared_ptr<engine::Sprite>) { ++calls; });
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->name(), "right");
+    EXPECT_FLOAT_EQ(right->rect().x, 32.0f);
+    EXPECT_EQ(calls, 0) << "not called synchronously";
+    EXPECT_EQ(ResourcesMa::LoadSprite("tests/framework/res/Sheet", "middle"), nullptr);
+    EXPECT_EQ(ResourcesMa::LoadSprite("tests/framework/res/NoSheet", "left"), nullptr);
+
+    ResourcesMa::isResourcesAsync = true;
+    std::vector<std::string> heard;
+    for (const char* name : {"left", "middle"})
+        EXPECT_EQ(ResourcesMa::LoadSprite("tests/framework/res/Sheet", name,
+                                          [&heard](std::shared_ptr<engine::Sprite> s) {
+                                              heard.push_back(s ? s->name() : "<none>");
+                                          }),
+                  nullptr);
+    Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"left", "<none>"}));
+}
+
 TEST_F(ResourcesMaTest, GameConfigSwitchesLaterLoadsToTheBundleCatalogue) {
     InstallCatalogue();
     ResourcesMa::loadType = ELoadType::Resource;
@@ -165,7 +254,10 @@ TEST_F(ResourcesMaTest, FurtherAssetsOfARegisteredBundleKeepItRegisteredOnce) {
     EXPECT_THROW(ResourcesMa::LoadAB("uitest"), DuplicateKeyError);  // a direct second registration
     EXPECT_THROW(ResourcesMa::AddObject("uitest", "ui/notes.txt", nullptr), DuplicateKeyError);
 
+    auto held = ResourcesMa::allObjectDic["ui/notes.txt"];
     ResourcesMa::DeleteMemoryAB("uitest");
+    EXPECT_TRUE(held->destroyed()) << "destroyed at once";
+    EXPECT_EQ(Text(std::dynamic_pointer_cast<TextAsset>(held)), "");
     EXPECT_TRUE(ResourcesMa::allObjectDic.empty());
     EXPECT_TRUE(ResourcesMa::memoryABNameDic.empty());
     EXPECT_EQ(Text(ResourcesMa::Load<TextAsset>("ui/readme.txt")), "readme from the bundle");

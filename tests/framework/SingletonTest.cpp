@@ -60,6 +60,20 @@ class Keeper : public SingletonMono<Keeper> {
     ENGINE_COMPONENT(Keeper)
 };
 
+// Destroys its target during a frame and reads Keeper::I() right after.
+class KeeperDestroyer : public engine::Component {
+    ENGINE_COMPONENT(KeeperDestroyer)
+public:
+    void Update() override {
+        if (!target) return;
+        engine::GameObject::Destroy(target->gameObject());
+        seenAfterDestroy = Keeper::I();
+        target = nullptr;
+    }
+    Keeper* target = nullptr;
+    Keeper* seenAfterDestroy = nullptr;
+};
+
 class AbstractKeeper : public SingletonMono<AbstractKeeper> {
 public:
     virtual void Run() = 0;
@@ -161,6 +175,15 @@ TEST_F(SingletonTest, ComponentSingletonNewestWinsAndAnyDestructionEmptiesTheSlo
     engine::GameObject::Destroy(first->gameObject());
     EXPECT_EQ(Keeper::I(), nullptr);
     EXPECT_FALSE(secondObject->IsDestroying());
+}
+
+TEST_F(SingletonTest, ComponentMarkedForDestructionStaysInTheSlotUntilItsDestructionStep) {
+    auto* keeper = engine::GameObject::Create("keeper")->AddComponent<Keeper>();
+    auto* destroyer = engine::GameObject::Create("destroyer")->AddComponent<KeeperDestroyer>();
+    destroyer->target = keeper;
+    Frames(1);
+    EXPECT_EQ(destroyer->seenAfterDestroy, keeper) << "marked, not yet destroyed";
+    EXPECT_EQ(Keeper::I(), nullptr) << "emptied by the end-of-frame destruction";
 }
 
 TEST_F(SingletonTest, DestroyedBaseMonoLeavesTheBus) {

@@ -6,6 +6,9 @@
 #include "framework/core/base/UECSWorld.h"
 #include "framework/core/base/UEntity.h"
 #include "framework/core/base/UHPComponent.h"
+#include "framework/core/base/USystemMono.h"
+
+#include <type_traits>
 
 namespace Corvane {
 namespace {
@@ -13,6 +16,11 @@ namespace {
 class UEntityTest : public test::FrameworkTest {};
 
 struct Mover : ECS::USystem {};
+class Steering : public USystemMono {
+    ENGINE_COMPONENT(Steering)
+};
+static_assert(std::is_same_v<decltype(ECS::UEntity::monoList)::value_type, engine::Handle<USystemMono>>,
+              "monoList lists component-based systems only");
 struct ScoreData : BaseDataPOD {
     int score = 0;
 };
@@ -21,7 +29,7 @@ TEST_F(UEntityTest, TypedLookupsTakeTheFirstMatch) {
     ECS::UEntity e;
     EXPECT_EQ(e.GetComponent<ECS::UComponent>(), nullptr);
     EXPECT_EQ(e.GetUSystem<Mover>(), nullptr);
-    EXPECT_EQ(e.GetUSystemMono<ECS::UECSWorld>(), nullptr);
+    EXPECT_EQ(e.GetUSystemMono<Steering>(), nullptr);
 
     auto first = std::make_shared<ECS::UHPComponent>();
     auto second = std::make_shared<ECS::UHPComponent>();
@@ -32,9 +40,11 @@ TEST_F(UEntityTest, TypedLookupsTakeTheFirstMatch) {
     EXPECT_NE(e.GetUSystem<ECS::USystem>(), nullptr);
     EXPECT_FALSE(e.systemList[0]->IsInit());
 
-    auto* world = engine::GameObject::Create("world")->AddComponent<ECS::UECSWorld>();
-    e.monoList.push_back(world);
-    EXPECT_EQ(e.GetUSystemMono<ECS::UECSWorld>(), world);
+    auto* plain = engine::GameObject::Create("plain")->AddComponent<USystemMono>();
+    auto* steering = engine::GameObject::Create("steering")->AddComponent<Steering>();
+    e.monoList = {plain, steering};
+    EXPECT_EQ(e.GetUSystemMono<Steering>(), steering);
+    EXPECT_EQ(e.GetUSystemMono<USystemMono>(), plain);
 }
 
 TEST_F(UEntityTest, DataRecordsByType) {

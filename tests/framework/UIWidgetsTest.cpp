@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -447,6 +448,42 @@ TEST_F(UIWidgetsTest, PostProcessingCopiesTheCameraImageThroughItsOwnMaterial) {
     post->SetEnabled(false);
     Frames(1);
     EXPECT_TRUE(test_support::Near(device->ReadPixels()->GetPixel(16, 16), engine::Color::White()));
+}
+
+// Scene data sets the clip shaders and the post-processing values, and a
+// snapshot writes them back.
+TEST_F(UIWidgetsTest, ClipShadersAndPostProcessingValuesComeFromSceneData) {
+    const nlohmann::json data = {
+        {"name", "clipped"},
+        {"components",
+         {{{"type", "CanvasClip"},
+           {"replaceShader",
+            {{{"name", "Sprites/Default_Clip"}, {"properties", {"_MinX", "_MinY", "_MaxX", "_MaxY"}}},
+             {{"name", "Unlit/Color_Clip"}, {"properties", nlohmann::json::array()}}}}},
+          {{"type", "CanvasPostProcessing"},
+           {"valList",
+            {{{"name", "_Color"}, {"type", 0}, {"color", {1, 0.5, 0, 1}}},
+             {{"name", "_Strength"}, {"type", 4}, {"f1", 3}}}}}}}};
+    auto made = engine::ObjectSerializer::Load(data);
+    ASSERT_EQ(made.size(), 1u);
+    auto* clip = made[0]->GetComponent<CanvasClip>();
+    auto* post = made[0]->GetComponent<CanvasPostProcessing>();
+    ASSERT_TRUE(clip && post);
+    ASSERT_EQ(clip->replaceShader.size(), 2u);
+    EXPECT_EQ(clip->replaceShader[0]->name, "Sprites/Default_Clip");
+    EXPECT_EQ(clip->replaceShader[0]->properties.size(), 4u);
+    EXPECT_EQ(clip->replaceShader[1]->name, "Unlit/Color_Clip");
+    ASSERT_EQ(post->valList.size(), 2u);
+    EXPECT_EQ(post->valList[0].type, EMaterialProcessData::Color);
+    EXPECT_FLOAT_EQ(post->valList[0].color.g, 0.5f);
+    EXPECT_EQ(post->valList[1].type, EMaterialProcessData::Float);
+    EXPECT_FLOAT_EQ(post->valList[1].f1, 3.0f);
+
+    const nlohmann::json written = engine::ObjectSerializer::Snapshot(*made[0]);
+    auto copy = engine::ObjectSerializer::Load(written);
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_EQ(copy[0]->GetComponent<CanvasClip>()->replaceShader.size(), 2u);
+    EXPECT_EQ(copy[0]->GetComponent<CanvasPostProcessing>()->valList[0].name, "_Color");
 }
 
 TEST_F(UIWidgetsTest, PostProcessingWithoutAnEffectLeavesTheImage) {

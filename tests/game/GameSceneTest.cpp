@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "apps/game/GameStartup.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -15,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -31,6 +33,8 @@
 #include "game/screens/UIGuide.h"
 #include "game/screens/UIResult.h"
 #include "game/screens/UIResurgence.h"
+#include "game/sdk/GameSdkFacade.h"
+#include "game/sdk/SDKManager.h"
 #include "platform/web/RewardServerAddress.h"
 #include "tests/game/ScreenTestScene.h"
 #include "tests/reward/core/RewardTest.h"
@@ -58,6 +62,9 @@ protected:
         server_ = test_support::StartTestServer(test_support::TestServerSettings(tempDir()));
         ASSERT_NE(server_, nullptr);
         Torvik::Bramble::Platform::RewardServerAddress::Set(server_->url() + "/");
+        // The program's start-up links the scene.
+        game_app::InstallSeams();
+        game_app::LinkScenes(nullptr);
         ASSERT_TRUE(engine::Runtime::Get().scenes().LoadScene("Game"));
         GameInit* init = GameInit::I();
         ASSERT_NE(init, nullptr);
@@ -187,6 +194,22 @@ TEST_F(GameSceneTest, ALevelWonPaysOnceAndNextStartsTheFollowingLevel) {
 
     Frames(100);  // the grinder runs on: no second result, no second payment
     EXPECT_FLOAT_EQ(PlayerData::I().Diamond(), LevelRewards(stars));
+    // What the player sees of the win: the victory effect playing and the
+    // coin display counted up to the balance; the level's start and pass
+    // reached the tracking.
+    const engine::GameObject* victory = Controller().victoryEffect.get();
+    ASSERT_NE(victory, nullptr);
+    EXPECT_TRUE(victory->activeSelf());
+    EXPECT_GT(victory->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
+    const engine::GameObject* coins = SDKManager::Instance()->mDiamond.get();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->GetComponent<engine::Text>()->text,
+              GameSdkFacade::GetCurrencyString(PlayerData::I().Diamond()));
+    std::vector<std::string> tracked;
+    for (const auto& event : Tracked("ReportEvent"))
+        if (event.name.starts_with("game_"))
+            tracked.push_back(event.name + " " + event.values.value("level", ""));
+    EXPECT_EQ(tracked, (std::vector<std::string>{"game_in 1", "game_pass 1"}));
 
     ClosePromotion();
     screen_test::Click(*result->mBtnPlay->gameObject());

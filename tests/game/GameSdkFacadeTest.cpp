@@ -22,6 +22,7 @@
 #include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/SDKConfig.h"
+#include "reward/core/views/PopupBoxModel.h"
 #include "tests/reward/core/RewardServerTest.h"
 
 namespace game::test {
@@ -49,10 +50,9 @@ int Today(int days = 0) {
 
 class GameSdkFacadeTest : public SdkSceneTest {
 protected:
-    void SetUp() override {
-        SdkSceneTest::SetUp();
-        GameSdkFacade::hooks.withdrawPageSetGameLevel = [this](std::int32_t count) { told.push_back(count); };
-    }
+    // What the withdraw page shows: the extensions' stored level count.
+    static int GameLevel() { return Platform::ExtendsUserData::GameLevel(); }
+    static constexpr int kUntold = -1;
 
     GameSdkFacade& facade() { return GameSdkFacade::Instance(); }
 
@@ -70,8 +70,6 @@ protected:
         info.configDto.gameScenesMap.Balance = balance;
         RvSDK::FrameConst::loginInfo(info);
     }
-
-    std::vector<std::int32_t> told;  // what the withdraw page was told
 };
 
 TEST_F(GameSdkFacadeTest, AdPlayRunsSuccessOnCloseAndFailOnLoadFailure) {
@@ -151,21 +149,22 @@ TEST_F(GameSdkFacadeTest, AFailedLoginCallsFailAndKeepsAuditMode) {
 }
 
 TEST_F(GameSdkFacadeTest, ThePassCounterCountsTheDayAndSurvivesARestart) {
+    Platform::ExtendsUserData::GameLevel(kUntold);
     Start();
-    EXPECT_EQ(told, std::vector<std::int32_t>{0});
-    told.clear();
-    for (int i = 0; i < 3; ++i) facade().GamePass();
-    EXPECT_EQ(told, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(GameLevel(), 0);
+    for (int i = 1; i <= 3; ++i) {
+        facade().GamePass();
+        EXPECT_EQ(GameLevel(), i);
+    }
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameSdkFacade::kPassCountKey), 3);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameSdkFacade::kPassDayKey), Today());
 
     // A restart on the same day keeps the stored count: the start-up's
     // reference time is the real clock, so the stored day matches.
     GameSdkFacade::ResetForTests();
-    GameSdkFacade::hooks.withdrawPageSetGameLevel = [this](std::int32_t count) { told.push_back(count); };
-    told.clear();
+    Platform::ExtendsUserData::GameLevel(kUntold);
     Start();
-    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(GameLevel(), kUntold);
     EXPECT_EQ(facade().todayPassCount, 3);
     facade().GamePass();
     EXPECT_EQ(facade().todayPassCount, 4);
@@ -174,13 +173,14 @@ TEST_F(GameSdkFacadeTest, ThePassCounterCountsTheDayAndSurvivesARestart) {
 TEST_F(GameSdkFacadeTest, TheFirstPassOfTheNextServerDayResetsTheCount) {
     engine::PlayerPrefs::SetInt(GameSdkFacade::kPassDayKey, Today());
     engine::PlayerPrefs::SetInt(GameSdkFacade::kPassCountKey, 5);
+    Platform::ExtendsUserData::GameLevel(kUntold);
     Start();
     EXPECT_EQ(facade().todayPassCount, 5);
-    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(GameLevel(), kUntold);
 
     Platform::ServerTimeUtil::SetServerTime(NowMs() + kDayMs);
     facade().GamePass();
-    EXPECT_EQ(told, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(GameLevel(), 1) << "reset to 0, then the pass";
     EXPECT_EQ(facade().todayPassCount, 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameSdkFacade::kPassCountKey), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameSdkFacade::kPassDayKey), Today(1));
@@ -286,23 +286,15 @@ TEST_F(GameSdkFacadeTest, AchievementDataIsTheLevelWithinItsSteps) {
         {GameSdkFacade::AchieveData{7, 0}, 7},
         {std::nullopt, 0},
     };
-    for (const auto& c : cases) {
-        GameSdkFacade::hooks.achievementGetData = [&](auto answer) { answer(c.data); };
-        std::int32_t got = -1;
-        facade().GetAchieveData([&](std::int32_t level) { got = level; });
-        EXPECT_EQ(got, c.level);
-    }
+    for (const auto& c : cases) EXPECT_EQ(GameSdkFacade::AchieveLevel(c.data), c.level);
 }
 
 TEST_F(GameSdkFacadeTest, TheNoviceTaskFailureOpensThePopupBox) {
-    std::vector<RvSDK::SceneType> opened;
-    GameSdkFacade::hooks.popupBoxShowWithoutLoading = [&](GameSdkFacade::ListenerPtr listener) {
-        opened.push_back(dynamic_cast<FacadeSceneListener&>(*listener).sceneType);
-    };
+    const auto& popup = RvSDK::PopupBoxModel::Instance();
     FacadeLogListener(GameSdkFacade::kInviteTaskView).OnFail("offline");
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(popup.isLoading) << "not asked";
     FacadeLogListener(GameSdkFacade::kNoviceTaskView).OnFail("offline");
-    EXPECT_EQ(opened, std::vector<RvSDK::SceneType>{RvSDK::SceneType::PopupBox});
+    EXPECT_FALSE(popup.isLoading) << "asked for without the loading toast";
     EXPECT_TRUE(log().Contains("GameSdkFacade: NoviceTaskView failed: offline"));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "framework/core/resources/ResourcesMa.h"
 #include "game/flow/GameLayers.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
@@ -80,6 +81,8 @@ LevelPlayer::LevelPlayer(Options options) : options_(options) {}
 
 void LevelPlayer::Start(int levelNum) {
     engine::Screen::SetSize(1080, 1920);
+    // The game's sounds (the grinder's among them) load as the game loads them.
+    Corvane::ResourcesMa::loadType = Corvane::ELoadType::Resource;
     GameObject* eye = GameObject::Create("Main Camera");
     eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     camera_ = engine::Handle<engine::Camera>(eye->AddComponent<engine::Camera>());

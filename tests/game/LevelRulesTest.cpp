@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
@@ -22,6 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "framework/core/base/EventMa.h"
+#include "framework/core/resources/ResourcesMa.h"
 #include "game/flow/BottomFloor.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEvents.h"
@@ -637,6 +639,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Paths::SetAssetsRoot(std::filesystem::path(SLICE_SOURCE_DIR) / "assets");
+        engine::Resources::RegisterBuiltInLoaders();
+        // The grinder's sounds load as the game loads them.
+        Corvane::ResourcesMa::loadType = Corvane::ELoadType::Resource;
         GameObject::Create(LevelManager::kLevelRootName);
         LevelManager::I().guideShown = true;  // the guide screen is not part of this test
         controller =

@@ -130,13 +130,13 @@ def revive():
     return out
 
 
-def grind():
+def grind(base=110, seed=7):
     n = frames(0.4)
-    rough = lowpass(noise(0.4, 7), lambda t: 2500)
+    rough = lowpass(noise(0.4, seed), lambda t: 2500)
     out = []
     for i in range(n):
         t = i / RATE
-        saw = 2.0 * ((110 * t + 0.3 * math.sin(2 * math.pi * 9 * t)) % 1.0) - 1.0
+        saw = 2.0 * ((base * t + 0.3 * math.sin(2 * math.pi * 9 * t)) % 1.0) - 1.0
         chatter = 0.6 + 0.4 * math.sin(2 * math.pi * 23 * t)
         out.append((0.5 * saw + rough[i] * 2.0) * chatter * envelope(i, n, 0.01, 0.3))
     return out
@@ -166,6 +166,8 @@ SOUNDS = {
     "threeStars": lambda: chime([84, 88, 91, 96], 0.07, 0.48),
     "revive": revive,
     "grind": grind,
+    "grind2": lambda: grind(92, 8),
+    "grind3": lambda: grind(131, 9),
     "trash": trash,
 }
 

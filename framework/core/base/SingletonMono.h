@@ -17,9 +17,10 @@ namespace Corvane {
 template <class T>
 class SingletonMono : public BaseMono {
 public:
-    // The registered component, or null (also while it is being destroyed).
+    // The registered component, or null. A component marked for destruction
+    // stays registered until its destruction step empties the slot.
     static T* I() {
-        if (T* t = instance.get(); t && !t->IsDestroying()) return t;
+        if (T* t = instance.get()) return t;
         if constexpr (std::is_abstract_v<T>) throw SingletonError(kSingletonAbstractMessage);
         return nullptr;
     }

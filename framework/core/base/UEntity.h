@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "framework/core/base/UComponent.h"
 #include "framework/core/base/USystem.h"
+#include "framework/core/base/USystemMono.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ class UEntity {
 public:
     std::vector<std::shared_ptr<UComponent>> components;
     // Component-based systems on scene objects.
-    std::vector<engine::Handle<engine::Component>> monoList;
+    std::vector<engine::Handle<USystemMono>> monoList;
     std::vector<std::shared_ptr<USystem>> systemList;
     engine::Handle<engine::GameObject> root;
 

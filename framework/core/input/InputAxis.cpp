@@ -1,8 +1,9 @@
 #include "framework/core/input/InputAxis.h"
 
 #include <limits>
+#include <stdexcept>
+#include <string>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace Corvane {
@@ -38,9 +39,8 @@ void InputAxis::Get(InputType inputType) {
     } else if (inputType == InputType::Controller) {
         auto name = k_AxisToName().find(controllerAxis);
         if (name == k_AxisToName().end()) {
-            engine::Log::Errorf("InputAxis: controller axis {} has no input axis",
-                                static_cast<int>(controllerAxis));
-            return;
+            throw std::out_of_range("InputAxis: controller axis " +
+                                    std::to_string(static_cast<int>(controllerAxis)) + " has no input axis");
         }
         // Any value other than zero counts.
         const float v = engine::Input::GetAxisRaw(name->second);

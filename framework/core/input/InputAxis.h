@@ -23,7 +23,7 @@ public:
     bool Enabled() const { return m_Enabled; }
 
     // Reads the keys or the controller axis. In Controller mode an axis
-    // of None has no name: an error line, and nothing changes.
+    // of None has no name: std::out_of_range, and nothing changes.
     void Get(InputType inputType);
     void Enable() { m_Enabled = true; }
     void Disable() { m_Enabled = false; }

@@ -1,6 +1,8 @@
 #include "framework/core/input/InputButton.h"
 
-#include "engine/core/Log.h"
+#include <stdexcept>
+#include <string>
+
 #include "engine/input/Input.h"
 
 namespace Corvane {
@@ -40,9 +42,9 @@ void InputButton::Get(bool fixedUpdateHappened, InputType inputType) {
     } else if (inputType == InputType::Controller) {
         auto name = k_ButtonsToName().find(controllerButton);
         if (name == k_ButtonsToName().end()) {
-            engine::Log::Errorf("InputButton: controller button {} has no input button",
-                                static_cast<int>(controllerButton));
-            return;
+            throw std::out_of_range("InputButton: controller button " +
+                                    std::to_string(static_cast<int>(controllerButton)) +
+                                    " has no input button");
         }
         down = engine::Input::GetButtonDown(name->second);
         held = engine::Input::GetButton(name->second);

@@ -33,7 +33,7 @@ public:
     bool Enabled() const { return m_Enabled; }
 
     // Reads the key or the controller button. In Controller mode a button
-    // of None has no name: an error line, and nothing changes.
+    // of None has no name: std::out_of_range, and nothing changes.
     void Get(bool fixedUpdateHappened, InputType inputType);
     void Enable() { m_Enabled = true; }
     void Disable() { m_Enabled = false; }

@@ -18,7 +18,6 @@ using asio::ip::tcp;
 
 struct Connector::Impl {
     explicit Impl(Connector& owner) : self(owner), work(asio::make_work_guard(io)) {
-        receiveBuf.resize(static_cast<std::size_t>(NetDefine::BUFFER_LENGTH));
         thread = std::thread([this] { io.run(); });
     }
 
@@ -30,26 +29,29 @@ struct Connector::Impl {
 
     // ---- on the I/O thread ------------------------------------------------
 
-    bool Current(std::uint64_t attempt) const { return AttemptOf(self.state_.load()) == attempt; }
+    bool Current(std::uint64_t attempt) const { return AttemptOf(self.m_eCurNetState.load()) == attempt; }
     // Frames of a dropped connection are neither delivered nor read further.
     bool Reading(std::uint64_t attempt) const {
-        const std::uint64_t w = self.state_.load();
+        const std::uint64_t w = self.m_eCurNetState.load();
         return AttemptOf(w) == attempt && StateOf(w) != eNetState::NS_ConnectDropped;
     }
 
     void Connect(std::uint64_t attempt) {
         Close();
-        socket.emplace(io);
+        self.m_TcpClient.emplace(io);
         asio::error_code ec;
-        socket->open(endpoint.protocol(), ec);
+        const tcp::endpoint endpoint(self.m_ServerIpAdd, static_cast<unsigned short>(self.m_nServerPort));
+        self.m_TcpClient->open(endpoint.protocol(), ec);
         if (!ec) {
-            socket->set_option(asio::socket_base::receive_buffer_size(NetDefine::BUFFER_LENGTH), ec);
-            socket->set_option(asio::socket_base::send_buffer_size(NetDefine::BUFFER_LENGTH), ec);
+            self.m_TcpClient->set_option(asio::socket_base::receive_buffer_size(NetDefine::BUFFER_LENGTH),
+                                         ec);
+            self.m_TcpClient->set_option(asio::socket_base::send_buffer_size(NetDefine::BUFFER_LENGTH), ec);
         }
-        socket->async_connect(endpoint, [this, attempt](const asio::error_code& error) {
+        self.m_TcpClient->async_connect(endpoint, [this, attempt](const asio::error_code& error) {
             if (!Current(attempt)) return;  // closed meanwhile
             if (!error &&
                 self.Transition(attempt, eNetState::NS_Connecting, eNetState::NS_ConnectSuccessed)) {
+                self.m_NetStream = &*self.m_TcpClient;
                 ReadHead(attempt);
                 NetTool::Log("Connecting successed.");
             } else if (self.Transition(attempt, eNetState::NS_Connecting, eNetState::NS_ConnectFailed)) {
@@ -59,57 +61,60 @@ struct Connector::Impl {
     }
 
     void ReadHead(std::uint64_t attempt) {
-        info = BufferInfo{NetDefine::HEAD_LEN_SIZE, 0};
-        ReadMore(attempt, head, true);
+        self.m_BufferInfo = BufferInfo{NetDefine::HEAD_LEN_SIZE, 0};
+        ReadMore(attempt, self.m_byHead, true);
     }
 
     void ReadMore(std::uint64_t attempt, std::uint8_t* target, bool headStage) {
-        auto missing = static_cast<std::size_t>(info.nBufferSize - info.nReadSize);
-        socket->async_read_some(
-            asio::buffer(target + info.nReadSize, missing),
+        auto missing = static_cast<std::size_t>(self.m_BufferInfo.nBufferSize - self.m_BufferInfo.nReadSize);
+        self.m_TcpClient->async_read_some(
+            asio::buffer(target + self.m_BufferInfo.nReadSize, missing),
             [this, attempt, target, headStage](const asio::error_code& error, std::size_t n) {
                 if (!Current(attempt)) return;
                 if (error || n == 0) {
                     self._NetDrop(eNetError::NE_ReadEnd, attempt);
                     return;
                 }
-                info.nReadSize += static_cast<std::int32_t>(n);
-                if (info.nReadSize < info.nBufferSize) return ReadMore(attempt, target, headStage);
+                self.m_BufferInfo.nReadSize += static_cast<std::int32_t>(n);
+                if (self.m_BufferInfo.nReadSize < self.m_BufferInfo.nBufferSize)
+                    return ReadMore(attempt, target, headStage);
                 if (headStage) return HeadDone(attempt);
                 BodyDone(attempt);
             });
     }
 
     void HeadDone(std::uint64_t attempt) {
-        const std::uint64_t length = std::uint64_t{head[0]} | (std::uint64_t{head[1]} << 8) |
-                                     (std::uint64_t{head[2]} << 16) | (std::uint64_t{head[3]} << 24);
+        const std::uint64_t length =
+            std::uint64_t{self.m_byHead[0]} | (std::uint64_t{self.m_byHead[1]} << 8) |
+            (std::uint64_t{self.m_byHead[2]} << 16) | (std::uint64_t{self.m_byHead[3]} << 24);
         const std::uint64_t n = length + NetDefine::HEAD_OP_SIZE;
         if (n >= static_cast<std::uint64_t>(NetDefine::BUFFER_LENGTH)) {
             self._NetDrop(eNetError::NE_ReadBufferOverflow, attempt);
             return;
         }
-        info = BufferInfo{static_cast<std::int32_t>(n), 0};
-        ReadMore(attempt, receiveBuf.data(), false);
+        self.m_BufferInfo = BufferInfo{static_cast<std::int32_t>(n), 0};
+        ReadMore(attempt, self.m_byReceiveBuf.data(), false);
     }
 
     void BodyDone(std::uint64_t attempt) {
         {
             std::lock_guard lock(delivering);
-            self.OnReceived.RaiseWhile([this, attempt] { return Reading(attempt); }, self,
-                                       NetEventArg_Received(receiveBuf.data(), info.nBufferSize));
+            self.OnReceived.RaiseWhile(
+                [this, attempt] { return Reading(attempt); }, self,
+                NetEventArg_Received(self.m_byReceiveBuf.data(), self.m_BufferInfo.nBufferSize));
         }
         if (Reading(attempt)) ReadHead(attempt);
     }
 
     void Queue(std::uint64_t attempt, Bytes frame) {
-        if (!Current(attempt) || !socket) return;
+        if (!Current(attempt) || !self.m_TcpClient) return;
         writes.push_back(std::move(frame));
         if (writes.size() == 1) WriteFront(attempt);
     }
 
     // One write in flight; the next starts when it completes.
     void WriteFront(std::uint64_t attempt) {
-        asio::async_write(*socket, asio::buffer(writes.front()),
+        asio::async_write(*self.m_TcpClient, asio::buffer(writes.front()),
                           [this, attempt](const asio::error_code& error, std::size_t) {
                               if (!Current(attempt)) return;
                               if (error) {
@@ -124,10 +129,11 @@ struct Connector::Impl {
 
     void Close() {
         writes.clear();
-        if (socket) {
+        if (self.m_TcpClient) {
             asio::error_code ignored;
-            socket->close(ignored);
-            socket.reset();
+            self.m_TcpClient->close(ignored);
+            self.m_NetStream = nullptr;
+            self.m_TcpClient.reset();
         }
     }
 
@@ -135,50 +141,46 @@ struct Connector::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;
     std::thread thread;
-    tcp::endpoint endpoint;
-    std::optional<tcp::socket> socket;
-    BufferInfo info;
-    std::uint8_t head[NetDefine::HEAD_LEN_SIZE] = {};
-    std::vector<std::uint8_t> receiveBuf;  // made once, reused for every frame
     std::deque<Bytes> writes;
     std::mutex delivering;  // held while a frame is handed to OnReceived
 };
 
 Connector::Connector(const std::string& address, std::int32_t port)
-    : address_(address), port_(port), state_(Word(0, eNetState::NS_None)) {
+    : m_nServerPort(port),
+      m_eCurNetState(Word(0, eNetState::NS_None)),
+      m_byReceiveBuf(static_cast<std::size_t>(NetDefine::BUFFER_LENGTH)) {
     asio::error_code ec;
-    const auto ip = asio::ip::make_address(address, ec);
+    m_ServerIpAdd = asio::ip::make_address(address, ec);
     if (ec) throw std::invalid_argument("not a numeric IP address: " + address);
     if (port < 0 || port > 65535) throw std::invalid_argument("not a port: " + std::to_string(port));
     impl_ = std::make_unique<Impl>(*this);
-    impl_->endpoint = tcp::endpoint(ip, static_cast<unsigned short>(port));
 }
 
 Connector::~Connector() {
-    state_.store(Word(AttemptOf(state_.load()) + 1, eNetState::NS_None));
+    m_eCurNetState.store(Word(AttemptOf(m_eCurNetState.load()) + 1, eNetState::NS_None));
     asio::post(impl_->io, [impl = impl_.get()] { impl->Close(); });
     impl_->work.reset();
     impl_->thread.join();
 }
 
 eNetState Connector::NetState() const {
-    return StateOf(state_.load());
+    return StateOf(m_eCurNetState.load());
 }
 
 bool Connector::Transition(std::uint64_t attempt, eNetState from, eNetState to) {
     std::uint64_t expected = Word(attempt, from);
-    return state_.compare_exchange_strong(expected, Word(attempt, to));
+    return m_eCurNetState.compare_exchange_strong(expected, Word(attempt, to));
 }
 
 void Connector::StartConnect() {
-    std::uint64_t w = state_.load();
+    std::uint64_t w = m_eCurNetState.load();
     if (StateOf(w) != eNetState::NS_None) {
         NetTool::LogWarning("Can not connect, because the netstate is" + ToString(StateOf(w)));
         return;
     }
     const std::uint64_t attempt = AttemptOf(w) + 1;
-    if (!state_.compare_exchange_strong(w, Word(attempt, eNetState::NS_Connecting))) return;
-    NetTool::Log("Connect to " + address_ + ":" + std::to_string(port_));
+    if (!m_eCurNetState.compare_exchange_strong(w, Word(attempt, eNetState::NS_Connecting))) return;
+    NetTool::Log("Connect to " + Address() + ":" + std::to_string(m_nServerPort));
     BeginConnect(attempt);
 }
 
@@ -189,14 +191,14 @@ void Connector::BeginConnect(std::uint64_t attempt) {
 }
 
 void Connector::CloseConnect() {
-    const std::uint64_t w = state_.load();
+    const std::uint64_t w = m_eCurNetState.load();
     if (StateOf(w) == eNetState::NS_None) {
         NetTool::LogWarning("There's no connection to close!");
         return;
     }
     // A new attempt number: completions of the closed one are ignored.
-    state_.store(Word(AttemptOf(w) + 1, eNetState::NS_None));
-    NetTool::Log("Close connection from " + address_ + ":" + std::to_string(port_));
+    m_eCurNetState.store(Word(AttemptOf(w) + 1, eNetState::NS_None));
+    NetTool::Log("Close connection from " + Address() + ":" + std::to_string(m_nServerPort));
     asio::post(impl_->io, [impl = impl_.get()] { impl->Close(); });
     // A frame being delivered on the I/O thread ends before the close
     // returns; later ones see the new attempt. From a receive handler itself
@@ -205,7 +207,7 @@ void Connector::CloseConnect() {
 }
 
 void Connector::Step() {
-    const std::uint64_t w = state_.load();
+    const std::uint64_t w = m_eCurNetState.load();
     const std::uint64_t attempt = AttemptOf(w);
     switch (StateOf(w)) {
         case eNetState::NS_None:
@@ -228,7 +230,7 @@ void Connector::Step() {
         case eNetState::NS_AgaionConnect: {
             const std::uint64_t next = attempt + 1;
             std::uint64_t expected = w;
-            if (state_.compare_exchange_strong(expected, Word(next, eNetState::NS_Connecting)))
+            if (m_eCurNetState.compare_exchange_strong(expected, Word(next, eNetState::NS_Connecting)))
                 BeginConnect(next);
             break;
         }
@@ -239,7 +241,7 @@ void Connector::Step() {
 }
 
 void Connector::SendToServer(Bytes frame) {
-    const std::uint64_t w = state_.load();
+    const std::uint64_t w = m_eCurNetState.load();
     const std::uint64_t attempt = AttemptOf(w);
     if (StateOf(w) != eNetState::NS_Working) {
         _NetDrop(eNetError::NE_OutOfWorking, attempt);
@@ -256,7 +258,7 @@ void Connector::SendToServer(Bytes frame) {
 }
 
 void Connector::Drop(eNetError reason) {
-    const std::uint64_t w = state_.load();
+    const std::uint64_t w = m_eCurNetState.load();
     switch (StateOf(w)) {
         case eNetState::NS_Connecting:
         case eNetState::NS_ConnectSuccessed:
@@ -269,11 +271,11 @@ void Connector::Drop(eNetError reason) {
 }
 
 void Connector::_NetDrop(eNetError reason, std::uint64_t attempt) {
-    std::uint64_t w = state_.load();
+    std::uint64_t w = m_eCurNetState.load();
     if (AttemptOf(w) != attempt) return;  // a completion of a closed attempt
     if (const std::string line = DropWarning(reason); !line.empty()) QvDebug::LogWarning(line);
     while (AttemptOf(w) == attempt && StateOf(w) != eNetState::NS_ConnectDropped) {
-        if (state_.compare_exchange_weak(w, Word(attempt, eNetState::NS_ConnectDropped))) break;
+        if (m_eCurNetState.compare_exchange_weak(w, Word(attempt, eNetState::NS_ConnectDropped))) break;
     }
 }
 

@@ -7,10 +7,14 @@
 // a drop is never overwritten and completions of a closed attempt are
 // ignored.
 
+#include <asio.hpp>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/core/net/ConnectorEvent.h"
 #include "framework/core/net/NetDefine.h"
@@ -52,8 +56,8 @@ public:
     // returns, no call starts and none is still running.
     ConnectorEvent<Connector&, const NetEventArg_Received&> OnReceived;
 
-    const std::string& Address() const { return address_; }
-    std::int32_t Port() const { return port_; }
+    std::string Address() const { return m_ServerIpAdd.to_string(); }
+    std::int32_t Port() const { return m_nServerPort; }
 
 private:
     struct Impl;
@@ -69,10 +73,17 @@ private:
     void BeginConnect(std::uint64_t attempt);
     void _NetDrop(eNetError reason, std::uint64_t attempt);
 
-    std::string address_;
-    std::int32_t port_;
-    std::atomic<std::uint64_t> state_;
+    // The I/O context and thread; declared first, so it outlives the socket.
     std::unique_ptr<Impl> impl_;
+    // The rest is used on the I/O thread, but for the state word.
+    std::optional<asio::ip::tcp::socket> m_TcpClient;  // the current attempt or connection
+    asio::ip::tcp::socket* m_NetStream = nullptr;      // the connection's stream once connected
+    asio::ip::address m_ServerIpAdd;
+    std::int32_t m_nServerPort;
+    std::atomic<std::uint64_t> m_eCurNetState;  // attempt number and eNetState, one word
+    BufferInfo m_BufferInfo;                    // the read in progress
+    std::uint8_t m_byHead[NetDefine::HEAD_LEN_SIZE] = {};
+    std::vector<std::uint8_t> m_byReceiveBuf;  // made once, reused for every frame
 };
 
 }  // namespace Corvane

@@ -9,11 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/AssetLoaders.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Texture.h"
 
 namespace Corvane {
 namespace {
@@ -67,6 +70,18 @@ public:
     }
 };
 
+// A downloaded file lies outside the assets folder: texts and textures are
+// read from it directly.
+std::shared_ptr<engine::Asset> LoadDownloaded(const std::string& kind, const std::string& file) {
+    if (kind == engine::TextAsset::kAssetType) {
+        std::string bytes;
+        if (!engine::ReadFile(file, bytes)) return nullptr;
+        return std::make_shared<engine::TextAsset>(std::move(bytes));
+    }
+    if (kind == engine::Texture::kAssetType) return engine::Texture::LoadFromFile(file);
+    return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& folder) {
@@ -116,6 +131,20 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& folder
     return bundle;
 }
 
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromDownloadedFile(const std::filesystem::path& file,
+                                                                 const std::string& assetName) {
+    std::error_code ec;
+    if (assetName.empty() || !fs::is_regular_file(file, ec)) {
+        engine::Log::Errorf("downloaded file \"{}\" cannot be opened as an asset bundle", file.string());
+        return nullptr;
+    }
+    auto bundle = std::make_shared<AssetBundle>();
+    bundle->folder_ = file.parent_path().string();
+    bundle->name_ = Lower(assetName);
+    bundle->files_[Lower(assetName)] = Entry{file.string(), KindOfFile(file.string()), true};
+    return bundle;
+}
+
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& folder) {
     auto r = std::make_shared<AssetBundleCreateRequest>();
     r->folder = folder;
@@ -154,9 +183,13 @@ std::shared_ptr<engine::Asset> AssetBundle::LoadAsset(const std::string& typeNam
         return nullptr;
     }
     engine::Resources::RegisterBuiltInLoaders();
-    const std::string path = relative_ + "/" + it->second.file;
+    const std::string path = it->second.downloaded ? it->second.file : relative_ + "/" + it->second.file;
     const std::string kind = typeName == "Any" ? it->second.type : typeName;
-    auto asset = kind.empty() ? nullptr : engine::AssetLoaders::LoadUncached(kind, path);
+    std::shared_ptr<engine::Asset> asset;
+    if (it->second.downloaded)
+        asset = LoadDownloaded(kind, path);
+    else if (!kind.empty())
+        asset = engine::AssetLoaders::LoadUncached(kind, path);
     if (!asset) {
         engine::Log::Errorf("asset bundle \"{}\": no {} in {}", name_, kind.empty() ? "known kind" : kind,
                             path);

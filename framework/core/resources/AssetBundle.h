@@ -20,6 +20,7 @@
 // engine's asset loaders, uncached, so a bundle's assets live as long as
 // whoever holds them.
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,12 @@ public:
     // Reads the folder's catalogue; null and an error line when it is missing or malformed.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& folder);
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& folder);
+    // A downloaded file opened as a bundle of its one asset, named
+    // `assetName` (the bundle's name too). Its kind follows the file's
+    // extension; texts and textures load from it. Null (logged) when the
+    // file is missing.
+    static std::shared_ptr<AssetBundle> LoadFromDownloadedFile(const std::filesystem::path& file,
+                                                               const std::string& assetName);
     // A request that completes with a bundle already at hand.
     static std::shared_ptr<AssetBundleCreateRequest> Completed(std::shared_ptr<AssetBundle> bundle);
 
@@ -92,7 +99,8 @@ private:
     std::string relative_;  // the folder under the assets root
     struct Entry {
         std::string file;
-        std::string type;  // the kind "Any" loads as
+        std::string type;         // the kind "Any" loads as
+        bool downloaded = false;  // file is a full path outside the assets folder
     };
     std::map<std::string, Entry> files_;
     bool unloaded_ = false;

@@ -4,9 +4,14 @@
 #include <cctype>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "framework/core/base/CoroutineTool.h"
 #include "framework/core/base/GameConfig.h"
 
@@ -146,6 +151,39 @@ engine::GameObject* ResourcesMa::Instantiate(const std::string& path,
     return copy;
 }
 
+std::shared_ptr<engine::Asset> ResourcesMa::CopyOf(const std::shared_ptr<engine::Asset>& asset) {
+    if (!asset) return nullptr;
+    std::shared_ptr<engine::Asset> copy;
+    if (auto* text = dynamic_cast<const engine::TextAsset*>(asset.get())) {
+        copy = std::make_shared<engine::TextAsset>(text->text());
+    } else if (auto* material = dynamic_cast<const engine::Material*>(asset.get())) {
+        copy = engine::Material::CopyOf(*material);
+    } else if (auto* sprite = dynamic_cast<const engine::Sprite*>(asset.get())) {
+        auto s = engine::Sprite::Create(sprite->texture(), sprite->rect(), sprite->pivot(),
+                                        sprite->pixelsPerUnit());
+        s->border = sprite->border;
+        copy = s;
+    } else if (auto* atlas = dynamic_cast<const engine::SpriteAtlas*>(asset.get())) {
+        copy = std::make_shared<engine::SpriteAtlas>(atlas->sprites());
+    } else if (auto* texture = dynamic_cast<const engine::Texture*>(asset.get())) {
+        auto t = std::make_shared<engine::Texture>(texture->width(), texture->height(), texture->format());
+        t->filterMode = texture->filterMode;
+        t->mutableRgba() = texture->rgba();
+        t->Apply();
+        copy = t;
+    } else if (auto* mesh = dynamic_cast<const engine::Mesh*>(asset.get())) {
+        copy = std::make_shared<engine::Mesh>(*mesh);
+    } else if (auto* prefab = dynamic_cast<const engine::Prefab*>(asset.get())) {
+        copy = std::make_shared<engine::Prefab>(prefab->json());
+    } else {
+        engine::Log::Error("资源不能复制:" + asset->name());
+        return nullptr;
+    }
+    copy->SetName(asset->name());
+    copy->SetPath(asset->path());
+    return copy;
+}
+
 std::string ResourcesMa::GetPath(const std::string& name) {
     if (name.empty()) return {};
     // The configuration component's load type; the manager's own without one.
@@ -226,7 +264,12 @@ void ResourcesMa::AddObject(const std::string& name, const std::string& path,
 void ResourcesMa::DeleteMemoryAB(const std::string& name) {
     auto info = memoryABNameDic.find(name);
     if (info == memoryABNameDic.end()) return;
-    for (const std::string& path : info->second.pathList) allObjectDic.erase(path);
+    for (const std::string& path : info->second.pathList) {
+        auto asset = allObjectDic.find(path);
+        if (asset == allObjectDic.end()) continue;
+        if (asset->second) asset->second->Destroy();
+        allObjectDic.erase(asset);
+    }
     memoryABNameDic.erase(info);
     if (auto held = abDic.find(name); held != abDic.end()) {
         if (held->second) held->second->Unload();

@@ -7,6 +7,8 @@
 // result arrives later through the completion action.
 //
 //   auto clip = ResourcesMa::Load<engine::TextAsset>("tables/levels.txt");
+//   auto own = ResourcesMa::Load<engine::Material>("materials/glow", true, {});  // a copy
+//   auto icon = ResourcesMa::LoadSprite("textures/icons", "coin");
 //   engine::GameObject* panel = ResourcesMa::Instantiate("UI/Panel");
 
 #include <functional>
@@ -14,8 +16,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/assets/Prefab.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/reflection/TypeNameTool.h"
@@ -69,6 +73,47 @@ public:
     static std::shared_ptr<engine::Asset> Load(const std::string& path, const Kind& kind,
                                                AssetComplete loadComplete);
 
+    // With isInstantiate the result is a copy of the loaded asset (the cached
+    // one is untouched), handed to the completion action as well; a kind
+    // that cannot be copied gives none and an error line. Scene-object
+    // templates are placed as objects by Instantiate.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path, bool isInstantiate,
+                                   LoadComplete<T> loadComplete) {
+        if (!isInstantiate) return Load<T>(path, std::move(loadComplete));
+        auto copy = [](const std::shared_ptr<T>& a) { return std::dynamic_pointer_cast<T>(CopyOf(a)); };
+        if (isResourcesAsync) {
+            Load<T>(path, [loadComplete, copy](std::shared_ptr<T> a) {
+                if (loadComplete) loadComplete(copy(a));
+            });
+            return nullptr;
+        }
+        std::shared_ptr<T> result = copy(Load<T>(path));
+        if (loadComplete) loadComplete(result);
+        return result;
+    }
+
+    // The sprite called name out of the sprite atlas at path (a sprite
+    // sheet). Synchronously it is returned and the completion action is not
+    // called; asynchronously it goes to the completion action when the atlas
+    // arrives (none when the atlas or the sprite is missing).
+    template <class T = engine::Sprite>
+    static std::shared_ptr<T> LoadSprite(const std::string& path, const std::string& name,
+                                         std::type_identity_t<LoadComplete<T>> loadComplete = {}) {
+        auto atlas =
+            Load<engine::SpriteAtlas>(path, [name, loadComplete](std::shared_ptr<engine::SpriteAtlas> a) {
+                if (!isResourcesAsync || !loadComplete) return;
+                loadComplete(a ? std::dynamic_pointer_cast<T>(a->GetSprite(name)) : nullptr);
+            });
+        if (isResourcesAsync || !atlas) return nullptr;
+        return std::dynamic_pointer_cast<T>(atlas->GetSprite(name));
+    }
+
+    // A copy of an asset of the kinds that can be copied (texts, materials,
+    // sprites, sprite atlases, textures, meshes, scene-object templates);
+    // none and an error line for any other, none for none.
+    static std::shared_ptr<engine::Asset> CopyOf(const std::shared_ptr<engine::Asset>& asset);
+
     // Load with isInstantiate: loads the scene-object template at path and
     // hands out a new copy of it at the world origin (the cached template is
     // untouched). In asynchronous mode the copy is made when the template
@@ -90,7 +135,8 @@ public:
     // Throws DuplicateKeyError for a path already registered.
     static void AddObject(const std::string& name, const std::string& path,
                           std::shared_ptr<engine::Asset> asset);
-    // Drops a registered bundle's assets and its record.
+    // Destroys a registered bundle's assets at once, drops them from the
+    // cache and drops the bundle's record.
     static void DeleteMemoryAB(const std::string& name);
 
     static inline std::map<std::string, ABInfo> memoryABNameDic;

@@ -33,8 +33,6 @@ struct PkeyCtxFree {
 };
 
 struct CipherState {
-    std::string key;
-    std::string iv;
     std::unique_ptr<EVP_PKEY, PkeyFree> rsa;
 };
 
@@ -59,17 +57,17 @@ void LoadProviders() {
         throw EncryptionError("the DES cipher is not available (OpenSSL legacy provider)");
 }
 
-Bytes RunDes(std::span<const std::uint8_t> input, bool encrypt) {
-    const CipherState& s = State();
-    if (s.key.size() != 8 || s.iv.size() != 8)
+Bytes RunDes(std::span<const std::uint8_t> input, bool encrypt, const std::string& keyText,
+             const Bytes& keyBytes, const std::string& ivText, const Bytes& ivBytes) {
+    if (keyText.size() != 8 || ivText.size() != 8 || keyBytes.size() != 8 || ivBytes.size() != 8)
         throw EncryptionError("the DES key and vector must be 8 bytes long");
     LoadProviders();
     std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
         EVP_CIPHER_fetch(nullptr, "DES-CBC", nullptr), EVP_CIPHER_free);
     if (!cipher) throw EncryptionError("the DES cipher is not available");
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
-    const auto* key = reinterpret_cast<const unsigned char*>(s.key.data());
-    const auto* iv = reinterpret_cast<const unsigned char*>(s.iv.data());
+    const unsigned char* key = keyBytes.data();
+    const unsigned char* iv = ivBytes.data();
     if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher.get(), key, iv, encrypt ? 1 : 0, nullptr) != 1)
         throw EncryptionError("DES set-up failed");
     Bytes out(input.size() + 16);
@@ -192,8 +190,10 @@ EVP_PKEY* KeyPair() {
 }  // namespace
 
 void EncryptionUtil::Configure(std::string key, std::string iv) {
-    State().key = std::move(key);
-    State().iv = std::move(iv);
+    Key = std::move(key);
+    IV = std::move(iv);
+    ByKey = EncodingTool::Encode(EncodingType, Key);
+    ByIV = EncodingTool::Encode(EncodingType, IV);
 }
 
 std::string EncryptionUtil::Encode(std::string_view text) {
@@ -201,7 +201,7 @@ std::string EncryptionUtil::Encode(std::string_view text) {
 }
 
 std::string EncryptionUtil::Encode(std::span<const std::uint8_t> bytes) {
-    return ToBase64(RunDes(bytes, true));
+    return ToBase64(RunDes(bytes, true, Key, ByKey, IV, ByIV));
 }
 
 std::optional<std::string> EncryptionUtil::Decode(std::string_view base64) {
@@ -211,7 +211,7 @@ std::optional<std::string> EncryptionUtil::Decode(std::string_view base64) {
 }
 
 std::string EncryptionUtil::Decode(std::span<const std::uint8_t> cipher) {
-    return EncodingTool::UTF8String(RunDes(cipher, false));
+    return EncodingTool::UTF8String(RunDes(cipher, false, Key, ByKey, IV, ByIV));
 }
 
 Bytes EncryptionUtil::CustomEncode(std::span<const std::uint8_t> bytes) {
@@ -301,8 +301,10 @@ std::optional<Bytes> EncryptionUtil::FromBase64(std::string_view text) {
 }
 
 void EncryptionUtil::ResetForTests() {
-    State().key.clear();
-    State().iv.clear();
+    Key.clear();
+    IV.clear();
+    ByKey.clear();
+    ByIV.clear();
     State().rsa.reset();
 }
 

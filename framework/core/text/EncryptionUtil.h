@@ -27,7 +27,8 @@ public:
 
 class EncryptionUtil {
 public:
-    // Sets Key and IV (8 ASCII characters each; checked when used).
+    // Sets Key and IV (8 ASCII characters each; checked when used) and
+    // their bytes ByKey and ByIV.
     static void Configure(std::string key, std::string iv);
 
     static std::string Encode(std::string_view text);
@@ -54,6 +55,14 @@ public:
 
     // Forgets the DES settings and the loaded key pair (test support).
     static void ResetForTests();
+
+private:
+    // The DES settings as text, and their bytes in EncodingType (ASCII).
+    static inline std::string Key;
+    static inline std::string IV;
+    static constexpr TextEncoding EncodingType = TextEncoding::ASCII;
+    static inline Bytes ByKey;
+    static inline Bytes ByIV;
 };
 
 }  // namespace Corvane

@@ -1,18 +1,46 @@
 #include "framework/core/text/RegexTool.h"
 
+#include <list>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "framework/core/text/RegexPattern.h"
 
 namespace Corvane {
 namespace {
 
-const RegexPattern& Compiled(const std::string& pattern) {
-    static std::unordered_map<std::string, RegexPattern> cache;
-    auto it = cache.find(pattern);
-    if (it == cache.end()) it = cache.emplace(pattern, RegexPattern(pattern)).first;
-    return it->second;
+// The compiled patterns, most recently used first, at most
+// kPatternCacheCapacity of them: the least recently used one goes first.
+struct PatternCache {
+    using Entry = std::pair<std::string, std::shared_ptr<const RegexPattern>>;
+    std::list<Entry> order;
+    std::unordered_map<std::string, std::list<Entry>::iterator> index;
+    std::mutex lock;
+};
+
+PatternCache& Cache() {
+    static PatternCache cache;
+    return cache;
+}
+
+std::shared_ptr<const RegexPattern> Compiled(const std::string& pattern) {
+    PatternCache& cache = Cache();
+    std::lock_guard guard(cache.lock);
+    if (auto it = cache.index.find(pattern); it != cache.index.end()) {
+        cache.order.splice(cache.order.begin(), cache.order, it->second);
+        return it->second->second;
+    }
+    auto compiled = std::make_shared<const RegexPattern>(pattern);  // throws for a bad pattern
+    cache.order.emplace_front(pattern, compiled);
+    cache.index[pattern] = cache.order.begin();
+    if (cache.order.size() > RegexTool::kPatternCacheCapacity) {
+        cache.index.erase(cache.order.back().first);
+        cache.order.pop_back();
+    }
+    return compiled;
 }
 
 }  // namespace
@@ -33,7 +61,13 @@ const std::map<RegexTool::ERegexVerify, std::string>& RegexTool::dic() {
 }
 
 bool RegexTool::IsMatch(std::string_view text, const std::string& pattern) {
-    return Compiled(pattern).IsMatch(text);
+    return Compiled(pattern)->IsMatch(text);
+}
+
+std::size_t RegexTool::PatternCacheSize() {
+    PatternCache& cache = Cache();
+    std::lock_guard guard(cache.lock);
+    return cache.order.size();
 }
 
 bool RegexTool::IsVerify(ERegexVerify kind, std::string_view text) {

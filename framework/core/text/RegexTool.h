@@ -2,6 +2,7 @@
 // Pattern checks of user input. Every check is true when its pattern
 // matches anywhere in the text.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,8 +39,11 @@ public:
     static bool IsChineseChar(std::string_view text);
     static bool IsEnglishNumber(std::string_view text);
 
-    // Whether `pattern` matches anywhere in `text`.
+    // Whether `pattern` matches anywhere in `text`. Compiled patterns are
+    // kept, the most recently used kPatternCacheCapacity of them.
     static bool IsMatch(std::string_view text, const std::string& pattern);
+    static constexpr std::size_t kPatternCacheCapacity = 64;
+    static std::size_t PatternCacheSize();
 };
 
 }  // namespace Corvane

@@ -1,8 +1,5 @@
 #include "framework/core/tools/DynamicRenderTexture.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/render/Camera.h"
@@ -12,18 +9,8 @@ namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(DynamicRenderTexture);
 
-namespace {
-
-// The dispose event's subscribers, in subscription order.
-std::vector<engine::Handle<DynamicRenderTexture>>& Subscribers() {
-    static std::vector<engine::Handle<DynamicRenderTexture>> list;
-    return list;
-}
-
-}  // namespace
-
 void DynamicRenderTexture::ResetForTests() {
-    Subscribers().clear();
+    DisposeEvent.Clear();
 }
 
 void DynamicRenderTexture::Fields(engine::FieldVisitor& v) {
@@ -55,10 +42,7 @@ void DynamicRenderTexture::OnDispose(const std::string& name) {
 }
 
 void DynamicRenderTexture::DisposeRenderTexture(const std::string& name) {
-    // A copy: a handler may subscribe or unsubscribe while the event runs.
-    const auto subscribers = Subscribers();
-    for (const auto& s : subscribers)
-        if (s) s->OnDispose(name);
+    DisposeEvent.Raise(name);
 }
 
 void DynamicRenderTexture::OnEnable() {
@@ -76,13 +60,16 @@ void DynamicRenderTexture::OnDestroy() {
 }
 
 void DynamicRenderTexture::Subscribe() {
-    auto& list = Subscribers();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.emplace_back(this);
+    if (disposeToken_ != 0) return;
+    disposeToken_ =
+        DisposeEvent.Add([self = engine::Handle<DynamicRenderTexture>(this)](const std::string& name) {
+            if (self) self->OnDispose(name);
+        });
 }
 
 void DynamicRenderTexture::Unsubscribe() {
-    std::erase_if(Subscribers(),
-                  [this](const engine::Handle<DynamicRenderTexture>& h) { return !h || h == this; });
+    DisposeEvent.Remove(disposeToken_);
+    disposeToken_ = 0;
 }
 
 }  // namespace Corvane

@@ -3,8 +3,11 @@
 // when disabled (with immediatelyDispose) or when DisposeRenderTexture names
 // it.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -16,6 +19,32 @@ class RenderTexture;
 }  // namespace engine
 
 namespace Corvane {
+
+// An event with one text argument. Subscribing answers a token that removes
+// the handler again; a raise works on the handlers of its start.
+class TextEvent {
+public:
+    using Handler = std::function<void(const std::string&)>;
+    int Add(Handler handler) {
+        handlers_.emplace_back(++lastToken_, std::move(handler));
+        return lastToken_;
+    }
+    // A token that is not subscribed changes nothing.
+    void Remove(int token) {
+        std::erase_if(handlers_, [token](const auto& h) { return h.first == token; });
+    }
+    void Raise(const std::string& text) const {
+        const auto handlers = handlers_;
+        for (const auto& [token, handler] : handlers)
+            if (handler) handler(text);
+    }
+    std::size_t Count() const { return handlers_.size(); }
+    void Clear() { handlers_.clear(); }
+
+private:
+    std::vector<std::pair<int, Handler>> handlers_;
+    int lastToken_ = 0;
+};
 
 class DynamicRenderTexture : public engine::Component {
     ENGINE_COMPONENT(DynamicRenderTexture)
@@ -35,8 +64,11 @@ public:
     // The dispose event's handler: disposes when `name` is the texture's
     // name or no texture is on loan.
     void OnDispose(const std::string& name);
-    // Raises the dispose event with `name` for every subscribed component.
+    // Raises DisposeEvent with `name`.
     static void DisposeRenderTexture(const std::string& name);
+    // Shared by every instance: each enabled component subscribes OnDispose;
+    // other callers may subscribe and remove handlers of their own.
+    static inline TextEvent DisposeEvent;
     // Forgets every subscriber (the framework's reset).
     static void ResetForTests();
 
@@ -48,6 +80,7 @@ public:
 private:
     void Subscribe();
     void Unsubscribe();
+    int disposeToken_ = 0;  // 0: not subscribed
 };
 
 }  // namespace Corvane

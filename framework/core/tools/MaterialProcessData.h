@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/math/Math.h"
 
 namespace Corvane {
@@ -25,6 +26,16 @@ struct MaterialProcessData {
     engine::Vector4 v4{0.0f};
     float f1 = 0.0f;
     std::int32_t intValue = 0;
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("name", name);
+        v.Field("type", type);
+        v.Field("value", value);
+        v.Field("color", color);
+        v.Field("v4", v4);
+        v.Field("f1", f1);
+        v.Field("intValue", intValue);
+    }
 };
 
 }  // namespace Corvane

@@ -75,6 +75,8 @@ private:
     static void WriteWarning(const std::string& text);
     static void WriteError(const std::string& text);
     static void SendHttp(const std::string& json);
+    // Reserved beside the reporter's set-up; does nothing.
+    static void HookDebug() {}
 };
 
 }  // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
@@ -24,9 +25,28 @@ bool IsClipShader(const std::string& name) {
     return name.size() >= kClip.size() && name.compare(name.size() - kClip.size(), kClip.size(), kClip) == 0;
 }
 
+// A listed shader in scene data: its name and the properties it declares.
+struct ShaderData {
+    std::string name;
+    std::vector<std::string> properties;
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("name", name);
+        v.Field("properties", properties);
+    }
+};
+
 }  // namespace
 
 void CanvasClip::Fields(engine::FieldVisitor& v) {
+    std::vector<ShaderData> shaders;
+    for (const auto& s : replaceShader)
+        shaders.push_back(s ? ShaderData{s->name, s->properties} : ShaderData{});
+    v.Field("replaceShader", shaders);
+    replaceShader.clear();
+    for (ShaderData& d : shaders)
+        replaceShader.push_back(d.name.empty() ? nullptr
+                                               : std::make_shared<const engine::Shader>(
+                                                     std::move(d.name), std::move(d.properties)));
     v.Field("content", content);
     v.Field("targetNode", targetNode);
     v.Field("isEnable", isEnable);

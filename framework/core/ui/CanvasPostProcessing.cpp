@@ -13,6 +13,7 @@ ENGINE_REGISTER_COMPONENT(CanvasPostProcessing);
 
 void CanvasPostProcessing::Fields(engine::FieldVisitor& v) {
     v.Field("effect", effect);
+    v.Field("valList", valList);
 }
 
 void CanvasPostProcessing::Awake() {

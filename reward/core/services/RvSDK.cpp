@@ -15,10 +15,10 @@
 #include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/ConfigManager.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/HostHooks.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/StatusReply.h"
+#include "reward/core/views/OfflineBoxModel.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -99,7 +99,7 @@ void CompleteLogin(LoginInfo info, const StatusReply& reply, double seconds, boo
     const auto config = SDKConfig::Instance();
     const SceneConfig scene = config ? config->sceneCfg : SceneConfig{};
     if (RvSDK::SceneEntrance(SceneType::OfflineBox) && scene.isAutoPopOfflineBox && RvSDK::CanPopOfflineBox())
-        RunHook(RvSDK::offlineBoxAutoShow, "the offline box");
+        OfflineBoxModel::Instance().AutoShow(nullptr);
     if (RvSDK::SceneEntrance(SceneType::SignIn) && scene.isAutoPopSignIn)
         RunHook(RvSDK::signInAutoShow, "the sign-in calendar");
     if (FrameConst::loginInfo()->configDto.gameScenesMap.client_json == 1)
@@ -120,7 +120,6 @@ const RvSDK::CurrencyTable& RvSDK::Currencys() {
 }
 
 void RvSDK::SDKInit(LoginSuccess success, Action fail, bool isAutoInitScoreInfo) {
-    HostHooks::Install();
     const double callTime = engine::Time::realtimeSinceStartupAsDouble();
     if (!PlayerPrefs::HasKey(kFirstUseDayKey)) PlayerPrefs::SetInt(kFirstUseDayKey, LocalNow().tm_yday + 1);
     Platform::PlatformUtil::GetInstance().SDKInit([=](const std::string& answer) {
@@ -206,7 +205,6 @@ bool RvSDK::CanPopOfflineBox() {
 }
 
 void RvSDK::ResetForTests() {
-    offlineBoxAutoShow = nullptr;
     signInAutoShow = nullptr;
 }
 

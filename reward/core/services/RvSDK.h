@@ -23,10 +23,8 @@ public:
     // Stored preference: the day of the year (1 to 366) of the first login call.
     static constexpr const char* kFirstUseDayKey = "RvSDK.firstUseDay";
 
-    // Steps of later services run after a login; each is logged and skipped
-    // while unset: the automatic offline box and sign-in calendar, with no
-    // listener.
-    static inline Action offlineBoxAutoShow;
+    // The sign-in calendar opened after a login, with no listener: a later
+    // service's, logged and skipped while unset.
     static inline Action signInAutoShow;
 
     static const CurrencyTable& Currencys();

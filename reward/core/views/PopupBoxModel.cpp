@@ -35,7 +35,7 @@ void PopupBoxModel::BoxToShow(SceneType type, KpDataCommon data, ListenerPtr new
 }
 
 void PopupBoxModel::ShowSettlement() {
-    if (hooks.playSound) hooks.playSound(kAwardSound, 1.0f);
+    PlayAwardSound();
     SettlementModel::Show(commonData, source);
 }
 

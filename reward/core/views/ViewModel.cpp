@@ -5,10 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "reward/core/services/AudioManager.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/ScoreInfoSys.h"
+#include "reward/core/views/PopupBoxModel.h"
 #include "reward/core/views/RvToastView.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/core/views/SettlementModel.h"
 #include "reward/core/views/ViewReport.h"
 
 namespace Torvik::Bramble::RvSDK {
@@ -16,12 +19,6 @@ namespace {
 
 constexpr const char* kReqParamOpen = R"({"gameCode":")";
 constexpr const char* kReqParamClose = R"("})";
-
-void ResetHooks() {
-    ViewModelBase::hooks = ViewModelBase::Hooks{};
-}
-
-const bool registered = engine::Runtime::AddResetHook(&ResetHooks);
 
 }  // namespace
 
@@ -71,7 +68,7 @@ void ViewModelBase::ShowView() {
             case SceneType::OfflineBox:
                 return;
             case SceneType::PopupBox:
-                if (hooks.popupBoxIsLoading && hooks.popupBoxIsLoading()) RvToastView::ShowLimitTips();
+                if (PopupBoxModel::Instance().isLoading) RvToastView::ShowLimitTips();
                 return;
             default:
                 break;  // these scenes show their limit inside their view
@@ -120,13 +117,17 @@ void ViewModelBase::SyncCoin() {
     ScoreInfoSys::UpdateScore(commonData->userCoin->sysCode, commonData->userCoin->coin);
 }
 
+void ViewModelBase::PlayAwardSound() {
+    if (AudioManager* player = AudioManager::Instance()) player->SoundPlay(kAwardSound, 1.0f);
+}
+
 void ViewModelBase::ShowSettlement() {
-    if (hooks.playSound) hooks.playSound(kAwardSound, 1.0f);
+    PlayAwardSound();
     if (!commonData) {
         engine::Log::Warningf("{}: no data for the settlement", SceneTypeName(sceneType));
         return;
     }
-    if (hooks.showSettlement) hooks.showSettlement(*commonData, sceneType);
+    SettlementModel::Show(*commonData, sceneType);
 }
 
 std::string ViewModelBase::GetReqParam() const {

@@ -22,17 +22,6 @@ class ViewModelBase {
 public:
     using Action = std::function<void()>;
 
-    // Services of the models built on this base; each is skipped while unset.
-    struct Hooks {
-        // Whether the popup box model is loading (its limit toast shows then).
-        std::function<bool()> popupBoxIsLoading;
-        // Plays an SDK sound by name at a volume.
-        std::function<void(const std::string& sound, float volume)> playSound;
-        // Opens the settlement popup for the scene's data.
-        std::function<void(const KpDataCommon& data, SceneType scene)> showSettlement;
-    };
-    static inline Hooks hooks;
-
     static constexpr const char* kPageKey = SDKReport::kPageKey;
     static constexpr const char* kStatusKey = "status";
     static constexpr const char* kSignDayKey = "sign_day";
@@ -90,6 +79,8 @@ public:
     Action reqSuccess, reqFail;
 
 protected:
+    // The SDK's award sound, through its sound player when there is one.
+    static void PlayAwardSound();
     ViewModelBase() = default;
 
 private:

@@ -1,7 +1,7 @@
 // The configuration-table loader on real table files in a temporary assets
 // folder: both header dialects with their key rules and silent drops, the
 // cell converters, the binary forms, and truncated or corrupt binary files,
-// which end in an error line and a sound dictionary.
+// which are errors raised to the caller with a sound dictionary.
 
 #include "framework/tools/CfgMa.h"
 
@@ -155,8 +155,7 @@ TEST_F(CfgMaTest, TwoRowMatchesTheNameBeforeTheColonExactly) {
     EXPECT_THROW(CfgMa::ParseTwo("Blank", "id,,name\n5,,axe\n", items), CfgLoadError);
 
     WriteTable("Cased.csv", "Id,name\n5,axe\n");
-    CfgMa::LoadResource<ItemRow>("Cased", items);
-    EXPECT_TRUE(log().Contains("header cell \"Id\" names no field"));
+    EXPECT_THROW(CfgMa::LoadResource<ItemRow>("Cased", items), CfgLoadError) << "raised to the caller";
     EXPECT_EQ(items.size(), 1u);
 }
 
@@ -297,7 +296,7 @@ TEST_F(CfgMaTest, PlainBinaryKeysByTheRowsId) {
     EXPECT_THROW(CfgMa::ParseBinary("NoReader", Bytes{}.Int32(1).data, items), NotImplementedError);
 }
 
-// A bad file ends in one error line, with the rows before the fault kept.
+// A bad file is an error raised to the caller, with the rows before the fault kept.
 TEST_F(CfgMaTest, CorruptBinaryFilesAreAnErrorAndASoundState) {
     const Bytes good = Bytes{}.Int32(1).Text("ok").Int32(100);
     struct Case {
@@ -321,9 +320,7 @@ TEST_F(CfgMaTest, CorruptBinaryFilesAreAnErrorAndASoundState) {
         const std::string name = "Bad" + std::to_string(n++);
         WriteTable(name + ".bytes", good.data + c.tail);
         ConfigDic<ItemRow> items;
-        CfgMa::LoadResource<ItemRow>(name, items);
-        EXPECT_EQ(Lines(engine::LogType::Error), 1);
-        EXPECT_TRUE(log().Contains("table " + name + " (ItemRow) failed to load"));
+        EXPECT_THROW(CfgMa::LoadResource<ItemRow>(name, items), BinaryReadError);
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[100]->name, "ok");
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -88,9 +90,12 @@ protected:
         auto* downloader = engine::GameObject::Create("down")->AddComponent<DownMaMono>();
         bool checked = false;
         DownMaMono::AddOnCheckLocalVersion([&] { checked = true; });
-        DownMaMono::AddOnFileComplete([this](const std::string& name, const std::string& bytes) {
-            completed.push_back(name + "=" + bytes);
-        });
+        DownMaMono::AddOnFileComplete(
+            [this](const std::string& name, const std::shared_ptr<AssetBundle>& bundle) {
+                // The stored file, opened as a bundle of its one asset.
+                auto text = bundle ? bundle->LoadAsset<engine::TextAsset>(name) : nullptr;
+                completed.push_back(name + "=" + (text ? text->text() : "<no bundle>"));
+            });
         auto check = downloader->StartCoroutine(downloader->CheckVersion());
         ASSERT_TRUE(FramesUntil([&] { return !check.running(); }));
         ASSERT_TRUE(checked);
@@ -139,6 +144,49 @@ TEST_F(DownMaMonoTest, WithoutAPersistentMapTheBuiltInMapIsLocal) {
 
     EXPECT_EQ(completed, (std::vector<std::string>{"b.ab=B"}));
     EXPECT_EQ(Read("mapAsset.txt"), "a.ab:1\r\nb.ab:2\r\n");
+}
+
+TEST_F(DownMaMonoTest, AMissingPersistentVersionFileReadsTheBuiltInOne) {
+    struct Case {
+        bool persistentFile;
+        bool builtInFile;
+        const char* infoLine;  // null: none
+        bool warned;
+    };
+    const Case cases[] = {
+        {true, true, "读取本地: Version:1", false},
+        {false, true, nullptr, false},
+        {false, false, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.persistentFile) + std::to_string(c.builtInFile));
+        log().Clear();
+        DownMaMono::ResetState();
+        const fs::path builtIn = tempDir() / "assets" / "StreamingAssets" / "server.txt";
+        fs::remove(persistent / "server.txt");
+        fs::remove(builtIn);
+        if (c.persistentFile) Write(persistent / "server.txt", "Version:1");
+        if (c.builtInFile) Write(builtIn, "Version:0");
+        auto* downloader = engine::GameObject::Create("down")->AddComponent<DownMaMono>();
+        auto check = downloader->StartCoroutine(downloader->CheckVersion());
+        ASSERT_TRUE(FramesUntil([&] { return !check.running(); }));
+        EXPECT_EQ(log().Contains(c.infoLine ? c.infoLine : "读取本地: "), c.infoLine != nullptr);
+        EXPECT_EQ(log().Contains("没有内置版本文件: " + builtIn.string()), c.warned);
+        engine::GameObject::Destroy(downloader->gameObject());
+    }
+}
+
+TEST_F(DownMaMonoTest, ALocalMapThatCannotBeWrittenIsLoggedAndTheDownloadsGoOn) {
+    fs::create_directories(persistent / "mapAsset.txt");  // a folder: every rewrite fails
+    Serve({{"/server.txt", {200, "Version:1"}},
+           {"/bundles/1/mapAsset.txt", {200, "b.ab:3\r\nc.ab:4\r\n"}},
+           {"/bundles/1/b.ab", {200, "B3"}},
+           {"/bundles/1/c.ab", {200, "C4"}}});
+    CheckThenDown();
+
+    EXPECT_EQ(completed, (std::vector<std::string>{"b.ab=B3", "c.ab=C4"}));
+    EXPECT_EQ(log().Count("无法写入文件: " + (persistent / "mapAsset.txt").string()), 2);
+    EXPECT_TRUE(log().Contains("下载完毕 "));
 }
 
 TEST_F(DownMaMonoTest, AFailedDownloadKeepsTheOldEntryAndLeavesNoFile) {

@@ -27,8 +27,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::TextMeshPro;
 using engine::Vector3;
+using engine::WorldText;
 
 // Records what reaches the hooks.
 class RecordingHUD : public HUDBase {
@@ -60,12 +60,12 @@ protected:
             panel->transform()->SetParent(root->transform(), false);
             GameObject* name = GameObject::Create("NameMeshPro");
             name->transform()->SetParent(panel->transform(), false);
-            name->AddComponent<TextMeshPro>();
+            name->AddComponent<WorldText>();
         }
         return root->AddComponent<RecordingHUD>();
     }
-    TextMeshPro* NameText(RecordingHUD* hud) {
-        return hud->transform()->Find("BattlePanel/NameMeshPro")->GetComponent<TextMeshPro>();
+    WorldText* NameText(RecordingHUD* hud) {
+        return hud->transform()->Find("BattlePanel/NameMeshPro")->GetComponent<WorldText>();
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(HUDBaseTest, SwitchesAndCamerasDecideWhatTurnsAndScales) {
 
 TEST_F(HUDBaseTest, WakingTakesTheTextOfItsOwnObject) {
     GameObject* g = GameObject::Create("own text");
-    TextMeshPro* text = g->AddComponent<TextMeshPro>();
+    WorldText* text = g->AddComponent<WorldText>();
     EXPECT_EQ(g->AddComponent<HUDBase>()->nameText.get(), text);
 }
 
@@ -179,7 +179,7 @@ TEST_F(HUDBaseTest, SetColorByTheNumberOfColours) {
     };
     for (const auto& k : cases) {
         GameObject* g = GameObject::Create("text");
-        TextMeshPro* text = g->AddComponent<TextMeshPro>();
+        WorldText* text = g->AddComponent<WorldText>();
         text->color = start;
         HUDBase::SetColor(text, k.colors);
         const auto n = k.colors.size();
@@ -192,7 +192,7 @@ TEST_F(HUDBaseTest, SetColorByTheNumberOfColours) {
     }
     // One colour switches a gradient off again.
     GameObject* g = GameObject::Create("text");
-    TextMeshPro* text = g->AddComponent<TextMeshPro>();
+    WorldText* text = g->AddComponent<WorldText>();
     HUDBase::SetColor(text, {a, b});
     HUDBase::SetColor(text, {c});
     EXPECT_FALSE(text->enableVertexGradient);

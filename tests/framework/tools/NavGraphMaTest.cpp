@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSerializer.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "framework/tools/NavData.h"
 #include "framework/tools/NavRect.h"
 #include "tests/support/EngineFixture.h"
 
@@ -235,6 +238,25 @@ TEST_F(NavGraphMaTest, JumpsLoadFromSceneDataAsOneListOfRecords) {
     ASSERT_EQ(world.size(), 1u);
     EXPECT_EQ(world[0].startPosition, Vector3(4, 1, 0));
     EXPECT_EQ(world[0].endPosition, Vector3(11, 4, 0));
+}
+
+TEST_F(NavGraphMaTest, APlatformTakesItsObjectsNavigationObstacle) {
+    engine::GameObject* g = engine::GameObject::Create("walled");
+    g->AddComponent<engine::BoxCollider2D>()->SetSize({4, 1});
+    auto* obstacle = g->AddComponent<engine::NavMeshObstacle>();
+    EXPECT_EQ(g->AddComponent<NavRect>()->meshObstacle.get(), obstacle);
+    EXPECT_FALSE(Platform("bare", {9, 0, 0}, {4, 1})->meshObstacle);
+
+    // Scene data may name another object's obstacle.
+    auto roots = engine::ObjectSerializer::Load(nlohmann::json::parse(R"([
+      {"id": 1, "name": "p", "components": [{"type": "BoxCollider2D", "size": [4, 1]},
+        {"type": "NavRect", "meshObstacle": {"ref": 2}}]},
+      {"id": 2, "name": "wall", "components": [{"type": "NavMeshObstacle", "size": [1, 2, 1]}]}
+    ])"));
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetComponent<NavRect>()->meshObstacle.get(),
+              roots[1]->GetComponent<engine::NavMeshObstacle>());
+    static_assert(std::is_empty_v<NavData>);
 }
 
 TEST_F(NavGraphMaTest, InactivePlatformsAndStrayJumpsAreLeftOut) {

@@ -183,14 +183,15 @@ TEST_F(SysMsgMgrTest, RemovingClearsMessagesAndUpdatesBadges) {
          true,
          {T::BagForgeLv3},
          Showing({T::BagLv1, T::BagForgeLv2, T::BagForgeLv3})},
-        {"empty first leaf: BagLv1 reads only it",
+        {"without guid only the parent is re-evaluated, not a further ancestor",
          {star},
          T::BagForgeLv3,
          "",
          true,
          true,
          {T::BagStarLv3},
-         Showing({T::BagStarLv2, T::BagStarLv3})},
+         // BagForgeLv2 reads its empty leaf; BagLv1 is left as it was.
+         Showing({T::BagLv1, T::BagStarLv2, T::BagStarLv3})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

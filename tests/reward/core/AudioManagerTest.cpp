@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "RewardTest.h"
+#include "apps/game/GameStartup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "reward/core/services/HostHooks.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
@@ -18,7 +18,7 @@ class AudioManagerTest : public RewardTest {
 protected:
     void SetUp() override {
         RewardTest::SetUp();
-        HostHooks::Install();
+        game_app::InstallSeams();
         player_ = AudioManager::Instance();
         ASSERT_NE(player_, nullptr);
     }

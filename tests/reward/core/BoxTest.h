@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "ViewTest.h"
+#include "apps/game/GameStartup.h"
 #include "apps/reward-server/RewardServer.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardServerAddress.h"
 #include "reward/core/services/RvSDK.h"
-#include "reward/core/views/GiftBoxHooks.h"
 #include "reward/core/views/ViewModel.h"
 #include "tests/support/TestRewardServer.h"
 
@@ -27,7 +27,7 @@ class BoxTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        GiftBoxHooks::Install();
+        game_app::InstallSeams();
     }
     void TearDown() override {
         server_.reset();

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "ViewTest.h"
+#include "apps/game/GameStartup.h"
 #include "apps/reward-server/RewardServer.h"
 #include "engine/core/Paths.h"
 #include "platform/bridge/AdTypes.h"
 #include "platform/web/ExtendsUserData.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardServerAddress.h"
-#include "reward/core/services/HostHooks.h"
 #include "reward/core/services/RvSDK.h"
 #include "reward/core/views/AdModel.h"
 #include "tests/support/TestRewardServer.h"
@@ -26,7 +26,7 @@ class RewardServerTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        HostHooks::Install();
+        game_app::InstallSeams();
         scoreListener_ = Platform::ExtendsUserData::AddScoreChanged([this](double coin, double bonus) {
             scoreChanges.push_back({coin, bonus});
         });

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "RewardTest.h"
+#include "apps/game/GameStartup.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/web/ExtendsUserData.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/TimerManager.h"
+#include "reward/core/views/OfflineBoxModel.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
@@ -38,6 +40,10 @@ struct Outcome {
 
 class RvSDKTest : public RewardTest {
 protected:
+    void SetUp() override {
+        RewardTest::SetUp();
+        game_app::InstallSeams();  // as the game's start-up does
+    }
     // Logs in against the device's scripted reply (none: it never answers)
     // and runs frames until a callback ran, at most `frames` when none is expected.
     std::shared_ptr<Outcome> Login(std::optional<Parts> reply, bool isAutoInitScoreInfo = false,
@@ -191,9 +197,9 @@ TEST_F(RvSDKTest, ScenesOpenOnlyWhenTheirSwitchIsOne) {
 }
 
 TEST_F(RvSDKTest, TheStepsAfterALoginFollowTheSwitchesAndSettings) {
-    int scoreInfo = 0, offlineBox = 0, signIn = 0;
+    int scoreInfo = 0, signIn = 0;
     Platform::ExtendsUserData::hooks.requestBonusPool = [&](auto) { ++scoreInfo; };
-    RvSDK::offlineBoxAutoShow = [&] { ++offlineBox; };
+    const SceneType& offlineBox = OfflineBoxModel::Instance().sceneType;  // set when it opens
     RvSDK::signInAutoShow = [&] { ++signIn; };
     auto& scene = SDKConfig::Instance()->sceneCfg;
     scene.isAutoPopSignIn = true;
@@ -202,13 +208,14 @@ TEST_F(RvSDKTest, TheStepsAfterALoginFollowTheSwitchesAndSettings) {
 
     Login(Parts{"success", Record("US", flags)}, true);
     EXPECT_EQ(scoreInfo, 1);
-    EXPECT_EQ(offlineBox, 1);  // first start: no offline time, threshold 0
-    EXPECT_EQ(signIn, 0);      // the sign-in scene stays closed
+    EXPECT_EQ(offlineBox, SceneType::OfflineBox);  // first start: no offline time, threshold 0
+    EXPECT_EQ(signIn, 0);                          // the sign-in scene stays closed
 
     scene.isAutoPopOfflineBox = false;
+    OfflineBoxModel::Instance().sceneType = SceneType::None;
     Login(Parts{"success", Record("US", flags)}, false);
     EXPECT_EQ(scoreInfo, 1);
-    EXPECT_EQ(offlineBox, 1);
+    EXPECT_EQ(offlineBox, SceneType::None);
 }
 
 TEST_F(RvSDKTest, TheOfflineBoxOpensFromTheThresholdOn) {
@@ -221,12 +228,11 @@ TEST_F(RvSDKTest, TheOfflineBoxOpensFromTheThresholdOn) {
     scene.isAutoPopOfflineBox = true;
     scene.autoPopOfflineBoxInternalSeconds = 3600;
     for (const auto& c : cases) {
-        int opened = 0;
-        RvSDK::offlineBoxAutoShow = [&] { ++opened; };
+        OfflineBoxModel::Instance().sceneType = SceneType::None;
         PlayerPrefs::SetString(SDKGaming::kLaunchTimeKey, "2026-03-10 12:00:00");
         PlayerPrefs::SetString(SDKGaming::kPauseTimeKey, c.pause);
         Login(Parts{"success", Record("US", json{{"Openbox__offline", 1}})});
-        EXPECT_EQ(opened, c.opens ? 1 : 0) << c.pause;
+        EXPECT_EQ(OfflineBoxModel::Instance().sceneType == SceneType::OfflineBox, c.opens) << c.pause;
     }
 }
 
@@ -300,13 +306,11 @@ TEST_F(RvSDKTest, TheFirstUseDayIsWrittenOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt(RvSDK::kFirstUseDayKey), day == 1 ? 2 : 1);
 }
 
-TEST_F(RvSDKTest, TheLoginWiresTheHostsTimerAndOnlineTime) {
+TEST_F(RvSDKTest, TheStartUpWiresTheHostsTimerAndOnlineTime) {
     int ticks = 0;
     TimerManager::Instance().CallActionDelta([&] { ++ticks; }, 0.1f, 0, 0);
-    Frames(10);
-    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(FramesUntil([&] { return ticks > 0; })) << "before any login";
     Login(Parts{"fail"});
-    EXPECT_TRUE(FramesUntil([&] { return ticks > 0; }));
 
     ASSERT_TRUE(FramesUntil([&] { return PlayerPrefs::GetInt(SDKGaming::kOnlineMinutesKey) == 1; }, 0.5f));
     EXPECT_EQ(Tracked("ReportEvent").back(), (TrackedEvent{"online_time", {{"duration", "1"}}}));

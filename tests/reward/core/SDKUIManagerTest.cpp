@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "ViewTest.h"
+#include "apps/game/GameStartup.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "platform/bridge/SDKGaming.h"
-#include "reward/core/services/HostHooks.h"
 #include "reward/core/services/RvSDKCommon.h"
 #include "reward/core/views/AdModel.h"
 #include "reward/core/views/RvCommonView.h"
@@ -129,7 +129,7 @@ TEST_F(SDKUIManagerTest, AViewLostWithItsObjectIsMadeAgain) {
 TEST_F(SDKUIManagerTest, TheHostHandsItsCameraToTheViews) {
     auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
     host().uiCamera = camera;
-    HostHooks::Install();
+    game_app::InstallSeams();
     EXPECT_EQ(ui().UICamera(), camera);
     ui().ShowView(SceneType::Loading);
     EXPECT_EQ(ui().GetView(SceneType::Loading)->GetComponent<engine::Canvas>()->worldCamera.get(), camera);

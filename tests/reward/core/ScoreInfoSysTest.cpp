@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "RewardTest.h"
+#include "apps/game/GameStartup.h"
 #include "apps/reward-server/RewardServer.h"
 #include "engine/core/Paths.h"
 #include "platform/web/RewardServerAddress.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/HostHooks.h"
 #include "reward/core/services/RvSDK.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/ScoreSysModel.h"
@@ -51,7 +51,7 @@ class ScoreInfoSysTest : public RewardTest {
 protected:
     void SetUp() override {
         RewardTest::SetUp();
-        HostHooks::Install();
+        game_app::InstallSeams();
         scoreListener_ = ScoreInfoSys::scoreSyncListener.Add(
             [this](const std::string& sysCode, double coin) { heard_.emplace_back(sysCode, coin); });
     }

@@ -8,6 +8,7 @@
 #include "RewardServerTest.h"
 #include "reward/core/services/AudioManager.h"
 #include "reward/core/services/ScoreInfoSys.h"
+#include "reward/core/views/SettlementModel.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
@@ -16,9 +17,6 @@ class ScratchCardModelTest : public RewardServerTest {
 protected:
     void SetUp() override {
         RewardServerTest::SetUp();
-        ViewModelBase::hooks.showSettlement = [this](const KpDataCommon&, SceneType scene) {
-            settlements.push_back(scene);
-        };
         ScoreInfoSys::scoreSyncListener.Add(
             [this](const std::string&, double coin) { heard.push_back(coin); });
     }
@@ -42,7 +40,6 @@ protected:
     static double Coin() { return model().commonData->userCoin->coin; }
     static ScratchCardModel& model() { return ScratchCardModel::Instance(); }
 
-    std::vector<SceneType> settlements;
     std::vector<double> heard;
 };
 
@@ -64,14 +61,19 @@ TEST_F(ScratchCardModelTest, ShowDealsACardOnceAndTheClaimPaysItOnce) {
 
     ASSERT_TRUE(Claim());
     EXPECT_EQ(Coin(), before + amount);
-    EXPECT_EQ(settlements, (std::vector<SceneType>{SceneType::ScratchCard}));
-    EXPECT_EQ(heard, (std::vector<double>{before + amount}));
+    EXPECT_EQ(SettlementModel::sceneType, SceneType::ScratchCard) << "the settlement opened";
+    ASSERT_TRUE(SettlementModel::Data() && SettlementModel::Data()->award);
+    EXPECT_EQ(SettlementModel::Data()->award->amount, amount);
+    // The claim tells the balance, and the settlement tells it again.
+    ASSERT_FALSE(heard.empty());
+    for (const double coin : heard) EXPECT_EQ(coin, before + amount);
     ASSERT_TRUE(AudioManager::Instance() && AudioManager::Instance()->lastAudioSource);
     EXPECT_EQ(AudioManager::Instance()->lastAudioSource->gameObject()->name(), ViewModelBase::kAwardSound);
 
     // The card is paid: a second claim is refused and changes nothing.
+    SettlementModel::ResetForTests();
     EXPECT_FALSE(Claim());
-    EXPECT_EQ(settlements.size(), 1u);
+    EXPECT_EQ(SettlementModel::sceneType, SceneType::None) << "no second settlement";
 
     // A restart keeps the balance; a new start deals the next card.
     StartServerAndLogIn();

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "RewardTest.h"
+#include "apps/game/GameStartup.h"
+#include "reward/core/services/AudioManager.h"
 #include "reward/core/services/ScoreInfoSys.h"
+#include "reward/core/views/PopupBoxModel.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/core/views/SettlementModel.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
@@ -97,8 +101,7 @@ TEST_F(ViewModelTest, TheLimitAndTheSpinStatusFollowTheAdRules) {
 }
 
 TEST_F(ViewModelTest, AtTheLimitTheBoxesShowNothing) {
-    bool loading = false;
-    ViewModelBase::hooks.popupBoxIsLoading = [&] { return loading; };
+    PopupBoxModel::Instance().isLoading = false;
     for (SceneType scene :
          {SceneType::FloatBox, SceneType::BubbleBox, SceneType::OfflineBox, SceneType::PopupBox}) {
         SceneModel& model = Model(scene);
@@ -110,7 +113,7 @@ TEST_F(ViewModelTest, AtTheLimitTheBoxesShowNothing) {
     EXPECT_TRUE(Tracked("ReportEvent").empty()) << "no page report";
 
     // The loading popup box tells the player why.
-    loading = true;
+    PopupBoxModel::Instance().isLoading = true;
     Model(SceneType::PopupBox).ShowView();
     EXPECT_TRUE(SDKUIManager::Instance().IsShow(SceneType::Toast));
 }
@@ -157,17 +160,20 @@ TEST_F(ViewModelTest, TheBalanceAndTheSettlementGoToTheirServices) {
     ScoreInfoSys::scoreSyncListener.Add([&](const std::string& sysCode, double coin) {
         told.push_back("score " + sysCode + " " + std::to_string(int(coin)));
     });
-    ViewModelBase::hooks.playSound = [&](const std::string& sound, float) {
-        told.push_back("sound " + sound);
-    };
-    ViewModelBase::hooks.showSettlement = [&](const KpDataCommon&, SceneType scene) {
-        told.push_back(std::string("settle ") + std::string(SceneTypeName(scene)));
+    game_app::InstallSeams();  // the SDK's sound player, as the game starts it
+    const AudioManager* player = AudioManager::Instance();
+    ASSERT_NE(player, nullptr);
+    auto awardPlayed = [player] {
+        return player->lastAudioSource &&
+               player->lastAudioSource->gameObject()->name() == ViewModelBase::kAwardSound;
     };
     SceneModel& model = Model(SceneType::OfflineBox);
     model.commonData.reset();
     model.SyncCoin();
     model.ShowSettlement();
-    EXPECT_EQ(told, std::vector<std::string>{"sound GameAward"}) << "no data: the sound only";
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(awardPlayed());
+    EXPECT_EQ(SettlementModel::sceneType, SceneType::None) << "no data: the sound only";
 
     told.clear();
     KpUserCoin coin;
@@ -176,7 +182,12 @@ TEST_F(ViewModelTest, TheBalanceAndTheSettlementGoToTheirServices) {
     model.SetCommonData(std::nullopt, std::nullopt, coin);
     model.SyncCoin();
     model.ShowSettlement();
-    EXPECT_EQ(told, (std::vector<std::string>{"score cash 42", "sound GameAward", "settle OfflineBox"}));
+    // The model tells the balance, and the settlement tells it again.
+    ASSERT_FALSE(told.empty());
+    for (const std::string& heard : told) EXPECT_EQ(heard, "score cash 42");
+    EXPECT_EQ(SettlementModel::sceneType, SceneType::OfflineBox);
+    ASSERT_TRUE(SettlementModel::Data() && SettlementModel::Data()->userCoin);
+    EXPECT_EQ(SettlementModel::Data()->userCoin->coin, 42);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-#include "game/sdk/FacadeRewardHooks.h"
+#include "game/sdk/GameSdkFacade.h"
 
 #include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "game/sdk/GameSdkFacade.h"
 #include "reward/core/views/RvRateView.h"
+#include "reward/core/views/SettlementModel.h"
 #include "tests/reward/core/RewardServerTest.h"
 
 namespace game::test {
@@ -16,12 +16,8 @@ namespace RvSDK = Torvik::Bramble::RvSDK;
 
 // The facade's rebate, achievement, scratch-card and rating operations
 // against the real reward server.
-class FacadeRewardHooksTest : public RvSDK::test::RewardServerTest {
+class FacadeRewardsTest : public RvSDK::test::RewardServerTest {
 protected:
-    void SetUp() override {
-        RewardServerTest::SetUp();
-        InstallRewardHooks();
-    }
     GameSdkFacade& facade() { return GameSdkFacade::Instance(); }
     std::int32_t AchieveLevel() {
         std::vector<std::int32_t> got;
@@ -31,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(FacadeRewardHooksTest, RebateAndAchievementReachTheServer) {
+TEST_F(FacadeRewardsTest, RebateAndAchievementReachTheServer) {
     StartServerAndLogIn();
     WatchVideo("GameRevive");
     std::vector<float> coins;
@@ -43,10 +39,14 @@ TEST_F(FacadeRewardHooksTest, RebateAndAchievementReachTheServer) {
     bool done = false;
     facade().ShowAchieveReward([&] { done = true; });
     ASSERT_TRUE(FramesUntil([&] { return done; }));
+    // The settlement opens with the reward's data.
+    EXPECT_EQ(RvSDK::SettlementModel::sceneType, RvSDK::SceneType::Achievement);
+    ASSERT_TRUE(RvSDK::SettlementModel::Data());
+    EXPECT_TRUE(RvSDK::SettlementModel::Data()->award);
     EXPECT_EQ(AchieveLevel(), 1);
 }
 
-TEST_F(FacadeRewardHooksTest, ScratchCardAndRatingOpenTheirViews) {
+TEST_F(FacadeRewardsTest, ScratchCardAndRatingOpenTheirViews) {
     StartServerAndLogIn();
     facade().OpenScratchCard();
     EXPECT_TRUE(FramesUntil([&] { return ui().IsShow(RvSDK::SceneType::ScratchCard); }));

@@ -22,8 +22,8 @@ struct VertexGradient {
     Color bottomRight = Color::White();
 };
 
-class TextMeshPro : public Renderer {
-    ENGINE_COMPONENT(TextMeshPro)
+class WorldText : public Renderer {
+    ENGINE_COMPONENT(WorldText)
 public:
     std::string text;
     std::shared_ptr<Font> font;  // the default font when none

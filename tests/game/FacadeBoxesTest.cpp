@@ -1,4 +1,4 @@
-#include "game/sdk/FacadeBoxHooks.h"
+#include "game/sdk/GameSdkFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 namespace RvSDK = Torvik::Bramble::RvSDK;
 using RvSDK::SceneType;
 
-class FacadeBoxHooksTest : public SdkSceneTest {
+class FacadeBoxesTest : public SdkSceneTest {
 protected:
     void SetUp() override {
         SdkSceneTest::SetUp();
@@ -24,12 +24,11 @@ protected:
         auto& scenes = login.configDto.gameScenesMap;
         scenes.Openbox__bubble = scenes.Openbox__popup = scenes.Openbox__float = scenes.Openbox__offline = 1;
         RvSDK::FrameConst::loginInfo(login);
-        InstallBoxHooks();
     }
     GameSdkFacade& facade() { return GameSdkFacade::Instance(); }
 };
 
-TEST_F(FacadeBoxHooksTest, TheFacadeOpensAndRemovesTheBoxes) {
+TEST_F(FacadeBoxesTest, TheFacadeOpensAndRemovesTheBoxes) {
     // The bubble and the popup box skip their first request; the floating box opens at once.
     facade().OpenBubbleBox();
     EXPECT_TRUE(RvSDK::BubbleModel::Instance().showPos == engine::Vector3(0, 300, 0));

@@ -1,4 +1,4 @@
-#include "engine/ui/TextMeshPro.h"
+#include "engine/ui/WorldText.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(TextMeshPro);
+ENGINE_REGISTER_COMPONENT(WorldText);
 
 namespace {
 // Glyphs are drawn at this size and the quad is scaled to the font size.
@@ -14,7 +14,7 @@ constexpr int kRasterSize = 64;
 constexpr float kUnitsPerPoint = 0.1f;
 }  // namespace
 
-void TextMeshPro::Fields(FieldVisitor& v) {
+void WorldText::Fields(FieldVisitor& v) {
     Renderer::Fields(v);
     v.Field("text", text);
     v.Field("font", font);
@@ -29,7 +29,7 @@ void TextMeshPro::Fields(FieldVisitor& v) {
     v.Field("colorGradient.bottomRight", colorGradient.bottomRight);
 }
 
-const GeneratedText& TextMeshPro::Generated() {
+const GeneratedText& WorldText::Generated() {
     TextGenerationSettings s;
     s.font = font;
     s.fontSize = kRasterSize;
@@ -48,17 +48,17 @@ const GeneratedText& TextMeshPro::Generated() {
     return generated_;
 }
 
-Rect TextMeshPro::ToLocal(const Rect& r) const {
+Rect WorldText::ToLocal(const Rect& r) const {
     const float k = fontSize * kUnitsPerPoint / static_cast<float>(kRasterSize);
     return {r.x * k, r.y * k, r.width * k, r.height * k};
 }
 
-Rect TextMeshPro::localRect() {
+Rect WorldText::localRect() {
     const GeneratedText& g = Generated();
     return g.texture ? ToLocal(g.rect) : Rect{};
 }
 
-void TextMeshPro::Draw(DrawList& list) {
+void WorldText::Draw(DrawList& list) {
     const Rect r = localRect();
     if (!generated_.texture || r.width == 0.0f || r.height == 0.0f) return;
     Color tint;
@@ -74,7 +74,7 @@ void TextMeshPro::Draw(DrawList& list) {
     b.indices = {0, 1, 2, 0, 2, 3};
 }
 
-Bounds TextMeshPro::bounds() const {
+Bounds WorldText::bounds() const {
     Bounds out;
     // The last layout drawn; bounds do not lay the text out again.
     if (!generated_.texture) return out;

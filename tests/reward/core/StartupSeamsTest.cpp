@@ -1,4 +1,4 @@
-#include "reward/core/services/HostHooks.h"
+#include "apps/game/GameStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
 
-class HostHooksTest : public test_support::EngineTest {};
+class StartupSeamsTest : public test_support::EngineTest {};
 
-TEST_F(HostHooksTest, TheViewsGetTheSettingsCoinSystems) {
-    HostHooks::Install();
+TEST_F(StartupSeamsTest, TheViewsGetTheSettingsCoinSystems) {
+    game_app::InstallSeams();
     ASSERT_TRUE(Platform::SdkWebUtil::currencyIcons);
     const auto icons = Platform::SdkWebUtil::currencyIcons();
     const auto config = SDKConfig::Instance();

@@ -1,0 +1,8 @@
+#pragma once
+// A record of the platform path finder without members.
+
+namespace Corvane {
+
+struct NavData {};
+
+}  // namespace Corvane
