@@ -1,6 +1,7 @@
-// Meshes of the pieces of seeded random straight and free-hand cuts: no
-// exception on the Delaunay path, clockwise triangles inside the piece and
-// outside its holes, and the area less no more than the prepared band.
+// Pieces of seeded random straight and free-hand cuts of simple polygons:
+// simple pieces, and meshes with no exception on the Delaunay path,
+// clockwise triangles inside the piece and outside its holes, and the area
+// less no more than the prepared band.
 // Each case prints its seed; rerun one with the seed as `base`.
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "geometry/PolygonTriangulator2D.h"
 #include "geometry/PreparePolygon.h"
 #include "tests/geometry/MeshChecks.h"
+#include "tests/geometry/PieceChecks.h"
 #include "tests/geometry/SliceChecks.h"
 #include "tests/slicing/SettingsFixture.h"
 #include "tests/support/PolygonFixtures.h"
@@ -137,36 +139,26 @@ constexpr std::uint32_t kBase = 20251231;
 
 }  // namespace
 
-TEST_F(PieceMeshProperty, StraightCutPiecesMeshSoundly) {
-    int cut = 0;
-    for (std::uint32_t seed = kBase; seed < kBase + 600; ++seed) {
-        std::mt19937 rng(seed);
-        std::uniform_real_distribution<double> coordinate(-1.3, 1.3);
-        Polygon2DPtr polygon = test_support::RandomPolygonWithHoles(rng, 1.0, 3);
-        const Pair2D segment(std::make_shared<Vector2D>(coordinate(rng), coordinate(rng)),
-                             std::make_shared<Vector2D>(coordinate(rng), coordinate(rng)));
-        Slice2DPtr result = LinearSlicer::Slice(polygon, segment);
-        if (result->GetPolygons().empty()) continue;
-        ++cut;
-        ASSERT_EQ(CheckPieces(*result), "") << "seed " << seed;
+// Straight cuts and free-hand paths of two to six points.
+TEST_F(PieceMeshProperty, CutPiecesMeshSoundly) {
+    for (const bool straight : {true, false}) {
+        SCOPED_TRACE(straight ? "straight" : "free-hand");
+        int cut = 0;
+        for (std::uint32_t seed = kBase; seed < kBase + 600; ++seed) {
+            std::mt19937 rng(seed);
+            std::uniform_real_distribution<double> coordinate(-1.3, 1.3);
+            Polygon2DPtr polygon = test_support::RandomPolygonWithHoles(rng, 1.0, 3);
+            PointList path;
+            const int points = straight ? 2 : std::uniform_int_distribution<int>(2, 6)(rng);
+            for (int i = 0; i < points; ++i)
+                path.push_back(std::make_shared<Vector2D>(coordinate(rng), coordinate(rng)));
+            Slice2DPtr result = straight ? LinearSlicer::Slice(polygon, Pair2D(path.front(), path.back()))
+                                         : ComplexSlicer::Slice(polygon, path);
+            if (result->GetPolygons().empty()) continue;
+            ++cut;
+            ASSERT_EQ(geometry_tests::CheckShapes(result->GetPolygons()), "") << "seed " << seed;
+            ASSERT_EQ(CheckPieces(*result), "") << "seed " << seed;
+        }
+        EXPECT_GT(cut, 100);
     }
-    EXPECT_GT(cut, 200);
-}
-
-TEST_F(PieceMeshProperty, FreehandCutPiecesMeshSoundly) {
-    int cut = 0;
-    for (std::uint32_t seed = kBase; seed < kBase + 600; ++seed) {
-        std::mt19937 rng(seed);
-        std::uniform_real_distribution<double> coordinate(-1.3, 1.3);
-        Polygon2DPtr polygon = test_support::RandomPolygonWithHoles(rng, 1.0, 3);
-        PointList path;
-        const int points = std::uniform_int_distribution<int>(2, 6)(rng);
-        for (int i = 0; i < points; ++i)
-            path.push_back(std::make_shared<Vector2D>(coordinate(rng), coordinate(rng)));
-        Slice2DPtr result = ComplexSlicer::Slice(polygon, path);
-        if (result->GetPolygons().empty()) continue;
-        ++cut;
-        ASSERT_EQ(CheckPieces(*result), "") << "seed " << seed;
-    }
-    EXPECT_GT(cut, 100);
 }

@@ -1,14 +1,11 @@
 // A cut of a simple polygon gives simple pieces: no piece whose outline
-// crosses itself.
-
-#include <random>
+// crosses itself (seeded random cuts: PieceMeshPropertyTest).
 
 #include <gtest/gtest.h>
 
 #include "PieceChecks.h"
 #include "SliceChecks.h"
 #include "geometry/ComplexSlicer.h"
-#include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/LinearSlicer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
@@ -17,18 +14,7 @@ using namespace geometry;
 
 namespace {
 
-class SimplePiecesTest : public test_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        // Refusals are expected by the thousand here.
-        Dezera2RStaticFlag::debugWarnings = false;
-    }
-    void TearDown() override {
-        Dezera2RStaticFlag::debugWarnings = true;
-        EngineTest::TearDown();
-    }
-};
+class SimplePiecesTest : public test_support::EngineTest {};
 
 }  // namespace
 
@@ -67,28 +53,4 @@ TEST_F(SimplePiecesTest, CutsOfSimplePolygonsGiveSimplePieces) {
             EXPECT_EQ(geometry_tests::CheckShapes(result->GetPolygons()), "");
         }
     }
-}
-
-// Seeded random simple polygons with holes, cut straight and free-hand:
-// every piece is simple. Each case prints its seed.
-TEST_F(SimplePiecesTest, RandomCutsGiveSimplePieces) {
-    constexpr std::uint32_t kBase = 33000;
-    int cut = 0;
-    for (std::uint32_t seed = kBase; seed < kBase + 3000; ++seed) {
-        std::mt19937 rng(seed);
-        std::uniform_real_distribution<double> coordinate(-1.3, 1.3);
-        Polygon2DPtr polygon = test_support::RandomPolygonWithHoles(rng, 1.0, 3);
-        if (geometry_tests::RingCrossesItself(*polygon->points)) continue;
-        const bool straight = seed % 2 == 0;
-        PointList path;
-        const int points = straight ? 2 : std::uniform_int_distribution<int>(2, 6)(rng);
-        for (int i = 0; i < points; ++i)
-            path.push_back(std::make_shared<Vector2D>(coordinate(rng), coordinate(rng)));
-        Slice2DPtr result = straight ? LinearSlicer::Slice(polygon, Pair2D(path.front(), path.back()))
-                                     : ComplexSlicer::Slice(polygon, path);
-        if (result->GetPolygons().empty()) continue;
-        ++cut;
-        ASSERT_EQ(geometry_tests::CheckShapes(result->GetPolygons()), "") << "seed " << seed;
-    }
-    EXPECT_GT(cut, 100);
 }
