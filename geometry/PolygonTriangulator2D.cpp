@@ -83,7 +83,9 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::Triangulate2D(Polygon2D& po
 
     auto prepared =
         std::make_shared<Polygon2D>(std::make_shared<PointList>(PreparePolygon::Get(polygon, 1.0f)));
-    if (prepared->points->size() < 3) {
+    // A sliver thinner than the shift comes out of preparation turned
+    // round, and would mesh with flipped triangles.
+    if (prepared->points->size() < 3 || !prepared->IsClockwise()) {
         Dezera2RStaticFlag::Warning(
             fmt::format("{}{}{}", unpreparedWarningStart, area, unpreparedWarningEnd));
         return PerformTriangulation(polygon, UVScale, UVOffset);
@@ -148,9 +150,21 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::PerformTriangulation(Polygo
                                                                           const engine::Vector2& UVScale,
                                                                           const engine::Vector2& UVOffset) {
     if (!CheckInput(polygon, UVScale, "PolygonTriangulator2D.PerformTriangulation")) return nullptr;
+    // An outline narrower than the close-point precision collapses to fewer
+    // than 3 points: such a polygon is ear-clipped, its outline as it stood
+    // and its holes cleaned. (A hole
+    // that collapses encloses nothing and is passed on as it is.)
+    std::vector<engine::Vector2> outline = ToVectors(*polygon.points);
     Polygon2DList::RemoveClosePoints(*polygon.points, kClosePrecision);
     for (const Polygon2DPtr& hole : *polygon.holes)
         Polygon2DList::RemoveClosePoints(*hole->points, kClosePrecision);
+    const bool collapsed = polygon.points->size() < 3;
+    if (collapsed) {
+        Dezera2RStaticFlag::Warning(collapsedWarning);
+        std::vector<std::vector<engine::Vector2>> holes;
+        for (const Polygon2DPtr& hole : *polygon.holes) holes.push_back(ToVectors(*hole->points));
+        return EarClipTriangulator::Create(outline, holes, UVScale, UVOffset);
+    }
 
     // Kept between calls, so that its lists keep their room.
     static TriangulationInput input;

@@ -27,12 +27,18 @@ public:
     };
 
     // Warning texts: a polygon below the minimum mesh area, and a polygon
-    // that preparation left with fewer than 3 points (the area goes between).
+    // that preparation left with fewer than 3 points or turned round (the
+    // area goes between).
     static inline std::string tooSmallWarning =
         "PolygonTriangulator2D: polygon below the minimum mesh area; no mesh";
     static inline std::string unpreparedWarningStart =
-        "PolygonTriangulator2D: preparation left fewer than 3 points (area ";
+        "PolygonTriangulator2D: preparation left fewer than 3 points or turned the outline round (area ";
     static inline std::string unpreparedWarningEnd = "); triangulating the polygon as it is";
+    // An outline that removing close points left with fewer than 3 points.
+    static inline std::string collapsedWarning =
+        "PolygonTriangulator2D: removing close points left the outline with fewer than 3 points; ear "
+        "clipping "
+        "the polygon as it is";
 
     // A flat mesh, or null. Normalises the polygon in place.
     static std::shared_ptr<engine::Mesh> Triangulate2D(Polygon2D& polygon, const engine::Vector2& UVScale,
@@ -46,7 +52,8 @@ public:
                                                        const engine::Vector2& UVOffset,
                                                        Triangulation triangulation, float zSize);
     // The Delaunay mesh of the polygon with its holes, after removing close
-    // points from them in place.
+    // points from them in place; the ear-clipped mesh of the rings as given,
+    // with a warning, when that leaves the outline with fewer than 3 points.
     static std::shared_ptr<engine::Mesh> PerformTriangulation(Polygon2D& polygon,
                                                               const engine::Vector2& UVScale,
                                                               const engine::Vector2& UVOffset);

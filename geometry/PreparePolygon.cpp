@@ -16,6 +16,9 @@ const double kQuarterCos = std::cos(kQuarterTurn);
 const double kQuarterSin = std::sin(kQuarterTurn);
 // How far each moved edge runs on past its corner.
 constexpr double kRunOn = 100.0;
+// How far, in shifts, a corner may move before the way there is checked
+// against the ring's edges.
+constexpr double kFreeReach = 2.0;
 
 // The unit direction from `from` to `to`: the cosine and sine of their
 // Atan2 angle, without the angle ((1, 0) for coincident points, as
@@ -62,6 +65,30 @@ std::size_t Neighbour(const PointList& ring, std::size_t at, std::size_t step, d
     return (at + step) % n;
 }
 
+double Side(double ax, double ay, double bx, double by, double px, double py) {
+    const double t = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    return (t > 0) - (t < 0);
+}
+
+// Whether the segment from corner `b` to (x, y) crosses or touches an edge
+// of the ring that does not end at `b`.
+bool CrossesRing(const PointList& ring, const Vector2D& b, double x, double y) {
+    const Vector2D* previous = ring.back().get();
+    for (const Vector2DPtr& point : ring) {
+        const Vector2D& p = *previous;
+        const Vector2D& q = *point;
+        previous = point.get();
+        if ((p.x == b.x && p.y == b.y) || (q.x == b.x && q.y == b.y)) continue;
+        if (std::max(p.x, q.x) < std::min(b.x, x) || std::min(p.x, q.x) > std::max(b.x, x) ||
+            std::max(p.y, q.y) < std::min(b.y, y) || std::min(p.y, q.y) > std::max(b.y, y))
+            continue;
+        if (Side(b.x, b.y, x, y, p.x, p.y) * Side(b.x, b.y, x, y, q.x, q.y) <= 0 &&
+            Side(p.x, p.y, q.x, q.y, b.x, b.y) * Side(p.x, p.y, q.x, q.y, x, y) <= 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 PointList PreparePolygon::Get(Polygon2D& polygon, float multiplier) {
@@ -81,8 +108,19 @@ PointList PreparePolygon::Get(Polygon2D& polygon, float multiplier) {
         const MovedEdge before(a, b, Direction(b, a), -1.0, shift);
         const MovedEdge after(c, b, Direction(b, c), 1.0, shift);
         double x, y;
-        if (Math2D::SegmentCrossing(before.start, before.end, after.start, after.end, x, y))
-            result.push_back(std::make_shared<Vector2D>(x, y));
+        if (!Math2D::SegmentCrossing(before.start, before.end, after.start, after.end, x, y)) continue;
+        // Where the moved edges meet far from the corner, outside the
+        // material, the corner moves by the shift only, towards that
+        // crossing: at a needle they meet beyond their own ends, and at a
+        // sharp corner they may reach past an edge nearby.
+        const double reach = std::hypot(x - b.x, y - b.y);
+        const bool beyondEnds = reach > std::min(Vector2D::Distance(a, b), Vector2D::Distance(c, b));
+        if (beyondEnds || (reach > kFreeReach * std::fabs(shift) && CrossesRing(outline, b, x, y))) {
+            const double scale = std::fabs(shift) / reach;
+            x = b.x + (x - b.x) * scale;
+            y = b.y + (y - b.y) * scale;
+        }
+        result.push_back(std::make_shared<Vector2D>(x, y));
     }
     return result;
 }

@@ -6,7 +6,9 @@
 // edges. A corner whose moved edges do not cross (collinear neighbours, or
 // a corner too sharp) is dropped. The edges of a corner run to the nearest
 // ring points farther from it than the shift, so that repeated points and
-// edges shorter than the shift do not drop their corners.
+// edges shorter than the shift do not drop their corners. A corner whose
+// moved edges meet outside the material (beyond the ends of a needle's
+// edges, or past another edge) moves by the shift only.
 
 #include "geometry/Polygon2D.h"
 

@@ -97,3 +97,32 @@ std::multiset<std::vector<std::pair<float, float>>> TriangleSet(const engine::Me
 }
 
 }  // namespace geometry_tests
+
+namespace geometry_tests {
+
+std::string CheckInside(const engine::Mesh& mesh, const geometry::Polygon2D& polygon, double tolerance) {
+    double worst = 0;
+    double worstX = 0, worstY = 0;
+    const auto judge = [&](double x, double y) {
+        if (InMaterial(polygon, x, y)) return;
+        const double distance = DistanceToRings(polygon, x, y);
+        if (distance > worst) {
+            worst = distance;
+            worstX = x;
+            worstY = y;
+        }
+    };
+    for (std::size_t t = 0; t < mesh.triangles.size() / 3; ++t) {
+        const engine::Vector3 a = Corner(mesh, t, 0), b = Corner(mesh, t, 1), c = Corner(mesh, t, 2);
+        for (const engine::Vector3* p : {&a, &b, &c}) judge(p->x, p->y);
+        judge((double(a.x) + b.x) / 2, (double(a.y) + b.y) / 2);
+        judge((double(b.x) + c.x) / 2, (double(b.y) + c.y) / 2);
+        judge((double(c.x) + a.x) / 2, (double(c.y) + a.y) / 2);
+        judge((double(a.x) + b.x + c.x) / 3, (double(a.y) + b.y + c.y) / 3);
+    }
+    if (!(worst > tolerance)) return {};
+    return "(" + std::to_string(worstX) + ", " + std::to_string(worstY) + ") lies " + std::to_string(worst) +
+           " outside the material";
+}
+
+}  // namespace geometry_tests

@@ -34,3 +34,12 @@ std::string CheckCoverage(const engine::Mesh& mesh, const geometry::Polygon2D& p
 std::multiset<std::vector<std::pair<float, float>>> TriangleSet(const engine::Mesh& mesh);
 
 }  // namespace geometry_tests
+
+namespace geometry_tests {
+
+// Empty when every triangle of the mesh lies in the polygon's material: its
+// corners, edge midpoints and centroid are in the material or closer than
+// `tolerance` to a ring edge. Else the farthest stray point.
+std::string CheckInside(const engine::Mesh& mesh, const geometry::Polygon2D& polygon, double tolerance);
+
+}  // namespace geometry_tests
