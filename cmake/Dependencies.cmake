@@ -16,7 +16,7 @@ find_package(pugixml REQUIRED)
 find_package(utf8cpp REQUIRED)
 find_package(Threads REQUIRED)
 # Boost.Beast over Boost.Asio: the reward server's HTTP (header-only).
-find_package(Boost 1.81 REQUIRED CONFIG)
+find_package(Boost 1.74 REQUIRED CONFIG)
 if(SLICE_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

@@ -35,7 +35,7 @@ using tcp = net::ip::tcp;
 
 std::optional<std::string> HttpRequest::Header(std::string_view name) const {
     for (const auto& [key, value] : headers)
-        if (beast::iequals(key, name)) return value;
+        if (beast::iequals(key, beast::string_view(name.data(), name.size()))) return value;
     return std::nullopt;
 }
 
