@@ -107,11 +107,7 @@ const Seam kSeams[] = {
     SCENE_SEAM(GameController, showResult),
     SCENE_SEAM(GameController, showADPanel),
     SCENE_SEAM(GameController, auditMode),
-    SCENE_SEAM(MouseSlice, onCutTime),
-    SCENE_SEAM(MouseSlice, onHit),
-    SCENE_SEAM(MouseSlice, onHideWire),
     SEAM(UIResurgence::addCutNum),
-    SEAM(UIResurgence::refreshCut),
 };
 
 #undef SCENE_SEAM

@@ -80,28 +80,12 @@ void LinkEndScreens(GameController& controller) {
         GameInit* init = GameInit::I();
         return init ? init->addCutNum : UIResurgence::kDefaultAddCutNum;
     };
-    UIResurgence::refreshCut = [] {
-        if (UIGame* screen = UIGame::Find()) screen->RefreshCut();
-    };
 }
 
 void LinkKnifeListeners(MouseSlice& knife) {
     knife.AddAction([](const SliceResults& results) {
         if (GameController* controller = GameController::I()) controller->OnCut(results);
     });
-    knife.onCutTime = [](float time) {
-        if (GameController* controller = GameController::I()) controller->lastRecoveryTime = time;
-    };
-    knife.onHit = [](int finish) {
-        if (SDKManager* manager = SDKManager::Instance()) manager->OnHit(finish != 0);
-    };
-}
-
-void LinkKnifeToScreen(MouseSlice& knife) {
-    knife.onHideWire = [] {
-        UIGame* screen = UIGame::Find();
-        if (engine::GameObject* wire = screen ? screen->Wire() : nullptr) wire->SetActive(false);
-    };
 }
 
 }  // namespace
@@ -117,7 +101,6 @@ void LinkGameScene() {
         LinkInGameScreen(*controller);
         LinkEndScreens(*controller);
     }
-    if (MouseSlice* knife = MouseSlice::I()) LinkKnifeToScreen(*knife);
 }
 
 }  // namespace game
