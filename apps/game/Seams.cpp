@@ -7,7 +7,6 @@
 #include "game/debug/ADController.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameInit.h"
-#include "game/flow/LevelManager.h"
 #include "game/flow/MouseSlice.h"
 #include "game/screens/UIResurgence.h"
 #include "game/sdk/GameSdkFacade.h"
@@ -90,7 +89,6 @@ const Seam kSeams[] = {
     SEAM(ADController::hooks.extendsEntrancesFlush),
     SEAM(ADController::hooks.welfareEntrancesFlush),
     // The game.
-    Seam{"LevelManager::onStartGame", [] { return static_cast<bool>(game::LevelManager::I().onStartGame); }},
     SCENE_SEAM(GameInit, initSdk),
     SCENE_SEAM(GameController, setKnifeOperation),
     SCENE_SEAM(GameController, clearKnife),

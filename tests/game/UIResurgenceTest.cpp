@@ -181,7 +181,7 @@ TEST_F(UIResurgenceTest, ASkipRestartsTheLevelOnceWhicheverAnswersCome) {
         SCOPED_TRACE(answers.size());
         UIResurgence::Show();
         knife->isOperation = false;
-        const int starts = levelStarts;
+        const int starts = LevelStarts();
         const int ads = AdsPlayed(kInterstitial);
         device().ScriptAd(answers);
         PressSkip();
@@ -189,7 +189,7 @@ TEST_F(UIResurgenceTest, ASkipRestartsTheLevelOnceWhicheverAnswersCome) {
         EXPECT_EQ(device().playedAds().back().adPlacement, UIResurgence::kAdPlacement);
         EXPECT_TRUE(UIResurgence::IsOpen()) << "the restart waits for the ad";
         Frames(3);
-        EXPECT_EQ(levelStarts, starts + 1);
+        EXPECT_EQ(LevelStarts(), starts + 1);
         EXPECT_EQ(LevelManager::I().currentLevel, PlayerData::I().LevelNum());
         EXPECT_FALSE(UIResurgence::IsOpen());
         EXPECT_TRUE(knife->isOperation);
