@@ -4,13 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/core/resources/AudioMa.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameInit.h"
 #include "game/flow/MouseSlice.h"
-#include "game/screens/ScreenSwitch.h"
 #include "game/screens/UIADPanel.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UIResult.h"
@@ -22,20 +20,9 @@ namespace game {
 
 namespace {
 
-// The three cut sounds are this prefix followed by 1, 2 or 3.
-constexpr const char* kCutSoundPrefix = "sounds/cut";
-
 void LinkKnife(GameController& controller) {
     controller.setKnifeOperation = [](bool on) {
         if (MouseSlice* knife = MouseSlice::I()) knife->isOperation = on;
-    };
-    controller.clearKnife = [] {
-        MouseSlice* knife = MouseSlice::I();
-        if (!knife) return;
-        if (engine::TrailRenderer* trail = knife->m_TrailRenderer.get()) {
-            trail->Clear();
-            trail->SetEnabled(false);
-        }
     };
     controller.knifeSlicerLayer = []() -> const slicing::Slice2DLayer* {
         MouseSlice* knife = MouseSlice::I();
@@ -45,13 +32,6 @@ void LinkKnife(GameController& controller) {
 }
 
 void LinkInGameScreen(GameController& controller) {
-    controller.showUIGame = [] {
-        if (!ScreenSwitch::Show(UIGame::kName)) return;
-        if (UIGame* screen = UIGame::Find()) screen->Refresh();
-    };
-    controller.refreshFillProgress = [] {
-        if (UIGame* screen = UIGame::Find()) screen->RefreshFillProgress();
-    };
     controller.setCutNumText = [](int cutNum, bool red) {
         UIGame* screen = UIGame::Find();
         engine::Text* counter = screen ? screen->CutNum() : nullptr;
@@ -59,20 +39,11 @@ void LinkInGameScreen(GameController& controller) {
         counter->text = std::to_string(cutNum);
         counter->color = red ? engine::Color::Red() : engine::Color::White();
     };
-    controller.isScissorActive = [] {
-        UIGame* screen = UIGame::Find();
-        engine::GameObject* scissor = screen ? screen->BtnScissor() : nullptr;
-        return scissor && scissor->activeInHierarchy();
-    };
     controller.playStarSound = [](int) { Corvane::AudioMa::PlayAudio(UIGame::kStarSound); };
-    controller.playCutSound = [](int index) {
-        Corvane::AudioMa::PlayAudio(std::string(kCutSoundPrefix) + std::to_string(index + 1));
-    };
 }
 
 void LinkEndScreens(GameController& controller) {
     controller.showResult = [] { UIResult::Show(); };
-    controller.isResultOpen = [] { return UIResult::IsOpen(); };
     controller.showADPanel = [] { UIADPanel::Show(); };
     controller.showResurgence = [] { UIResurgence::Show(); };
     controller.isResurgenceOpen = [] { return UIResurgence::IsOpen(); };
