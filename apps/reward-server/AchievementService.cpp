@@ -51,19 +51,26 @@ RewardService::Outcome RewardService::AchievementData(const Account& account, co
 RewardService::Outcome RewardService::AchievementReach(const Account& account, const json& body) {
     if (!grants::HasGameCode(body, kGameCode)) return {api::kMalformedBody, "gameCode"};
     const std::string sys(grants::kCoinSystem);
-    const auto level = store_.CountBookings(account.userId, sys, kStepCode);
-    const auto watched = store_.CountBookings(account.userId, sys, kWatchedCode);
-    if (!level.ok() || !watched.ok()) return {api::kServerError, "storage failure"};
-    if (level.value >= watched.value) return {api::kNothingDue, "no achievement step is due"};
-    const std::string id = "achievement/" + std::to_string(level.value + 1);
-    const double amount = StepAmount(level.value);
-    const auto claimed = store_.Claim(account.userId, id, sys, kStepCode, amount, grants::Now());
-    if (claimed.status == StoreStatus::AlreadyClaimed) return {api::kAlreadyClaimed, "step already claimed"};
-    if (!claimed.ok()) return {api::kServerError, "storage failure"};
-    return {api::kOk,
-            {},
-            AchievementRecord(level.value + 1, grants::Award(id, amount, 2),
-                              grants::UserCoin(account, claimed.value.balance))};
+    std::int64_t level = -1;
+    Booking booked;
+    const StoreStatus status = store_.Transact("reaching an achievement step", [&](StoreTx& tx) {
+        const std::int64_t reached = tx.CountBookings(account.userId, sys, kStepCode);
+        if (reached >= tx.CountBookings(account.userId, sys, kWatchedCode)) return;
+        level = reached;
+        booked = tx.Grant(account.userId, "achievement/" + std::to_string(level + 1), sys, kStepCode,
+                          StepAmount(level), "achievement step", grants::Now());
+    });
+    if (status == StoreStatus::AlreadyClaimed) return {api::kAlreadyClaimed, "step already claimed"};
+    if (status != StoreStatus::Ok) return {api::kServerError, "storage failure"};
+    if (level < 0) return {api::kNothingDue, "no achievement step is due"};
+    const std::string id = "achievement/" + std::to_string(level + 1);
+    const double amount = StepAmount(level);
+    return {
+        api::kOk,
+        {},
+        AchievementRecord(level + 1, grants::Award(id, amount, 2), grants::UserCoin(account, booked.balance)),
+        true,
+        amount};
 }
 
 bool RewardService::IsAchievement(const json& body) {
@@ -72,19 +79,26 @@ bool RewardService::IsAchievement(const json& body) {
 
 RewardService::Outcome RewardService::AchievementDouble(const Account& account) {
     const std::string sys(grants::kCoinSystem);
-    const auto level = store_.CountBookings(account.userId, sys, kStepCode);
-    if (!level.ok()) return {api::kServerError, "storage failure"};
-    if (level.value < 1) return {api::kNothingToDouble, "no achievement step to double"};
-    const std::string id = "double:achievement/" + std::to_string(level.value);
-    const double amount = StepAmount(level.value - 1);
-    const auto claimed = store_.Claim(account.userId, id, sys, kDoubleCode, amount, grants::Now());
-    if (claimed.status == StoreStatus::AlreadyClaimed)
+    std::int64_t level = 0;
+    Booking booked;
+    const StoreStatus status = store_.Transact("doubling an achievement step", [&](StoreTx& tx) {
+        level = tx.CountBookings(account.userId, sys, kStepCode);
+        if (level < 1) return;
+        booked = tx.Grant(account.userId, "double:achievement/" + std::to_string(level), sys, kDoubleCode,
+                          StepAmount(level - 1), "achievement double", grants::Now());
+    });
+    if (status == StoreStatus::AlreadyClaimed)
         return {api::kAlreadyDoubled, std::string(api::kAlreadyDoubledMessage)};
-    if (!claimed.ok()) return {api::kServerError, "storage failure"};
-    return {api::kOk,
-            {},
-            {{"award", grants::Award(id, amount, 0)},
-             {"userCoin", grants::UserCoin(account, claimed.value.balance)}}};
+    if (status != StoreStatus::Ok) return {api::kServerError, "storage failure"};
+    if (level < 1) return {api::kNothingToDouble, "no achievement step to double"};
+    const std::string id = "double:achievement/" + std::to_string(level);
+    const double amount = StepAmount(level - 1);
+    return {
+        api::kOk,
+        {},
+        {{"award", grants::Award(id, amount, 0)}, {"userCoin", grants::UserCoin(account, booked.balance)}},
+        true,
+        amount};
 }
 
 }  // namespace reward_server

@@ -58,13 +58,10 @@ std::string NowText() {
 
 BoxService::BoxService(RewardStore& money, BoxRules rules) : rules_(std::move(rules)), store_(money) {}
 
-std::unique_ptr<BoxService> BoxService::Open(RewardStore& money, const std::filesystem::path& database,
-                                             bool fullSync, const std::filesystem::path& rulesFile) {
+std::unique_ptr<BoxService> BoxService::Open(RewardStore& money, const std::filesystem::path& rulesFile) {
     auto rules = ReadBoxRules(rulesFile);
     if (!rules) return nullptr;
-    auto service = std::make_unique<BoxService>(money, std::move(*rules));
-    if (!service->store_.Open(database, fullSync)) return nullptr;
-    return service;
+    return std::make_unique<BoxService>(money, std::move(*rules));
 }
 
 BoxOutcome BoxService::Claim(std::int64_t userId, const std::string& deviceId, const json& body) {
@@ -97,7 +94,8 @@ BoxOutcome BoxService::Claim(std::int64_t userId, const std::string& deviceId, c
 RewardService::Outcome RewardService::BoxClaim(const Account& account, const json& body) {
     if (!boxes) return {api::kServerError, "no gift boxes on this server"};
     BoxOutcome out = boxes->Claim(account.userId, account.deviceId, body);
-    return {out.code, std::move(out.message), std::move(out.data)};
+    const double amount = out.code == api::kOk ? out.data["award"].value("amount", 0.0) : 0.0;
+    return {out.code, std::move(out.message), std::move(out.data), true, amount};
 }
 
 }  // namespace reward_server

@@ -24,10 +24,9 @@ class BoxService {
 public:
     BoxService(RewardStore& money, BoxRules rules);
 
-    // Opens the box tables in `database` (the file `money` has open) with
-    // the rules of `rulesFile` (built-in when empty); null after an error line.
-    static std::unique_ptr<BoxService> Open(RewardStore& money, const std::filesystem::path& database,
-                                            bool fullSync, const std::filesystem::path& rulesFile);
+    // The claims in `money` (open) under the rules of `rulesFile` (built-in
+    // when empty); null after an error line.
+    static std::unique_ptr<BoxService> Open(RewardStore& money, const std::filesystem::path& rulesFile);
 
     // Body {gameCode}: answers {award, userCoin, ads} (BoxService.cpp).
     BoxOutcome Claim(std::int64_t userId, const std::string& deviceId, const nlohmann::json& body);

@@ -1,20 +1,15 @@
 #pragma once
-// The gift boxes' claims in the reward server's SQLite file, on a connection
-// of their own; the money goes through RewardStore::Claim, under an award id
-// per claim ("box:<id>") and per double ("double:<id>"), so each is booked
-// at most once. A claim's row is written before its booking and removed if
-// the booking fails; a row left by a crash in between counts against the
-// limits but pays nothing.
+// The gift boxes' claims in the reward store: a claim's check of the day's
+// limit and the interval, its row and its money are one transaction on the
+// store's connection, so a crash or a failure leaves the claim either whole
+// or absent. The money is booked once under a key per claim ("box:<id>")
+// and per double ("double:<id>").
 
 #include <cstdint>
-#include <filesystem>
-#include <mutex>
 #include <string>
 
 #include "apps/reward-server/BoxRules.h"
 #include "apps/reward-server/RewardStore.h"
-
-struct sqlite3;
 
 namespace reward_server {
 
@@ -42,16 +37,8 @@ struct BoxResult {
 
 class BoxStore {
 public:
-    // `money` must stay open while this store is.
+    // `money` must stay open while this store is used.
     explicit BoxStore(RewardStore& money);
-    ~BoxStore();
-    BoxStore(const BoxStore&) = delete;
-    BoxStore& operator=(const BoxStore&) = delete;
-
-    // Opens the file RewardStore has opened and adds the box tables; false
-    // after an error line.
-    bool Open(const std::filesystem::path& file, bool fullSync = true);
-    void Close();
 
     // Claims a box of `gameCode` at `nowSeconds` (Unix time) on `day`:
     // refused at the rule's claims of the day or within its interval of the
@@ -63,12 +50,7 @@ public:
                                     const std::string& nowText);
 
 private:
-    bool Exec(const char* sql);
-
     RewardStore& money_;
-    std::mutex mutex_;
-    ::sqlite3* db_ = nullptr;
-    std::filesystem::path file_;
 };
 
 }  // namespace reward_server

@@ -14,6 +14,10 @@ std::string Now() {
                        fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
 }
 
+std::string DayStart(const std::string& now) {
+    return now.substr(0, 10) + " 00:00:00";
+}
+
 std::int64_t UnixNow() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();

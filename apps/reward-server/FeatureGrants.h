@@ -1,7 +1,8 @@
 #pragma once
 // What the feature endpoints share: their grants are bookings of the coin
-// system under one coin code per feature, each granted once through the
-// store's claims, so the ledger counts what was dealt and what was paid.
+// system under one coin code per feature, each granted once under a key the
+// server derives, each check and its write one store transaction, so the
+// ledger counts what was dealt and what was paid.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,8 @@ inline constexpr std::string_view kBonusSystem = "cash";
 
 // The current UTC time as the ledger writes it.
 std::string Now();
+// The start of the UTC day of a ledger time text.
+std::string DayStart(const std::string& now);
 // Seconds since 1970 UTC.
 std::int64_t UnixNow();
 // Whether the body names this game code.

@@ -13,11 +13,13 @@ namespace api = platform::reward_api;
 
 RewardService::Outcome RewardService::RatePrompt(const Account& account, const nlohmann::json&) {
     const std::string sys(grants::kCoinSystem);
-    if (!store_.Book(account.userId, sys, "rate_prompt", "rating prompt", 0, grants::Now()).ok())
-        return {api::kServerError, "storage failure"};
-    const auto asked = store_.CountBookings(account.userId, sys, "rate_prompt");
-    if (!asked.ok()) return {api::kServerError, "storage failure"};
-    return {api::kOk, {}, {{"asked", asked.value}}};
+    std::int64_t asked = 0;
+    const StoreStatus status = store_.Transact("counting a rating prompt", [&](StoreTx& tx) {
+        tx.Book(account.userId, sys, "rate_prompt", "rating prompt", 0, "rating prompt", grants::Now());
+        asked = tx.CountBookings(account.userId, sys, "rate_prompt");
+    });
+    if (status != StoreStatus::Ok) return {api::kServerError, "storage failure"};
+    return {api::kOk, {}, {{"asked", asked}}};
 }
 
 }  // namespace reward_server

@@ -172,15 +172,19 @@ bool RewardServer::Start() {
     if (!secret) return false;
     partner_ = PartnerService::Open(settings_.secretFile.parent_path());
     if (!partner_) return false;
+    const auto adKey = SigningSecret::LoadOrCreate(
+        settings_.secretFile.parent_path() / api::kAdNetworkKeyFileName, "ad network key");
+    if (!adKey) return false;
     auto clientConfig = ReadClientConfig(settings_.configFile);
     if (!clientConfig) return false;
     store_ = std::make_unique<RewardStore>();
-    if (!store_->Open(settings_.database, settings_.fullSync)) {
+    if (!store_->Open(settings_.database, settings_.fullSync, settings_.groupCommit)) {
         store_.reset();
         return false;
     }
-    service_ = std::make_unique<RewardService>(*store_, *secret, std::move(*clientConfig));
-    boxes_ = BoxService::Open(*store_, settings_.database, settings_.fullSync, settings_.boxRulesFile);
+    service_ =
+        std::make_unique<RewardService>(*store_, *secret, std::move(*clientConfig), settings_.rules, *adKey);
+    boxes_ = BoxService::Open(*store_, settings_.boxRulesFile);
     if (!boxes_) {
         Stop();
         return false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "apps/reward-server/HttpServer.h"
+#include "apps/reward-server/ServerRules.h"
 
 namespace reward_server {
 
@@ -37,10 +38,13 @@ struct RewardServerSettings {
     int port = 0;                    // 0: any free port
     std::filesystem::path certFile;  // both set: HTTPS
     std::filesystem::path keyFile;
-    bool fullSync = true;  // wait for the disk at every commit
+    bool fullSync = true;     // wait for the disk at every commit
+    bool groupCommit = true;  // concurrent grants share one commit
     ReplyFaults faults;
     // The gift boxes' rules (JSON); default: the built-in ones.
     std::filesystem::path boxRulesFile;
+    // Credential lifetime and the limits of client-asked grants.
+    ServerRules rules;
     ConnectionLimits limits;
 };
 

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 
 #include <fmt/format.h>
@@ -24,6 +23,9 @@ namespace {
 constexpr double kMaxAmount = 1e12;
 const std::string kClientConfigPath = std::string(api::kGameService) + std::string(api::kConfigPath);
 constexpr std::string_view kDefaultCountry = "US";
+// The ledger's reasons of the additions and takings clients ask for.
+const std::string kClientAddReason = "client add";
+const std::string kClientTakeReason = "client take";
 
 struct CoinSystem {
     std::string_view sysCode;
@@ -77,9 +79,9 @@ std::string RandomText(std::size_t bytes, std::string_view alphabet) {
 }
 
 // Reads a text member: required ones must be non-empty texts, optional ones
-// may be absent (then `fallback`).
+// may be absent (then `fallback`); none may be longer than `maxSize`.
 std::optional<std::string> Text(const json& body, std::string_view key, bool required,
-                                std::string_view fallback = {}) {
+                                std::string_view fallback = {}, std::size_t maxSize = api::kMaxFieldSize) {
     const auto it = body.find(key);
     if (it == body.end() || it->is_null()) {
         if (required) return std::nullopt;
@@ -87,7 +89,18 @@ std::optional<std::string> Text(const json& body, std::string_view key, bool req
     }
     if (!it->is_string()) return std::nullopt;
     std::string v = it->get<std::string>();
-    if (required && v.empty()) return std::nullopt;
+    if ((required && v.empty()) || v.size() > maxSize) return std::nullopt;
+    return v;
+}
+
+// A time stamp as the clients write it: decimal seconds, digits only.
+std::optional<std::int64_t> Seconds(std::string_view text) {
+    if (text.empty() || text.size() > 12) return std::nullopt;
+    std::int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
     return v;
 }
 
@@ -105,14 +118,6 @@ json CoinModel(const CoinSystem& s, const Balance& b) {
             {"totalAdd", b.totalAdd},
             {"convertCoin", s.convertCoin},
             {"balance", fmt::format("{:.2f}", b.coin / s.convertCoin)}};
-}
-
-json UserCoin(const CoinSystem& s, const Account& a, const Balance& b) {
-    return {{"sysCode", s.sysCode},
-            {"prdId", ""},
-            {"deviceId", a.deviceId},
-            {"coin", b.coin},
-            {"totalAdd", b.totalAdd}};
 }
 
 json LoginInfo(const Account& a) {
@@ -135,8 +140,13 @@ json LoginInfo(const Account& a) {
 
 }  // namespace
 
-RewardService::RewardService(RewardStore& store, std::string secret, json clientConfig)
-    : store_(store), secret_(std::move(secret)), clientConfig_(std::move(clientConfig)) {}
+RewardService::RewardService(RewardStore& store, std::string secret, json clientConfig, ServerRules rules,
+                             std::string adNetworkKey)
+    : store_(store),
+      secret_(std::move(secret)),
+      clientConfig_(std::move(clientConfig)),
+      rules_(std::move(rules)),
+      adNetworkKey_(std::move(adNetworkKey)) {}
 
 json RewardService::DefaultClientConfig() {
     const json hidden = {{"Placement", ""}, {"isShow", 0}, {"isApi", 0}, {"images", json::array()},
@@ -178,7 +188,6 @@ RewardService::Handler RewardService::Find(std::string_view path) {
         {api::kUserCoinInfoSysCodePath, &RewardService::UserCoinInfoSysCode},
         {api::kAddUserScorePath, &RewardService::AddUserScore},
         {api::kSubUserScorePath, &RewardService::SubUserScore},
-        {api::kClaimAwardPath, &RewardService::ClaimAward},
         {kClientConfigPath, &RewardService::ClientConfig},
         {api::kBoxClaimPath, &RewardService::BoxClaim},
         {api::kDoubleRewardPath, &RewardService::SettlementDouble},
@@ -204,10 +213,10 @@ RewardReply RewardService::Handle(std::string_view path, const std::optional<std
     const bool login = path == api::kLoginPath;
     const Handler handler = login ? nullptr : Find(path);
     Outcome outcome;
+    Account account;
     if (!login && !handler) {
         outcome = {api::kUnknownPath, "unknown path"};
     } else {
-        Account account;
         if (!login) outcome = Authenticate(adHeader, account);
         if (outcome.code == api::kOk) {
             json parsed = json::parse(body, nullptr, false);
@@ -218,12 +227,15 @@ RewardReply RewardService::Handle(std::string_view path, const std::optional<std
                 outcome = login ? Login(parsed) : (this->*handler)(account, parsed);
         }
     }
-    // A known path and the outcome only: bodies and headers carry tokens.
+    // The audit: a known path, the account and the amount only (bodies and
+    // headers carry secrets); a plain read or login that went well logs nothing.
     const std::string_view shown = login || handler ? path : std::string_view("an unknown path");
-    if (outcome.code == api::kOk)
-        engine::Log::Infof("reward server: {} ok", shown);
-    else
-        engine::Log::Warningf("reward server: {} refused with {}: {}", shown, outcome.code, outcome.message);
+    if (outcome.code != api::kOk)
+        engine::Log::Warningf("reward server: audit user={} route={} amount={} result=refused {}: {}",
+                              account.userId, shown, outcome.amount, outcome.code, outcome.message);
+    else if (outcome.grant)
+        engine::Log::Infof("reward server: audit user={} route={} amount={} result=granted", account.userId,
+                           shown, outcome.amount);
     const int status = outcome.code == api::kUnknownPath   ? 404
                        : outcome.code == api::kServerError ? 500
                                                            : 200;
@@ -233,37 +245,57 @@ RewardReply RewardService::Handle(std::string_view path, const std::optional<std
 RewardService::Outcome RewardService::Authenticate(const std::optional<std::string>& adHeader,
                                                    Account& account) {
     if (!adHeader || adHeader->empty()) return {api::kMissingHeader, "no request header"};
+    if (adHeader->size() > 4 * api::kMaxFieldSize)
+        return {api::kMissingHeader, "the request header is too long"};
     const json header = json::parse(*adHeader, nullptr, false);
     if (header.is_discarded() || !header.is_object())
         return {api::kMissingHeader, "the request header is not JSON"};
     if (!RequestSigner::Verify(header, secret_)) return {api::kBadSignature, "bad signature"};
     const auto token = Text(header, api::kHeaderToken, true);
-    const auto device = Text(header, api::kHeaderDeviceId, true);
+    const auto device = Text(header, api::kHeaderDeviceId, true, {}, api::kMaxDeviceIdSize);
     if (!token || !device) return {api::kUnknownAccount, "the header names no account"};
-    auto found = store_.FindByToken(*token);
+    // One code for every stale, future or ill-formed time stamp and for an
+    // old token: the client logs in again on it.
+    const std::int64_t now = UnixSeconds();
+    const auto stamp = Seconds(Text(header, api::kHeaderTimestamp, false).value_or(""));
+    if (!stamp || *stamp < now - rules_.credentialLifetime || *stamp > now + rules_.clockSkew)
+        return {api::kExpired, "the header's time stamp is expired or ill-formed"};
+    auto found = store_.FindByToken(RewardStore::HashSecret(*token));
     if (!found.ok()) return {api::kServerError, "storage failure"};
     if (!found.value || found.value->deviceId != *device) return {api::kUnknownAccount, "unknown account"};
+    if (now - found.value->tokenIssued > rules_.credentialLifetime)
+        return {api::kExpired, "the token has expired"};
     account = *found.value;
-    account.signedAt = std::atoll(Text(header, api::kHeaderTimestamp, false).value_or("0").c_str());
+    account.signedAt = *stamp;
     return {};
 }
 
 RewardService::Outcome RewardService::Login(const json& body) {
-    const auto device = Text(body, api::kDeviceId, true);
-    const auto country = Text(body, api::kCountryCode, false, kDefaultCountry);
+    const auto device = Text(body, api::kDeviceId, true, {}, api::kMaxDeviceIdSize);
+    const auto key = Text(body, api::kDeviceKey, true);
+    const auto country = Text(body, api::kCountryCode, false, kDefaultCountry, 8);
     const auto channel = Text(body, api::kChannel, false);
     if (!device || !country || !channel) return {api::kMalformedBody, "deviceId, countryCode or channel"};
+    if (!key || key->size() < api::kMinDeviceKeySize) return {api::kBadDeviceKey, "no device key"};
     constexpr std::string_view kHex = "0123456789abcdef";
     constexpr std::string_view kInvite = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    const NewAccountKeys keys{RandomText(32, kHex), RandomText(8, kInvite)};
-    if (keys.accessToken.empty() || keys.inviteCode.empty()) return {api::kServerError, "no random bytes"};
-    const auto account = store_.Login(*device, *country, *channel, Now(), keys);
+    const std::string token = RandomText(32, kHex);
+    const std::string invite = RandomText(8, kInvite);
+    if (token.empty() || invite.empty()) return {api::kServerError, "no random bytes"};
+    const std::int64_t now = UnixSeconds();
+    LoginRecord record{*device, RewardStore::HashSecret(*key),  *country, *channel, Now(),
+                       now,     RewardStore::HashSecret(token), invite};
+    if (record.deviceKeyHash.empty() || record.tokenHash.empty()) return {api::kServerError, "no digest"};
+    auto account = store_.Login(record);
+    if (account.status == StoreStatus::BadDeviceKey)
+        return {api::kBadDeviceKey, "the device key does not match the device's"};
     if (!account.ok()) return {api::kServerError, "storage failure"};
-    const Account& a = account.value;
+    Account& a = account.value;
+    a.accessToken = token;
     return {api::kOk,
             {},
             {{api::kLoginInfo, LoginInfo(a)},
-             {api::kAdHeader, RequestSigner::MakeHeader(a.deviceId, a.accessToken, UnixSeconds(), secret_)}}};
+             {api::kAdHeader, RequestSigner::MakeHeader(a.deviceId, a.accessToken, now, secret_)}}};
 }
 
 RewardService::Outcome RewardService::CoinConfigList(const Account&, const json&) {
@@ -345,10 +377,42 @@ RewardService::Outcome RewardService::ChangeScore(const Account& account, const 
     if (!amount) return {refusal, "amount"};
     const CoinSystem* s = FindSystem(*sys);
     if (!s) return {api::kUnknownCoinSystem, "unknown coin system"};
-    const auto booked = store_.Book(account.userId, *sys, *code, *backup, sign * *amount, Now());
-    if (booked.status == StoreStatus::Insufficient) return {api::kInsufficient, "insufficient balance"};
-    if (!booked.ok()) return {api::kServerError, "storage failure"};
-    const Booking& b = booked.value;
+    const bool adding = sign > 0;
+    Outcome over;
+    if (adding) {
+        over = {api::kOverLimit, "", nullptr, true, *amount};
+        const auto limit = rules_.scoreLimits.find(*sys);
+        if (limit == rules_.scoreLimits.end()) {
+            over.message = "the server adds nothing of this coin system on request";
+            return over;
+        }
+        if (*amount > limit->second.perCall) {
+            over.message = "over the limit of one addition";
+            return over;
+        }
+    }
+    const std::string now = Now();
+    Booking b;
+    bool overDay = false;
+    const StoreStatus status = store_.Transact("changing a score", [&](StoreTx& tx) {
+        if (adding) {
+            const double today =
+                tx.AddedSince(account.userId, *sys, kClientAddReason, now.substr(0, 10) + " 00:00:00");
+            if (today + *amount > rules_.scoreLimits.at(*sys).perDay) {
+                overDay = true;
+                return;
+            }
+        }
+        b = tx.Book(account.userId, *sys, *code, *backup, sign * *amount,
+                    adding ? kClientAddReason : kClientTakeReason, now);
+    });
+    if (status == StoreStatus::Insufficient)
+        return {api::kInsufficient, "insufficient balance", nullptr, false, *amount};
+    if (status != StoreStatus::Ok) return {api::kServerError, "storage failure"};
+    if (overDay) {
+        over.message = "over the day's limit of additions";
+        return over;
+    }
     json userCoin = CoinConfig(*s);
     userCoin["coin"] = b.balance.coin;
     userCoin["totalAdd"] = b.balance.totalAdd;
@@ -361,34 +425,9 @@ RewardService::Outcome RewardService::ChangeScore(const Account& account, const 
                {"requestNo", std::to_string(b.requestNo)},
                {"beforeCoin", b.beforeCoin},
                {"actualCoin", b.actualCoin},
-               {"operateCoin", b.operateCoin}}}}};
-}
-
-RewardService::Outcome RewardService::ClaimAward(const Account& account, const json& body) {
-    const auto award = Text(body, api::kAwardId, true);
-    const auto sys = Text(body, api::kSysCode, true);
-    const auto code = Text(body, api::kCoinCode, false);
-    if (!award || !sys || !code) return {api::kMalformedBody, "awardId, sysCode or coinCode"};
-    int refusal = 0;
-    const auto amount = Amount(body, refusal);
-    if (!amount) return {refusal, "amount"};
-    const CoinSystem* s = FindSystem(*sys);
-    if (!s) return {api::kUnknownCoinSystem, "unknown coin system"};
-    const auto claimed = store_.Claim(account.userId, *award, *sys, *code, *amount, Now());
-    if (claimed.status == StoreStatus::AlreadyClaimed) return {api::kAlreadyClaimed, "award already claimed"};
-    if (!claimed.ok()) return {api::kServerError, "storage failure"};
-    return {api::kOk,
-            {},
-            {{"award",
-              {{"id", *award},
-               {"sysCode", *sys},
-               {"sysName", s->configName},
-               {"sysIcon", ""},
-               {"coinCode", *code},
-               {"coinRuleName", ""},
-               {"amount", *amount},
-               {"doubles", 1}}},
-             {"userCoin", UserCoin(*s, account, claimed.value.balance)}}};
+               {"operateCoin", b.operateCoin}}}},
+            adding,
+            *amount};
 }
 
 RewardService::Outcome RewardService::ClientConfig(const Account&, const json&) {

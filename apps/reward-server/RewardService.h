@@ -1,7 +1,10 @@
 #pragma once
 // The reward server's requests, apart from the transport: a path, the ad
-// header's text and a body in, one reply envelope out. Every refusal is a
-// non-zero code and changes nothing.
+// header's text and a body in, one reply envelope out. Every amount comes
+// from the server's own rules and records (ServerRules, the feature tables);
+// every refusal is a non-zero code and changes nothing. Each grant and each
+// refusal is one audit line (user, route, amount, result); other requests
+// log nothing.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/reward-server/RewardStore.h"
+#include "apps/reward-server/ServerRules.h"
 
 namespace reward_server {
 
@@ -25,9 +29,11 @@ struct RewardReply {
 class RewardService {
 public:
     // `secret` signs and checks the request headers; the store must be open.
-    // `clientConfig` is the configuration record every account is answered.
-    RewardService(RewardStore& store, std::string secret,
-                  nlohmann::json clientConfig = DefaultClientConfig());
+    // `clientConfig` is the configuration record every account is answered;
+    // `adNetworkKey` checks the ad network's watch reports (none: every
+    // report is refused).
+    RewardService(RewardStore& store, std::string secret, nlohmann::json clientConfig = DefaultClientConfig(),
+                  ServerRules rules = {}, std::string adNetworkKey = {});
 
     // `adHeader` is nothing when the request carried none.
     RewardReply Handle(std::string_view path, const std::optional<std::string>& adHeader,
@@ -44,6 +50,10 @@ private:
         int code = 0;
         std::string message;
         nlohmann::json data;
+        // A grant (audited when it succeeds) and its amount, or the amount
+        // a refused grant asked for.
+        bool grant = false;
+        double amount = 0;
     };
     using Handler = Outcome (RewardService::*)(const Account&, const nlohmann::json&);
 
@@ -56,7 +66,6 @@ private:
     Outcome AddUserScore(const Account& account, const nlohmann::json& body);
     Outcome SubUserScore(const Account& account, const nlohmann::json& body);
     Outcome ChangeScore(const Account& account, const nlohmann::json& body, double sign);
-    Outcome ClaimAward(const Account& account, const nlohmann::json& body);
     Outcome ClientConfig(const Account&, const nlohmann::json&);
     Outcome BoxClaim(const Account& account, const nlohmann::json& body);
     Outcome SettlementDouble(const Account& account, const nlohmann::json& body);
@@ -81,6 +90,8 @@ private:
     RewardStore& store_;
     std::string secret_;
     nlohmann::json clientConfig_;
+    ServerRules rules_;
+    std::string adNetworkKey_;
 };
 
 }  // namespace reward_server

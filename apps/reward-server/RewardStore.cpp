@@ -1,6 +1,7 @@
 #include "apps/reward-server/RewardStore.h"
 
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -52,6 +53,36 @@ constexpr const char* kMigrations[] = {
          name TEXT NOT NULL,
          value INTEGER NOT NULL,
          PRIMARY KEY(user_id, name));)",
+    // Secrets become hashes (secret_hash is the store's SHA-256), tokens
+    // expire, bookings carry the server's reason, box claims move to the
+    // store's connection (a row left unpaid by a crash is dropped or, when
+    // its money was booked, marked paid) and ad reports count once.
+    R"(ALTER TABLE accounts RENAME COLUMN access_token TO token_hash;
+       UPDATE accounts SET token_hash = secret_hash(token_hash);
+       ALTER TABLE accounts ADD COLUMN token_issued INTEGER NOT NULL DEFAULT 0;
+       UPDATE accounts SET token_issued = CAST(strftime('%s', 'now') AS INTEGER);
+       ALTER TABLE accounts ADD COLUMN device_key_hash TEXT;
+       ALTER TABLE bookings ADD COLUMN reason TEXT NOT NULL DEFAULT '';
+       CREATE INDEX bookings_by_reason ON bookings(user_id, sys_code, reason, ctime);
+       CREATE TABLE IF NOT EXISTS box_claims(
+         claim_id INTEGER PRIMARY KEY AUTOINCREMENT,
+         user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+         game_code TEXT NOT NULL,
+         day TEXT NOT NULL,
+         claimed_at INTEGER NOT NULL,
+         sys_code TEXT NOT NULL,
+         amount REAL NOT NULL,
+         paid INTEGER NOT NULL DEFAULT 0);
+       CREATE INDEX IF NOT EXISTS box_claims_by_code ON box_claims(user_id, game_code, claim_id);
+       UPDATE box_claims SET paid = 1 WHERE paid = 0 AND EXISTS(
+         SELECT 1 FROM claims c WHERE c.user_id = box_claims.user_id
+           AND c.award_id = 'box:' || box_claims.claim_id);
+       DELETE FROM box_claims WHERE paid = 0;
+       CREATE TABLE ad_reports(
+         transaction_id TEXT PRIMARY KEY,
+         user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+         ctime TEXT NOT NULL);
+       CREATE INDEX ad_reports_by_user ON ad_reports(user_id, ctime);)",
 };
 constexpr int kKnownVersion = static_cast<int>(std::size(kMigrations));
 static_assert(kKnownVersion == RewardStore::kSchemaVersion);
@@ -128,20 +159,32 @@ private:
 };
 
 constexpr const char* kAccountColumns =
-    "SELECT user_id, device_id, access_token, invite_code, country_code, activity_channel, email, ctime "
-    "FROM accounts WHERE ";
+    "SELECT user_id, device_id, invite_code, country_code, activity_channel, email, ctime, token_issued, "
+    "device_key_hash FROM accounts WHERE ";
 
 Account ReadAccount(const Statement& s) {
     Account a;
     a.userId = s.Int(0);
     a.deviceId = s.Text(1);
-    a.accessToken = s.Text(2);
-    a.inviteCode = s.Text(3);
-    a.countryCode = s.Text(4);
-    a.activityChannel = s.Text(5);
-    a.email = s.Text(6);
-    a.ctime = s.Text(7);
+    a.inviteCode = s.Text(2);
+    a.countryCode = s.Text(3);
+    a.activityChannel = s.Text(4);
+    a.email = s.Text(5);
+    a.ctime = s.Text(6);
+    a.tokenIssued = s.Int(7);
     return a;
+}
+
+// secret_hash(text): the SQL face of RewardStore::HashSecret, for migrations.
+void SecretHashFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const std::string hash = RewardStore::HashSecret(
+        text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0])))
+             : std::string_view());
+    if (hash.empty())
+        sqlite3_result_error(context, "no SHA-256 digest", -1);
+    else
+        sqlite3_result_text(context, hash.c_str(), static_cast<int>(hash.size()), SQLITE_TRANSIENT);
 }
 
 std::optional<Account> AccountWhere(StatementCache& db, const char* where, const std::string& value) {
@@ -165,8 +208,20 @@ void AddToCounter(StatementCache& db, std::int64_t userId, const std::string& na
     s.Bind(userId).Bind(name).Run();
 }
 
-Booking BookIn(StatementCache& db, std::int64_t userId, const std::string& sysCode,
-               const std::string& coinCode, const std::string& backup, double delta, const std::string& now) {
+}  // namespace
+
+Balance StoreTx::GetBalance(std::int64_t userId, const std::string& sysCode) {
+    return ReadBalance(db_, userId, sysCode);
+}
+
+void StoreTx::Refuse(StoreStatus status) {
+    throw Abort{status};
+}
+
+Booking StoreTx::Book(std::int64_t userId, const std::string& sysCode, const std::string& coinCode,
+                      const std::string& backup, double delta, const std::string& reason,
+                      const std::string& now) {
+    StatementCache& db = db_;
     const Balance before = ReadBalance(db, userId, sysCode);
     const double after = before.coin + delta;
     if (after < 0) throw Abort{StoreStatus::Insufficient};
@@ -182,14 +237,89 @@ Booking BookIn(StatementCache& db, std::int64_t userId, const std::string& sysCo
     up.Bind(userId).Bind(sysCode).Bind(b.balance.coin).Bind(b.balance.totalAdd).Run();
     Statement ins(db,
                   "INSERT INTO bookings(user_id, sys_code, coin_code, backup, before_coin, operate_coin, "
-                  "actual_coin, ctime) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+                  "actual_coin, ctime, reason) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
     ins.Bind(userId).Bind(sysCode).Bind(coinCode).Bind(backup).Bind(b.beforeCoin).Bind(b.operateCoin);
-    ins.Bind(b.actualCoin).Bind(now).Run();
+    ins.Bind(b.actualCoin).Bind(now).Bind(reason).Run();
     b.requestNo = ins.LastId();
     return b;
 }
 
-}  // namespace
+Booking StoreTx::Grant(std::int64_t userId, const std::string& key, const std::string& sysCode,
+                       const std::string& coinCode, double amount, const std::string& reason,
+                       const std::string& now) {
+    {
+        Statement s(db_, "SELECT 1 FROM claims WHERE user_id = ? AND award_id = ?");
+        s.Bind(userId).Bind(key);
+        if (s.Step()) throw Abort{StoreStatus::AlreadyClaimed};
+    }
+    Booking b = Book(userId, sysCode, coinCode, key, amount, reason, now);
+    Statement s(db_, "INSERT INTO claims(user_id, award_id, request_no) VALUES(?, ?, ?)");
+    s.Bind(userId).Bind(key).Bind(b.requestNo).Run();
+    return b;
+}
+
+std::int64_t StoreTx::CountBookings(std::int64_t userId, const std::string& sysCode,
+                                    const std::string& coinCode) {
+    Statement s(db_, "SELECT COUNT(*) FROM bookings WHERE user_id = ? AND sys_code = ? AND coin_code = ?");
+    s.Bind(userId).Bind(sysCode).Bind(coinCode);
+    return s.Step() ? s.Int(0) : 0;
+}
+
+double StoreTx::AddedSince(std::int64_t userId, const std::string& sysCode, const std::string& reason,
+                           const std::string& since) {
+    Statement s(db_,
+                "SELECT TOTAL(operate_coin) FROM bookings WHERE user_id = ? AND sys_code = ? AND reason = ? "
+                "AND ctime >= ? AND operate_coin > 0");
+    s.Bind(userId).Bind(sysCode).Bind(reason).Bind(since);
+    return s.Step() ? s.Real(0) : 0;
+}
+
+bool StoreTx::RecordAdReport(const std::string& transactionId, std::int64_t userId, const std::string& now) {
+    Statement s(db_,
+                "INSERT INTO ad_reports(transaction_id, user_id, ctime) VALUES(?, ?, ?) "
+                "ON CONFLICT(transaction_id) DO NOTHING");
+    s.Bind(transactionId).Bind(userId).Bind(now).Run();
+    return sqlite3_changes(db_.db) == 1;
+}
+
+std::int64_t StoreTx::AdReportsSince(std::int64_t userId, const std::string& since) {
+    Statement s(db_, "SELECT COUNT(*) FROM ad_reports WHERE user_id = ? AND ctime >= ?");
+    s.Bind(userId).Bind(since);
+    return s.Step() ? s.Int(0) : 0;
+}
+
+std::int64_t StoreTx::BoxClaimsOn(std::int64_t userId, const std::string& gameCode, const std::string& day) {
+    Statement s(db_, "SELECT COUNT(*) FROM box_claims WHERE user_id = ? AND game_code = ? AND day = ?");
+    s.Bind(userId).Bind(gameCode).Bind(day);
+    return s.Step() ? s.Int(0) : 0;
+}
+
+std::optional<std::int64_t> StoreTx::LastBoxClaimAt(std::int64_t userId, const std::string& gameCode) {
+    Statement s(db_,
+                "SELECT claimed_at FROM box_claims WHERE user_id = ? AND game_code = ? "
+                "ORDER BY claim_id DESC LIMIT 1");
+    s.Bind(userId).Bind(gameCode);
+    if (!s.Step()) return std::nullopt;
+    return s.Int(0);
+}
+
+std::int64_t StoreTx::AddBoxClaim(std::int64_t userId, const std::string& gameCode, const std::string& day,
+                                  std::int64_t at, const std::string& sysCode, double amount) {
+    Statement s(db_,
+                "INSERT INTO box_claims(user_id, game_code, day, claimed_at, sys_code, amount, paid) "
+                "VALUES(?, ?, ?, ?, ?, ?, 1)");
+    s.Bind(userId).Bind(gameCode).Bind(day).Bind(at).Bind(sysCode).Bind(amount).Run();
+    return s.LastId();
+}
+
+std::optional<BoxClaimRow> StoreTx::LastBoxClaim(std::int64_t userId, const std::string& gameCode) {
+    Statement s(db_,
+                "SELECT claim_id, sys_code, amount FROM box_claims WHERE user_id = ? AND game_code = ? "
+                "AND paid = 1 ORDER BY claim_id DESC LIMIT 1");
+    s.Bind(userId).Bind(gameCode);
+    if (!s.Step()) return std::nullopt;
+    return BoxClaimRow{s.Int(0), s.Text(1), s.Real(2)};
+}
 
 RewardStore::RewardStore() = default;
 
@@ -217,10 +347,11 @@ bool RewardStore::Exec(const char* sql) {
     return false;
 }
 
-bool RewardStore::Open(const std::filesystem::path& file, bool fullSync) {
+bool RewardStore::Open(const std::filesystem::path& file, bool fullSync, bool groupCommit) {
     Close();
     std::lock_guard lock(mutex_);
     file_ = file;
+    groupCommit_ = groupCommit;
     // Owner-only from the start: the file holds access tokens (SQLite gives
     // its side files the same mode).
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -234,6 +365,8 @@ bool RewardStore::Open(const std::filesystem::path& file, bool fullSync) {
         return false;
     }
     sqlite3_busy_timeout(db_, 5000);
+    sqlite3_create_function(db_, "secret_hash", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            SecretHashFunction, nullptr, nullptr);
     statements_ = std::make_unique<StatementCache>(db_);
     const bool ok = Exec("PRAGMA journal_mode = WAL") && Exec("PRAGMA foreign_keys = ON") &&
                     Exec(fullSync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL") && Migrate();
@@ -276,102 +409,194 @@ bool RewardStore::Migrate() {
     return Exec("COMMIT");
 }
 
-template <class T, class F>
-StoreResult<T> RewardStore::Transaction(const char* what, F&& body) {
-    std::lock_guard lock(mutex_);
-    if (!db_) {
-        Fail(what);
-        return {};
+std::string RewardStore::HashSecret(std::string_view secret) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(secret.data(), secret.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 15];
     }
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Fail(what);
-        return {};
+    return hex;
+}
+
+struct RewardStore::Pending {
+    const char* what;
+    const std::function<void(StoreTx&)>* body;
+    StoreStatus status = StoreStatus::Failed;
+    bool done = false;
+};
+
+void RewardStore::RunBatch(const std::vector<Pending*>& batch) {
+    if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        for (Pending* p : batch) Fail(p->what);
+        return;
     }
-    try {
-        StoreResult<T> result{StoreStatus::Ok, body()};
-        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Fail(what);
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return {};
+    const bool alone = batch.size() == 1;
+    for (Pending* p : batch) {
+        // One request alone needs no savepoint: the transaction is its own.
+        if (!alone && sqlite3_exec(db_, "SAVEPOINT one_grant", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail(p->what);
+            continue;
         }
-        return result;
-    } catch (const Abort& abort) {
-        if (abort.status == StoreStatus::Failed) Fail(what);
+        try {
+            StoreTx tx(*statements_);
+            (*p->body)(tx);
+            p->status = StoreStatus::Ok;
+        } catch (const Abort& abort) {
+            if (abort.status == StoreStatus::Failed) Fail(p->what);
+            p->status = abort.status;
+        } catch (const std::exception& e) {
+            engine::Log::Errorf("reward store {}: {} failed: {}", file_.string(), p->what, e.what());
+            p->status = StoreStatus::Failed;
+        }
+        if (alone) break;
+        if (p->status != StoreStatus::Ok)
+            sqlite3_exec(db_, "ROLLBACK TO one_grant", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "RELEASE one_grant", nullptr, nullptr, nullptr);
+    }
+    if (alone && batch.front()->status != StoreStatus::Ok) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return {abort.status, T{}};
+        return;
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail(batch.front()->what);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (Pending* p : batch)
+            if (p->status == StoreStatus::Ok) p->status = StoreStatus::Failed;
     }
 }
 
-StoreResult<Account> RewardStore::Login(const std::string& deviceId, const std::string& countryCode,
-                                        const std::string& channel, const std::string& now,
-                                        const NewAccountKeys& keys) {
-    return Transaction<Account>("login", [&] {
-        std::optional<Account> account = AccountWhere(*statements_, "device_id = ?", deviceId);
+StoreStatus RewardStore::Transact(const char* what, const std::function<void(StoreTx&)>& body) {
+    Pending pending{what, &body};
+    if (!groupCommit_) {
+        std::lock_guard lock(mutex_);
+        RunBatch({&pending});
+        return pending.status;
+    }
+    // The first caller to find no leader runs everything queued so far as
+    // one batch; the others wait for its commit and one of them leads next.
+    std::unique_lock queue(queueMutex_);
+    queue_.push_back(&pending);
+    while (!pending.done) {
+        if (leading_) {
+            queueDone_.wait(queue);
+            continue;
+        }
+        leading_ = true;
+        const std::vector<Pending*> batch = std::exchange(queue_, {});
+        queue.unlock();
+        {
+            std::lock_guard lock(mutex_);
+            RunBatch(batch);
+        }
+        queue.lock();
+        leading_ = false;
+        for (Pending* p : batch) p->done = true;
+        queueDone_.notify_all();
+    }
+    return pending.status;
+}
+
+namespace {
+
+// One value made inside one transaction.
+template <class T, class F>
+StoreResult<T> Single(RewardStore& store, const char* what, F&& make) {
+    StoreResult<T> result;
+    result.status = store.Transact(what, [&](StoreTx& tx) { result.value = make(tx); });
+    if (!result.ok()) result.value = T{};
+    return result;
+}
+
+}  // namespace
+
+StoreResult<Account> RewardStore::Login(const LoginRecord& login) {
+    StoreResult<Account> result;
+    result.status = Transact("login", [&](StoreTx&) {
+        StatementCache& db = *statements_;
+        std::optional<Account> account = AccountWhere(db, "device_id = ?", login.deviceId);
         if (!account) {
-            Statement s(*statements_,
-                        "INSERT INTO accounts(device_id, access_token, invite_code, country_code, "
-                        "activity_channel, ctime) VALUES(?, ?, ?, ?, ?, ?)");
-            s.Bind(deviceId)
-                .Bind(keys.accessToken)
-                .Bind(keys.inviteCode)
-                .Bind(countryCode)
-                .Bind(channel)
-                .Bind(now);
+            Statement s(
+                db,
+                "INSERT INTO accounts(device_id, token_hash, invite_code, country_code, "
+                "activity_channel, ctime, token_issued, device_key_hash) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+            s.Bind(login.deviceId)
+                .Bind(login.tokenHash)
+                .Bind(login.inviteCode)
+                .Bind(login.countryCode)
+                .Bind(login.channel)
+                .Bind(login.now)
+                .Bind(login.nowSeconds)
+                .Bind(login.deviceKeyHash);
             s.Run();
-            account = AccountWhere(*statements_, "device_id = ?", deviceId);
+            account = AccountWhere(db, "device_id = ?", login.deviceId);
             if (!account) throw Abort{StoreStatus::Failed};
             account->newUser = true;
+        } else {
+            std::string registered;
+            {
+                Statement k(db, "SELECT device_key_hash FROM accounts WHERE user_id = ?");
+                k.Bind(account->userId);
+                if (k.Step()) registered = k.Text(0);
+            }
+            // An account made before device keys registers the first one it is shown.
+            if (!registered.empty() && registered != login.deviceKeyHash)
+                throw Abort{StoreStatus::BadDeviceKey};
+            Statement u(db,
+                        "UPDATE accounts SET token_hash = ?, token_issued = ?, device_key_hash = ? "
+                        "WHERE user_id = ?");
+            u.Bind(login.tokenHash)
+                .Bind(login.nowSeconds)
+                .Bind(login.deviceKeyHash)
+                .Bind(account->userId)
+                .Run();
         }
-        AddToCounter(*statements_, account->userId, "login");
-        return *account;
+        account->tokenIssued = login.nowSeconds;
+        AddToCounter(db, account->userId, "login");
+        result.value = *account;
+    });
+    if (!result.ok()) result.value = {};
+    return result;
+}
+
+StoreResult<std::optional<Account>> RewardStore::FindByToken(const std::string& tokenHash) {
+    return Single<std::optional<Account>>(*this, "finding an account", [&](StoreTx&) {
+        return AccountWhere(*statements_, "token_hash = ?", tokenHash);
     });
 }
 
-StoreResult<std::optional<Account>> RewardStore::FindByToken(const std::string& token) {
-    return Transaction<std::optional<Account>>(
-        "finding an account", [&] { return AccountWhere(*statements_, "access_token = ?", token); });
-}
-
 StoreResult<Balance> RewardStore::GetBalance(std::int64_t userId, const std::string& sysCode) {
-    return Transaction<Balance>("reading a balance",
-                                [&] { return ReadBalance(*statements_, userId, sysCode); });
+    return Single<Balance>(*this, "reading a balance",
+                           [&](StoreTx& tx) { return tx.GetBalance(userId, sysCode); });
 }
 
 StoreResult<Booking> RewardStore::Book(std::int64_t userId, const std::string& sysCode,
                                        const std::string& coinCode, const std::string& backup, double delta,
-                                       const std::string& now) {
-    return Transaction<Booking>(
-        "booking", [&] { return BookIn(*statements_, userId, sysCode, coinCode, backup, delta, now); });
+                                       const std::string& reason, const std::string& now) {
+    return Single<Booking>(*this, "booking", [&](StoreTx& tx) {
+        return tx.Book(userId, sysCode, coinCode, backup, delta, reason, now);
+    });
 }
 
-StoreResult<Booking> RewardStore::Claim(std::int64_t userId, const std::string& awardId,
+StoreResult<Booking> RewardStore::Claim(std::int64_t userId, const std::string& key,
                                         const std::string& sysCode, const std::string& coinCode,
                                         double amount, const std::string& now) {
-    return Transaction<Booking>("claiming", [&] {
-        {
-            Statement s(*statements_, "SELECT 1 FROM claims WHERE user_id = ? AND award_id = ?");
-            s.Bind(userId).Bind(awardId);
-            if (s.Step()) throw Abort{StoreStatus::AlreadyClaimed};
-        }
-        Booking b = BookIn(*statements_, userId, sysCode, coinCode, "award " + awardId, amount, now);
-        Statement s(*statements_, "INSERT INTO claims(user_id, award_id, request_no) VALUES(?, ?, ?)");
-        s.Bind(userId).Bind(awardId).Bind(b.requestNo).Run();
-        return b;
+    return Single<Booking>(*this, "claiming", [&](StoreTx& tx) {
+        return tx.Grant(userId, key, sysCode, coinCode, amount, "grant", now);
     });
 }
 
 StoreResult<std::int64_t> RewardStore::CountBookings(std::int64_t userId, const std::string& sysCode,
                                                      const std::string& coinCode) {
-    return Transaction<std::int64_t>("counting bookings", [&] {
-        Statement s(*statements_,
-                    "SELECT COUNT(*) FROM bookings WHERE user_id = ? AND sys_code = ? AND coin_code = ?");
-        s.Bind(userId).Bind(sysCode).Bind(coinCode);
-        return s.Step() ? s.Int(0) : 0;
-    });
+    return Single<std::int64_t>(*this, "counting bookings",
+                                [&](StoreTx& tx) { return tx.CountBookings(userId, sysCode, coinCode); });
 }
 
 StoreResult<Account> RewardStore::SetCountry(std::int64_t userId, const std::string& countryCode) {
-    return Transaction<Account>("changing a country", [&] {
+    return Single<Account>(*this, "changing a country", [&](StoreTx&) {
         Statement s(*statements_, "UPDATE accounts SET country_code = ? WHERE user_id = ?");
         s.Bind(countryCode).Bind(userId).Run();
         std::optional<Account> account = AccountWhere(*statements_, "user_id = ?", std::to_string(userId));
@@ -381,7 +606,7 @@ StoreResult<Account> RewardStore::SetCountry(std::int64_t userId, const std::str
 }
 
 StoreResult<std::int64_t> RewardStore::Counter(std::int64_t userId, const std::string& name) {
-    return Transaction<std::int64_t>("reading a counter", [&] {
+    return Single<std::int64_t>(*this, "reading a counter", [&](StoreTx&) -> std::int64_t {
         Statement s(*statements_, "SELECT value FROM counters WHERE user_id = ? AND name = ?");
         s.Bind(userId).Bind(name);
         return s.Step() ? s.Int(0) : 0;

@@ -1,15 +1,21 @@
 #pragma once
-// The reward server's SQLite file: accounts, balances per coin system, a
-// ledger of bookings, awards granted once and counters. WAL journal; each
-// operation is one transaction, so a refused or failed one changes nothing.
-// Safe to call from several threads (one connection behind a lock).
+// The reward server's SQLite file: accounts (hashes of their secrets only),
+// balances per coin system, a ledger of bookings with their reasons, grants
+// made once under keys the server derives, gift-box claims, ad reports and
+// counters. WAL journal; each operation, and each check-then-write of a
+// service, is one transaction on the one connection, so a refused or failed
+// one changes nothing. Safe to call from several threads (behind a lock).
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -20,6 +26,8 @@ struct StatementCache;
 struct Account {
     std::int64_t userId = 0;
     std::string deviceId;
+    // The plain token, only in the answer of the login that made it; the
+    // file keeps its hash.
     std::string accessToken;
     std::string inviteCode;
     std::string countryCode;
@@ -27,6 +35,8 @@ struct Account {
     std::string email;
     std::string ctime;
     bool newUser = false;
+    // When the account's current token was made (seconds since 1970 UTC).
+    std::int64_t tokenIssued = 0;
     // When the request's header was signed (seconds since 1970 UTC); 0 unread.
     std::int64_t signedAt = 0;
 };
@@ -45,7 +55,14 @@ struct Booking {
     Balance balance;
 };
 
-enum class StoreStatus { Ok, Insufficient, AlreadyClaimed, Failed };
+// A gift-box claim as the file keeps it.
+struct BoxClaimRow {
+    std::int64_t claimId = 0;
+    std::string sysCode;
+    double amount = 0;
+};
+
+enum class StoreStatus { Ok, Insufficient, AlreadyClaimed, BadDeviceKey, Refused, Failed };
 
 template <class T>
 struct StoreResult {
@@ -54,15 +71,57 @@ struct StoreResult {
     bool ok() const { return status == StoreStatus::Ok; }
 };
 
-// A new account's secrets, made by the caller.
-struct NewAccountKeys {
-    std::string accessToken;
-    std::string inviteCode;
+// A login as the store sees it: hashes of the secrets only.
+struct LoginRecord {
+    std::string deviceId;
+    std::string deviceKeyHash;
+    std::string countryCode;
+    std::string channel;
+    std::string now;              // the ledger's time text
+    std::int64_t nowSeconds = 0;  // the new token's issue time
+    std::string tokenHash;        // of the token this login hands out
+    std::string inviteCode;       // for a new account
+};
+
+// The reads and writes of one transaction (RewardStore::Transact). Every
+// method throws to roll the whole transaction back on a storage failure.
+class StoreTx {
+public:
+    explicit StoreTx(StatementCache& db) : db_(db) {}
+
+    Balance GetBalance(std::int64_t userId, const std::string& sysCode);
+    // Adds `delta` (negative takes) and writes one ledger row with the
+    // server's `reason`; refused (Insufficient) below zero.
+    Booking Book(std::int64_t userId, const std::string& sysCode, const std::string& coinCode,
+                 const std::string& backup, double delta, const std::string& reason, const std::string& now);
+    // Book under `key`, a grant id the server derives: a second grant of
+    // the same key to the account is refused (AlreadyClaimed).
+    Booking Grant(std::int64_t userId, const std::string& key, const std::string& sysCode,
+                  const std::string& coinCode, double amount, const std::string& reason,
+                  const std::string& now);
+    std::int64_t CountBookings(std::int64_t userId, const std::string& sysCode, const std::string& coinCode);
+    // The sum of the positive bookings of `reason` at or after `since`.
+    double AddedSince(std::int64_t userId, const std::string& sysCode, const std::string& reason,
+                      const std::string& since);
+    // Records an ad network's transaction id once: false when it was seen.
+    bool RecordAdReport(const std::string& transactionId, std::int64_t userId, const std::string& now);
+    std::int64_t AdReportsSince(std::int64_t userId, const std::string& since);
+    // Gift-box claims.
+    std::int64_t BoxClaimsOn(std::int64_t userId, const std::string& gameCode, const std::string& day);
+    std::optional<std::int64_t> LastBoxClaimAt(std::int64_t userId, const std::string& gameCode);
+    std::int64_t AddBoxClaim(std::int64_t userId, const std::string& gameCode, const std::string& day,
+                             std::int64_t at, const std::string& sysCode, double amount);
+    std::optional<BoxClaimRow> LastBoxClaim(std::int64_t userId, const std::string& gameCode);
+    // Rolls the transaction back with `status`.
+    [[noreturn]] static void Refuse(StoreStatus status);
+
+private:
+    StatementCache& db_;
 };
 
 class RewardStore {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     RewardStore();
     ~RewardStore();
@@ -70,26 +129,38 @@ public:
     RewardStore& operator=(const RewardStore&) = delete;
 
     // Opens (creating when missing) and migrates the file; false after an
-    // error line. `fullSync` waits for the disk at every commit.
-    bool Open(const std::filesystem::path& file, bool fullSync = true);
+    // error line. `fullSync` waits for the disk at every commit;
+    // `groupCommit` lets concurrent transactions share one commit.
+    bool Open(const std::filesystem::path& file, bool fullSync = true, bool groupCommit = true);
     void Close();
     bool open() const { return db_ != nullptr; }
 
-    // The account of a device, made with `keys` when the device is new
-    // (`newUser` then true). Counts the login.
-    StoreResult<Account> Login(const std::string& deviceId, const std::string& countryCode,
-                               const std::string& channel, const std::string& now,
-                               const NewAccountKeys& keys);
-    // Nothing in the value when no account holds the token.
-    StoreResult<std::optional<Account>> FindByToken(const std::string& token);
+    // The SHA-256 of a secret as 64 hex digits: what the file keeps of
+    // tokens and device keys.
+    static std::string HashSecret(std::string_view secret);
+
+    // Runs `body` as one BEGIN IMMEDIATE transaction on the store's one
+    // connection: committed when it returns, rolled back (nothing changed)
+    // when it throws through StoreTx. Failures get an error line naming `what`.
+    // With group commit, the bodies of concurrent callers run one after the
+    // other inside one transaction, each in a savepoint of its own (rolled
+    // back alone), and share its commit; each caller returns only after
+    // that commit, so nothing is answered before it is on disk.
+    StoreStatus Transact(const char* what, const std::function<void(StoreTx&)>& body);
+
+    // The account of a device, made when the device is new (`newUser` then
+    // true) with its key's hash registered; a known device must present the
+    // same key (else BadDeviceKey, nothing changed). Hands out the login's
+    // token (its hash replaces the last one) and counts the login.
+    StoreResult<Account> Login(const LoginRecord& login);
+    // Nothing in the value when no account holds the token of that hash.
+    StoreResult<std::optional<Account>> FindByToken(const std::string& tokenHash);
     StoreResult<Balance> GetBalance(std::int64_t userId, const std::string& sysCode);
-    // Adds `delta` (negative takes) to a balance and books it; refused when
-    // the balance would go below zero.
     StoreResult<Booking> Book(std::int64_t userId, const std::string& sysCode, const std::string& coinCode,
-                              const std::string& backup, double delta, const std::string& now);
-    // Grants an award once per account: a second claim of `awardId` is
-    // refused and changes nothing.
-    StoreResult<Booking> Claim(std::int64_t userId, const std::string& awardId, const std::string& sysCode,
+                              const std::string& backup, double delta, const std::string& reason,
+                              const std::string& now);
+    // One grant of `key` in a transaction of its own (StoreTx::Grant).
+    StoreResult<Booking> Claim(std::int64_t userId, const std::string& key, const std::string& sysCode,
                                const std::string& coinCode, double amount, const std::string& now);
     // How many bookings an account has under a coin code of a system.
     StoreResult<std::int64_t> CountBookings(std::int64_t userId, const std::string& sysCode,
@@ -100,13 +171,21 @@ public:
     StoreResult<std::int64_t> Counter(std::int64_t userId, const std::string& name);
 
 private:
-    template <class T, class F>
-    StoreResult<T> Transaction(const char* what, F&& body);
+    struct Pending;
+    // The bodies of `batch` in one transaction (the caller holds mutex_).
+    void RunBatch(const std::vector<Pending*>& batch);
     bool Migrate();
     bool Exec(const char* sql);
     void Fail(const char* what) const;
 
-    std::mutex mutex_;
+    std::mutex mutex_;  // the connection
+    // Group commit: the callers waiting for the next batch, and whether a
+    // leader is running one.
+    bool groupCommit_ = true;
+    std::mutex queueMutex_;
+    std::condition_variable queueDone_;
+    std::vector<Pending*> queue_;
+    bool leading_ = false;
     ::sqlite3* db_ = nullptr;
     std::unique_ptr<StatementCache> statements_;
     std::filesystem::path file_;

@@ -34,49 +34,58 @@ json Ads(std::int64_t paid) {
 RewardService::Outcome RewardService::ScratchStart(const Account& account, const json& body) {
     if (!grants::HasGameCode(body, kGameCode)) return {api::kMalformedBody, "gameCode"};
     const std::string sys(grants::kCoinSystem);
-    const auto dealt = store_.CountBookings(account.userId, sys, kDealtCode);
-    const auto paid = store_.CountBookings(account.userId, sys, kPaidCode);
-    if (!dealt.ok() || !paid.ok()) return {api::kServerError, "storage failure"};
-    std::int64_t cards = dealt.value;
-    if (cards == paid.value && paid.value < kCardsMax) {
-        const std::string backup = "card " + std::to_string(cards + 1);
-        if (!store_.Book(account.userId, sys, kDealtCode, backup, 0, grants::Now()).ok())
-            return {api::kServerError, "storage failure"};
-        ++cards;
-    }
-    const auto balance = store_.GetBalance(account.userId, sys);
-    if (!balance.ok()) return {api::kServerError, "storage failure"};
+    std::int64_t cards = 0;
+    std::int64_t paid = 0;
+    Balance balance;
+    // The count and the deal are one transaction: parallel starts deal one card.
+    const StoreStatus status = store_.Transact("dealing a scratch card", [&](StoreTx& tx) {
+        cards = tx.CountBookings(account.userId, sys, kDealtCode);
+        paid = tx.CountBookings(account.userId, sys, kPaidCode);
+        if (cards == paid && paid < kCardsMax) {
+            tx.Book(account.userId, sys, kDealtCode, "card " + std::to_string(cards + 1), 0, "scratch deal",
+                    grants::Now());
+            ++cards;
+        }
+        balance = tx.GetBalance(account.userId, sys);
+    });
+    if (status != StoreStatus::Ok) return {api::kServerError, "storage failure"};
     // At the limit no card is open: the award is empty and the view shows the limit.
-    const bool open = cards > paid.value;
+    const bool open = cards > paid;
     const json award = open ? grants::Award("scratch/" + std::to_string(cards), CardAmount(cards), 1)
                             : grants::Award("", 0, 0);
     return {api::kOk,
             {},
             {{"award", award},
-             {"userCoin", grants::UserCoin(account, balance.value)},
-             {"ads", Ads(paid.value)},
+             {"userCoin", grants::UserCoin(account, balance)},
+             {"ads", Ads(paid)},
              {"config", {{"firstTimes", 0}}}}};
 }
 
 RewardService::Outcome RewardService::ScratchClaim(const Account& account, const json& body) {
     if (!grants::HasGameCode(body, kGameCode)) return {api::kMalformedBody, "gameCode"};
     const std::string sys(grants::kCoinSystem);
-    const auto dealt = store_.CountBookings(account.userId, sys, kDealtCode);
-    const auto paid = store_.CountBookings(account.userId, sys, kPaidCode);
-    if (!dealt.ok() || !paid.ok()) return {api::kServerError, "storage failure"};
-    if (paid.value >= dealt.value) return {api::kNothingDue, "no scratch card is open"};
-    const std::int64_t card = paid.value + 1;
-    const std::string id = "scratch/" + std::to_string(card);
-    const auto claimed = store_.Claim(account.userId, id, sys, kPaidCode, CardAmount(card), grants::Now());
-    if (claimed.status == StoreStatus::AlreadyClaimed) return {api::kAlreadyClaimed, "card already paid"};
-    if (!claimed.ok()) return {api::kServerError, "storage failure"};
-    const json award = grants::Award(id, CardAmount(card), 1);
+    std::int64_t card = 0;
+    Booking booked;
+    const StoreStatus status = store_.Transact("paying a scratch card", [&](StoreTx& tx) {
+        const std::int64_t dealt = tx.CountBookings(account.userId, sys, kDealtCode);
+        const std::int64_t paid = tx.CountBookings(account.userId, sys, kPaidCode);
+        if (paid >= dealt) return;
+        card = paid + 1;
+        booked = tx.Grant(account.userId, "scratch/" + std::to_string(card), sys, kPaidCode, CardAmount(card),
+                          "scratch card", grants::Now());
+    });
+    if (status == StoreStatus::AlreadyClaimed) return {api::kAlreadyClaimed, "card already paid"};
+    if (status != StoreStatus::Ok) return {api::kServerError, "storage failure"};
+    if (card == 0) return {api::kNothingDue, "no scratch card is open"};
+    const json award = grants::Award("scratch/" + std::to_string(card), CardAmount(card), 1);
     return {api::kOk,
             {},
             {{"award", award},
-             {"userCoin", grants::UserCoin(account, claimed.value.balance)},
+             {"userCoin", grants::UserCoin(account, booked.balance)},
              {"ads", Ads(card)},
-             {"config", award}}};
+             {"config", award}},
+            true,
+            CardAmount(card)};
 }
 
 }  // namespace reward_server

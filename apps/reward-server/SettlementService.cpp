@@ -36,7 +36,8 @@ RewardService::Outcome RewardService::SettlementDouble(const Account& account, c
     if (IsAchievement(body)) return AchievementDouble(account);
     if (!boxes) return {api::kServerError, "no gift boxes on this server"};
     BoxOutcome out = boxes->Double(account.userId, account.deviceId, body);
-    return {out.code, std::move(out.message), std::move(out.data)};
+    const double amount = out.code == api::kOk ? out.data["award"].value("amount", 0.0) : 0.0;
+    return {out.code, std::move(out.message), std::move(out.data), true, amount};
 }
 
 }  // namespace reward_server

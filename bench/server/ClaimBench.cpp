@@ -1,4 +1,6 @@
-// Claims per second of distinct awards, each one a committed transaction.
+// Grants per second, each one a committed transaction: the store's
+// one-connection ceiling, the request logic, and loopback HTTP at 1, 8 and
+// 64 clients.
 // Run pinned to one core: taskset -c N bench_reward_claims.
 
 #include <benchmark/benchmark.h>
@@ -6,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -30,11 +33,15 @@ struct TempFolder {
     ~TempFolder() { fs::remove_all(path); }
 };
 
-std::string ClaimBody(std::int64_t i) {
-    return nlohmann::json{{"awardId", "award-" + std::to_string(i)}, {"sysCode", "coin"}, {"amount", 1.0}}
-        .dump();
+// A client-asked addition of one coin: a grant checked against the day's
+// limit and booked in one transaction.
+const std::string kAddBody = R"({"sysCode":"coin","coinCode":"bench","backup":"bench","amount":1})";
+
+std::string LoginBody(const std::string& device) {
+    return nlohmann::json{{api::kDeviceId, device}, {api::kDeviceKey, device + std::string(32, 'k')}}.dump();
 }
 
+// The one-connection ceiling: distinct grants, one committed transaction each.
 void BM_StoreClaim(benchmark::State& state) {
     engine::Log::SetConsoleOutput(false);
     TempFolder dir;
@@ -43,7 +50,8 @@ void BM_StoreClaim(benchmark::State& state) {
         state.SkipWithError("cannot open the store");
         return;
     }
-    const auto account = store.Login("bench", "US", "", "now", {std::string(32, 'a'), "BENCH001"});
+    const auto account = store.Login({"bench", reward_server::RewardStore::HashSecret("key"), "US", "", "now",
+                                      0, reward_server::RewardStore::HashSecret("token"), "BENCH001"});
     std::int64_t i = 0;
     for (auto _ : state) {
         const auto r =
@@ -54,7 +62,14 @@ void BM_StoreClaim(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreClaim)->ArgName("fullSync")->Arg(1)->Arg(0)->UseRealTime();
 
-// The request logic on a FULL-sync file: parse, verify the header, claim, reply.
+reward_server::ServerRules BenchRules() {
+    reward_server::ServerRules rules;
+    rules.scoreLimits["coin"] = {1, 1e12};
+    return rules;
+}
+
+// The request logic on a FULL-sync file: parse, verify the header, check the
+// limits, book, reply.
 void BM_ServiceClaim(benchmark::State& state) {
     engine::Log::SetConsoleOutput(false);
     TempFolder dir;
@@ -63,14 +78,16 @@ void BM_ServiceClaim(benchmark::State& state) {
         state.SkipWithError("cannot open the store");
         return;
     }
-    reward_server::RewardService service(store, "bench-secret-0123456789");
+    reward_server::RewardService service(store, "bench-secret-0123456789",
+                                         reward_server::RewardService::DefaultClientConfig(), BenchRules());
     const auto login =
-        nlohmann::json::parse(service.Handle(api::kLoginPath, std::nullopt, R"({"deviceId":"bench"})").body);
+        nlohmann::json::parse(service.Handle(api::kLoginPath, std::nullopt, LoginBody("bench")).body);
     const std::string header = login.at("data").at(std::string(api::kAdHeader)).dump();
     std::int64_t i = 0;
     for (auto _ : state) {
-        const auto reply = service.Handle(api::kClaimAwardPath, header, ClaimBody(i++));
+        const auto reply = service.Handle(api::kAddUserScorePath, header, kAddBody);
         if (reply.httpStatus != 200) state.SkipWithError("a claim failed");
+        ++i;
         // Keep the queued log lines of this thread from piling up.
         if (i % 1024 == 0) engine::Log::FlushPending();
     }
@@ -78,38 +95,77 @@ void BM_ServiceClaim(benchmark::State& state) {
 }
 BENCHMARK(BM_ServiceClaim)->UseRealTime();
 
-// The whole round trip over loopback HTTP on a FULL-sync file.
-void BM_HttpClaim(benchmark::State& state) {
-    engine::Log::SetConsoleOutput(false);
+// The whole round trip over loopback HTTP on a FULL-sync file, with 1, 8 and
+// 64 clients, each its own account and connection (benchmark threads), with
+// and without group commit. Beside BM_StoreClaim/fullSync:1, the ceiling of
+// one connection committing one transaction per claim.
+struct HttpBench {
     TempFolder dir;
-    reward_server::RewardServerSettings settings;
-    settings.database = dir.path / "reward.db";
-    settings.secretFile = dir.path / "secret";
-    reward_server::RewardServer server(settings);
-    if (!server.Start()) {
-        state.SkipWithError("cannot start the server");
-        return;
+    std::unique_ptr<reward_server::RewardServer> server;
+};
+HttpBench* httpBench = nullptr;
+
+void BM_HttpClaim(benchmark::State& state) {
+    if (state.thread_index() == 0) {
+        engine::Log::SetConsoleOutput(false);
+        httpBench = new HttpBench;
+        reward_server::RewardServerSettings settings;
+        settings.database = httpBench->dir.path / "reward.db";
+        settings.secretFile = httpBench->dir.path / "secret";
+        settings.rules = BenchRules();
+        settings.groupCommit = state.range(0) != 0;
+        httpBench->server = std::make_unique<reward_server::RewardServer>(settings);
+        if (!httpBench->server->Start()) state.SkipWithError("cannot start the server");
     }
-    httplib::Client client("127.0.0.1", server.port());
-    const auto login =
-        client.Post(std::string(api::kLoginPath).c_str(), R"({"deviceId":"bench"})", "application/json");
-    if (!login) {
-        state.SkipWithError("no login");
-        return;
-    }
-    const httplib::Headers headers = {
-        {std::string(api::kAdHeaderName),
-         nlohmann::json::parse(login->body).at("data").at(std::string(api::kAdHeader)).dump()}};
+    // Every thread waits at the first iteration until thread 0 has set up.
+    std::string header;
     std::int64_t i = 0;
     for (auto _ : state) {
-        const auto res = client.Post(std::string(api::kClaimAwardPath).c_str(), headers, ClaimBody(i++),
-                                     "application/json");
-        if (!res || res->status != 200) state.SkipWithError("a claim failed");
+        if (header.empty()) {
+            state.PauseTiming();
+            // A connection the listen queue turned away is tried again.
+            for (int attempt = 0; attempt < 100 && header.empty(); ++attempt) {
+                httplib::Client client("127.0.0.1", httpBench->server->port());
+                const auto login = client.Post(std::string(api::kLoginPath).c_str(),
+                                               LoginBody("bench-" + std::to_string(state.thread_index())),
+                                               "application/json");
+                if (login && login->status == 200)
+                    header =
+                        nlohmann::json::parse(login->body).at("data").at(std::string(api::kAdHeader)).dump();
+            }
+            state.ResumeTiming();
+            if (header.empty()) {
+                state.SkipWithError("no login");
+                break;
+            }
+        }
+        bool granted = false;
+        for (int attempt = 0; attempt < 100 && !granted; ++attempt) {
+            httplib::Client client("127.0.0.1", httpBench->server->port());
+            const auto res =
+                client.Post(std::string(api::kAddUserScorePath).c_str(),
+                            {{std::string(api::kAdHeaderName), header}}, kAddBody, "application/json");
+            granted = res && res->status == 200;
+        }
+        if (!granted) state.SkipWithError("a claim failed");
+        ++i;
         if (i % 1024 == 0) engine::Log::FlushPending();
     }
+    // Summed over the threads: the server's claims per second.
     state.counters["claims/s"] = benchmark::Counter(static_cast<double>(i), benchmark::Counter::kIsRate);
+    if (state.thread_index() == 0) {
+        delete httpBench;
+        httpBench = nullptr;
+    }
 }
-BENCHMARK(BM_HttpClaim)->UseRealTime();
+BENCHMARK(BM_HttpClaim)
+    ->ArgName("groupCommit")
+    ->Arg(0)
+    ->Arg(1)
+    ->Threads(1)
+    ->Threads(8)
+    ->Threads(64)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -84,8 +84,10 @@ void RequestBesideSlowClients(benchmark::State& state, bool health) {
             state.SkipWithError("the server does not start");
         } else {
             httplib::Client client("127.0.0.1", server.port());
-            const auto login = client.Post(std::string(api::kLoginPath).c_str(), R"({"deviceId":"bench"})",
-                                           "application/json");
+            const auto login =
+                client.Post(std::string(api::kLoginPath).c_str(),
+                            R"({"deviceId":"bench","deviceKey":"bench-device-key-0123456789abcdef"})",
+                            "application/json");
             const std::string header =
                 login ? nlohmann::json::parse(login->body).at("data").at(std::string(api::kAdHeader)).dump()
                       : "";

@@ -233,7 +233,7 @@ void DesktopDevice::PlayAd(const NativeArgs& args) {
         NativeAnswerQueue::Post(id + "|" + std::string(Name(event)));
     };
     if (type == AdType::reward)
-        report = AdWatchReport::Wrap(std::move(report), Text(args, 1), login_.adHeader());
+        report = AdWatchReport::Wrap(std::move(report), Text(args, 1), login_.sharedAdHeader());
     if (!adScripts_.empty()) {
         for (const auto event : adScripts_.front()) report(event);
         adScripts_.pop_front();

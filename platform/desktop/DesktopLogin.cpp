@@ -1,5 +1,10 @@
 #include "platform/desktop/DesktopLogin.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -11,16 +16,15 @@
 #include "engine/core/Paths.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/desktop/DesktopServerRequest.h"
+#include "platform/web/PartnerKeys.h"
 #include "platform/web/RewardApi.h"
 
 namespace Torvik::Bramble::Platform {
 namespace api = platform::reward_api;
 namespace {
 
-constexpr std::size_t kMaxDeviceIdSize = 128;
-
 bool IsDeviceId(const std::string& text) {
-    if (text.empty() || text.size() > kMaxDeviceIdSize) return false;
+    if (text.empty() || text.size() > api::kMaxDeviceIdSize) return false;
     for (const char c : text)
         if (c <= ' ' || c > '~') return false;
     return true;
@@ -31,6 +35,24 @@ std::string NewDeviceId() {
     std::string id = "desktop-";
     for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", random());
     return id;
+}
+
+// Writes a new file only its owner may read or write; false after an error line.
+bool WriteOwnerOnly(const std::filesystem::path& file, const std::string& line) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        engine::Log::Errorf("DesktopLogin: cannot create {}: {}", file.string(), std::strerror(errno));
+        return false;
+    }
+    const std::string text = line + "\n";
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (written && synced) return true;
+    engine::Log::Errorf("DesktopLogin: cannot write {}", file.string());
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    return false;
 }
 
 bool IsObjectMember(const nlohmann::json& object, std::string_view key) {
@@ -73,6 +95,27 @@ std::string DesktopLogin::DeviceId() {
     return id;
 }
 
+std::filesystem::path DesktopLogin::DeviceKeyFile() {
+    return engine::Paths::UserDataDir() / kDeviceKeyFileName;
+}
+
+std::string DesktopLogin::DeviceKey() {
+    const std::filesystem::path file = DeviceKeyFile();
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        auto key = PartnerKeys::ReadKeyFile(file);
+        if (key && key->size() >= api::kMinDeviceKeySize && key->size() <= api::kMaxFieldSize) return *key;
+        engine::Log::Errorf("DesktopLogin: {} holds no usable device key", file.string());
+        return {};
+    }
+    std::random_device random;
+    std::string key;
+    for (int i = 0; i < 8; ++i) key += fmt::format("{:08x}", random());
+    if (!WriteOwnerOnly(file, key)) return {};
+    engine::Log::Infof("DesktopLogin: made a new device key in {}", file.string());
+    return key;
+}
+
 void DesktopLogin::Login(const std::string& loginConfigJson, const std::string& countryCode, Answer answer) {
     loginConfigJson_ = loginConfigJson;
     auto fail = [answer](const std::string& why) {
@@ -85,8 +128,12 @@ void DesktopLogin::Login(const std::string& loginConfigJson, const std::string& 
     if (!channel.is_string()) return fail("the login configuration's channel is not a text");
     const std::string deviceId = DeviceId();
     if (deviceId.empty()) return fail("no device id");
-    const nlohmann::json body = {
-        {api::kDeviceId, deviceId}, {api::kCountryCode, countryCode}, {api::kChannel, channel}};
+    const std::string deviceKey = DeviceKey();
+    if (deviceKey.empty()) return fail("no device key");
+    const nlohmann::json body = {{api::kDeviceId, deviceId},
+                                 {api::kDeviceKey, deviceKey},
+                                 {api::kCountryCode, countryCode},
+                                 {api::kChannel, channel}};
     std::weak_ptr<std::string> header = adHeader_;
     auto reply = [header, answer, fail](const nlohmann::json& data) {
         if (!data.is_object() || !IsObjectMember(data, api::kLoginInfo) ||

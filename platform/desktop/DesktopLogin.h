@@ -1,7 +1,8 @@
 #pragma once
 // The desktop device side's login against the reward server. The device's
-// id is made once and kept in a file of the user data folder, so every run
-// logs in to the same account; the channel comes from the login
+// id and its random key are made once and kept in owner-only files of the
+// user data folder, so every run logs in to the same account (the server
+// registers the key at the first login and asks for it at every later one); the channel comes from the login
 // configuration the bridge passes. The signed header of the last login is
 // kept for the coin operations.
 //
@@ -20,6 +21,7 @@ namespace Torvik::Bramble::Platform {
 class DesktopLogin {
 public:
     static constexpr const char* kDeviceIdFileName = "device-id";
+    static constexpr const char* kDeviceKeyFileName = "device-key";
 
     using Answer = std::function<void(std::vector<std::string> parts)>;
 
@@ -32,11 +34,18 @@ public:
     void LoginAgain(const std::string& countryCode, Answer answer);
     // The signed header of the last successful login; empty before one.
     const std::string& adHeader() const { return *adHeader_; }
+    // The same header as it will stand after later logins too.
+    std::shared_ptr<const std::string> sharedAdHeader() const { return adHeader_; }
 
     static std::filesystem::path DeviceIdFile();
     // The device's id, made and stored (owner-only) on first use; empty
     // after an error line when the file cannot be read or written.
     static std::string DeviceId();
+    static std::filesystem::path DeviceKeyFile();
+    // The device's key, made and stored (mode 0600) on first use; empty
+    // after an error line when the file cannot be made, is open to others
+    // or holds no key.
+    static std::string DeviceKey();
 
 private:
     std::string loginConfigJson_ = "{}";

@@ -5,10 +5,7 @@
 #include "platform/web/PartnerApi.h"
 
 namespace Torvik::Bramble::Platform {
-namespace {
-
-// The first line of a file only its owner may read or write.
-std::optional<std::string> ReadKeyLine(const std::filesystem::path& file) {
+std::optional<std::string> PartnerKeys::ReadKeyFile(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status st = fs::status(file, ec);
@@ -34,12 +31,10 @@ std::optional<std::string> ReadKeyLine(const std::filesystem::path& file) {
     return line;
 }
 
-}  // namespace
-
 std::optional<PartnerKeys> PartnerKeys::Read(const std::filesystem::path& folder) {
     namespace api = platform::partner_api;
-    auto appKey = ReadKeyLine(folder / api::kAppKeyFileName);
-    auto secret = ReadKeyLine(folder / api::kSecretFileName);
+    auto appKey = ReadKeyFile(folder / api::kAppKeyFileName);
+    auto secret = ReadKeyFile(folder / api::kSecretFileName);
     if (!appKey || !secret) return std::nullopt;
     return PartnerKeys{std::move(*appKey), std::move(*secret)};
 }

@@ -16,6 +16,9 @@ struct PartnerKeys {
     // missing, or an error line when one is open to others, unreadable or
     // empty.
     static std::optional<PartnerKeys> Read(const std::filesystem::path& folder);
+    // The first line of a key file only its owner may read or write, with
+    // the same warnings and error lines.
+    static std::optional<std::string> ReadKeyFile(const std::filesystem::path& file);
 };
 
 }  // namespace Torvik::Bramble::Platform

@@ -27,8 +27,6 @@ inline constexpr std::string_view kUserCoinInfoSysCodePath = "/coin/info/code"; 
 inline constexpr std::string_view kAddUserScorePath =
     "/coin/add";  // body: {sysCode, coinCode, backup, amount}
 inline constexpr std::string_view kSubUserScorePath = "/coin/sub";  // body: as add
-inline constexpr std::string_view kClaimAwardPath =
-    "/game/award/claim";  // body: {awardId, sysCode, coinCode, amount}
 // The remote configuration, under the game service: clients post kConfigBody
 // to their game service's address followed by kConfigPath.
 inline constexpr std::string_view kConfigPath = "/config";
@@ -55,7 +53,11 @@ enum Code : int {
     kUnknownCoinSystem = 1007,
     kInvalidAmount = 1008,  // not a finite number above zero
     kUnknownPath = 1009,
-    kServerError = 1500,  // storage failure; nothing was changed
+    kExpired = 1011,       // the token or the header's time stamp is expired or ill-formed: log in again
+    kOverLimit = 1012,     // the grant is over a per-call or daily limit of the server's rules
+    kBadDeviceKey = 1013,  // a login without the key its device registered
+    kBadAdReport = 1014,   // a watch report that is unsigned, wrongly signed, stale or seen before
+    kServerError = 1500,   // storage failure; nothing was changed
 };
 
 // Request members.
@@ -66,7 +68,13 @@ inline constexpr std::string_view kSysCode = "sysCode";
 inline constexpr std::string_view kCoinCode = "coinCode";
 inline constexpr std::string_view kBackup = "backup";
 inline constexpr std::string_view kAmount = "amount";
-inline constexpr std::string_view kAwardId = "awardId";
+// A random key the device registers at its first login and presents at
+// every later one (kMinDeviceKeySize to kMaxFieldSize characters).
+inline constexpr std::string_view kDeviceKey = "deviceKey";
+inline constexpr std::size_t kMinDeviceKeySize = 32;
+// The longest device id, key or other text member the server accepts.
+inline constexpr std::size_t kMaxDeviceIdSize = 128;
+inline constexpr std::size_t kMaxFieldSize = 256;
 
 // Data members of the replies.
 inline constexpr std::string_view kLoginInfo = "loginInfo";            // login: the LoginInfo record

@@ -9,8 +9,20 @@
 
 namespace platform::reward_api {
 
-// A rewarded video watched to its end. POST {placement}; answers {watched}.
+// A rewarded video watched to its end. POST {placement, report}, where the
+// report is the ad network's own verification of the view (AdWatchSignature.h);
+// answers {watched}. Counted once per transaction id, up to the server's daily cap.
 inline constexpr std::string_view kAdWatchedPath = "/game/ad/watched";
+inline constexpr std::string_view kAdReport = "report";
+inline constexpr std::string_view kAdReportDeviceId = "deviceId";
+inline constexpr std::string_view kAdReportPlacement = "placement";
+inline constexpr std::string_view kAdReportTransactionId = "transactionId";
+inline constexpr std::string_view kAdReportTimestamp = "timestamp";  // decimal seconds since 1970 UTC
+inline constexpr std::string_view kAdReportSignature = "signature";
+// The ad network's signing key: one line in an owner-only file beside the
+// server's signing secret, made by the server on first use. Only the ad side
+// reads it, never the reward client.
+inline constexpr std::string_view kAdNetworkKeyFileName = "ad-network-key";
 // The rebate of the oldest watched video not yet rebated. GET (no query),
 // with a header signed at most kRebateHeaderMaxAge seconds ago; answers
 // {addCoin, coins, addBonus, bonus}.

@@ -241,7 +241,7 @@ TEST_F(ADControllerTest, ChangeCountryCodeMovesTheAccountAndLogsInThroughThePane
     // The panel's own login shows what the server now answers.
     ASSERT_TRUE(FramesUntil([&] { return panel().userIdText.find("(TH)") != std::string::npos; }))
         << panel().userIdText;
-    EXPECT_TRUE(Logged("reward server: /account/country ok"));
+    EXPECT_TRUE(Logged("GameSdkFacade: country changed to TH"));
 }
 
 struct ServerCase {
@@ -262,15 +262,15 @@ TEST_P(ADControllerServerTest, TheButtonReachesTheServer) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, ADControllerServerTest,
     ::testing::Values(ServerCase{"OpenAchievement", [](ADController& p) { p.OpenAchievement(); },
-                                 "reward server: /game/achievement/data"},
+                                 "/game/achievement/data body"},
                       ServerCase{"ReachAchievement", [](ADController& p) { p.ReachAchievement(); },
-                                 "reward server: /game/achievement/reach"},
+                                 "route=/game/achievement/reach"},
                       ServerCase{"OpenScratchCard", [](ADController& p) { p.OpenScratchCard(); },
-                                 "reward server: /game/scratch/start"},
+                                 "/game/scratch/start body"},
                       ServerCase{"withdrawTest", [](ADController& p) { p.withdrawTest("coin"); },
-                                 "reward server: /pay/test/withdraw ok"},
+                                 R"(reply {"code":0,"data":{"coin":)"},
                       ServerCase{"withdrawAccountTest", [](ADController& p) { p.withdrawAccountTest(); },
-                                 "reward server: /pay/test/account ok"},
+                                 R"(reply {"code":0,"data":{"userId":)"},
                       ServerCase{"UploadTransformInfo", [](ADController& p) { p.UploadTransformInfo(); },
                                  "ADController: transform uploaded"}),
     [](const auto& info) { return info.param.name; });

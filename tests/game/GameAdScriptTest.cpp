@@ -58,6 +58,12 @@ TEST_P(GameAdScriptTest, TheAdIsWatchedAndClosedByAClick) {
     // 400 frames of 1/60 s outlast the rewarded video's countdown.
     ASSERT_EQ(RunGame(std::string("--frames 400 --play-ad ") + GetParam().kind), 0);
     EXPECT_EQ(LoggedEvents(), GetParam().events);
+    // A rewarded video is booked by the server from the ad side's signed report.
+    const bool booked = std::any_of(output.begin(), output.end(), [](const std::string& line) {
+        return line.find("route=/game/ad/watched") != std::string::npos &&
+               line.find("result=granted") != std::string::npos;
+    });
+    EXPECT_EQ(booked, std::string(GetParam().kind) == "rewardVideo");
 }
 
 INSTANTIATE_TEST_SUITE_P(

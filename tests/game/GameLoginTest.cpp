@@ -62,7 +62,9 @@ TEST_F(GameLoginTest, LogsInAgainstItsOwnServerAndKeepsTheAccount) {
     ASSERT_EQ(first.exitCode, 0) << first.log;
     EXPECT_NE(first.log.find("game: embedded reward server at http://127.0.0.1:"), std::string::npos)
         << first.log;
-    EXPECT_NE(first.log.find("reward server: /account/login ok"), std::string::npos) << first.log;
+    EXPECT_NE(first.log.find("DesktopLogin: logged in as user"), std::string::npos) << first.log;
+    // The embedded server logs grants and refusals, not every request.
+    EXPECT_EQ(first.log.find("reward server: /account/login"), std::string::npos) << first.log;
     EXPECT_NE(first.log.find("(a new account)"), std::string::npos) << first.log;
     EXPECT_NE(first.log.find("game: embedded reward server stopped"), std::string::npos) << first.log;
     const std::string user = UserOf(first.log);

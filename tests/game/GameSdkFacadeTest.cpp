@@ -304,7 +304,7 @@ class ChangeCountryCodeTest : public RvSDK::test::RewardServerTest {
 protected:
     GameSdkFacade& facade() { return GameSdkFacade::Instance(); }
     static std::string Country() { return RvSDK::FrameConst::loginInfo()->accountDto.countryCode; }
-    int Logins() { return log().Count("reward server: /account/login ok"); }
+    int Logins() { return log().Count("DesktopLogin: logged in as user"); }
 };
 
 TEST_F(ChangeCountryCodeTest, WithoutAnAccountNothingIsSent) {
@@ -317,7 +317,7 @@ TEST_F(ChangeCountryCodeTest, TheServerMovesTheAccountAndTheFacadeLogsInAgain) {
     ASSERT_NE(Country(), "TH");
     facade().ChangeCountryCode("TH");
     ASSERT_TRUE(FramesUntil([&] { return Logins() == 2; }));
-    EXPECT_TRUE(log().Contains("reward server: /account/country ok"));
+    EXPECT_TRUE(log().Contains("GameSdkFacade: country changed to TH"));
     EXPECT_EQ(Country(), "TH");
     // The server keeps it: a login after its restart answers it.
     StartServerAndLogIn();

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -107,6 +109,14 @@ TEST_F(DesktopLoginTest, TheFirstLoginMakesTheAccountAndLaterOnesKeepIt) {
     EXPECT_FALSE(again.at("newUser").get<bool>());
     const auto loginAgain = Account(Ask([&](Callback c) { bridge().LoginAgain(std::move(c)); }));
     EXPECT_EQ(loginAgain.at("userId"), account.at("userId"));
+
+    // The device's key is owner-only; without it the account is not given out.
+    struct stat st {};
+    ASSERT_EQ(::stat(DesktopLogin::DeviceKeyFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::filesystem::remove(DesktopLogin::DeviceKeyFile());
+    EXPECT_EQ(Login(), std::vector<std::string>{PlatformUtil::kFailMarker});
+    EXPECT_TRUE(LoggedLine("DesktopLogin: login failed: ", "refused with code 1013"));
 }
 
 TEST_F(DesktopLoginTest, ABarInsideTheLoginRecordKeepsThePartsApart) {

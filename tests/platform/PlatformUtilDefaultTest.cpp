@@ -179,9 +179,10 @@ protected:
         server_ = StartRewardServer();
         ASSERT_TRUE(server_);
         BridgeHooks::coinServerHost = [this] { return server_->url() + std::string(api::kCoinService); };
-        auto login = engine::WebRequest::Post(server_->url() + std::string(api::kLoginPath),
-                                              nlohmann::json{{api::kDeviceId, "device-1"}}.dump(),
-                                              {{"Content-Type", "application/json"}});
+        auto login = engine::WebRequest::Post(
+            server_->url() + std::string(api::kLoginPath),
+            nlohmann::json{{api::kDeviceId, "device-1"}, {api::kDeviceKey, std::string(40, 'k')}}.dump(),
+            {{"Content-Type", "application/json"}});
         ASSERT_TRUE(FramesUntil([&] { return login->isDone(); }));
         const ReplyEnvelope envelope = ReplyEnvelope::Read(login->text());
         ASSERT_TRUE(envelope.ok) << login->text();

@@ -100,9 +100,10 @@ protected:
     }
     // Logs a device in on the real server and hands its signed header to the client.
     nlohmann::json LogIn(const std::string& deviceId = "device-1") {
-        auto request = engine::WebRequest::Post(server_->url() + std::string(api::kLoginPath),
-                                                nlohmann::json{{api::kDeviceId, deviceId}}.dump(),
-                                                {{"Content-Type", "application/json"}});
+        auto request = engine::WebRequest::Post(
+            server_->url() + std::string(api::kLoginPath),
+            nlohmann::json{{api::kDeviceId, deviceId}, {api::kDeviceKey, std::string(40, 'k')}}.dump(),
+            {{"Content-Type", "application/json"}});
         EXPECT_TRUE(FramesUntil([&] { return request->isDone(); }));
         const ReplyEnvelope login = ReplyEnvelope::Read(request->text());
         EXPECT_TRUE(login.ok) << request->text();
@@ -270,7 +271,8 @@ TEST_F(SdkWebUtilTest, TokensAndTheSignedHeaderNeverReachTheLog) {
     // A second login's reply carries a header with a token and a signature
     // again; a request body may carry them too.
     const Outcome relogin =
-        Post(std::string(api::kLoginPath), nlohmann::json{{api::kDeviceId, "device-1"}}.dump());
+        Post(std::string(api::kLoginPath),
+             nlohmann::json{{api::kDeviceId, "device-1"}, {api::kDeviceKey, std::string(40, 'k')}}.dump());
     ASSERT_EQ(relogin.successes, 1);
     const Outcome echoed = Post(std::string(api::kUserCoinInfoPath), header_);
     EXPECT_EQ(echoed.successes + echoed.fails, 1);

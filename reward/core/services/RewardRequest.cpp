@@ -4,20 +4,25 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/web/RewardApi.h"
 #include "platform/web/SdkWebUtil.h"
+#include "reward/core/services/FrameConst.h"
+#include "reward/core/services/StatusReply.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
 
 using Platform::SdkWebUtil;
 
-// The request client's success text read as an envelope.
-SdkWebUtil::TextCallback OnText(RewardRequest::Reply reply) {
-    return [reply = std::move(reply)](const std::string& text) {
-        if (reply) reply(Platform::ReplyEnvelope::Read(text));
-    };
-}
+// One send of a request: a POST of `body`, or a GET when there is none.
+struct Send {
+    std::string url;
+    std::optional<std::string> body;
+    RewardRequest::Text reply;
+    RewardRequest::Fail fail;
+};
 
 Platform::SDKGaming* Host(const RewardRequest::Fail& fail) {
     auto* host = Platform::SDKGaming::instance();
@@ -28,18 +33,70 @@ Platform::SDKGaming* Host(const RewardRequest::Fail& fail) {
     return host;
 }
 
+void Start(Send send, bool retried);
+
+// The request client's success text read as an envelope. Expired credentials
+// log in again once and send the request once more; a failed login hands the
+// refusal on.
+SdkWebUtil::TextCallback OnText(Send send, bool retried) {
+    return [send = std::move(send), retried](const std::string& text) {
+        if (retried || Platform::ReplyEnvelope::Read(text).code != platform::reward_api::kExpired) {
+            if (send.reply) send.reply(text);
+            return;
+        }
+        engine::Log::Info("RewardRequest: the login has expired; logging in again");
+        // The new login's header signs the requests from now on; the login
+        // record the SDK keeps stays the first one.
+        Platform::PlatformUtil::GetInstance().LoginAgain([send, text](const std::string& answer) {
+            const StatusReply login = StatusReply::Parse(answer);
+            if (login.status == StatusReply::Status::Other) return;
+            if (login.status == StatusReply::Status::Success && login.parts.size() > 2 &&
+                !login.parts[2].empty()) {
+                FrameConst::AdHeader(login.parts[2]);
+                return Start(send, true);
+            }
+            engine::Log::Warning("RewardRequest: logging in again failed");
+            if (send.reply) send.reply(text);
+        });
+    };
+}
+
+void Start(Send send, bool retried) {
+    auto* host = Host(send.fail);
+    if (!host) return;
+    auto fail = send.fail;
+    const std::string url = send.url;
+    if (send.body) {
+        const std::string body = *send.body;
+        host->StartCoroutine(SdkWebUtil::SendPostRequest(url, body, OnText(std::move(send), retried), fail));
+    } else {
+        host->StartCoroutine(
+            SdkWebUtil::SendGetRequest(url, std::nullopt, OnText(std::move(send), retried), fail));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+RewardRequest::Text ReadEnvelope(RewardRequest::Reply reply) {
+    return [reply = std::move(reply)](const std::string& text) {
+        if (reply) reply(Platform::ReplyEnvelope::Read(text));
+    };
+}
+
 }  // namespace
 
 void RewardRequest::Post(const std::string& url, const std::string& body, Reply reply, Fail fail) {
-    if (auto* host = Host(fail))
-        host->StartCoroutine(
-            SdkWebUtil::SendPostRequest(url, body, OnText(std::move(reply)), std::move(fail)));
+    Start({url, body, ReadEnvelope(std::move(reply)), std::move(fail)}, false);
+}
+
+void RewardRequest::PostText(const std::string& url, const std::string& body, Text reply, Fail fail) {
+    Start({url, body, std::move(reply), std::move(fail)}, false);
 }
 
 void RewardRequest::Get(const std::string& url, Reply reply, Fail fail) {
-    if (auto* host = Host(fail))
-        host->StartCoroutine(
-            SdkWebUtil::SendGetRequest(url, std::nullopt, OnText(std::move(reply)), std::move(fail)));
+    Start({url, std::nullopt, ReadEnvelope(std::move(reply)), std::move(fail)}, false);
 }
 
 }  // namespace Torvik::Bramble::RvSDK

@@ -14,8 +14,11 @@ class RewardRequest {
 public:
     using Reply = std::function<void(const Platform::ReplyEnvelope& reply)>;
     using Fail = std::function<void(const std::string& error)>;
+    using Text = std::function<void(const std::string& reply)>;
 
     static void Post(const std::string& url, const std::string& body, Reply reply, Fail fail);
+    // As Post, the reply's text handed on as it came.
+    static void PostText(const std::string& url, const std::string& body, Text reply, Fail fail);
     // A GET without a query.
     static void Get(const std::string& url, Reply reply, Fail fail);
 };

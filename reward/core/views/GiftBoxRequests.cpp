@@ -6,9 +6,9 @@
 #include "platform/bridge/SDKGaming.h"
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/RewardBoxApi.h"
-#include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/Configs.h"
 #include "reward/core/services/FrameConst.h"
+#include "reward/core/services/RewardRequest.h"
 #include "reward/core/services/RvSDK.h"
 
 namespace Torvik::Bramble::RvSDK::gift_box {
@@ -91,8 +91,8 @@ void ReqFinished(ViewModelBase& model, const std::string& body, bool settle, Vie
         model.HideLoading();
         model.ReqFailCallback();
     };
-    host->StartCoroutine(Platform::SdkWebUtil::SendPostRequest(
-        FrameConst::ServerHost() + std::string(api::kBoxClaimSuffix), body, replied, failed));
+    RewardRequest::PostText(FrameConst::ServerHost() + std::string(api::kBoxClaimSuffix), body, replied,
+                            failed);
 }
 
 }  // namespace Torvik::Bramble::RvSDK::gift_box

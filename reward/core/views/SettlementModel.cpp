@@ -11,9 +11,9 @@
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
-#include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/DoubleExtensions.h"
 #include "reward/core/services/FrameConst.h"
+#include "reward/core/services/RewardRequest.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/ScoreInfoSys.h"
 #include "reward/core/services/TrackModel.h"
@@ -125,8 +125,8 @@ void SettlementModel::ReqDouble(Action success, FailAction fail) {
         engine::Log::Warningf("SettlementModel: the double reward request failed");
         if (fail) fail(FailMessage(text));
     };
-    host->StartCoroutine(Platform::SdkWebUtil::SendPostRequest(
-        FrameConst::ServerHost() + std::string(api::kDoubleRewardSuffix), body, replied, failed));
+    RewardRequest::PostText(FrameConst::ServerHost() + std::string(api::kDoubleRewardSuffix), body, replied,
+                            failed);
 }
 
 void SettlementModel::ReportEvent_rewardReceive(bool isDouble) {

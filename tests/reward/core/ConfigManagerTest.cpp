@@ -124,10 +124,12 @@ protected:
         auto& login = SDKConfig::Instance()->loginConfig;
         login.isDebug = false;
         login.customHost = server_->url();
-        auto request =
-            engine::WebRequest::Post(server_->url() + std::string(api::kLoginPath),
-                                     json{{api::kDeviceId, "device-1"}, {api::kCountryCode, kCountry}}.dump(),
-                                     {{"Content-Type", "application/json"}});
+        auto request = engine::WebRequest::Post(server_->url() + std::string(api::kLoginPath),
+                                                json{{api::kDeviceId, "device-1"},
+                                                     {api::kDeviceKey, std::string(40, 'k')},
+                                                     {api::kCountryCode, kCountry}}
+                                                    .dump(),
+                                                {{"Content-Type", "application/json"}});
         ASSERT_TRUE(FramesUntil([&] { return request->isDone(); }));
         const Platform::ReplyEnvelope reply = Platform::ReplyEnvelope::Read(request->text());
         ASSERT_TRUE(reply.ok) << request->text();

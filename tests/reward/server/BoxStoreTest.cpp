@@ -31,11 +31,11 @@ protected:
         money_ = std::make_unique<RewardStore>();
         ASSERT_TRUE(money_->Open(tempDir() / "reward.db", false));
         boxes_ = std::make_unique<BoxStore>(*money_);
-        ASSERT_TRUE(boxes_->Open(tempDir() / "reward.db", false));
     }
 
     std::int64_t Account(const std::string& device) {
-        const auto a = money_->Login(device, "US", "", "now", {device + "-token", device + "-invite"});
+        const auto a = money_->Login({device, RewardStore::HashSecret(device + "-key"), "US", "", "now", 0,
+                                      RewardStore::HashSecret(device + "-token"), device + "-invite"});
         EXPECT_TRUE(a.ok());
         return a.value.userId;
     }
@@ -110,9 +110,10 @@ TEST_F(BoxStoreTest, ReopeningTheFileKeepsClaimsAndDoubles) {
 
 TEST_F(BoxStoreTest, AClosedStoreFailsAndBooksNothing) {
     const std::int64_t user = Account("device-a");
-    boxes_->Close();
+    money_->Close();
     EXPECT_EQ(Claim(user, 100), BoxStatus::Failed);
     EXPECT_EQ(boxes_->DoubleLast(user, "Openbox__bubble", "now").status, BoxStatus::Failed);
+    Open();
     EXPECT_EQ(Coins(user), 0);
 }
 

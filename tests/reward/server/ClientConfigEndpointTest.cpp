@@ -57,7 +57,8 @@ TEST_F(ClientConfigFileTest, ARecordOnFileIsServedAndABadFileStopsTheStart) {
     const json record = {{"ZureveVar", {{"url", "https://example.org"}, {"images", {"a.png"}}, {"time", 3}}}};
     reward_server::RewardServer server(WithFile(record.dump()));
     ASSERT_TRUE(server.Start());
-    const json login = PostTo(server, api::kLoginPath, {{api::kDeviceId, "device-a"}});
+    const json login = PostTo(server, api::kLoginPath,
+                              {{api::kDeviceId, "device-a"}, {api::kDeviceKey, DeviceKey("device-a")}});
     const std::string header = login.at(std::string(api::kData)).at(std::string(api::kAdHeader)).dump();
     const json reply = PostTo(server, kConfigPath, json::object(), header);
     EXPECT_EQ(reply.at(std::string(api::kData)).at(std::string(api::kConfig)), record) << reply;

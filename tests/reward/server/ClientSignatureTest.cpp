@@ -1,3 +1,4 @@
+#include <ctime>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -29,20 +30,22 @@ protected:
 
 TEST_P(ClientSignatureTest, HeadersSignedByTheClientPassTheServer) {
     const std::string& deviceId = GetParam().deviceId;
-    const Reply login = Post(std::string(api::kLoginPath), Write({{api::kDeviceId, deviceId}}));
+    const Reply login = Post(std::string(api::kLoginPath),
+                             Write({{api::kDeviceId, deviceId}, {api::kDeviceKey, DeviceKey(deviceId)}}));
     ASSERT_EQ(login.code(), 0) << login.body;
     const std::string header = HeaderOf(login.data());
     const std::string token = login.data().at(std::string(api::kAdHeader)).at(std::string(api::kHeaderToken));
 
     // The login's header, re-signed at another time.
-    const auto resigned = rv::HeaderUtils::SignHeader(header, 1700000000, Secret());
+    const std::int64_t now = std::time(nullptr);
+    const auto resigned = rv::HeaderUtils::SignHeader(header, now - 1, Secret());
     ASSERT_TRUE(resigned);
     EXPECT_NE(*resigned, header);
     EXPECT_GE(Coins(*resigned), 0);
 
     // A header made from the device's own id, broken bytes and all, and
     // written out: the server reads the replaced text and still agrees.
-    const std::string stamp = "1700000001";
+    const std::string stamp = std::to_string(now);
     const json own = {{api::kHeaderDeviceId, deviceId},
                       {api::kHeaderToken, token},
                       {api::kHeaderTimestamp, stamp},

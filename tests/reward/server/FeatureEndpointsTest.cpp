@@ -30,7 +30,7 @@ TEST_F(FeatureEndpointsTest, EachWatchedVideoEarnsOneRebateAndOneAchievementStep
     const std::string header = HeaderOf(Login("device-a"));
     EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
     EXPECT_EQ(Post(S(api::kAchievementReachPath), kAchievement, header).code(), api::kNothingDue);
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), R"({"placement":"PopupBox"})", header).code(), 0);
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "PopupBox"), header).code(), 0);
 
     const Reply rebate = Post(S(api::kAdRebatePath), "{}", header);
     ASSERT_EQ(rebate.code(), 0);
@@ -57,7 +57,7 @@ TEST_F(FeatureEndpointsTest, TheLastAchievementStepIsDoubledOnce) {
     const std::string header = HeaderOf(Login("device-a"));
     const std::string doublePath(api::kDoubleRewardPath);
     EXPECT_EQ(Post(doublePath, kAchievement, header).code(), api::kNothingToDouble);
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), R"({"placement":"Achievement"})", header).code(), 0);
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Achievement"), header).code(), 0);
     const Reply step = Post(S(api::kAchievementReachPath), kAchievement, header);
     ASSERT_EQ(step.code(), 0);
     const double stepCoin = step.data().at("award").at("amount");
@@ -88,7 +88,7 @@ TEST_F(FeatureEndpointsTest, AScratchCardIsDealtOnceAndPaidOnce) {
 
 TEST_F(FeatureEndpointsTest, ForgedRequestsAreRefusedAndChangeNothing) {
     const std::string header = HeaderOf(Login("device-a"));
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), "{}", header).code(), 0);
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, ""), header).code(), 0);
     json forged = json::parse(header);
     forged["sign"] = "0000";
     struct Case {
@@ -103,8 +103,8 @@ TEST_F(FeatureEndpointsTest, ForgedRequestsAreRefusedAndChangeNothing) {
          api::kMalformedBody},
         {"card of another game", S(api::kScratchStartPath), R"({"gameCode":"Openbox__popup"})", header,
          api::kMalformedBody},
-        {"watched with a numeric placement", S(api::kAdWatchedPath), R"({"placement":3})", header,
-         api::kMalformedBody},
+        {"watched without the ad network's report", S(api::kAdWatchedPath), R"({"placement":"x"})", header,
+         api::kBadAdReport},
     };
     for (const Case& c : cases) EXPECT_EQ(Post(c.path, c.body, c.header).code(), c.code) << c.name;
     EXPECT_EQ(Coins(header), 0);
@@ -114,12 +114,12 @@ TEST_F(FeatureEndpointsTest, ForgedRequestsAreRefusedAndChangeNothing) {
 
 TEST_F(FeatureEndpointsTest, ARebateAsksForAFreshlySignedHeader) {
     const std::string header = HeaderOf(Login("device-a"));
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), "{}", header).code(), 0);
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, ""), header).code(), 0);
     const json current = json::parse(header);
     // Signed right, long ago.
     const json old =
         reward_server::RequestSigner::MakeHeader(current.at("deviceId"), current.at("token"), 1000, Secret());
-    EXPECT_NE(Post(S(api::kAdRebatePath), "{}", old.dump()).code(), 0);
+    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", old.dump()).code(), api::kExpired);
     EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), 0);
 }
 

@@ -2,12 +2,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "apps/reward-server/RequestSigner.h"
 #include "platform/web/RewardApi.h"
+#include "platform/web/RewardBoxApi.h"
 #include "tests/reward/server/RewardServerFixture.h"
 #include "tests/support/CaseNames.h"
 
@@ -24,10 +26,6 @@ std::string P(std::string_view path) {
 
 json Change(const std::string& sys, double amount, const std::string& code = "level") {
     return {{"sysCode", sys}, {"coinCode", code}, {"backup", "test"}, {"amount", amount}};
-}
-
-json ClaimBody(const std::string& award, double amount) {
-    return {{"awardId", award}, {"sysCode", "coin"}, {"coinCode", "level"}, {"amount", amount}};
 }
 
 TEST_F(RewardServerTest, FirstLoginMakesTheAccountLaterLoginsFindIt) {
@@ -49,7 +47,7 @@ TEST_F(RewardServerTest, FirstLoginMakesTheAccountLaterLoginsFindIt) {
     const json again = Login("device-a");
     EXPECT_FALSE(again.at("loginInfo").at("accountDto").at("newUser").get<bool>());
     EXPECT_EQ(again.at("loginInfo").at("accountDto").at("userId"), account.at("userId"));
-    EXPECT_EQ(again.at("loginInfo").at("accountDto").at("accessToken"), account.at("accessToken"));
+    EXPECT_EQ(again.at("loginInfo").at("accountDto").at("accessToken").get<std::string>().size(), 32u);
     EXPECT_NE(Login("device-b").at("loginInfo").at("accountDto").at("userId"), account.at("userId"));
 }
 
@@ -86,37 +84,18 @@ TEST_F(RewardServerTest, CoinRequestsReadAddAndTakeAndNeverGoBelowZero) {
               api::kUnknownCoinSystem);
 }
 
-TEST_F(RewardServerTest, AnAwardIsGrantedOncePerAccount) {
-    const std::string a = HeaderOf(Login("device-a"));
-    const std::string b = HeaderOf(Login("device-b"));
-    const Reply first = Post(P(api::kClaimAwardPath), ClaimBody("level-3", 100).dump(), a);
-    ASSERT_EQ(first.code(), 0) << first.body;
-    EXPECT_EQ(first.data().at("award").at("id"), "level-3");
-    EXPECT_EQ(first.data().at("userCoin").at("coin"), 100.0);
-
-    const Reply again = Post(P(api::kClaimAwardPath), ClaimBody("level-3", 500).dump(), a);
-    EXPECT_EQ(again.code(), api::kAlreadyClaimed);
-    EXPECT_EQ(Coins(a), 100);
-    const Reply info = Post(P(api::kUserCoinInfoSysCodePath), R"({"sysCode":"coin","coinCode":"level"})", a);
-    EXPECT_EQ(info.data().at(P(api::kTimes)), 1);
-
-    EXPECT_EQ(Post(P(api::kClaimAwardPath), ClaimBody("level-3", 7).dump(), b).code(), 0);
-    EXPECT_EQ(Coins(b), 7);
-}
-
-TEST_F(RewardServerTest, ClaimsRacingForOneAwardGrantItOnce) {
+TEST_F(RewardServerTest, BoxClaimsRacingForOneBoxGrantItOnce) {
     const std::string header = HeaderOf(Login("device-a"));
     constexpr int kClients = 8;
     std::vector<int> codes(kClients);
     std::vector<std::thread> clients;
     for (int i = 0; i < kClients; ++i)
         clients.emplace_back([&, i] {
-            codes[i] = Post(P(api::kClaimAwardPath), ClaimBody("race", 10).dump(), header).code();
+            codes[i] = Post(P(api::kBoxClaimPath), R"({"gameCode":"Openbox__popup"})", header).code();
         });
     for (auto& t : clients) t.join();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), api::kAlreadyClaimed), kClients - 1);
-    EXPECT_EQ(Coins(header), 10);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), api::kBoxTooSoon), kClients - 1);
 }
 
 struct HeaderCase {
@@ -138,9 +117,10 @@ std::optional<std::string> Forge(const std::string& name, json header, const std
         header = RequestSigner::MakeHeader("device-a", header.at(P(api::kHeaderToken)), 1, "another secret");
     if (name == "changed time stamp") header[P(api::kHeaderTimestamp)] = "1";
     if (name == "unknown token, right secret")
-        header = RequestSigner::MakeHeader("device-a", std::string(32, 'f'), 1, secret);
+        header = RequestSigner::MakeHeader("device-a", std::string(32, 'f'), std::time(nullptr), secret);
     if (name == "other device, right secret")
-        header = RequestSigner::MakeHeader("device-b", header.at(P(api::kHeaderToken)), 1, secret);
+        header = RequestSigner::MakeHeader("device-b", header.at(P(api::kHeaderToken)), std::time(nullptr),
+                                           secret);
     return header.dump();
 }
 
@@ -197,10 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"negative take", "/coin/sub", R"({"sysCode":"coin","amount":-5})", api::kInvalidAmount},
         BodyCase{"huge amount", "/coin/add", R"({"sysCode":"coin","amount":1e300})", api::kInvalidAmount},
         BodyCase{"unknown system", "/coin/add", R"({"sysCode":"gems","amount":5})", api::kUnknownCoinSystem},
-        BodyCase{"claim without id", "/game/award/claim", R"({"sysCode":"coin","amount":5})",
-                 api::kMalformedBody},
-        BodyCase{"claim with empty id", "/game/award/claim", R"({"awardId":"","sysCode":"coin","amount":5})",
-                 api::kMalformedBody},
         BodyCase{"login without device", "/account/login", R"({"countryCode":"US"})", api::kMalformedBody},
         BodyCase{"login not JSON", "/account/login", "device-a", api::kMalformedBody}));
 
@@ -218,19 +194,22 @@ TEST_F(RewardServerTest, UnknownPathsAndOtherMethodsGetAnEnvelope) {
 TEST_F(RewardServerTest, ARestartOnTheSameFileKeepsAccountsBalancesAndClaims) {
     const json login = Login("device-a");
     const std::string header = HeaderOf(login);
-    ASSERT_EQ(Post(P(api::kAddUserScorePath), Change("cash", 2.5).dump(), header).code(), 0);
-    ASSERT_EQ(Post(P(api::kClaimAwardPath), ClaimBody("day-1", 10).dump(), header).code(), 0);
+    ASSERT_EQ(Post(P(api::kAddUserScorePath), Change("coin", 10).dump(), header).code(), 0);
+    ASSERT_EQ(Post(P(api::kBoxClaimPath), R"({"gameCode":"Openbox__popup"})", header).code(), 0);
+    const double coins = Coins(header);
 
     StartServer();
     // The header of the first run still signs in: same secret, same account.
-    EXPECT_EQ(Coins(header, "cash"), 2.5);
-    EXPECT_EQ(Coins(header), 10);
-    EXPECT_EQ(Post(P(api::kClaimAwardPath), ClaimBody("day-1", 10).dump(), header).code(),
-              api::kAlreadyClaimed);
+    EXPECT_EQ(Coins(header), coins);
+    EXPECT_EQ(Post(P(api::kBoxClaimPath), R"({"gameCode":"Openbox__popup"})", header).code(),
+              api::kBoxTooSoon);
+    // A new login hands out a new token; the old one stops signing in.
     const json again = Login("device-a");
     EXPECT_FALSE(again.at("loginInfo").at("accountDto").at("newUser").get<bool>());
-    EXPECT_EQ(again.at("loginInfo").at("accountDto").at("accessToken"),
+    EXPECT_NE(again.at("loginInfo").at("accountDto").at("accessToken"),
               login.at("loginInfo").at("accountDto").at("accessToken"));
+    EXPECT_EQ(Post(P(api::kUserCoinInfoPath), R"({"sysCode":"coin"})", header).code(), api::kUnknownAccount);
+    EXPECT_EQ(Coins(HeaderOf(again)), coins);
 }
 
 TEST_F(RewardServerTest, TokensAndTheSecretNeverReachTheLog) {
@@ -240,8 +219,8 @@ TEST_F(RewardServerTest, TokensAndTheSecretNeverReachTheLog) {
     Post(P(api::kSubUserScorePath), Change("coin", 5).dump(), header);
     Post("/" + login.at("loginInfo").at("accountDto").at("accessToken").get<std::string>(), "{}", header);
     engine::Log::FlushPending();
-    ASSERT_TRUE(log().Contains("/coin/add ok"));
-    EXPECT_TRUE(log().Contains("refused with 1005"));
+    ASSERT_TRUE(log().Contains("route=/coin/add amount=1 result=granted"));
+    EXPECT_TRUE(log().Contains("route=/coin/sub amount=5 result=refused 1005"));
     EXPECT_FALSE(log().Contains(login.at("loginInfo").at("accountDto").at("accessToken").get<std::string>()));
     EXPECT_FALSE(log().Contains(Secret()));
 }

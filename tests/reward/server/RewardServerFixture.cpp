@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <ctime>
 #include <fstream>
 
+#include "platform/web/AdWatchSignature.h"
 #include "platform/web/RewardApi.h"
 
 namespace reward_test {
@@ -23,6 +25,7 @@ reward_server::RewardServerSettings RewardServerTest::Settings() const {
     reward_server::RewardServerSettings s;
     s.database = tempDir() / "reward.db";
     s.secretFile = tempDir() / "secret";
+    s.rules = rules_;
     return s;
 }
 
@@ -32,11 +35,38 @@ void RewardServerTest::StartServer() {
     ASSERT_TRUE(server_->Start());
 }
 
-std::string RewardServerTest::Secret() const {
-    std::ifstream in(Settings().secretFile);
+namespace {
+
+std::string FirstLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
     std::string line;
     std::getline(in, line);
     return line;
+}
+
+}  // namespace
+
+std::string RewardServerTest::Secret() const {
+    return FirstLine(Settings().secretFile);
+}
+
+std::string RewardServerTest::AdNetworkKey() const {
+    return FirstLine(Settings().secretFile.parent_path() / api::kAdNetworkKeyFileName);
+}
+
+std::string RewardServerTest::Watched(const std::string& header, const std::string& placement) {
+    const std::string device = nlohmann::json::parse(header).at(std::string(api::kHeaderDeviceId));
+    const std::string stamp = std::to_string(std::time(nullptr));
+    const std::string transaction = "tx-" + std::to_string(++watchReports_) + "-" + stamp;
+    return nlohmann::json{{"placement", placement},
+                          {api::kAdReport,
+                           {{api::kAdReportDeviceId, device},
+                            {api::kAdReportPlacement, placement},
+                            {api::kAdReportTimestamp, stamp},
+                            {api::kAdReportTransactionId, transaction},
+                            {api::kAdReportSignature, *api::AdReportSignature(device, placement, stamp,
+                                                                              transaction, AdNetworkKey())}}}}
+        .dump();
 }
 
 Reply RewardServerTest::Post(const std::string& path, const std::string& body,
@@ -58,8 +88,16 @@ Reply PostTo(int port, const std::string& path, const std::string& body,
     return reply;
 }
 
+std::string DeviceKey(const std::string& deviceId) {
+    return "device-key-of-" + deviceId + std::string(32, 'k');
+}
+
+std::string LoginBody(const std::string& deviceId) {
+    return nlohmann::json{{api::kDeviceId, deviceId}, {api::kDeviceKey, DeviceKey(deviceId)}}.dump();
+}
+
 nlohmann::json RewardServerTest::Login(const std::string& deviceId) {
-    const Reply r = Post(std::string(api::kLoginPath), nlohmann::json{{"deviceId", deviceId}}.dump());
+    const Reply r = Post(std::string(api::kLoginPath), LoginBody(deviceId));
     EXPECT_EQ(r.code(), 0) << r.body;
     return r.code() == 0 ? r.data() : nlohmann::json();
 }

@@ -29,11 +29,11 @@ class ReplyFaultTest : public RewardServerTest, public ::testing::WithParamInter
 
 TEST_P(ReplyFaultTest, ShapesEveryReplyUntilCleared) {
     server().SetFaults(GetParam().faults);
-    const Reply r = Post(std::string(api::kLoginPath), R"({"deviceId":"device-a"})");
+    const Reply r = Post(std::string(api::kLoginPath), LoginBody("device-a"));
     EXPECT_EQ(r.status, GetParam().status);
     EXPECT_EQ(r.code(), GetParam().code) << r.body;
     server().SetFaults({});
-    EXPECT_EQ(Post(std::string(api::kLoginPath), R"({"deviceId":"device-a"})").code(), 0);
+    EXPECT_EQ(Post(std::string(api::kLoginPath), LoginBody("device-a")).code(), 0);
 }
 
 // An error status keeps the login's own reply.
@@ -148,7 +148,7 @@ TEST_F(RewardSetupTest, ServesHttpsWithACertificateAndItsKey) {
     client.set_ca_cert_path(s.certFile.c_str());
     client.enable_server_certificate_verification(true);
     const auto res =
-        client.Post(std::string(api::kLoginPath).c_str(), R"({"deviceId":"device-a"})", "application/json");
+        client.Post(std::string(api::kLoginPath).c_str(), LoginBody("device-a"), "application/json");
     ASSERT_TRUE(res) << httplib::to_string(res.error());
     EXPECT_EQ(nlohmann::json::parse(res->body).at("code"), 0);
 

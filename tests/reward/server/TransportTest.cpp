@@ -97,7 +97,7 @@ protected:
         return server;
     }
     static int LoginCode(int port) {
-        return PostTo(port, std::string(api::kLoginPath), R"({"deviceId":"device-a"})").code();
+        return PostTo(port, std::string(api::kLoginPath), LoginBody("device-a")).code();
     }
     static int HealthStatus(int port, const std::string& host = "127.0.0.1") {
         httplib::Client client(host, port);
@@ -201,7 +201,7 @@ TEST_F(TransportTest, ConnectionsPastTheCapAreAnswered503AndClosed) {
     const auto server = Start(s);
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < 4; ++i) idle.push_back(std::make_unique<RawClient>(server->port()));
-    const Reply refused = PostTo(server->port(), std::string(api::kLoginPath), R"({"deviceId":"device-a"})");
+    const Reply refused = PostTo(server->port(), std::string(api::kLoginPath), LoginBody("device-a"));
     EXPECT_EQ(refused.status, 503);
     EXPECT_EQ(refused.code(), api::kServerError) << refused.body;
 
