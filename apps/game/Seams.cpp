@@ -91,6 +91,7 @@ const Seam kSeams[] = {
     // The game.
     SCENE_SEAM(GameInit, initSdk),
     SCENE_SEAM(GameController, setKnifeOperation),
+    SCENE_SEAM(GameController, showUIGame),
     SCENE_SEAM(GameController, knifeSlicerLayer),
     SCENE_SEAM(GameController, setCutNumText),
     SCENE_SEAM(GameController, playStarSound),

@@ -22,7 +22,6 @@
 #include "game/flow/PlayerData.h"
 #include "game/flow/SliceItem.h"
 #include "game/flow/TrackPoly.h"
-#include "game/screens/ScreenSwitch.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UIResult.h"
 #include "geometry/Polygon2D.h"
@@ -103,11 +102,6 @@ void GameController::ClearTrail() {
     }
 }
 
-void GameController::ShowUIGame() {
-    if (!ScreenSwitch::Show(UIGame::kName)) return;
-    if (UIGame* screen = UIGame::Find()) screen->Refresh();
-}
-
 bool GameController::IsScissorActive() {
     UIGame* screen = UIGame::Find();
     engine::GameObject* scissor = screen ? screen->BtnScissor() : nullptr;
@@ -175,7 +169,7 @@ void GameController::InitLevel(engine::GameObject& levelObject) {
 
     SetKnife(false);
     enableSlicing_ = StartCoroutine(EnableSlicingDelay());
-    ShowUIGame();
+    if (showUIGame) showUIGame();
 }
 
 engine::Routine GameController::EnableSlicingDelay() {

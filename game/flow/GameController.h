@@ -96,6 +96,7 @@ public:
     // Seams to the knife, the screens and the SDK manager; each is skipped
     // while unset.
     std::function<void(bool)> setKnifeOperation;  // MouseSlice.isOperation =
+    std::function<void()> showUIGame;             // open the in-game screen and Refresh it
     std::function<const slicing::Slice2DLayer*()>
         knifeSlicerLayer;                                     // MouseSlice.slicerLayer; unset: no knife
     std::function<void(int cutNum, bool red)> setCutNumText;  // UIGame's CutNum
@@ -112,8 +113,6 @@ private:
     void ClearKnife();
     // Clears and hides the knife's trail.
     static void ClearTrail();
-    // Opens the in-game screen and refreshes it.
-    static void ShowUIGame();
     static bool IsScissorActive();
     // Empties sliceItem and the knife's infoList.
     void EmptySliceLists();

@@ -9,6 +9,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/GameInit.h"
 #include "game/flow/MouseSlice.h"
+#include "game/screens/ScreenSwitch.h"
 #include "game/screens/UIADPanel.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UIResult.h"
@@ -32,6 +33,10 @@ void LinkKnife(GameController& controller) {
 }
 
 void LinkInGameScreen(GameController& controller) {
+    controller.showUIGame = [] {
+        if (!ScreenSwitch::Show(UIGame::kName)) return;
+        if (UIGame* screen = UIGame::Find()) screen->Refresh();
+    };
     controller.setCutNumText = [](int cutNum, bool red) {
         UIGame* screen = UIGame::Find();
         engine::Text* counter = screen ? screen->CutNum() : nullptr;

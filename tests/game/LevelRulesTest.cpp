@@ -24,7 +24,6 @@
 #include "engine/render/Texture.h"
 #include "framework/core/base/EventMa.h"
 #include "framework/core/resources/ResourcesMa.h"
-#include "framework/core/ui/UIBasicsMa.h"
 #include "game/flow/BottomFloor.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEvents.h"
@@ -43,10 +42,8 @@
 #include "game/flow/TrackPoly.h"
 #include "game/flow/TrashBox.h"
 #include "game/flow/TrashItem.h"
-#include "game/screens/UIGame.h"
 #include "geometry/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
-#include "tests/reward/core/RewardTest.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::GameObject;
@@ -636,18 +633,15 @@ TEST_F(LevelRulesTest, TrashBoxesTravelTheirLegsAndTheirArrivalsOpenTheStarWatch
 
 // The game's own level templates, started through the level manager with a
 // controller in the scene: measured, with a grinder that recovers a piece
-// dropped into it; the SDK host and the device side serve its in-game screen.
-class LevelTemplatesRulesTest : public Torvik::Bramble::RvSDK::test::RewardTest {
+// dropped into it.
+class LevelTemplatesRulesTest : public test_support::EngineTest {
 protected:
     void SetUp() override {
-        RewardTest::SetUp();
+        EngineTest::SetUp();
         engine::Paths::SetAssetsRoot(std::filesystem::path(SLICE_SOURCE_DIR) / "assets");
         engine::Resources::RegisterBuiltInLoaders();
         // The grinder's sounds load as the game loads them.
         Corvane::ResourcesMa::loadType = Corvane::ELoadType::Resource;
-        // A level start opens the game's in-game screen.
-        Corvane::UIBasicsMa::path = "prefabs/ui/";
-        Corvane::UIBasicsMa::mUIRoot = Handle<GameObject>(GameObject::Create("UIRoot"));
         GameObject::Create(LevelManager::kLevelRootName);
         LevelManager::I().guideShown = true;  // the guide screen is not part of this test
         controller =
@@ -655,7 +649,7 @@ protected:
         controller->knifeSlicerLayer = []() -> const slicing::Slice2DLayer* { return nullptr; };
     }
     void TearDown() override {
-        RewardTest::TearDown();
+        EngineTest::TearDown();
         engine::Paths::SetAssetsRoot({});
     }
     Handle<GameController> controller;
@@ -667,7 +661,6 @@ TEST_F(LevelTemplatesRulesTest, EachLevelIsMeasuredAndItsGrinderRecoversAPiece) 
         LevelManager::I().StartLevel(levelNum);
         ASSERT_EQ(LevelManager::I().currentLevel, levelNum);
         EXPECT_GT(controller->allArea, 0.0);
-        EXPECT_NE(game::UIGame::Find(), nullptr);
         Grinder* grinder = Grinder::Find();
         ASSERT_NE(grinder, nullptr);
         EXPECT_EQ(grinder->sliceConfig.size(), 2u);
