@@ -12,9 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "game/flow/GameInit.h"
-#include "game/flow/LevelManager.h"
 #include "game/scene/GameLinks.h"
-#include "game/sdk/SDKManager.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/SDKGaming.h"
 #include "platform/web/SdkWebUtil.h"
@@ -96,13 +94,6 @@ void FillBridge() {
     };
 }
 
-// A level start reaches the SDK manager of the scene.
-void FillGame() {
-    game::LevelManager::I().onStartGame = [] {
-        if (game::SDKManager* manager = game::SDKManager::Instance()) manager->OnStartGame();
-    };
-}
-
 // The game scene's start-up logs in through the login below, and its
 // parts are linked; the seam check runs once the start-up is done.
 void LinkGameScene(game::GameInit& init) {
@@ -118,7 +109,6 @@ void LinkGameScene(game::GameInit& init) {
 void InstallSeams() {
     FillHost();
     FillBridge();
-    FillGame();
 }
 
 void LinkScenes(std::function<void(bool ok)> loggedIn) {

@@ -7,7 +7,6 @@
 #include "game/debug/ADController.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameInit.h"
-#include "game/flow/LevelManager.h"
 #include "game/flow/MouseSlice.h"
 #include "game/screens/UIResurgence.h"
 #include "game/sdk/GameSdkFacade.h"
@@ -90,28 +89,18 @@ const Seam kSeams[] = {
     SEAM(ADController::hooks.extendsEntrancesFlush),
     SEAM(ADController::hooks.welfareEntrancesFlush),
     // The game.
-    Seam{"LevelManager::onStartGame", [] { return static_cast<bool>(game::LevelManager::I().onStartGame); }},
     SCENE_SEAM(GameInit, initSdk),
     SCENE_SEAM(GameController, setKnifeOperation),
-    SCENE_SEAM(GameController, clearKnife),
-    SCENE_SEAM(GameController, knifeSlicerLayer),
     SCENE_SEAM(GameController, showUIGame),
+    SCENE_SEAM(GameController, knifeSlicerLayer),
     SCENE_SEAM(GameController, setCutNumText),
-    SCENE_SEAM(GameController, playCutSound),
     SCENE_SEAM(GameController, playStarSound),
-    SCENE_SEAM(GameController, refreshFillProgress),
-    SCENE_SEAM(GameController, isScissorActive),
     SCENE_SEAM(GameController, showResurgence),
     SCENE_SEAM(GameController, isResurgenceOpen),
-    SCENE_SEAM(GameController, isResultOpen),
     SCENE_SEAM(GameController, showResult),
     SCENE_SEAM(GameController, showADPanel),
     SCENE_SEAM(GameController, auditMode),
-    SCENE_SEAM(MouseSlice, onCutTime),
-    SCENE_SEAM(MouseSlice, onHit),
-    SCENE_SEAM(MouseSlice, onHideWire),
     SEAM(UIResurgence::addCutNum),
-    SEAM(UIResurgence::refreshCut),
 };
 
 #undef SCENE_SEAM

@@ -1,5 +1,7 @@
 #include "game/flow/GameController.h"
 
+#include <string>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "framework/core/resources/AudioMa.h"
 #include "game/flow/GameInit.h"
 #include "game/flow/Grinder.h"
 #include "game/flow/InGrinder.h"
@@ -18,6 +22,8 @@
 #include "game/flow/PlayerData.h"
 #include "game/flow/SliceItem.h"
 #include "game/flow/TrackPoly.h"
+#include "game/screens/UIGame.h"
+#include "game/screens/UIResult.h"
 #include "geometry/Polygon2D.h"
 #include "geometry/Polygon2DList.h"
 
@@ -85,7 +91,21 @@ void GameController::SetKnife(bool on) {
 void GameController::ClearKnife() {
     EmptySliceLists();
     SetKnife(false);
-    if (clearKnife) clearKnife();
+    ClearTrail();
+}
+
+void GameController::ClearTrail() {
+    MouseSlice* knife = MouseSlice::I();
+    if (engine::TrailRenderer* trail = knife ? knife->m_TrailRenderer.get() : nullptr) {
+        trail->Clear();
+        trail->SetEnabled(false);
+    }
+}
+
+bool GameController::IsScissorActive() {
+    UIGame* screen = UIGame::Find();
+    engine::GameObject* scissor = screen ? screen->BtnScissor() : nullptr;
+    return scissor && scissor->activeInHierarchy();
 }
 
 void GameController::EmptySliceLists() {
@@ -131,7 +151,7 @@ void GameController::InitLevel(engine::GameObject& levelObject) {
         StopCoroutine(*pending);
     if (Grinder* grinder = Grinder::Find()) grinder->numList.clear();
     EmptySliceLists();
-    if (clearKnife) clearKnife();
+    ClearTrail();
 
     allArea = 0.0;
     if (engine::Transform* shapes = Shapes()) {
@@ -154,7 +174,7 @@ void GameController::InitLevel(engine::GameObject& levelObject) {
 
 engine::Routine GameController::EnableSlicingDelay() {
     co_await engine::WaitForSeconds{kEnableKnifeDelay};
-    if (!isScissorActive || !isScissorActive()) SetKnife(true);
+    if (!IsScissorActive()) SetKnife(true);
 }
 
 void GameController::OnCut(const SliceResults& results) {
@@ -162,7 +182,8 @@ void GameController::OnCut(const SliceResults& results) {
     if (!results.empty() && info) {
         --info->cutNum;
         if (setCutNumText) setCutNumText(info->cutNum, info->cutNum < kRedCutCount);
-        if (playCutSound) playCutSound(engine::Random::Range(0, kCutSounds));
+        const int sound = engine::Random::Range(0, kCutSounds);
+        Corvane::AudioMa::PlayAudio(std::string(kCutSoundPrefix) + std::to_string(sound + 1));
     }
     CheckResurgence();
 }
@@ -197,7 +218,7 @@ void GameController::CheckResurgence() {
     } else if (QuietFor(kQuietTime)) {
         isResurgence = isResurgenceOne = true;
         SetKnife(false);
-        if ((!isResultOpen || !isResultOpen()) && showResurgence) showResurgence();
+        if (!UIResult::IsOpen() && showResurgence) showResurgence();
         return;
     }
     ScheduleResurgence();
@@ -339,7 +360,7 @@ void GameController::UpdateStars() {
         if (playStarSound) playStarSound(getStarNum);
         if (Grinder* grinder = Grinder::Find()) grinder->CreateYield();
     }
-    if (refreshFillProgress) refreshFillProgress();
+    if (UIGame* screen = UIGame::Find()) screen->RefreshFillProgress();
 }
 
 void GameController::AdvanceIntersStep() {

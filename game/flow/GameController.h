@@ -38,6 +38,8 @@ public:
     static constexpr double kNearlyAllRecovered = 0.97;
     static constexpr int kRedCutCount = 6;
     static constexpr int kCutSounds = 3;
+    // The cut sounds are this prefix followed by 1, 2 or 3.
+    static constexpr const char* kCutSoundPrefix = "sounds/cut";
 
     // The controller of the scene, or null.
     static GameController* I() { return instance_.get(); }
@@ -94,18 +96,13 @@ public:
     // Seams to the knife, the screens and the SDK manager; each is skipped
     // while unset.
     std::function<void(bool)> setKnifeOperation;  // MouseSlice.isOperation =
-    std::function<void()> clearKnife;             // clear and hide the trail
+    std::function<void()> showUIGame;             // open the in-game screen and Refresh it
     std::function<const slicing::Slice2DLayer*()>
         knifeSlicerLayer;                                     // MouseSlice.slicerLayer; unset: no knife
-    std::function<void()> showUIGame;                         // open the in-game screen and Refresh it
     std::function<void(int cutNum, bool red)> setCutNumText;  // UIGame's CutNum
-    std::function<void(int index)> playCutSound;              // one of the three cut sounds
     std::function<void(int star)> playStarSound;              // a star is lit
-    std::function<void()> refreshFillProgress;                // UIGame redraws its progress
-    std::function<bool()> isScissorActive;                    // UIGame's scissor button
     std::function<void()> showResurgence;                     // open the revive screen
     std::function<bool()> isResurgenceOpen;                   // the revive screen is open and active
-    std::function<bool()> isResultOpen;                       // the result screen is open
     std::function<void()> showResult;                         // open the result screen
     std::function<void()> showADPanel;                        // open the promotion panel
     std::function<bool()> auditMode;                          // GameSdkFacade.AuditMode
@@ -114,6 +111,9 @@ private:
     engine::Transform* Shapes() const;
     void SetKnife(bool on);
     void ClearKnife();
+    // Clears and hides the knife's trail.
+    static void ClearTrail();
+    static bool IsScissorActive();
     // Empties sliceItem and the knife's infoList.
     void EmptySliceLists();
     // A shape without a collider gets a polygon collider over its sprite.

@@ -11,6 +11,7 @@
 #include "framework/core/ui/UIBasicsMa.h"
 #include "game/flow/Grinder.h"
 #include "game/flow/PlayerData.h"
+#include "game/sdk/SDKManager.h"
 
 namespace game {
 
@@ -64,7 +65,10 @@ int LevelManager::StartLevel(int levelNum) {
         return 0;
     }
 
-    if (onStartGame) onStartGame();
+    if (SDKManager* manager = SDKManager::Instance())
+        manager->OnStartGame();
+    else
+        engine::Log::Warning("LevelManager: no SDK manager is told of the level start");
     currentLevel = levelNum;
 
     engine::GameObject* instance = levelTemplate->Instantiate(LevelContainer());

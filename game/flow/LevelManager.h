@@ -40,10 +40,8 @@ public:
     // The guide screen has been opened in this run.
     bool guideShown = false;
 
-    // Seams for the parts that hear of a start: the SDK manager is told
-    // that a level starts, the level controller receives the placed
-    // instance. Empty until those parts set them.
-    std::function<void()> onStartGame;
+    // The level controller receives the placed instance; empty until it
+    // sets it.
     std::function<void(engine::GameObject&)> onInitLevel;
 
 private:

@@ -28,6 +28,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/OUSelfDestroy.h"
 #include "game/flow/Vibration.h"
+#include "game/screens/UIGame.h"
+#include "game/sdk/SDKManager.h"
 #include "geometry/Pair2D.h"
 #include "geometry/Vector2D.h"
 #include "slicing/object/Dezera2R.h"
@@ -153,7 +155,9 @@ engine::GameObject* MouseSlice::CreateEffect(const Vector3& position, float rota
 
 void MouseSlice::GuardUI() {
     if (auto* knife = knifeRect.get()) knife->gameObject()->SetActive(false);
-    if (onHideWire) onHideWire();
+    // The in-game screen's drag line goes with the knife.
+    if (UIGame* screen = UIGame::Find())
+        if (engine::GameObject* wire = screen->Wire()) wire->SetActive(false);
     // The guard holds the knife on its own flag, so that a screen that
     // switches the knife off meanwhile is not overruled when it lets go.
     guarded_ = true;
@@ -250,13 +254,16 @@ void MouseSlice::Release(const Vector3& p, bool vibrate) {
             slices = PointCut(mouseStartPosition, dragAngle);
         if (!endPointCut && Dezera2R::PointInSlicerComponent(Flat(p))) slices = PointCut(p, dragAngle);
     }
-    if (!slices.empty() && onCutTime) onCutTime(engine::Time::realtimeSinceStartup());
+    // A cut postpones the level controller's result checks.
+    if (!slices.empty())
+        if (GameController* controller = GameController::I())
+            controller->lastRecoveryTime = engine::Time::realtimeSinceStartup();
 
     worldPoint.push_back(p);
     Invoke(slices);
     effect_ = StartCoroutine(Effect());
     Corvane::EventMa::Notify(OperationUpEvent::EventId, p);
-    if (onHit) onHit(0);
+    if (SDKManager* manager = SDKManager::Instance()) manager->OnHit(false);
 }
 
 void MouseSlice::Invoke(const SliceList& slices) {

@@ -82,15 +82,6 @@ public:
     // it, nothing in the game fills it.
     std::vector<SlicedSpriteInfo> infoList;
 
-    // Seams for the parts that hear of a gesture; empty until they set them.
-    // A cut was made at this real time (the level controller postpones its
-    // result checks).
-    std::function<void(float)> onCutTime;
-    // Every release tells the SDK manager of a hit.
-    std::function<void(int)> onHit;
-    // The UI guard hides the in-game screen's drag line.
-    std::function<void()> onHideWire;
-
     // Listeners of a finished gesture, called with its results (also when
     // empty). Adding returns an id for removal.
     int AddAction(Action action);

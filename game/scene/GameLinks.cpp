@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/core/resources/AudioMa.h"
 #include "game/flow/GameController.h"
@@ -22,20 +21,9 @@ namespace game {
 
 namespace {
 
-// The three cut sounds are this prefix followed by 1, 2 or 3.
-constexpr const char* kCutSoundPrefix = "sounds/cut";
-
 void LinkKnife(GameController& controller) {
     controller.setKnifeOperation = [](bool on) {
         if (MouseSlice* knife = MouseSlice::I()) knife->isOperation = on;
-    };
-    controller.clearKnife = [] {
-        MouseSlice* knife = MouseSlice::I();
-        if (!knife) return;
-        if (engine::TrailRenderer* trail = knife->m_TrailRenderer.get()) {
-            trail->Clear();
-            trail->SetEnabled(false);
-        }
     };
     controller.knifeSlicerLayer = []() -> const slicing::Slice2DLayer* {
         MouseSlice* knife = MouseSlice::I();
@@ -49,9 +37,6 @@ void LinkInGameScreen(GameController& controller) {
         if (!ScreenSwitch::Show(UIGame::kName)) return;
         if (UIGame* screen = UIGame::Find()) screen->Refresh();
     };
-    controller.refreshFillProgress = [] {
-        if (UIGame* screen = UIGame::Find()) screen->RefreshFillProgress();
-    };
     controller.setCutNumText = [](int cutNum, bool red) {
         UIGame* screen = UIGame::Find();
         engine::Text* counter = screen ? screen->CutNum() : nullptr;
@@ -59,20 +44,11 @@ void LinkInGameScreen(GameController& controller) {
         counter->text = std::to_string(cutNum);
         counter->color = red ? engine::Color::Red() : engine::Color::White();
     };
-    controller.isScissorActive = [] {
-        UIGame* screen = UIGame::Find();
-        engine::GameObject* scissor = screen ? screen->BtnScissor() : nullptr;
-        return scissor && scissor->activeInHierarchy();
-    };
     controller.playStarSound = [](int) { Corvane::AudioMa::PlayAudio(UIGame::kStarSound); };
-    controller.playCutSound = [](int index) {
-        Corvane::AudioMa::PlayAudio(std::string(kCutSoundPrefix) + std::to_string(index + 1));
-    };
 }
 
 void LinkEndScreens(GameController& controller) {
     controller.showResult = [] { UIResult::Show(); };
-    controller.isResultOpen = [] { return UIResult::IsOpen(); };
     controller.showADPanel = [] { UIADPanel::Show(); };
     controller.showResurgence = [] { UIResurgence::Show(); };
     controller.isResurgenceOpen = [] { return UIResurgence::IsOpen(); };
@@ -80,28 +56,12 @@ void LinkEndScreens(GameController& controller) {
         GameInit* init = GameInit::I();
         return init ? init->addCutNum : UIResurgence::kDefaultAddCutNum;
     };
-    UIResurgence::refreshCut = [] {
-        if (UIGame* screen = UIGame::Find()) screen->RefreshCut();
-    };
 }
 
 void LinkKnifeListeners(MouseSlice& knife) {
     knife.AddAction([](const SliceResults& results) {
         if (GameController* controller = GameController::I()) controller->OnCut(results);
     });
-    knife.onCutTime = [](float time) {
-        if (GameController* controller = GameController::I()) controller->lastRecoveryTime = time;
-    };
-    knife.onHit = [](int finish) {
-        if (SDKManager* manager = SDKManager::Instance()) manager->OnHit(finish != 0);
-    };
-}
-
-void LinkKnifeToScreen(MouseSlice& knife) {
-    knife.onHideWire = [] {
-        UIGame* screen = UIGame::Find();
-        if (engine::GameObject* wire = screen ? screen->Wire() : nullptr) wire->SetActive(false);
-    };
 }
 
 }  // namespace
@@ -117,7 +77,6 @@ void LinkGameScene() {
         LinkInGameScreen(*controller);
         LinkEndScreens(*controller);
     }
-    if (MouseSlice* knife = MouseSlice::I()) LinkKnifeToScreen(*knife);
 }
 
 }  // namespace game

@@ -43,7 +43,8 @@ public:
     static constexpr float kWinDuration = 1.3f;
     static constexpr float kLossDuration = 0.1f;
 
-    // The level controller's showResult and isResultOpen.
+    // Opens the result screen (the level controller's showResult); IsOpen is
+    // asked by the level controller before it offers a revive.
     static bool Show();
     static bool IsOpen();
 

@@ -18,6 +18,7 @@
 #include "game/flow/MouseSlice.h"
 #include "game/flow/PlayerData.h"
 #include "game/screens/ScreenSwitch.h"
+#include "game/screens/UIGame.h"
 #include "game/sdk/GameSdkFacade.h"
 
 namespace game {
@@ -46,7 +47,6 @@ bool UIResurgence::IsOpen() {
 
 void UIResurgence::ResetSeams() {
     addCutNum = [] { return kDefaultAddCutNum; };
-    refreshCut = nullptr;
 }
 
 void UIResurgence::Fields(engine::FieldVisitor& v) {
@@ -130,7 +130,10 @@ void UIResurgence::Revive(int offer) {
     engine::Log::Infof("UIResurgence: revived with {} more cuts", added);
     Hide();
     EnableKnifeLater();
-    if (refreshCut) refreshCut();
+    if (UIGame* screen = UIGame::Find())
+        screen->RefreshCut();
+    else
+        engine::Log::Warning("UIResurgence: no in-game screen to show the new cuts");
 }
 
 void UIResurgence::OnNext() {

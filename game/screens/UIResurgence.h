@@ -34,11 +34,9 @@ public:
     static bool Show();
     static bool IsOpen();
 
-    // Seams to the start-up object and the in-game screen: the cuts a
-    // revive adds (GameInit's addCutNum) and the in-game screen's
-    // RefreshCut. Put back to these defaults when the engine resets.
+    // Seam to the start-up object: the cuts a revive adds (GameInit's
+    // addCutNum). Put back to this default when the engine resets.
     static inline std::function<int()> addCutNum = [] { return kDefaultAddCutNum; };
-    static inline std::function<void()> refreshCut;
     static void ResetSeams();
 
     void Fields(engine::FieldVisitor& v) override;

@@ -46,7 +46,6 @@ protected:
 
         engine::GameObject::Create(LevelManager::kLevelRootName);
         LevelManager::I().guideShown = true;
-        LevelManager::I().onStartGame = [this] { ++levelStarts; };
         controller = engine::Handle<GameController>(
             engine::GameObject::Create("GameController")->AddComponent<GameController>());
         knife = engine::Handle<MouseSlice>(engine::GameObject::Create("Knife")->AddComponent<MouseSlice>());
@@ -90,7 +89,12 @@ protected:
     engine::Handle<MouseSlice> knife;
     engine::GameObject* level = nullptr;
     engine::Handle<LevelInfo> info;
-    int levelStarts = 0;
+    // Level starts the device side was asked to track.
+    int LevelStarts() const {
+        int n = 0;
+        for (const auto& e : Tracked("ReportEvent")) n += e.name == "game_in";
+        return n;
+    }
 
 private:
     // 30 s of 8-bit mono silence at 8 kHz: outlasts any test.

@@ -21,8 +21,10 @@
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayerData.h"
+#include "game/sdk/SDKManager.h"
 #include "geometry/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
+#include "tests/reward/core/RewardTest.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/EngineFixture.h"
 
@@ -60,18 +62,21 @@ json LevelTemplate(int levelNum, const json& settings = json::object()) {
                           {{"name", "Grinder"}, {"components", json::array({{{"type", "Grinder"}}})}}})}};
 }
 
-// Levels are read from a resources folder of the test's own.
-class LevelManagerTest : public test_support::EngineTest {
+// Levels are read from a resources folder of the test's own; the SDK host
+// and the desktop device side hear of each start.
+class LevelManagerTest : public Torvik::Bramble::RvSDK::test::RewardTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        RewardTest::SetUp();
         assets = tempDir() / "assets";
         engine::Paths::SetAssetsRoot(assets);
         levelRoot = GameObject::Create(LevelManager::kLevelRootName);
+        GameObject::Create("SDKManager")->AddComponent<game::SDKManager>();
+        Frames(1);  // the SDK manager starts
         GuideScreen::inits = 0;
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        RewardTest::TearDown();
         engine::Paths::SetAssetsRoot({});
     }
     void WriteAsset(const std::string& path, const std::string& text) {
@@ -90,6 +95,12 @@ protected:
         Corvane::UIBasicsMa::mUIRoot = Handle<GameObject>(GameObject::Create("UIRoot"));
     }
     static LevelManager& Levels() { return LevelManager::I(); }
+    // Level starts the device side was asked to track.
+    int GameIns() const {
+        int n = 0;
+        for (const auto& e : Tracked("ReportEvent")) n += e.name == "game_in";
+        return n;
+    }
     // The single level instance placed by the last start.
     GameObject* Instance() {
         EXPECT_EQ(Levels().levelObjects.size(), 1u);
@@ -211,7 +222,6 @@ TEST_F(LevelManagerTest, ADamagedTemplatePlaysLevelOneAndKeepsTheSavedLevel) {
 
 TEST_F(LevelManagerTest, WithoutLevelOneNothingIsPlacedAndNothingIsTold) {
     int starts = 0;
-    Levels().onStartGame = [&starts] { ++starts; };
     Levels().onInitLevel = [&starts](GameObject&) { ++starts; };
     for (int levelNum : {1, 5}) {
         SCOPED_TRACE(levelNum);
@@ -220,6 +230,7 @@ TEST_F(LevelManagerTest, WithoutLevelOneNothingIsPlacedAndNothingIsTold) {
         EXPECT_TRUE(Levels().levelObjects.empty());
         EXPECT_FALSE(Levels().levelInfo);
         EXPECT_TRUE(log().Contains("no template of level 1"));
+        EXPECT_EQ(GameIns(), 0);
     }
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(levelRoot->transform()->childCount(), 0);
@@ -279,14 +290,15 @@ TEST_F(LevelManagerTest, TheStartIsToldBeforeTheInstanceIsHandedOn) {
     WriteLevel(1);
     WriteLevel(2);
     std::vector<std::string> calls;
-    Levels().onStartGame = [&] { calls.push_back("start " + std::to_string(Levels().currentLevel)); };
     Levels().onInitLevel = [&](GameObject& level) {
         EXPECT_EQ(Levels().levelInfo.get(), level.GetComponent<LevelInfo>());
-        calls.push_back("init " + std::to_string(Levels().currentLevel) + " " + level.name());
+        calls.push_back("init " + std::to_string(Levels().currentLevel) + " " + level.name() + " after " +
+                        std::to_string(GameIns()) + " reported");
     };
     Levels().StartLevel(1);
     Levels().StartLevel(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start 0", "init 1 Level1", "start 1", "init 2 Level2"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"init 1 Level1 after 1 reported", "init 2 Level2 after 2 reported"}));
 }
 
 TEST_F(LevelManagerTest, TheGuideOpensOnTheFirstStartOfLevelOneOnly) {

@@ -58,6 +58,8 @@ protected:
         GameObject::Create(LevelManager::kLevelRootName);
         LevelManager::I().guideShown = true;
         LevelManager::I().StartLevel(1);  // a crate from -0.9 to 0.9 around (0, 0.05)
+        controller = GameObject::Create("GameController")->AddComponent<game::GameController>();
+        controller->lastRecoveryTime = kNoCut;
         knife = GameObject::Create("Knife")->AddComponent<MouseSlice>();
         knife->isOperation = true;
         knife->AddAction([this](const MouseSlice::SliceList& slices) {
@@ -88,6 +90,14 @@ protected:
     }
     static int Sliceable() { return Dezera2R::GetListCount(); }
 
+    // The level controller hears of a cut through its last recovery time.
+    static constexpr float kNoCut = -1.0f;
+    bool CutTimeSet() const {
+        return controller->lastRecoveryTime != kNoCut &&
+               controller->lastRecoveryTime <= engine::Time::realtimeSinceStartup();
+    }
+
+    game::GameController* controller = nullptr;
     MouseSlice* knife = nullptr;
     std::vector<std::vector<size_t>> heard;  // piece counts of each gesture's results
     std::vector<std::string> raised;         // pointer events in order
@@ -100,16 +110,11 @@ TEST_F(MouseSliceTest, AStraightCutGivesPiecesAndReachesTheListenersOnce) {
         TearDown();
         SetUp();
         engine::PlayerPrefs::SetInt(MouseSlice::kVibrationKey, vibration);
-        std::vector<float> cutTimes;
-        int hits = 0;
-        knife->onCutTime = [&](float t) { cutTimes.push_back(t); };
-        knife->onHit = [&](int) { ++hits; };
         Drag({-6, 0.3f}, {6, 0.3f});
         EXPECT_EQ(heard, (std::vector<std::vector<size_t>>{{2}}));
         EXPECT_EQ(Sliceable(), 2);
         EXPECT_EQ(raised, (std::vector<std::string>{"down", "up"}));
-        EXPECT_EQ(cutTimes.size(), 1u);
-        EXPECT_EQ(hits, 1);
+        EXPECT_TRUE(CutTimeSet());
         EXPECT_EQ(game::Vibration::Requests().size(), vibration ? 1u : 0u);
         ASSERT_EQ(knife->worldPoint.size(), 2u);
         EXPECT_NEAR(knife->worldPoint[0].x, -6.0f, 1e-4f);
@@ -118,13 +123,11 @@ TEST_F(MouseSliceTest, AStraightCutGivesPiecesAndReachesTheListenersOnce) {
 }
 
 TEST_F(MouseSliceTest, ADragEndingInsideAShapeFallsBackToAPointCutAlongTheDrag) {
-    std::vector<float> cutTimes;
-    knife->onCutTime = [&](float t) { cutTimes.push_back(t); };
     Drag({-6, 0.3f}, {0.2f, 0.3f});  // from the left, stops inside the crate
     EXPECT_EQ(heard, (std::vector<std::vector<size_t>>{{2}}));
     EXPECT_NEAR(knife->dragAngle, 0.0f, 1e-4f);  // horizontal
     EXPECT_EQ(Sliceable(), 2);
-    EXPECT_EQ(cutTimes.size(), 1u);
+    EXPECT_TRUE(CutTimeSet());
     EXPECT_TRUE(log().Contains("point cut at the release"));
 }
 

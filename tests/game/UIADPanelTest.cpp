@@ -76,11 +76,11 @@ TEST_F(UIADPanelTest, CoversTheResultUntilClosedAndThenLetsItsButtonsThrough) {
     Seconds(UIResult::kWinDuration + 0.1f);
     ASSERT_TRUE(PanelOpen());
     UIADPanel* panel = Panel();
-    const int starts = levelStarts;
+    const int starts = LevelStarts();
     engine::GameObject& next = *Result()->mBtnPlay->gameObject();
 
     Tap(next);
-    EXPECT_EQ(levelStarts, starts) << "the panel takes the press";
+    EXPECT_EQ(LevelStarts(), starts) << "the panel takes the press";
     EXPECT_EQ(PlayerData::I().LevelNum(), 1);
     EXPECT_EQ(opened.size(), 1u) << "its go button lies over the result's next";
 
@@ -89,7 +89,7 @@ TEST_F(UIADPanelTest, CoversTheResultUntilClosedAndThenLetsItsButtonsThrough) {
     EXPECT_EQ(Panel(), panel) << "hidden, still held";
     EXPECT_TRUE(UIResult::IsOpen());
     Tap(next);
-    EXPECT_EQ(levelStarts, starts + 1) << "the result's next button";
+    EXPECT_EQ(LevelStarts(), starts + 1) << "the result's next button";
     EXPECT_EQ(PlayerData::I().LevelNum(), 2);
 
     EndAttempt(4);

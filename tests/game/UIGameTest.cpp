@@ -83,9 +83,6 @@ protected:
 
         GameObject* host = GameObject::Create("GameController");
         controller = Handle<GameController>(host->AddComponent<GameController>());
-        controller->refreshFillProgress = [] {
-            if (UIGame* screen = UIGame::Find()) screen->RefreshFillProgress();
-        };
         controller->playStarSound = [this](int) { ++starSounds; };
 
         GameObject* grinderObject = GameObject::Create("Grinder");

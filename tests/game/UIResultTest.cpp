@@ -169,11 +169,11 @@ TEST_F(UIResultTest, EverySecondNextPressShowsTheInterstitialAndRetriesDoNotCoun
         EndAttempt(s.win ? 0.6 : 0.2, s.win ? 1 : 0);
         Animate();
         const int level = PlayerData::I().LevelNum();
-        const int starts = levelStarts;
+        const int starts = LevelStarts();
         if (!s.win) {
             PressRetry();
             EXPECT_EQ(PlayerData::I().LevelNum(), level);
-            EXPECT_EQ(levelStarts, starts + 1);
+            EXPECT_EQ(LevelStarts(), starts + 1);
             EXPECT_EQ(AdsPlayed(kInterstitial), ads);
             continue;
         }
@@ -181,13 +181,13 @@ TEST_F(UIResultTest, EverySecondNextPressShowsTheInterstitialAndRetriesDoNotCoun
         PressNext();
         if (s.interstitial) {
             EXPECT_EQ(AdsPlayed(kInterstitial), ++ads);
-            EXPECT_EQ(levelStarts, starts) << "the level waits for the ad";
+            EXPECT_EQ(LevelStarts(), starts) << "the level waits for the ad";
             EXPECT_TRUE(UIResult::IsOpen());
             Frames(2);
         }
         EXPECT_FALSE(UIResult::IsOpen());
         EXPECT_EQ(AdsPlayed(kInterstitial), ads);
-        EXPECT_EQ(levelStarts, starts + 1);
+        EXPECT_EQ(LevelStarts(), starts + 1);
         EXPECT_EQ(PlayerData::I().LevelNum(), level + 1);
     }
     EXPECT_EQ(Screen()->nextPressCount, 4);
@@ -201,7 +201,7 @@ TEST_F(UIResultTest, AFailedInterstitialStillAdvancesTheLevel) {
     PressNext();
     Frames(2);
     EXPECT_EQ(PlayerData::I().LevelNum(), 3);
-    EXPECT_EQ(levelStarts, 1);
+    EXPECT_EQ(LevelStarts(), 1);
 }
 
 TEST_F(UIResultTest, RetryReplaysTheLevelAndStepsTheInterstitialCounter) {
@@ -227,7 +227,7 @@ TEST_F(UIResultTest, PressesDuringTheAnimationAreIgnored) {
     PressNext();
     EXPECT_TRUE(UIResult::IsOpen());
     EXPECT_EQ(Screen()->nextPressCount, 0);
-    EXPECT_EQ(levelStarts, 0);
+    EXPECT_EQ(LevelStarts(), 0);
 }
 
 TEST_F(UIResultTest, OneShownResultAdvancesTheLevelAtMostOnce) {
@@ -249,12 +249,12 @@ TEST_F(UIResultTest, OneShownResultAdvancesTheLevelAtMostOnce) {
         EndAttempt(0.6, 1);
         Animate();
         Screen()->nextPressCount = c.pressesBefore;
-        const int starts = levelStarts;
+        const int starts = LevelStarts();
         const int ads = AdsPlayed(kInterstitial);
         if (!c.answers.empty()) device().ScriptAd(c.answers);
         for (int i = 0; i < c.presses; ++i) PressNext();
         Frames(3);
-        EXPECT_EQ(levelStarts, starts + 1);
+        EXPECT_EQ(LevelStarts(), starts + 1);
         EXPECT_EQ(PlayerData::I().LevelNum(), 3);
         EXPECT_EQ(AdsPlayed(kInterstitial), ads + c.ads);
         EXPECT_EQ(Screen()->nextPressCount, c.pressesBefore + 1) << "the second press is not counted";

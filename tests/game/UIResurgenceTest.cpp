@@ -20,6 +20,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "game/screens/ScreenSwitch.h"
+#include "game/screens/UIGame.h"
 #include "tests/support/Offscreen.h"
 
 namespace game::test {
@@ -37,7 +39,9 @@ protected:
         EndScreenTest::SetUp();
         info->cutNum = 0;
         controller->isResurgence = true;
-        UIResurgence::refreshCut = [this] { shownCuts.push_back(info->cutNum); };
+        ASSERT_TRUE(ScreenSwitch::Show(UIGame::kName));
+        ASSERT_NE(UIGame::Find(), nullptr);
+        ASSERT_NE(UIGame::Find()->CutNum(), nullptr);
         ASSERT_TRUE(UIResurgence::Show());
     }
 
@@ -49,7 +53,9 @@ protected:
     // The device side's answers arrive.
     void Answer() { Frames(2); }
 
-    std::vector<int> shownCuts;  // what the in-game counter was refreshed to
+    // The in-game screen's cut counter, and a mark that no refresh overwrites.
+    static constexpr const char* kNotShown = "-";
+    static std::string& Counter() { return UIGame::Find()->CutNum()->text; }
 };
 
 TEST_F(UIResurgenceTest, TheCountdownStepsInTenthsAndTheRingRefillsEachSecond) {
@@ -104,7 +110,7 @@ TEST_F(UIResurgenceTest, AReviveAddsTheExtraCutsHidesTheOfferAndFreesTheKnifeLat
         info->cutNum = c.cutNum;
         controller->isResurgence = true;
         knife->isOperation = false;
-        shownCuts.clear();
+        Counter() = kNotShown;
         UIResurgence::addCutNum = [&c] { return c.addCutNum; };
         UIResurgence::Show();
         if (c.afterCountdown) Seconds(UIResurgence::kCountdown + 1.0f);
@@ -115,7 +121,7 @@ TEST_F(UIResurgenceTest, AReviveAddsTheExtraCutsHidesTheOfferAndFreesTheKnifeLat
         EXPECT_EQ(device().playedAds().back().adPlacement, UIResurgence::kAdPlacement);
         Answer();
         EXPECT_EQ(info->cutNum, c.cutNum + c.addCutNum);
-        EXPECT_EQ(shownCuts, std::vector<int>{c.cutNum + c.addCutNum});
+        EXPECT_EQ(Counter(), std::to_string(c.cutNum + c.addCutNum));
         EXPECT_FALSE(controller->isResurgence);
         EXPECT_FALSE(UIResurgence::IsOpen());
         Seconds(UIResurgence::kKnifeDelay - 0.04f);
@@ -149,7 +155,7 @@ TEST_F(UIResurgenceTest, OneOfferAddsItsCutsOnceAndAFailedVideoLeavesItStanding)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         info->cutNum = 0;
-        shownCuts.clear();
+        Counter() = kNotShown;
         UIResurgence::Show();
         for (const Answers& answers : c.presses) {
             device().ScriptAd(answers);
@@ -158,7 +164,7 @@ TEST_F(UIResurgenceTest, OneOfferAddsItsCutsOnceAndAFailedVideoLeavesItStanding)
         }
         Seconds(UIResurgence::kKnifeDelay + 0.1f);
         EXPECT_EQ(info->cutNum, c.cuts);
-        EXPECT_EQ(shownCuts.size(), c.cuts > 0 ? 1u : 0u);
+        EXPECT_EQ(Counter(), c.cuts > 0 ? std::to_string(c.cuts) : std::string(kNotShown));
         EXPECT_EQ(UIResurgence::IsOpen(), c.open);
         EXPECT_TRUE(knife->isOperation);
         knife->isOperation = false;
@@ -175,7 +181,7 @@ TEST_F(UIResurgenceTest, ASkipRestartsTheLevelOnceWhicheverAnswersCome) {
         SCOPED_TRACE(answers.size());
         UIResurgence::Show();
         knife->isOperation = false;
-        const int starts = levelStarts;
+        const int starts = LevelStarts();
         const int ads = AdsPlayed(kInterstitial);
         device().ScriptAd(answers);
         PressSkip();
@@ -183,7 +189,7 @@ TEST_F(UIResurgenceTest, ASkipRestartsTheLevelOnceWhicheverAnswersCome) {
         EXPECT_EQ(device().playedAds().back().adPlacement, UIResurgence::kAdPlacement);
         EXPECT_TRUE(UIResurgence::IsOpen()) << "the restart waits for the ad";
         Frames(3);
-        EXPECT_EQ(levelStarts, starts + 1);
+        EXPECT_EQ(LevelStarts(), starts + 1);
         EXPECT_EQ(LevelManager::I().currentLevel, PlayerData::I().LevelNum());
         EXPECT_FALSE(UIResurgence::IsOpen());
         EXPECT_TRUE(knife->isOperation);
