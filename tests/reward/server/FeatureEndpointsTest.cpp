@@ -79,7 +79,7 @@ TEST_F(FeatureEndpointsTest, EverySettlementTheServerPaysDoublesOnceAndIsRefused
         const char* gameCode;
         const char* sysCode;
     } cases[] = {
-        {"LuckyScratch", "cash"},   {"Openbox__float", "coin"}, {"Openbox__offline", "coin"},
+        {"LuckyScratch", "cash"},    {"Openbox__float", "coin"}, {"Openbox__offline", "coin"},
         {"Openbox__bubble", "coin"}, {"Openbox__popup", "coin"}, {"Achievement", "coin"},
     };
     for (const Case& c : cases) {
@@ -108,7 +108,8 @@ TEST_F(FeatureEndpointsTest, TheScratchCardHasOnePaidPath) {
     EXPECT_EQ(Post("/game/scratch/start", kScratch, header).status, 404);
     EXPECT_EQ(Post("/game/scratch/claim", kScratch, header).status, 404);
     ASSERT_EQ(Post(S(api::kBoxClaimPath), kScratch, header).code(), 0);
-    EXPECT_EQ(Post(S(api::kBoxClaimPath), kScratch, header).code(), api::kBoxTooSoon) << "one card per interval";
+    EXPECT_EQ(Post(S(api::kBoxClaimPath), kScratch, header).code(), api::kBoxTooSoon)
+        << "one card per interval";
 }
 
 TEST_F(FeatureEndpointsTest, ForgedRequestsAreRefusedAndChangeNothing) {
