@@ -22,8 +22,8 @@ run: build
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSLICE_SANITIZE=ON -DSLICE_WERROR=ON -DSLICE_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-		ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+		./scripts/run-tests $(TEST_BUILD) -j $(JOBS) $(CTEST_ARGS)
 
 # The standing checks of the sources: formatting and the layer rules.
 check: deps

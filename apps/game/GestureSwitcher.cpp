@@ -52,7 +52,7 @@ void GestureSwitcher::ShowName() {
     const int kind = static_cast<int>(controller->sliceType);
     label->text = std::to_string(kind + 1) + "/" + std::to_string(kindCount) + "  " +
                   slicing::SliceTypeName(controller->sliceType) +
-                  "\n1-9, 0, Shift+1-5 or Tab: change gesture";
+                  "\n1-9, 0, Shift+1-5 or Tab: change gesture\nSpace: a straight cut across the shapes";
 }
 
 }  // namespace game_app

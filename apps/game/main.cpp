@@ -1,8 +1,9 @@
 // The game: starts the reward server (its own, in this process, unless one
 // is named), the engine on the first scene and the SDK layer's login; a
-// scripted ad may follow.
+// scripted ad or an input script may follow.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "apps/game/EmbeddedServer.h"
 #include "apps/game/GameStartup.h"
 #include "apps/game/ScriptedAd.h"
+#include "apps/game/ScriptedInput.h"
 #include "apps/game/SdkLogin.h"
 #include "engine/core/Application.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Canvas.h"
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
         "            [--reward-server URL] [--reward-ca FILE] [--exit-after-login]\n"
         "            [--play-ad rewardVideo|interstitial]\n"
         "            [--offline] [--debug-console] [--sdk-test-panel]\n"
-        "            [--ui-test]\n";
+        "            [--ui-test] [--input-script FILE]\n";
     GameArgs args;
     if (!TakeGameArgs(argc, argv, args)) {
         std::fprintf(stderr, "game: --reward-server needs a URL and --reward-ca a file\n%s", kUsage);
@@ -78,11 +81,13 @@ int main(int argc, char** argv) {
     defaults.title = "Slice";
     defaults.scene = "Game";
     const game_app::ScriptedAd::Request ad = game_app::ScriptedAd::TakeArgs(args.hostArgs);
+    game_app::ScriptedInput::Request script = game_app::ScriptedInput::TakeArgs(args.hostArgs);
     engine::HostOptions options =
         engine::ParseHostArgs(static_cast<int>(args.hostArgs.size()), args.hostArgs.data(), defaults);
-    if (!ad.error.empty()) {
+    // A flag of the game's own that cannot be read says so, not the host.
+    if (const std::string& error = !ad.error.empty() ? ad.error : script.error; !error.empty()) {
         options.ok = false;
-        options.error = ad.error;
+        options.error = error;
     }
     if (!options.ok) {
         std::fprintf(stderr, "game: %s\n%s", options.error.c_str(), kUsage);
@@ -93,6 +98,15 @@ int main(int argc, char** argv) {
     engine::Host host(options);
     if (!host.Init()) return 1;
     if (!args.rewardCa.empty() && !game_app::EmbeddedServer::TrustCa(args.rewardCa)) return 1;
+    // First, so that its waits hear every line of the start-up.
+    engine::Handle<game_app::ScriptedInput> player;
+    std::optional<bool> scriptOk;
+    if (script.wanted)
+        player = engine::Handle<game_app::ScriptedInput>(
+            game_app::ScriptedInput::Install(std::move(script.steps), [&](bool ok) {
+                scriptOk = ok;
+                host.RequestQuit();
+            }));
     if (args.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (args.debugConsole) game_app::OpenLogAtStart();
     bool loggedIn = false;
@@ -105,7 +119,9 @@ int main(int argc, char** argv) {
     if (args.uiTest)
         Corvane::AutoTestUIDriver::Install(Corvane::AutoTestUIType::Of<engine::Canvas>("Canvas"));
     int code = host.Run();
+    if (script.wanted && !scriptOk && player) player->ReportUnfinished();
     server.Stop();
     if (code == 0 && args.exitAfterLogin && !loggedIn) code = kLoginFailedExit;
+    if (code == 0 && script.wanted && scriptOk != true) code = game_app::ScriptedInput::kFailedExit;
     return code;
 }

@@ -427,10 +427,12 @@ void HttpServer::Stop() {
         }
         for (auto& session : live) session->Close();
     });
-    // Running handlers end first; the sessions go with the I/O context.
-    s.workers.join();
+    // The I/O thread ends first, so nothing posts to the workers after they
+    // drain: a handler left queued would outlive the I/O context its session
+    // uses. Replies posted back by the last handlers go with the I/O context.
     s.io.stop();
     s.thread.join();
+    s.workers.join();
     state_.reset();
     port_ = 0;
 }

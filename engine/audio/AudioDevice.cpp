@@ -1,5 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -22,19 +26,44 @@ DeviceState& State() {
     static DeviceState s;
     return s;
 }
+
+// ALSA's error handler: its lines go to the debug log instead of stderr.
+void AlsaLine(const char* file, int line, const char* function, int err, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Log::Debugf("Audio: ALSA {}:{} ({}) {} ({})", file ? file : "?", line, function ? function : "?", text,
+                err);
+}
+
+// ALSA writes its own lines to stderr when it finds no card (eight for a
+// machine without sound). SDL loads the library by name, so its handler is
+// set here first, on the same library, which stays loaded.
+void RouteAlsaLines() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA: nothing of its own to route
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&AlsaLine);
+}
 }  // namespace
 
 bool AudioDevice::Open() {
     DeviceState& s = State();
     if (s.tried) return s.open;
     s.tried = true;
+    RouteAlsaLines();
+    // A machine without sound is not a fault: one warning, and silence.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Errorf("Audio: SDL audio could not start ({}); sounds are silent", SDL_GetError());
+        Log::Warningf("Audio: no audio device ({}); sounds are silent", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Errorf("Audio: the mixer could not open ({}); sounds are silent", Mix_GetError());
+        Log::Warningf("Audio: no audio device ({}); sounds are silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(32);

@@ -1,7 +1,8 @@
 #pragma once
 // The process's audio output (SDL2_mixer), opened on first use and kept
-// open. When it cannot open, one error line is written and sounds stay
-// silent (their timing does not depend on the device).
+// open. When it cannot open (a machine without sound), one warning line is
+// written and sounds stay silent (their timing does not depend on the
+// device); ALSA's own lines go to the debug log.
 
 namespace engine {
 

@@ -410,7 +410,22 @@ void InputSystem::OnFrameStart() {
     std::deque<Event> later;
     auto events = std::move(pending_);
     pending_.clear();
+    // A mouse button changes at most once a frame: pressed and released
+    // within one frame, it is seen held for that frame and released in the
+    // next, as a touch is, so whoever reads the held state (the UI's pointer)
+    // sees every click, however short. The mouse's events behind the one
+    // that waits wait with it, in order.
+    bool mouseWaits = false;
     for (const Event& e : events) {
+        const bool mouse = e.kind == Event::Kind::MouseButton || e.kind == Event::Kind::MouseMove;
+        if (mouse && !mouseWaits && e.kind == Event::Kind::MouseButton) {
+            const KeyCode k = MouseKey(static_cast<int>(e.id));
+            mouseWaits = e.action != 0 ? KeyUp(k) : KeyDown(k);
+        }
+        if (mouse && mouseWaits) {
+            later.push_back(e);
+            continue;
+        }
         switch (e.kind) {
             case Event::Kind::Touch:
                 ApplyTouch(e, later);

@@ -5,6 +5,14 @@
 namespace engine {
 namespace {
 
+// `prefix`, the number and `suffix`, appended one after the other.
+std::string Numbered(const char* prefix, int number, const char* suffix = "") {
+    std::string s = prefix;
+    s += std::to_string(number);
+    s += suffix;
+    return s;
+}
+
 const std::map<KeyCode, std::string>& Names() {
     static const std::map<KeyCode, std::string> names = [] {
         std::map<KeyCode, std::string> n{
@@ -33,18 +41,18 @@ const std::map<KeyCode, std::string>& Names() {
         };
         for (int i = 0; i < 10; ++i) {
             n[static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)] = std::to_string(i);
-            n[static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + i)] = "[" + std::to_string(i) + "]";
+            n[static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + i)] = Numbered("[", i, "]");
         }
         for (int i = 0; i < 26; ++i)
             n[static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)] =
                 std::string(1, static_cast<char>('a' + i));
         for (int i = 0; i < 12; ++i)
-            n[static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i)] = "f" + std::to_string(i + 1);
+            n[static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i)] = Numbered("f", i + 1);
         for (int i = 0; i < 7; ++i)
-            n[static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + i)] = "mouse " + std::to_string(i);
+            n[static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + i)] = Numbered("mouse ", i);
         for (int i = 0; i < 20; ++i)
             n[static_cast<KeyCode>(static_cast<int>(KeyCode::JoystickButton0) + i)] =
-                "joystick button " + std::to_string(i);
+                Numbered("joystick button ", i);
         return n;
     }();
     return names;

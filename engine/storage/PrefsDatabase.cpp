@@ -222,7 +222,11 @@ std::optional<std::filesystem::path> PrefsDatabase::MoveAside(const std::string&
     std::string backup;
     for (int n = 1; backup.empty(); ++n) {
         if (n > kMaxBackups) return fail("no free backup name");
-        const std::string name = base + ".corrupt" + (n > 1 ? "." + std::to_string(n) : "");
+        std::string name = base + ".corrupt";
+        if (n > 1) {
+            name += '.';
+            name += std::to_string(n);
+        }
         if (!Taken(name) && std::none_of(std::begin(kSideFiles), std::end(kSideFiles),
                                          [&](const char* side) { return Taken(name + side); }))
             backup = name;

@@ -48,7 +48,13 @@ void Graphic::OnPopulateMesh(UIMesh& mesh) {
 
 bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) const {
     const RectTransform* rt = rectTransform();
-    return rt && RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera);
+    Vector2 local;
+    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local))
+        return false;
+    const Rect r = rt->rect();
+    const Vector4& p = raycastPadding;
+    return local.x >= r.xMin() + p.x && local.x <= r.xMax() - p.z && local.y >= r.yMin() + p.y &&
+           local.y <= r.yMax() - p.w;
 }
 
 void Graphic::CrossFadeColor(const Color& target, float, bool, bool useAlpha) {

@@ -19,6 +19,9 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Insets of the hit area from the rectangle (left, bottom, right, top,
+    // local units); negative values grow it. Set by code (press feedback).
+    Vector4 raycastPadding{0.0f};
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;

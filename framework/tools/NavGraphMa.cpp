@@ -115,7 +115,10 @@ void NavGraphMa::FindGraph(const std::shared_ptr<NavGraph>& start, const std::sh
     path = {start};
     Find(start, end);
     std::string ids;
-    for (const auto& graph : path) ids += " " + std::to_string(graph->id);
+    for (const auto& graph : path) {
+        ids += ' ';
+        ids += std::to_string(graph->id);
+    }
     engine::Log::Info(ids);
 }
 

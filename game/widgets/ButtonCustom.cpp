@@ -16,12 +16,12 @@ void ButtonCustom::Fields(engine::FieldVisitor& v) {
 
 void ButtonCustom::OnPointerDown(engine::PointerEventData& eventData) {
     Button::OnPointerDown(eventData);
-    if (isOpenClickScale) scale_.To(transform(), pressScale, scaleDuration);
+    if (isOpenClickScale) scale_.To(transform(), pressScale, scaleDuration, engine::Vector3(1.0f));
 }
 
 void ButtonCustom::OnPointerUp(engine::PointerEventData& eventData) {
     Button::OnPointerUp(eventData);
-    if (isOpenClickScale) scale_.To(transform(), engine::Vector3(1.0f), scaleDuration);
+    if (isOpenClickScale) scale_.To(transform(), engine::Vector3(1.0f), scaleDuration, engine::Vector3(1.0f));
 }
 
 }  // namespace game

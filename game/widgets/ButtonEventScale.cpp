@@ -20,10 +20,12 @@ void ButtonEventScale::Awake() {
     Corvane::EventListener* listener = Corvane::EventListener::Get(gameObject());
     engine::Handle<ButtonEventScale> self(this);
     listener->onDown = [self](engine::GameObject*) {
-        if (ButtonEventScale* b = self.get()) b->scale_.To(b->transform(), b->pressScale, b->scaleDuration);
+        if (ButtonEventScale* b = self.get())
+            b->scale_.To(b->transform(), b->pressScale, b->scaleDuration, b->normalScale);
     };
     listener->onUp = [self](engine::GameObject*) {
-        if (ButtonEventScale* b = self.get()) b->scale_.To(b->transform(), b->normalScale, b->scaleDuration);
+        if (ButtonEventScale* b = self.get())
+            b->scale_.To(b->transform(), b->normalScale, b->scaleDuration, b->normalScale);
     };
 }
 

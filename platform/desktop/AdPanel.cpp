@@ -1,8 +1,7 @@
 #include "platform/desktop/AdPanel.h"
 
 #include <cmath>
-
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,8 +24,14 @@ constexpr engine::Color kBackdrop{0.07f, 0.07f, 0.1f, 1.0f};
 constexpr engine::Color kLabel{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr engine::Color kButton{0.85f, 0.85f, 0.85f, 1.0f};
 
+// The ad's kind for the log.
 const char* KindText(AdType type) {
     return type == AdType::reward ? "Rewarded video" : "Interstitial";
+}
+// The ad's kind on the screen, in the device's language.
+std::string KindLabel(AdType type) {
+    return type == AdType::reward ? DesktopUi::DeviceText("rv_ad_rewarded", KindText(type))
+                                  : DesktopUi::DeviceText("rv_ad_interstitial", KindText(type));
 }
 
 }  // namespace
@@ -55,7 +60,7 @@ void AdPanel::Build() {
         if (!closed_) report_(adCallbackType::click);
     });
     DesktopUi::MakeText(root, "AdPanel Kind", Place{.size = {480, 80}, .position = {0, 60}},
-                        KindText(adType_), 40, kLabel);
+                        KindLabel(adType_), 40, kLabel);
     countdown_ = engine::Handle<engine::Text>(DesktopUi::MakeText(
         root, "AdPanel Countdown", Place{.size = {480, 60}, .position = {0, -20}}, "", 28, kLabel));
     const Place corner{{1, 1}, {1, 1}, {1, 1}, {140, 64}, {-20, -20}};
@@ -64,8 +69,8 @@ void AdPanel::Build() {
     button->targetGraphic = engine::Handle<engine::Graphic>(face);
     button->onClick.AddListener([this] { Close(); });
     closeButton_ = engine::Handle<engine::Button>(button);
-    DesktopUi::MakeText(face->transform(), "AdPanel Close Label", DesktopUi::kFill, "Close", 28,
-                        engine::Color::Black());
+    DesktopUi::MakeText(face->transform(), "AdPanel Close Label", DesktopUi::kFill,
+                        DesktopUi::DeviceText("rv_close", "Close"), 28, engine::Color::Black());
     ShowCountdown();
 }
 
@@ -78,10 +83,14 @@ void AdPanel::ShowCountdown() {
     if (!countdown_) return;
     if (adType_ != AdType::reward)
         countdown_->text.clear();
-    else if (secondsLeft_ > 0.0f)
-        countdown_->text = fmt::format("Reward in {}", static_cast<int>(std::ceil(secondsLeft_)));
-    else
-        countdown_->text = "Reward granted";
+    else if (secondsLeft_ > 0.0f) {
+        std::string text = DesktopUi::DeviceText("rv_ad_reward_in", "Reward in {0}");
+        if (const auto at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, std::to_string(static_cast<int>(std::ceil(secondsLeft_))));
+        countdown_->text = std::move(text);
+    } else {
+        countdown_->text = DesktopUi::DeviceText("rv_ad_reward_granted", "Reward granted");
+    }
 }
 
 engine::Vector2 AdPanel::CloseButtonScreenPoint() {

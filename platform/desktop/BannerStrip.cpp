@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/desktop/DesktopUi.h"
 
 namespace Torvik::Bramble::Platform {
@@ -18,14 +19,15 @@ BannerStrip* BannerStrip::Create() {
     const DesktopUi::Place bottom{{0, 0}, {1, 0}, {0.5f, 0}, {0, kHeight}, {0, 0}};
     engine::Image* strip = DesktopUi::MakeImage(canvas->transform(), "BannerStrip Strip", bottom, kStrip);
     strip->raycastTarget = false;
-    DesktopUi::MakeText(strip->transform(), "BannerStrip Label", DesktopUi::kFill, "Banner ad", 24,
-                        engine::Color::Black());
+    banner->label_ = engine::Handle<engine::Text>(DesktopUi::MakeText(
+        strip->transform(), "BannerStrip Label", DesktopUi::kFill, "", 24, engine::Color::Black()));
     banner->strip_ = engine::Handle<engine::GameObject>(strip->gameObject());
     banner->Hide();
     return banner;
 }
 
 void BannerStrip::Show() {
+    if (label_) label_->text = DesktopUi::DeviceText("rv_ad_banner", "Banner ad");
     if (strip_) strip_->SetActive(true);
 }
 

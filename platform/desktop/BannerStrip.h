@@ -1,10 +1,15 @@
 #pragma once
 // The desktop's banner ad: a strip across the bottom of the screen, drawn
 // over the game (under an ad panel) while the banner is shown. It takes no
-// pointer events, so the game's controls under it still work.
+// pointer events, so the game's controls under it still work. Its label is
+// in the device's language as it is when the strip shows.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Torvik::Bramble::Platform {
 
@@ -24,6 +29,7 @@ public:
 
 private:
     engine::Handle<engine::GameObject> strip_;
+    engine::Handle<engine::Text> label_;
 };
 
 }  // namespace Torvik::Bramble::Platform

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/bridge/CountryLanguageManager.h"
 
 namespace Torvik::Bramble::Platform::DesktopUi {
 
@@ -37,6 +38,11 @@ engine::Image* MakeImage(engine::Transform* parent, const std::string& name, con
     auto* image = MakeRect(parent, name, place)->gameObject()->AddComponent<engine::Image>();
     image->color = color;
     return image;
+}
+
+std::string DeviceText(const std::string& key, const std::string& english) {
+    std::string text = Halvard::CountryLanguageManager::Ins().GetTextByKey(key);
+    return text.empty() ? english : text;
 }
 
 engine::Text* MakeText(engine::Transform* parent, const std::string& name, const Place& place,

@@ -1,7 +1,8 @@
 #pragma once
 // Builders of the desktop device side's on-screen stand-ins (ad panel,
 // banner): a screen-overlay canvas that survives scene loads, rectangles
-// placed by anchors, and plain texts, all in screen pixels.
+// placed by anchors, and plain texts in the device's language, all in
+// screen pixels.
 
 #include <string>
 
@@ -34,6 +35,9 @@ engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder);
 engine::RectTransform* MakeRect(engine::Transform* parent, const std::string& name, const Place& place);
 engine::Image* MakeImage(engine::Transform* parent, const std::string& name, const Place& place,
                          engine::Color color);
+// The text of `key` in the device's language (the reward SDK's language
+// table), `english` when the table has none.
+std::string DeviceText(const std::string& key, const std::string& english);
 // A centred text that takes no pointer events.
 engine::Text* MakeText(engine::Transform* parent, const std::string& name, const Place& place,
                        const std::string& text, int fontSize, engine::Color color);

@@ -63,7 +63,8 @@ std::string DownloadPathUtil::GetFileName(std::string_view url) {
     std::string name(url);
     const auto dot = name.rfind('.');
     if (dot != std::string::npos) {
-        const std::string cut = kFileNameCut + name.substr(dot + 1);
+        std::string cut = kFileNameCut;
+        cut.append(name, dot + 1);
         for (auto at = name.find(cut); at != std::string::npos; at = name.find(cut, at))
             name.erase(at, cut.size());
     }

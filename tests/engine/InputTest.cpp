@@ -93,6 +93,33 @@ TEST_F(InputTest, MouseClickReadsDownHeldUp) {
     EXPECT_FALSE(Input::GetMouseButton(3));
 }
 
+TEST_F(InputTest, ClicksShorterThanAFrameAreHeldForOneFrameEach) {
+    // Two clicks and a move inside one slow frame: the button changes once a
+    // frame, each press held for a frame, the move after them waits too.
+    InputSystem::InjectMousePosition({10, 10});
+    InputSystem::InjectMouseButton(0, true);
+    InputSystem::InjectMouseButton(0, false);
+    InputSystem::InjectMouseButton(0, true);
+    InputSystem::InjectMouseButton(0, false);
+    InputSystem::InjectMousePosition({30, 40});
+    struct Seen {
+        bool down, held, up;
+    };
+    const Seen frames[] = {{true, true, false},
+                           {false, false, true},
+                           {true, true, false},
+                           {false, false, true},
+                           {false, false, false}};
+    for (const Seen& f : frames) {
+        SCOPED_TRACE(testing::Message() << "frame " << (&f - frames));
+        Frames(1);
+        EXPECT_EQ(Input::GetMouseButtonDown(0), f.down);
+        EXPECT_EQ(Input::GetMouseButton(0), f.held);
+        EXPECT_EQ(Input::GetMouseButtonUp(0), f.up);
+    }
+    EXPECT_EQ(Input::mousePosition(), Vector3(30, 40, 0));
+}
+
 TEST_F(InputTest, TypedTextFromSdlEventsLastsOneFrameAndBadUtf8IsDropped) {
     auto sdlText = [](const char* utf8) {
         SDL_Event e{};

@@ -1,9 +1,12 @@
 // Press feedback of buttons through the real event system: the scale
 // tweens to the press scale while held and back on release, the forwarder's
-// earlier handlers are replaced, and the button still clicks.
+// earlier handlers are replaced, and the button still clicks, also when
+// pressed near its edge and held while it shrinks.
 
 #include "game/widgets/ButtonCustom.h"
 #include "game/widgets/ButtonEventScale.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,50 @@ TEST_F(ButtonScaleTest, EventScaleReplacesTheEarlierDownAndUpHandlers) {
     Frames(11);
     EXPECT_EQ(earlier, 0);
     EXPECT_EQ(clicks, 1) << "other handlers stay";
+}
+
+// A press near the edge of a button that shrinks while held ends in a click
+// however long it is held; once released, the hit area is the button's own.
+TEST_F(ButtonScaleTest, APressNearTheEdgeClicksHoweverLongItIsHeld) {
+    struct Case {
+        const char* widget;
+        int heldFrames;
+    };
+    const Case cases[] = {
+        {"ButtonCustom", 1}, {"ButtonCustom", 15}, {"ButtonEventScale", 1}, {"ButtonEventScale", 15}};
+    auto pointer = [](float x, bool pressed) {
+        engine::EventSystem::current().ProcessPointer(engine::EventSystem::kMousePointerId, {x, 200},
+                                                      pressed);
+    };
+    GameObject::DestroyImmediate(button);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.widget << " held " << c.heldFrames << " frames");
+        // 100 wide round x = 200: its edge at 250.
+        GameObject* b = ui_test::MakeImage(canvas->transform(), c.widget, {100, 100}, {0, 0})->gameObject();
+        engine::Button* clicked = nullptr;
+        if (std::string(c.widget) == "ButtonCustom") {
+            auto* custom = b->AddComponent<ButtonCustom>();
+            custom->isOpenClickScale = true;
+            clicked = custom;
+        } else {
+            clicked = b->AddComponent<engine::Button>();
+            b->AddComponent<ButtonEventScale>();
+        }
+        int clicks = 0;
+        clicked->onClick.AddListener([&clicks] { ++clicks; });
+        Frames(1);
+        pointer(247, true);
+        Frames(c.heldFrames);
+        pointer(247, false);
+        Frames(12);
+        EXPECT_EQ(clicks, 1);
+        pointer(253, true);
+        Frames(c.heldFrames);
+        pointer(253, false);
+        Frames(12);
+        EXPECT_EQ(clicks, 1) << "beside the button";
+        GameObject::DestroyImmediate(b);
+    }
 }
 
 struct CustomCase {

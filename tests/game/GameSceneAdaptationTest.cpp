@@ -1,7 +1,8 @@
 // The real game scene, headless, in portrait windows of 9:16, 9:19.5 and
 // 3:4: the camera keeps the whole play field in view, the top bar's buttons
-// and the cut counter are drawn inside the window, and a screenshot of each
-// is kept (SLICE_SCREENSHOT_DIR, else adaptation/ in the test's folder).
+// and the cut counter are drawn inside the window, the trash boxes sit just
+// above the star bar and the tutorial's tip under it, and a screenshot of
+// each is kept (SLICE_SCREENSHOT_DIR, else adaptation/ in the test's folder).
 
 #include <algorithm>
 #include <cmath>
@@ -27,13 +28,17 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "framework/core/ui/UIBasicsMa.h"
 #include "game/flow/GameInit.h"
 #include "game/flow/Grinder.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/TrashBox.h"
 #include "game/screens/UIGame.h"
+#include "game/screens/UIGuide.h"
 #include "platform/bridge/SDKGaming.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "tests/support/EngineFixture.h"
@@ -198,10 +203,52 @@ TEST_P(GameSceneAdaptationTest, TheFieldAndTheTopBarFitTheWindow) {
     }
 }
 
+// The head-up display's regions once the trash boxes have arrived: each box
+// sits just above the star bar, clear of it (not behind it, not far above
+// it), and the tutorial's tip leaves the stars free.
+TEST_P(GameSceneAdaptationTest, TheTrashBoxesSitAboveTheStarBarAndTheTipLeavesTheStarsFree) {
+    const WindowCase& c = GetParam();
+    engine::GameObject* level = engine::GameObject::Find(LevelManager::kLevelRootName);
+    ASSERT_NE(level, nullptr);
+    const auto boxes = level->GetComponentsInChildren<TrashBox>();
+    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_TRUE(FramesUntil([&] {
+        return std::all_of(boxes.begin(), boxes.end(), [](const TrashBox* b) { return b->isArrived; });
+    }));
+    Corvane::UIBasicsMa::ShowUI(UIGuide::kName);
+    Frames(2);
+    engine::Runtime::Get().GetSystem<engine::UISystem>().UpdateLayout();
+
+    engine::Transform* progress = screen->mStar1->transform()->parent();
+    ASSERT_NE(progress, nullptr);
+    PixelRect bar = OnScreen(*progress->gameObject()->GetComponent<engine::RectTransform>());
+    for (const auto* star : {screen->mStar1.get(), screen->mStar2.get(), screen->mStar3.get()}) {
+        const PixelRect r = OnScreen(*star);
+        bar.min = glm::min(bar.min, r.min);
+        bar.max = glm::max(bar.max, r.max);
+    }
+    // The design layout's pixels per canvas unit: the canvas expands to fit 1080x1920.
+    const float scale = std::min(c.width / 1080.0f, c.height / 1920.0f);
+    for (const TrashBox* box : boxes) {
+        const PixelRect r = OnScreen(*box->GetComponent<engine::SpriteRenderer>());
+        SCOPED_TRACE(testing::Message() << box->name() << " at " << r << ", the star bar at " << bar);
+        EXPECT_GT(r.min.y, bar.max.y) << "clear of the bar, above it";
+        EXPECT_LT(r.min.y - bar.max.y, 80.0f * scale) << "just above the bar";
+    }
+    engine::GameObject* guide = engine::GameObject::Find(UIGuide::kName);
+    ASSERT_NE(guide, nullptr);
+    engine::Transform* tip = guide->transform()->Find("Tip");
+    ASSERT_NE(tip, nullptr);
+    const PixelRect tipRect = OnScreen(*tip->gameObject()->GetComponent<engine::RectTransform>());
+    EXPECT_LT(tipRect.max.y, bar.min.y) << "the tip " << tipRect << " under the stars " << bar;
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, GameSceneAdaptationTest,
                          ::testing::Values(WindowCase{"Portrait9x16", 540, 960},
                                            WindowCase{"Tall9x19_5", 540, 1170},
-                                           WindowCase{"Wide3x4", 720, 960}),
+                                           WindowCase{"Wide3x4", 720, 960},
+                                           WindowCase{"Design1080x1920", 1080, 1920},
+                                           WindowCase{"Tall1080x2340", 1080, 2340}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

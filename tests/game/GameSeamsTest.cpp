@@ -15,36 +15,13 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/game/Seams.h"
+#include "tests/game/NotBuiltYet.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
-// Seams whose feature is not built yet, each with what fills it.
-const std::set<std::string> kNotBuiltYet = {
-    "BridgeHooks::inviteShareTexts",                // the extensions' share configuration
-    "RvSDK::signInAutoShow",                        // sign-in
-    "ConfigManager::activateBanner",                // the home screen's banner widget
-    "ExtendsUserData::hooks.newcomerWelfareGuide",  // newcomer welfare
-    "ExtendsUserData::hooks.entranceAddData",       // newcomer welfare entrance
-    "ExtendsUserData::hooks.partnerGames",          // offer wall
-    "ExtendsUserData::hooks.requestBonusPool",      // bonus pool
-    "GameSdkFacade::hooks.signInAutoShow",          // sign-in
-    "GameSdkFacade::hooks.slotShow",                // slot
-    "GameSdkFacade::hooks.turntableShow",           // turntable
-    "GameSdkFacade::hooks.newcomerWelfareShow",     // newcomer welfare
-    "GameSdkFacade::hooks.inviteTaskShow",          // invite task
-    "GameSdkFacade::hooks.noviceTaskShow",          // novice task
-    "GameSdkFacade::hooks.pointsMallShow",          // points mall
-    "GameSdkFacade::hooks.bonusPoolShow",           // bonus pool
-    "GameSdkFacade::hooks.dailyTaskShowGuideView",  // daily task guide
-    "GameSdkFacade::hooks.extendsReport",           // extends report
-    "GameSdkFacade::hooks.extendsSceneEntrance",    // extends scene entrance
-    "ADController::hooks.signInShow",               // sign-in
-    "ADController::hooks.luckyDrawPhoneShow",       // lucky draw
-    "ADController::hooks.withdrawPageShow",         // withdraw page
-    "ADController::hooks.extendsEntrancesFlush",    // extension entrances
-    "ADController::hooks.welfareEntrancesFlush",    // bonus pool and newcomer entrances
-};
+// Seams whose feature is not built yet (one list, with the play-through).
+const std::set<std::string>& kNotBuiltYet = game_test::NotBuiltYet();
 
 constexpr const char* kUnsetLine = "game: unset seams: ";
 constexpr const char* kAllSetLine = "game: every seam is set";

@@ -1,6 +1,7 @@
 // The game's first scene, the slicing sandbox, headless: number keys pick
 // the gesture and name it on screen, the mouse cuts in every gesture, a
-// drag in progress is drawn, and nothing logs an error.
+// drag in progress is drawn, the space bar cuts across the shapes, and
+// nothing logs an error.
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +146,22 @@ TEST_F(SandboxSceneTest, NumberKeysPickTheGestureAndShowItsName) {
     // Shift with 6..9 and 0 names no kind and changes nothing.
     Tap(KeyCode::Alpha7, true);
     EXPECT_EQ(controller->sliceType, SliceType::Linear);
+    EXPECT_EQ(log().Count(LogType::Error), 0);
+}
+
+// The space bar cuts across the shapes where they are, also after they have
+// fallen and settled, and the hint on screen names it.
+TEST_F(SandboxSceneTest, TheSpaceBarCutsAcrossTheLiveShapesWhereverTheyAre) {
+    EXPECT_NE(Label().find("Space"), std::string::npos) << Label();
+    for (float settle : {0.0f, 6.0f}) {
+        SCOPED_TRACE(testing::Message() << "after " << settle << " s");
+        Frames(static_cast<int>(settle * 60.0f), 1.0f / 60.0f);
+        const int before = slicing::Dezera2R::GetListCount();
+        const int cuts = log().Count("scripted cut from");
+        Tap(KeyCode::Space);
+        EXPECT_EQ(log().Count("scripted cut from"), cuts + 1);
+        EXPECT_GE(slicing::Dezera2R::GetListCount(), before + 2) << "at least two shapes cut in two";
+    }
     EXPECT_EQ(log().Count(LogType::Error), 0);
 }
 

@@ -2,8 +2,8 @@
 // through the game scene's links, with a scripted mouse: it follows a
 // result on levels 1, 4, 7 outside audit mode, covers the result screen
 // until closed and then lets the result's buttons through, close hides the
-// same object a later show brings back, go opens the promoted page once,
-// and a screenshot over the result.
+// same object a later show brings back, close takes a click of any length,
+// go opens the promoted page once, and a screenshot over the result.
 
 #include "game/screens/UIADPanel.h"
 
@@ -97,6 +97,24 @@ TEST_F(UIADPanelTest, CoversTheResultUntilClosedAndThenLetsItsButtonsThrough) {
     EXPECT_TRUE(PanelOpen());
     Tap(*panel->closeBtn->gameObject());
     EXPECT_FALSE(PanelOpen());
+}
+
+TEST_F(UIADPanelTest, CloseAnswersAClickOfAnyLength) {
+    // Frames between the press and the release, of 0.02 s: none is a click
+    // shorter than a frame (a slow frame), 7 and 15 are 0.15 s and 0.3 s.
+    for (int held : {0, 1, 7, 15}) {
+        SCOPED_TRACE(testing::Message() << "held " << held << " frames");
+        EndAttempt(1);
+        Seconds(UIResult::kWinDuration + 0.1f);
+        ASSERT_TRUE(PanelOpen());
+        engine::InputSystem::InjectMousePosition(ScreenOf(*Panel()->closeBtn->gameObject()));
+        Frames(1);
+        engine::InputSystem::InjectMouseButton(0, true);
+        if (held > 0) Frames(held);
+        engine::InputSystem::InjectMouseButton(0, false);
+        Frames(2);
+        EXPECT_FALSE(PanelOpen());
+    }
 }
 
 TEST_F(UIADPanelTest, GoOpensThePromotedPageOnce) {

@@ -490,11 +490,11 @@ TEST_F(UIGameTest, ScreenshotShowsTheBarStarsAndButtons) {
     const engine::Color frame{30 / 255.0f, 30 / 255.0f, 45 / 255.0f, 1};
     const engine::Color starOn{1.0f, 210 / 255.0f, 40 / 255.0f, 1};
     const engine::Color starOff{90 / 255.0f, 90 / 255.0f, 110 / 255.0f, 1};
-    // The bar spans 160..920 at 290 from the top: filled on its left half.
-    EXPECT_TRUE(near(at(250, 300), fill));
-    EXPECT_TRUE(near(at(820, 300), frame));
-    EXPECT_TRUE(near(at(540 - 127, 290 + 5), starOn)) << "the first star is lit";
-    EXPECT_TRUE(near(at(540 + 127, 290 + 5), starOff));
+    // The bar spans 160..920 at 420 from the top: filled on its left half.
+    EXPECT_TRUE(near(at(250, 430), fill));
+    EXPECT_TRUE(near(at(820, 430), frame));
+    EXPECT_TRUE(near(at(540 - 127, 420 + 5), starOn)) << "the first star is lit";
+    EXPECT_TRUE(near(at(540 + 127, 420 + 5), starOff));
     // The reset and settings buttons in the top corners, blue round their glyphs.
     const engine::Color blue{70 / 255.0f, 140 / 255.0f, 230 / 255.0f, 1};
     EXPECT_TRUE(near(at(110, 130), blue));

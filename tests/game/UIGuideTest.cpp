@@ -107,8 +107,8 @@ TEST_F(UIGuideTest, TheOverlayDimsTheLevelAndDrawsItsHandPathLineAndButton) {
     const engine::Color skin = Rgb(255, 216, 176), white = Rgb(255, 255, 255);
     // y up; the 1080x1920 layout at half size, its centre at (270, 480).
     EXPECT_TRUE(Near(first->GetPixel(20, 940), Dimmed(Background(), 0.55f))) << "the veil";
-    EXPECT_TRUE(Near(first->GetPixel(100, 700), Rgb(28, 36, 72))) << "the line's box";
-    EXPECT_GT(CountNear(*first, white, 60, 690, 480, 790), 150) << "the line";
+    EXPECT_TRUE(Near(first->GetPixel(100, 615), Rgb(28, 36, 72))) << "the line's box";
+    EXPECT_GT(CountNear(*first, white, 60, 605, 480, 705), 150) << "the line";
     EXPECT_TRUE(Near(first->GetPixel(95, 480), white)) << "the path's first dash";
     EXPECT_TRUE(Near(first->GetPixel(430, 480), white)) << "the path's arrowhead";
     EXPECT_TRUE(Near(first->GetPixel(180, 330), Rgb(60, 200, 120))) << "the button";

@@ -1,6 +1,7 @@
 // The desktop's ads and banner on screen: a player watches an ad panel and
 // closes it with the mouse through the engine's UI, and the banner strip
-// comes and goes at the screen's bottom.
+// comes and goes at the screen's bottom; their texts are in the device's
+// language.
 
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "tests/support/CaseNames.h"
 
@@ -141,6 +144,39 @@ TEST_F(DesktopAdTest, TheCountdownShowsTheSecondsLeftOfARewardedVideo) {
     Frames(static_cast<int>(AdPanel::kRewardedSeconds / 0.02f));
     EXPECT_EQ(panel->countdownText(), "Reward granted");
     EXPECT_FLOAT_EQ(panel->secondsLeft(), 0.0f);
+}
+
+TEST_F(DesktopAdTest, TheTextsFollowTheDevicesLanguage) {
+    struct Case {
+        engine::SystemLanguage language;
+        std::vector<std::string> panel;  // kind, countdown, close
+        std::string banner;
+    };
+    const Case cases[] = {
+        {engine::SystemLanguage::English, {"Rewarded video", "Reward in 5", "Close"}, "Banner ad"},
+        {engine::SystemLanguage::ChineseSimplified, {"激励视频", "5 秒后获得奖励", "关闭"}, "横幅广告"},
+        {engine::SystemLanguage::Thai, {"วิดีโอรับรางวัล", "รับรางวัลใน 5", "ปิด"}, "โฆษณาแบนเนอร์"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::SystemLanguageName(c.language)));
+        Halvard::CountryLanguageManager::Ins().ChangeLanguages(c.language, false);
+        Play(AdType::reward);
+        Frames(1);
+        AdPanel* panel = device().adPanel();
+        ASSERT_NE(panel, nullptr);
+        std::vector<std::string> shown;
+        for (engine::Text* t : panel->gameObject()->GetComponentsInChildren<engine::Text>())
+            if (!t->text.empty()) shown.push_back(t->text);
+        EXPECT_EQ(shown, c.panel);
+        Click(panel->CloseButtonScreenPoint());
+        ASSERT_EQ(device().adPanel(), nullptr);
+
+        PlatformUtil::GetInstance().ShowBanner();
+        engine::GameObject* label = engine::GameObject::Find("BannerStrip Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<engine::Text>()->text, c.banner);
+        PlatformUtil::GetInstance().HideBanner();
+    }
 }
 
 TEST_F(DesktopAdTest, ThePanelKeepsClicksFromTheGameUntilItCloses) {

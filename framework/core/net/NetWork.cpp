@@ -1,5 +1,7 @@
 #include "framework/core/net/NetWork.h"
 
+#include <algorithm>
+
 #include "framework/core/tools/QvDebug.h"
 
 namespace Corvane {
@@ -68,12 +70,20 @@ bool NetWork::IsWorking() const {
     return m_Connector && m_Connector->IsWorking();
 }
 
+namespace {
+// A frame's header: the body's length (4 bytes) and the message code (2), little-endian.
+constexpr std::size_t kFrameHeader = 6;
+}  // namespace
+
 Bytes NetWork::BuildFrame(std::uint16_t code, const Bytes& body) {
     const auto length = static_cast<std::uint32_t>(body.size());
-    Bytes frame{static_cast<std::uint8_t>(length),       static_cast<std::uint8_t>(length >> 8),
-                static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24),
-                static_cast<std::uint8_t>(code),         static_cast<std::uint8_t>(code >> 8)};
-    frame.insert(frame.end(), body.begin(), body.end());
+    // Sized once and filled in place: the header, then the body.
+    Bytes frame(kFrameHeader + body.size());
+    for (int i = 0; i < 4; ++i)
+        frame[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
+    frame[4] = static_cast<std::uint8_t>(code);
+    frame[5] = static_cast<std::uint8_t>(code >> 8);
+    std::copy(body.begin(), body.end(), frame.begin() + kFrameHeader);
     return frame;
 }
 

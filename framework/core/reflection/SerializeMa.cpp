@@ -73,8 +73,11 @@ public:
     void Field(const char*, const FieldRef& ref) override { Write(ref); }
 
     void Raw(const void* p, std::size_t n) {
-        const auto* b = static_cast<const std::uint8_t*>(p);
-        out_.insert(out_.end(), b, b + n);  // the host is little-endian
+        if (n == 0) return;
+        // Grown first and copied into: the host is little-endian.
+        const std::size_t at = out_.size();
+        out_.resize(at + n);
+        std::memcpy(out_.data() + at, p, n);
     }
     void U32(std::uint32_t v) { Raw(&v, 4); }
     void Text(const std::string& s) {

@@ -74,12 +74,16 @@ bool ParseCoins(const nlohmann::json& j, std::vector<CoinCodes>& coins) {
 
 // A file only its owner may read or write; nothing when it is missing or
 // open to others.
-bool ReadOwnerOnly(const std::filesystem::path& file, std::string& out) {
+// `purpose` names what the file holds for the line that says it is missing;
+// an optional file's absence is an info line, another's a warning.
+bool ReadOwnerOnly(const std::filesystem::path& file, std::string& out, const char* purpose, bool optional) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::file_status st = fs::status(file, ec);
     if (ec || !fs::is_regular_file(st)) {
-        engine::Log::Warningf("SDKConfig: no file at {}; its keys stay empty", file.string());
+        engine::Log::Write(
+            optional ? engine::LogType::Info : engine::LogType::Warning,
+            fmt::format("SDKConfig: no file at {} ({}); it stays empty", file.string(), purpose));
         return false;
     }
     const fs::perms others = fs::perms::group_all | fs::perms::others_all;
@@ -145,7 +149,10 @@ bool SDKConfig::Parse(const nlohmann::json& asset, SDKConfig& out) {
 
 bool SDKConfig::ReadSecrets(const std::filesystem::path& file, SDKConfig& out) {
     std::string text;
-    if (!ReadOwnerOnly(file, text)) return false;
+    if (!ReadOwnerOnly(
+            file, text,
+            "the app, attribution and ad network keys, owner-only JSON; the desktop runs without them", true))
+        return false;
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) {
         engine::Log::Errorf("SDKConfig: {} is not a JSON object; keys stay empty", file.string());
@@ -159,7 +166,9 @@ bool SDKConfig::ReadSecrets(const std::filesystem::path& file, SDKConfig& out) {
 
 bool SDKConfig::ReadSignSecret(const std::filesystem::path& file, SDKConfig& out) {
     std::string text;
-    if (!ReadOwnerOnly(file, text)) return false;
+    if (!ReadOwnerOnly(file, text,
+                       "the secret that signs requests to the reward server, one line, owner-only", false))
+        return false;
     std::string line = text.substr(0, text.find_first_of("\r\n"));
     if (line.empty()) {
         engine::Log::Errorf("SDKConfig: {} holds no secret", file.string());

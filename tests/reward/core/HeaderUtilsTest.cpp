@@ -122,7 +122,11 @@ TEST_F(ChangeHeaderTest, LeavesAnUnsignableHeaderUnchanged) {
     rv::FrameConst::AdHeader(std::string(R"({"deviceId":"dev"})"));
     rv::HeaderUtils::ChangeHeader();
     EXPECT_EQ(rv::FrameConst::AdHeader(), R"({"deviceId":"dev"})");
-    EXPECT_EQ(log().Count(engine::LogType::Warning), 2 + log().Count("no file at"));
+    // Two for the header, besides the settings' missing files that warn.
+    int missing = 0;
+    for (const auto& line : log().lines())
+        missing += line.type == engine::LogType::Warning && line.text.find("no file at") != std::string::npos;
+    EXPECT_EQ(log().Count(engine::LogType::Warning), 2 + missing);
 }
 
 }  // namespace

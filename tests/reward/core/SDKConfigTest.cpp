@@ -40,6 +40,13 @@ TEST_F(SDKConfigTest, LoadsTheShippedDefaultsOnceWithTheVersion) {
     EXPECT_TRUE(config->loginConfig.is_AppKey.empty());
     EXPECT_TRUE(config->signSecret.empty());
     EXPECT_EQ(log().Count("no file at"), 2);
+    // A first run: the optional keys file is one info line saying what it is for.
+    EXPECT_EQ(log().Count(engine::LogType::Warning), 1) << "only the missing signing secret warns";
+    for (const auto& line : log().lines())
+        if (line.text.find(rv::SDKConfig::kSecretsFile) != std::string::npos) {
+            EXPECT_EQ(line.type, engine::LogType::Info);
+            EXPECT_NE(line.text.find("ad network keys"), std::string::npos) << line.text;
+        }
 }
 
 TEST_F(SDKConfigTest, MissingAssetAnswersNullWithAnErrorLine) {

@@ -1,0 +1,280 @@
+// The game program played headless from its input script against its own
+// reward server, as a new player's first session: level 1 won and paid,
+// level 2 started, run out of cuts and revived through a rewarded video,
+// the sound switched off and on in the settings. The checks read what a
+// player and an operator see: the tracking file, the log and screenshots.
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "apps/game/ScriptedInput.h"
+#include "engine/render/Texture.h"
+#include "tests/game/NotBuiltYet.h"
+#include "tests/support/CaseNames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::operator<<;
+using Lines = std::vector<std::string>;
+
+// Objects the script shows; the names the game scene gives them.
+constexpr const char* kCoinDisplay = "Diamond";
+constexpr const char* kVictoryEffect = "VictoryEffect";
+constexpr const char* kResultPanel = "UIResult/Panel";
+
+struct ScreenRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, y up
+};
+
+// What the script's `show` logged for an object, in the order shown.
+struct Shown {
+    std::string text;
+    std::optional<ScreenRect> rect;
+};
+
+struct Session {
+    int exitCode = -1;
+    Lines log;
+    fs::path folder;  // the working folder: screenshots
+    fs::path userData;
+
+    std::string Excerpt() const {
+        std::string out;
+        const std::size_t from = log.size() > 80 ? log.size() - 80 : 0;
+        for (std::size_t i = from; i < log.size(); ++i) out += log[i] + "\n";
+        return out;
+    }
+    bool Logged(const std::string& fragment) const {
+        return std::any_of(log.begin(), log.end(),
+                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    }
+    std::vector<Shown> ShownOf(const std::string& path) const {
+        const std::regex shown(
+            "input script: line \\d+: \"" + path +
+            "\" shows (\"(.*)\"|.*), (at (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)|off the screen)$");
+        std::vector<Shown> out;
+        for (const std::string& line : log) {
+            std::smatch m;
+            if (!std::regex_search(line, m, shown)) continue;
+            Shown s{m[2].matched ? m[2].str() : m[1].str(), std::nullopt};
+            if (m[4].matched)
+                s.rect = ScreenRect{std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6]), std::stoi(m[7])};
+            out.push_back(s);
+        }
+        return out;
+    }
+    // The events of the tracking file, in order.
+    std::vector<nlohmann::json> Tracked() const {
+        std::vector<nlohmann::json> events;
+        std::ifstream file(userData / "tracking.jsonl");
+        for (std::string line; std::getline(file, line);)
+            events.push_back(nlohmann::json::parse(line, nullptr, false));
+        return events;
+    }
+};
+
+// Runs `script` in the game program, in a fresh folder under the system's
+// temporary folder; the frame count only bounds a run that hangs.
+Session Play(const std::string& script, const std::string& name) {
+    Session s;
+    s.folder =
+        fs::temp_directory_path() / ("slice-play-" + name + "-" + std::to_string(std::random_device{}()));
+    s.userData = s.folder / "user";
+    fs::create_directories(s.folder);
+    const fs::path logFile = s.folder / "game.log";
+    const std::string command = "cd '" + s.folder.string() + "' && SLICE_USER_DATA='" + s.userData.string() +
+                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" GAME_PROGRAM
+                                "' --headless --frames 200000 --input-script '" +
+                                script + "' > '" + logFile.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    if (WIFEXITED(status)) s.exitCode = WEXITSTATUS(status);
+    std::ifstream file(logFile);
+    for (std::string line; std::getline(file, line);) s.log.push_back(line);
+    return s;
+}
+
+fs::path ScriptFile(const char* name) {
+    return fs::path(SLICE_SOURCE_DIR) / "tests" / "game" / "scripts" / name;
+}
+
+// The share of pixels in `rect`, less those in `left` if given, whose
+// colour differs between two shots by more than a small tolerance.
+double ChangedShare(const engine::Texture& a, const engine::Texture& b, const ScreenRect& rect,
+                    const std::optional<ScreenRect>& left = std::nullopt) {
+    int changed = 0, all = 0;
+    for (int y = std::max(rect.y0, 0); y < std::min(rect.y1, a.height()); ++y)
+        for (int x = std::max(rect.x0, 0); x < std::min(rect.x1, a.width()); ++x) {
+            if (left && x >= left->x0 && x < left->x1 && y >= left->y0 && y < left->y1) continue;
+            const engine::Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            const float d = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            changed += d > 0.1f ? 1 : 0;
+            ++all;
+        }
+    return all ? static_cast<double>(changed) / all : 0.0;
+}
+
+// The number in a coin text ("1,234.50" reads 1234.5).
+double Amount(const std::string& text) {
+    std::string digits;
+    for (const char c : text)
+        if ((c >= '0' && c <= '9') || c == '.') digits += c;
+    return digits.empty() ? -1.0 : std::stod(digits);
+}
+
+class GamePlayThroughTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        session_ = std::make_unique<Session>(Play(ScriptFile("playthrough.txt").string(), "session"));
+    }
+    static void TearDownTestSuite() {
+        if (session_ && !::testing::UnitTest::GetInstance()->Failed()) fs::remove_all(session_->folder);
+        session_.reset();
+    }
+    static const Session& S() { return *session_; }
+    static std::shared_ptr<engine::Texture> Shot(const char* name) {
+        return engine::Texture::LoadFromFile((S().folder / name).string());
+    }
+    static std::unique_ptr<Session> session_;
+};
+
+std::unique_ptr<Session> GamePlayThroughTest::session_;
+
+TEST_F(GamePlayThroughTest, TheSessionRunsToItsEnd) {
+    EXPECT_EQ(S().exitCode, 0) << S().Excerpt();
+    EXPECT_TRUE(S().Logged("input script: done")) << S().Excerpt();
+}
+
+TEST_F(GamePlayThroughTest, TrackingHoldsTheLoginTheLevelStartsAndThePassInOrder) {
+    std::vector<std::string> events;
+    for (const nlohmann::json& event : S().Tracked()) {
+        ASSERT_FALSE(event.is_discarded()) << "a tracking line that is not JSON";
+        const std::string name = event.value("event", "");
+        if (name == "sdk_login" || name == "game_in" || name == "game_pass")
+            events.push_back(name + " " + event.value("values", nlohmann::json::object()).value("level", ""));
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"sdk_login ", "game_in 1", "game_pass 1", "game_in 2"}));
+}
+
+TEST_F(GamePlayThroughTest, TheCoinDisplayCountsUpAfterTheWin) {
+    const std::vector<Shown> shown = S().ShownOf(kCoinDisplay);
+    ASSERT_EQ(shown.size(), 2u) << "before the win and after its count-up\n" << S().Excerpt();
+    EXPECT_GT(Amount(shown[1].text), Amount(shown[0].text)) << shown[0].text << " then " << shown[1].text;
+    ASSERT_TRUE(shown[1].rect) << "the coin display is on the screen";
+    // The changed digits show on the screen.
+    const auto before = Shot("start.png"), after = Shot("coins.png");
+    ASSERT_TRUE(before && after);
+    EXPECT_GT(ChangedShare(*before, *after, *shown[1].rect), 0.05);
+}
+
+TEST_F(GamePlayThroughTest, TheWinIsHeardAndShown) {
+    EXPECT_TRUE(S().Logged("input script: sound \"grind")) << "the grinder's sound";
+    const std::vector<Shown> effect = S().ShownOf(kVictoryEffect);
+    const std::vector<Shown> panel = S().ShownOf(kResultPanel);
+    ASSERT_EQ(effect.size(), 1u) << "the victory effect is shown\n" << S().Excerpt();
+    ASSERT_EQ(panel.size(), 1u) << S().Excerpt();
+    ASSERT_TRUE(effect[0].rect && panel[0].rect);
+    // Around the result's panel the screen stands still but for the
+    // effect's stars, which move between two shots a moment apart.
+    const auto win = Shot("win.png"), later = Shot("win-later.png");
+    ASSERT_TRUE(win && later);
+    EXPECT_GT(ChangedShare(*win, *later, *effect[0].rect, panel[0].rect), 0.01);
+}
+
+TEST_F(GamePlayThroughTest, TheReviveIsPaidByARewardedVideoAndTheSoundSwitches) {
+    for (const char* line : {"AdPanel: showing Rewarded video", "AdPanel: Rewarded video closed",
+                             "UIResurgence: revived with 5 more cuts"})
+        EXPECT_TRUE(S().Logged(line)) << line;
+    // The operator sees the watched video granted in the server's audit.
+    EXPECT_TRUE(std::any_of(S().log.begin(), S().log.end(), [](const std::string& line) {
+        return line.find("route=/game/ad/watched") != std::string::npos &&
+               line.find("result=granted") != std::string::npos;
+    })) << S().Excerpt();
+    const std::vector<Shown> audio = S().ShownOf("UISet/Panel/BtnAudio");
+    ASSERT_EQ(audio.size(), 2u) << S().Excerpt();
+    EXPECT_EQ(audio[0].text, "the sprite \"sound_off\"");
+    EXPECT_EQ(audio[1].text, "the sprite \"sound_on\"");
+    // The music stops with the sound and starts again with it.
+    const auto& log = S().log;
+    const auto stopped = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("input script: sound \"bgm\" stopped") != std::string::npos;
+    });
+    ASSERT_NE(stopped, log.end()) << S().Excerpt();
+    EXPECT_TRUE(std::any_of(stopped, log.end(), [](const std::string& line) {
+        return line.find("input script: sound \"bgm\" started") != std::string::npos;
+    }));
+}
+
+TEST_F(GamePlayThroughTest, TheLogNamesNoMissingPieceButTheUnbuiltOnes) {
+    // A missing hook "Owner: name is not available" is the seam
+    // "Owner::hooks.name"; the start-up's check names seams itself.
+    const std::regex notAvailable("\\] (\\w+): (\\w+) is not available");
+    const std::regex unsetSeams("game: unset seams: (.*)$");
+    for (const std::string& line : S().log) {
+        std::smatch m;
+        std::vector<std::string> missing;
+        if (std::regex_search(line, m, notAvailable)) {
+            missing.push_back(m[1].str() + "::hooks." + m[2].str());
+        } else if (std::regex_search(line, m, unsetSeams)) {
+            std::istringstream names(m[1].str());
+            for (std::string name; std::getline(names >> std::ws, name, ',');) missing.push_back(name);
+        }
+        EXPECT_TRUE(line.find("has no text") == std::string::npos) << line;
+        std::erase_if(missing,
+                      [](const std::string& name) { return game_test::NotBuiltYet().contains(name); });
+        EXPECT_TRUE(missing.empty()) << "missing: " << ::testing::PrintToString(missing) << "\n" << line;
+    }
+}
+
+// The script's own failures: a time-out and a line it cannot read.
+struct ScriptFailureCase {
+    const char* name;
+    const char* script;
+    int exitCode;
+    const char* line;
+};
+
+class GameInputScriptFailureTest : public ::testing::TestWithParam<ScriptFailureCase> {};
+
+TEST_P(GameInputScriptFailureTest, FailsTheRunWithALineNamingTheStep) {
+    const fs::path file =
+        fs::temp_directory_path() / ("slice-script-" + std::to_string(std::random_device{}()));
+    {
+        std::ofstream out(file);
+        out << GetParam().script;
+    }
+    const Session s = Play(file.string(), GetParam().name);
+    EXPECT_EQ(s.exitCode, GetParam().exitCode) << s.Excerpt();
+    EXPECT_TRUE(s.Logged(GetParam().line)) << s.Excerpt();
+    fs::remove(file);
+    fs::remove_all(s.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameInputScriptFailureTest,
+    ::testing::Values(
+        ScriptFailureCase{"timeout", "wait seconds 0.5\nwait active Nowhere 1\nclick Nowhere\n",
+                          game_app::ScriptedInput::kFailedExit,
+                          "input script: line 2: timed out after 1 s waiting for \"Nowhere\" to be active"},
+        ScriptFailureCase{"missingTarget", "click UIGame/NoSuchButton\n",
+                          game_app::ScriptedInput::kFailedExit,
+                          "input script: line 1: no active object \"UIGame/NoSuchButton\" on the screen"},
+        ScriptFailureCase{"unreadable", "wait seconds 1\ndrag world 0 0\n", 2, "line 2: cannot read"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
