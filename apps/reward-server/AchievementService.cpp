@@ -44,7 +44,7 @@ RewardService::Outcome RewardService::AchievementData(const Account& account, co
     const std::string next = "achievement/" + std::to_string(level.value + 1);
     return {api::kOk,
             {},
-            AchievementRecord(level.value, grants::Award(next, StepAmount(level.value), 2),
+            AchievementRecord(level.value, grants::Award(next, StepAmount(level.value), 1),
                               grants::UserCoin(account, balance.value))};
 }
 
@@ -68,7 +68,7 @@ RewardService::Outcome RewardService::AchievementReach(const Account& account, c
     return {
         api::kOk,
         {},
-        AchievementRecord(level + 1, grants::Award(id, amount, 2), grants::UserCoin(account, booked.balance)),
+        AchievementRecord(level + 1, grants::Award(id, amount, 1), grants::UserCoin(account, booked.balance)),
         true,
         amount};
 }

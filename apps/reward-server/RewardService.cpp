@@ -195,8 +195,6 @@ RewardService::Handler RewardService::Find(std::string_view path) {
         {api::kAdRebatePath, &RewardService::AdRebate},
         {api::kAchievementDataPath, &RewardService::AchievementData},
         {api::kAchievementReachPath, &RewardService::AchievementReach},
-        {api::kScratchStartPath, &RewardService::ScratchStart},
-        {api::kScratchClaimPath, &RewardService::ScratchClaim},
         {api::kRatePromptPath, &RewardService::RatePrompt},
         {api::kChangeCountryPath, &RewardService::ChangeCountry},
         {api::kWithdrawTestPath, &RewardService::WithdrawTest},

@@ -69,7 +69,7 @@ private:
     Outcome ClientConfig(const Account&, const nlohmann::json&);
     Outcome BoxClaim(const Account& account, const nlohmann::json& body);
     Outcome SettlementDouble(const Account& account, const nlohmann::json& body);
-    // Feature endpoints: RebateService.cpp, AchievementService.cpp, ScratchService.cpp, RateService.cpp.
+    // Feature endpoints: RebateService.cpp, AchievementService.cpp, RateService.cpp.
     Outcome AdWatched(const Account& account, const nlohmann::json& body);
     Outcome AdRebate(const Account& account, const nlohmann::json& body);
     Outcome AchievementData(const Account& account, const nlohmann::json& body);
@@ -77,8 +77,6 @@ private:
     // The settlement's double of the last achievement step, once.
     Outcome AchievementDouble(const Account& account);
     static bool IsAchievement(const nlohmann::json& body);
-    Outcome ScratchStart(const Account& account, const nlohmann::json& body);
-    Outcome ScratchClaim(const Account& account, const nlohmann::json& body);
     Outcome RatePrompt(const Account& account, const nlohmann::json& body);
     // Account endpoints: AccountService.cpp; the test panel's checks: PanelTestService.cpp.
     Outcome ChangeCountry(const Account& account, const nlohmann::json& body);

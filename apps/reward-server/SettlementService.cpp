@@ -10,6 +10,10 @@ using nlohmann::json;
 BoxOutcome BoxService::Double(std::int64_t userId, const std::string& deviceId, const json& body) {
     const std::string code = box_detail::GameCodeOf(body);
     if (code.empty()) return {api::kMalformedBody, "gameCode"};
+    // Only an award granted with doubles 1 may be doubled.
+    const auto rule = rules_.find(code);
+    if (rule == rules_.end() || rule->second.doubles != 1)
+        return {api::kNothingToDouble, "no award of that game code to double"};
     const auto doubled = store_.DoubleLast(userId, code, box_detail::NowText());
     switch (doubled.status) {
         case BoxStatus::Ok:
@@ -22,8 +26,7 @@ BoxOutcome BoxService::Double(std::int64_t userId, const std::string& deviceId, 
             return {api::kServerError, "storage failure"};
     }
     const BoxDouble& d = doubled.value;
-    const auto rule = rules_.find(code);
-    const std::string sysName = rule != rules_.end() ? rule->second.sysName : d.sysCode;
+    const std::string& sysName = rule->second.sysName;
     return {api::kOk,
             {},
             {{"award", box_detail::Award("double:" + std::to_string(d.claimId), d.sysCode, sysName, code,

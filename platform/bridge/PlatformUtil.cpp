@@ -1,6 +1,6 @@
 #include "platform/bridge/PlatformUtil.h"
 
-#include "platform/bridge/PlatformUtilNative.h"
+#include "platform/bridge/PlatformUtilAndroid.h"
 #include "platform/desktop/DesktopDevice.h"
 
 namespace Torvik::Bramble::Platform {
@@ -8,7 +8,7 @@ namespace Torvik::Bramble::Platform {
 PlatformUtil& PlatformUtil::GetInstance() {
     if (!instance) {
         DesktopDevice::EnsureInstalled();
-        instance = std::make_unique<PlatformUtilNative>();
+        instance = std::make_unique<PlatformUtilAndroid>();
     }
     return *instance;
 }

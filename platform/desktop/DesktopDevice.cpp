@@ -10,7 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/input/Input.h"
 #include "platform/bridge/PlatformUtil.h"
-#include "platform/bridge/PlatformUtilNative.h"
+#include "platform/bridge/PlatformUtilAndroid.h"
 #include "platform/desktop/AdWatchReport.h"
 #include "platform/desktop/DesktopCoins.h"
 #include "platform/desktop/NativeAnswerQueue.h"
@@ -101,7 +101,7 @@ AdType ParseAdType(const std::string& adType) {
 DesktopDevice& DesktopDevice::EnsureInstalled() {
     if (!Installed()) {
         Installed() = std::make_unique<DesktopDevice>();
-        Installed()->adId = PlatformUtilNative::kNoIdMarker;
+        Installed()->adId = PlatformUtilAndroid::kNoIdMarker;
         Installed()->Define();
     }
     return *Installed();
@@ -116,10 +116,10 @@ void DesktopDevice::ResetForTests() {
 }
 
 void DesktopDevice::Define() {
-    NativeClass::Define(PlatformUtilNative::kActivityClass)
-        ->SetStaticField(PlatformUtilNative::kCurrentActivityField, kActivity);
-    NativeClass::Define(PlatformUtilNative::kApplicationClass);
-    auto utils = NativeClass::Define(PlatformUtilNative::kUtilsClass);
+    NativeClass::Define(PlatformUtilAndroid::kActivityClass)
+        ->SetStaticField(PlatformUtilAndroid::kCurrentActivityField, kActivity);
+    NativeClass::Define(PlatformUtilAndroid::kApplicationClass);
+    auto utils = NativeClass::Define(PlatformUtilAndroid::kUtilsClass);
     for (const auto& [method, signature] : Signatures()) {
         utils->SetStaticMethod(method, [method = method, signature = signature](const NativeArgs& args) {
             CheckArguments(method, signature, args);

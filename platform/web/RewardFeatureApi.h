@@ -39,12 +39,6 @@ inline constexpr std::string_view kRebateBonus = "bonus";
 inline constexpr std::string_view kAchievementDataPath = "/game/achievement/data";
 inline constexpr std::string_view kAchievementReachPath = "/game/achievement/reach";
 
-// The scratch card: POST {gameCode: "LuckyScratch"}. Start deals a card (or
-// answers the one still open) as a KpData_Box; claim pays the open card
-// once and answers a KpData_ScratchCard.
-inline constexpr std::string_view kScratchStartPath = "/game/scratch/start";
-inline constexpr std::string_view kScratchClaimPath = "/game/scratch/claim";
-
 // The rating prompt, under the common service: POST (body null); code 0
 // opens it.
 inline constexpr std::string_view kRatePromptPath = "/common/rate";

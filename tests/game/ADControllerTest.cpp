@@ -265,8 +265,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "/game/achievement/data body"},
                       ServerCase{"ReachAchievement", [](ADController& p) { p.ReachAchievement(); },
                                  "route=/game/achievement/reach"},
-                      ServerCase{"OpenScratchCard", [](ADController& p) { p.OpenScratchCard(); },
-                                 "/game/scratch/start body"},
                       ServerCase{"withdrawTest", [](ADController& p) { p.withdrawTest("coin"); },
                                  R"(reply {"code":0,"data":{"coin":)"},
                       ServerCase{"withdrawAccountTest", [](ADController& p) { p.withdrawAccountTest(); },

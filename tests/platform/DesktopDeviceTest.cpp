@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlatformTest.h"
-#include "platform/bridge/PlatformUtilNative.h"
+#include "platform/bridge/PlatformUtilAndroid.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "tests/support/CaseNames.h"
 
@@ -126,7 +126,7 @@ TEST_F(DesktopDeviceTest, DeviceAnswersAndRecordedState) {
 }
 
 TEST_F(DesktopDeviceTest, MethodsRejectOtherArgumentLists) {
-    const auto utils = NativeClass::Find(PlatformUtilNative::kUtilsClass);
+    const auto utils = NativeClass::Find(PlatformUtilAndroid::kUtilsClass);
     const std::string activity = DesktopDevice::kActivity;
     struct Case {
         const char* name;

@@ -3,8 +3,8 @@
 #include "PlatformTest.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/CountryLanguageManager.h"
+#include "platform/bridge/PlatformUtilAndroid.h"
 #include "platform/bridge/PlatformUtilDefault.h"
-#include "platform/bridge/PlatformUtilNative.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/web/RewardServerAddress.h"
 #include "tests/support/ResetChecks.h"
@@ -16,7 +16,7 @@ class PlatformResetTest : public PlatformTest {};
 
 bool HasUtilsClass() {
     try {
-        NativeClass::Find(PlatformUtilNative::kUtilsClass);
+        NativeClass::Find(PlatformUtilAndroid::kUtilsClass);
         return true;
     } catch (const NativeError&) {
         return false;

@@ -65,33 +65,12 @@ AudioManager* AudioManager::Instance() {
 }
 
 std::vector<SDKAudioConfig> AudioManager::LoadAudioConfig() {
-    std::vector<SDKAudioConfig> list;
-    auto text = engine::Resources::Load<engine::TextAsset>(SDKResConfig::kPath);
-    if (!text) {
+    const auto res = SDKResConfig::Instance();
+    if (!res) {
         engine::Log::Errorf("AudioManager: no view resources at '{}'", SDKResConfig::kPath);
-        return list;
+        return {};
     }
-    const auto doc = nlohmann::json::parse(text->text(), nullptr, false);
-    if (!doc.is_object() || !doc.contains("audioConfig") || !doc["audioConfig"].is_array()) {
-        engine::Log::Errorf("AudioManager: '{}' has no 'audioConfig' list", SDKResConfig::kPath);
-        return list;
-    }
-    for (const auto& row : doc["audioConfig"]) {
-        const bool ok = row.is_object() && row.value("name", nlohmann::json()).is_number_integer() &&
-                        row.value("clip", nlohmann::json()).is_string() &&
-                        (!row.contains("format") || row["format"].is_number_integer());
-        if (!ok) {
-            engine::Log::Errorf("AudioManager: '{}' has a malformed sound {}", SDKResConfig::kPath,
-                                row.dump());
-            continue;
-        }
-        SDKAudioConfig c;
-        c.name = static_cast<SoundName>(row["name"].get<int>());
-        c.format = static_cast<SoundType>(row.value("format", 0));
-        c.clip = row["clip"].get<std::string>();
-        list.push_back(std::move(c));
-    }
-    return list;
+    return res->audioConfig;
 }
 
 void AudioManager::Awake() {

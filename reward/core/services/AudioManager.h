@@ -35,8 +35,8 @@ public:
 
     // The live player, or null.
     static AudioManager* Instance();
-    // The audioConfig list of the SDK's view resources; empty (logged)
-    // when the asset or the list is malformed.
+    // SDKResConfig's audioConfig, read once with the views; empty (logged)
+    // when the asset is missing or malformed.
     static std::vector<SDKAudioConfig> LoadAudioConfig();
 
     void Awake() override;

@@ -34,6 +34,9 @@ public:
     // The lines the debug console captured, oldest first; at most
     // maxLogs + 1 are kept.
     static constexpr int maxLogs = 1000;
+    // Stored-preference keys of the game's launch and pause moments.
+    static constexpr const char* SDK_GAME_START_TIME = "sdk_game_start_time";
+    static constexpr const char* SDK_GAME_PAUSE_TIME = "sdk_game_pause_time";
     static std::deque<LogVO>& logList();
 
     static const std::map<SceneType, GameCode>& gameCodeMap();

@@ -2,12 +2,22 @@
 // Millisecond time stamps and minute-second texts.
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace Torvik::Bramble::RvSDK {
 
 class TimeHandle {
 public:
+    // The process-wide instance.
+    static TimeHandle& Instance();
+    // 1970-01-01 00:00 UTC.
+    const std::chrono::system_clock::time_point startTime{};
+
+    // The wall-clock reading now in the time zone `zoneId` (an IANA name such
+    // as "Asia/Shanghai"), taken as a plain date-time, in milliseconds from
+    // 1970-01-01 00:00; nullopt after an error line for an unknown zone.
+    static std::optional<double> GetTimeStampByZone(const std::string& zoneId);
     // Milliseconds since 1970-01-01 00:00 UTC.
     static double GetTimestamp();
     // Milliseconds from 1970-01-01 00:00 UTC to `time`.

@@ -16,6 +16,8 @@ namespace {
 
 namespace api = platform::reward_api;
 
+}  // namespace
+
 std::optional<KpData_Box> StartRecord(SceneType scene) {
     const auto& configs = Configs::AdGameCodeConfigs();
     const auto it = configs.find(scene);
@@ -30,8 +32,6 @@ std::optional<KpData_Box> StartRecord(SceneType scene) {
     }
     return ReadRecord<KpData_Box>(json, "KpData_Box");
 }
-
-}  // namespace
 
 void ReqStar(ViewModelBase& model, ViewModelBase::Action success, ViewModelBase::Action fail,
              bool checkOffline) {

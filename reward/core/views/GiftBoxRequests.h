@@ -1,11 +1,16 @@
 #pragma once
 // The start and claim requests the four gift-box models share.
 
+#include <optional>
 #include <string>
 
 #include "reward/core/views/ViewModel.h"
 
 namespace Torvik::Bramble::RvSDK::gift_box {
+
+// The built-in start record of `scene` (the gift boxes' and the scratch
+// card's); nullopt after an error line when there is none or it is unreadable.
+std::optional<KpData_Box> StartRecord(SceneType scene);
 
 // Fills the model's data from the built-in start record of its scene and
 // opens its view when the show gate passes; the success callback follows

@@ -1,5 +1,6 @@
 #pragma once
-// The entrance button of a reward game, shown only while its scene is open.
+// The entrance button of a reward game, shown only while its scene is open;
+// a click opens the game.
 
 #include "engine/core/Component.h"
 #include "reward/core/services/SceneType.h"
@@ -16,6 +17,12 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
+
+    // Slot and wheel texts logged until those games are built.
+    static constexpr const char* kNotBuiltText = "RvEntrance: {} is not built until the reward games arrive";
+
+private:
+    void OpenView();
 };
 
 }  // namespace Torvik::Bramble::RvSDK

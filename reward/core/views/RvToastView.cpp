@@ -2,8 +2,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "platform/bridge/CountryLanguageManager.h"
 
 namespace Torvik::Bramble::RvSDK {
@@ -74,6 +77,16 @@ void RvToastView::Start() {
     if (yPos == kUnread) yPos = PanelHeight();
 }
 
+engine::Routine RvToastView::RefreshLayout(engine::Handle<engine::Text> text) {
+    engine::Transform* parent = text->transform()->parent();
+    engine::Handle<engine::VerticalLayoutGroup> layout(
+        parent ? parent->gameObject()->GetComponent<engine::VerticalLayoutGroup>() : nullptr);
+    if (!layout) co_return;
+    layout->spacing = 0.0f;
+    co_await engine::NextFrame{};
+    if (layout) layout->spacing = 1.0f;
+}
+
 float RvToastView::PanelHeight() const {
     return toast ? toast->localPosition().y : 0.0f;
 }
@@ -89,7 +102,10 @@ void RvToastView::SetPanel(float alpha, float height) {
 
 void RvToastView::PopUp(const std::string& str, bool flip, float duration) {
     if (yPos == kUnread) yPos = PanelHeight();
-    if (contentText) contentText->text = str;
+    if (contentText) {
+        contentText->text = str;
+        StartCoroutine(RefreshLayout(contentText));
+    }
     if (running) return;
     running = true;
     const float end = flip ? -yPos : yPos;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -56,6 +57,9 @@ public:
 
 private:
     void PopUp(const std::string& str, bool flip, float duration);
+    // Spacing 0 for one frame, then 1, on the text's layout: the layout is
+    // rebuilt for the new text.
+    engine::Routine RefreshLayout(engine::Handle<engine::Text> text);
     float PanelHeight() const;
     void SetPanel(float alpha, float height);
 };

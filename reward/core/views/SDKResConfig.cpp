@@ -1,5 +1,7 @@
 #include "reward/core/views/SDKResConfig.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -16,7 +18,13 @@ std::shared_ptr<UIConfigAsset<Scene>>& Held() {
     return held;
 }
 
+std::shared_ptr<SDKResConfig>& HeldSDK() {
+    static std::shared_ptr<SDKResConfig> held;
+    return held;
+}
+
 void ResetHeld() {
+    HeldSDK().reset();
     Held<SceneType>().reset();
     Held<SceneCommonType>().reset();
     Held<ExtendsSceneType>().reset();
@@ -44,6 +52,54 @@ bool ReadEntry(const nlohmann::json& row, UIConfigOf<Scene>& c) {
 }
 
 template <class Scene>
+bool ReadUIConfig(const nlohmann::json& doc, const std::string& path, UIConfigAsset<Scene>& asset) {
+    if (!doc.is_object() || !doc.contains("uiConfig") || !doc["uiConfig"].is_array()) {
+        engine::Log::Errorf("view settings: '{}' has no 'uiConfig' list", path);
+        return false;
+    }
+    for (const auto& row : doc["uiConfig"]) {
+        UIConfigOf<Scene> c;
+        if (!ReadEntry(row, c)) {
+            engine::Log::Errorf("view settings: '{}' has a malformed entry {}", path, row.dump());
+            continue;
+        }
+        asset.uiConfig.push_back(std::move(c));
+    }
+    return true;
+}
+
+// The sounds of `doc`; a missing list is an error line and no sounds.
+void ReadAudioConfig(const nlohmann::json& doc, const std::string& path, std::vector<SDKAudioConfig>& list) {
+    if (!doc.contains("audioConfig") || !doc["audioConfig"].is_array()) {
+        engine::Log::Errorf("view settings: '{}' has no 'audioConfig' list", path);
+        return;
+    }
+    for (const auto& row : doc["audioConfig"]) {
+        const bool ok = row.is_object() && row.value("name", nlohmann::json()).is_number_integer() &&
+                        row.value("clip", nlohmann::json()).is_string() &&
+                        (!row.contains("format") || row["format"].is_number_integer());
+        if (!ok) {
+            engine::Log::Errorf("view settings: '{}' has a malformed sound {}", path, row.dump());
+            continue;
+        }
+        SDKAudioConfig c;
+        c.name = static_cast<SoundName>(row["name"].get<int>());
+        c.format = static_cast<SoundType>(row.value("format", 0));
+        c.clip = row["clip"].get<std::string>();
+        list.push_back(std::move(c));
+    }
+}
+
+std::optional<nlohmann::json> ReadDocument(const std::string& path) {
+    auto text = engine::Resources::Load<engine::TextAsset>(path);
+    if (!text) {
+        engine::Log::Errorf("view settings: no asset at '{}'", path);
+        return std::nullopt;
+    }
+    return nlohmann::json::parse(text->text(), nullptr, false);
+}
+
+template <class Scene>
 std::shared_ptr<UIConfigAsset<Scene>> HeldOrLoad(const char* path, bool logMissing) {
     auto& held = Held<Scene>();
     if (!held) held = LoadUIConfigAsset<Scene>(path, logMissing);
@@ -55,25 +111,10 @@ std::shared_ptr<UIConfigAsset<Scene>> HeldOrLoad(const char* path, bool logMissi
 template <class Scene>
 std::shared_ptr<UIConfigAsset<Scene>> LoadUIConfigAsset(const std::string& path, bool logMissing) {
     if (!logMissing && engine::Resources::ResolveFile(path, {".json"}).empty()) return nullptr;
-    auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text) {
-        engine::Log::Errorf("view settings: no asset at '{}'", path);
-        return nullptr;
-    }
-    const auto doc = nlohmann::json::parse(text->text(), nullptr, false);
-    if (!doc.is_object() || !doc.contains("uiConfig") || !doc["uiConfig"].is_array()) {
-        engine::Log::Errorf("view settings: '{}' has no 'uiConfig' list", path);
-        return nullptr;
-    }
+    const auto doc = ReadDocument(path);
+    if (!doc) return nullptr;
     auto asset = std::make_shared<UIConfigAsset<Scene>>();
-    for (const auto& row : doc["uiConfig"]) {
-        UIConfigOf<Scene> c;
-        if (!ReadEntry(row, c)) {
-            engine::Log::Errorf("view settings: '{}' has a malformed entry {}", path, row.dump());
-            continue;
-        }
-        asset->uiConfig.push_back(std::move(c));
-    }
+    if (!ReadUIConfig(*doc, path, *asset)) return nullptr;
     return asset;
 }
 
@@ -81,8 +122,16 @@ template std::shared_ptr<UIConfigAsset<SceneType>> LoadUIConfigAsset(const std::
 template std::shared_ptr<UIConfigAsset<SceneCommonType>> LoadUIConfigAsset(const std::string&, bool);
 template std::shared_ptr<UIConfigAsset<ExtendsSceneType>> LoadUIConfigAsset(const std::string&, bool);
 
-std::shared_ptr<UIConfigAsset<SceneType>> SDKResConfig::Instance() {
-    return HeldOrLoad<SceneType>(kPath, true);
+std::shared_ptr<SDKResConfig> SDKResConfig::Instance() {
+    auto& held = HeldSDK();
+    if (held) return held;
+    const auto doc = ReadDocument(kPath);
+    if (!doc) return nullptr;
+    auto asset = std::make_shared<SDKResConfig>();
+    if (!ReadUIConfig(*doc, kPath, *asset)) return nullptr;
+    ReadAudioConfig(*doc, kPath, asset->audioConfig);
+    held = std::move(asset);
+    return held;
 }
 
 std::shared_ptr<UIConfigAsset<SceneCommonType>> SDKCommonResConfig::Instance() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SceneType.h"
 #include "reward/core/views/ExtendsSceneType.h"
 #include "reward/core/views/SceneCommonType.h"
@@ -49,8 +50,12 @@ std::shared_ptr<UIConfigAsset<Scene>> LoadUIConfigAsset(const std::string& path,
 class SDKResConfig : public UIConfigAsset<SceneType> {
 public:
     static constexpr const char* kPath = "settings/SDKResConfig";
+    // The SDK's sounds, read with the views from the same file; a malformed
+    // row is skipped after an error line.
+    std::vector<SDKAudioConfig> audioConfig;
+
     // The loaded asset, loading it when none is held; null when it fails.
-    static std::shared_ptr<UIConfigAsset<SceneType>> Instance();
+    static std::shared_ptr<SDKResConfig> Instance();
 };
 
 class SDKCommonResConfig : public UIConfigAsset<SceneCommonType> {

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/RecordReader.h"
 #include "reward/core/services/RewardRequest.h"
 #include "reward/core/services/RvSDK.h"
+#include "reward/core/views/GiftBoxRequests.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -37,25 +39,21 @@ void ScratchCardModel::Show(ListenerPtr newListener) {
 
 void ScratchCardModel::ReqStar(Action success, Action fail) {
     SetReqCallBack(std::move(success), std::move(fail));
-    RewardRequest::Post(
-        FrameConst::Host() + std::string(api::kScratchStartPath), GetReqParam(),
-        [this](const Platform::ReplyEnvelope& reply) {
-            const auto card = Read<KpData_Box>(reply, "start");
-            if (!card) {
-                ReqFailCallback();
-                return;
-            }
-            SetCommonData(card->ads, card->award, card->userCoin);
-            ShowView();
-            ReqSuccessCallback();
-        },
-        [this](const std::string&) { ReqFailCallback(); });
+    // The card's start record is built in; the server pays the card on the box-claim path.
+    const auto card = gift_box::StartRecord(SceneType::ScratchCard);
+    if (!card) {
+        ReqFailCallback();
+        return;
+    }
+    SetCommonData(card->ads, card->award, card->userCoin);
+    ShowView();
+    ReqSuccessCallback();
 }
 
 void ScratchCardModel::ReqFinished(Action success, Action fail) {
     SetReqCallBack(std::move(success), std::move(fail));
     RewardRequest::Post(
-        FrameConst::Host() + std::string(api::kScratchClaimPath), GetReqParam(),
+        FrameConst::ServerHost() + std::string(api::kBoxClaimSuffix), GetReqParam(),
         [this](const Platform::ReplyEnvelope& reply) {
             const auto card = Read<KpData_ScratchCard>(reply, "claim");
             if (!card) {

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "reward/core/views/SDKResConfig.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
@@ -49,6 +50,19 @@ TEST_F(AudioManagerTest, TheHostMakesOnePersistentPlayerAndASecondOneGoes) {
     EXPECT_EQ(AudioManager::Instance(), &player());
     EXPECT_NE(second, AudioManager::Instance());
     EXPECT_EQ(engine::GameObject::Find("another player"), nullptr);
+}
+
+TEST_F(AudioManagerTest, TheSoundsComeFromTheViewResourcesReadOnce) {
+    const auto res = SDKResConfig::Instance();
+    ASSERT_TRUE(res);
+    ASSERT_FALSE(res->audioConfig.empty()) << "the asset lists the SDK's sounds";
+    EXPECT_FALSE(res->uiConfig.empty());
+    EXPECT_EQ(SDKResConfig::Instance(), res) << "one asset, read once";
+    EXPECT_EQ(AudioManager::LoadAudioConfig().size(), res->audioConfig.size());
+    // The player reads the held list, not the file again.
+    res->audioConfig.clear();
+    EXPECT_TRUE(AudioManager::LoadAudioConfig().empty());
+    EXPECT_FALSE(player().GetAudioClip("GameAward"));
 }
 
 TEST_F(AudioManagerTest, SameSoundTwiceOverlapsAndAnUnknownNameCachesNothing) {

@@ -12,6 +12,11 @@ namespace rv = Torvik::Bramble::RvSDK;
 
 namespace {
 
+TEST(FrameConstKeys, LaunchAndPauseKeys) {
+    EXPECT_STREQ(rv::FrameConst::SDK_GAME_START_TIME, "sdk_game_start_time");
+    EXPECT_STREQ(rv::FrameConst::SDK_GAME_PAUSE_TIME, "sdk_game_pause_time");
+}
+
 TEST(FrameConstHosts, TestServerWinsThenCustomHostThenProduction) {
     struct Case {
         bool isDebug;

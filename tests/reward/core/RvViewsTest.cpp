@@ -5,8 +5,10 @@
 
 #include "ViewTest.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "platform/bridge/CountryLanguageManager.h"
 #include "reward/core/views/RvAdLoadView.h"
 #include "reward/core/views/RvEntrance.h"
@@ -44,6 +46,23 @@ TEST_F(RvViewsTest, TheToastRisesStaysAndFadesWithoutRestarting) {
     EXPECT_FALSE(toast->running);
     EXPECT_FLOAT_EQ(toast->canvasGroup->alpha, 0);
     EXPECT_FLOAT_EQ(toast->toast->localPosition().y, rest + RvToastView::kRise);
+}
+
+TEST_F(RvViewsTest, EachTextRebuildsTheLayoutOfItsParent) {
+    RvToastView::Show("first", false, 2);
+    RvToastView* toast = RvToastView::Instance();
+    ASSERT_NE(toast, nullptr);
+    auto* layout =
+        toast->contentText->transform()->parent()->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
+    ASSERT_NE(layout, nullptr);
+    // The new text: spacing 0 for one frame, then 1, also inside a running animation.
+    for (const char* text : {"second", "third"}) {
+        Frames(2);
+        RvToastView::Show(text, false, 2);
+        EXPECT_FLOAT_EQ(layout->spacing, 0) << text;
+        Frames(2);
+        EXPECT_FLOAT_EQ(layout->spacing, 1) << text;
+    }
 }
 
 TEST_F(RvViewsTest, FixedMessagesAreLocalized) {
@@ -97,7 +116,9 @@ TEST_F(RvViewsTest, TheNoThanksButtonFadesInAfterItsDelay) {
 }
 
 TEST_F(RvViewsTest, AnEntranceShowsOnlyWhileItsSceneIsOpen) {
-    auto* entrance = engine::GameObject::Create("SlotEntrance")->AddComponent<RvEntrance>();
+    auto* go = engine::GameObject::Create("SlotEntrance");
+    go->AddComponent<engine::Button>();
+    auto* entrance = go->AddComponent<RvEntrance>();
     entrance->sceneType = SceneType::Slot;
     Frames(1);
     EXPECT_FALSE(entrance->gameObject()->activeSelf());
@@ -106,6 +127,40 @@ TEST_F(RvViewsTest, AnEntranceShowsOnlyWhileItsSceneIsOpen) {
     FrameConst::loginInfo(info);
     entrance->FlushUI();
     EXPECT_TRUE(entrance->gameObject()->activeSelf());
+}
+
+TEST_F(RvViewsTest, AnEntranceClickOpensItsGame) {
+    LoginInfo info;
+    info.configDto.gameScenesMap.Slot = 1;
+    info.configDto.gameScenesMap.LuckyWheel = 1;
+    info.configDto.gameScenesMap.LuckyScratch = 1;
+    info.configDto.gameScenesMap.Checkin = 1;
+    FrameConst::loginInfo(info);
+    struct Case {
+        SceneType scene;
+        const char* logged;  // null: nothing logged
+        bool opensScratchCard;
+    } cases[] = {
+        {SceneType::ScratchCard, nullptr, true},
+        {SceneType::Slot, "Slot is not built", false},
+        {SceneType::Turntable, "Turntable is not built", false},
+        {SceneType::SignIn, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        auto* go = engine::GameObject::Create("Entrance");
+        auto* button = go->AddComponent<engine::Button>();
+        go->AddComponent<RvEntrance>()->sceneType = c.scene;
+        Frames(1);
+        button->onClick.Invoke();
+        Frames(2);
+        EXPECT_EQ(ui().IsShow(SceneType::ScratchCard), c.opensScratchCard) << SceneTypeName(c.scene);
+        if (c.logged) {
+            EXPECT_TRUE(log().Contains(c.logged)) << SceneTypeName(c.scene);
+        }
+        ui().DestroyView(SceneType::ScratchCard);
+        engine::GameObject::Destroy(go);
+        Frames(1);
+    }
 }
 
 TEST_F(RvViewsTest, TheAdjusterMatchesWidthOnTallScreens) {

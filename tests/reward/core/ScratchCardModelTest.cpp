@@ -70,36 +70,25 @@ TEST_F(ScratchCardModelTest, ShowDealsACardOnceAndTheClaimPaysItOnce) {
     ASSERT_TRUE(AudioManager::Instance() && AudioManager::Instance()->lastAudioSource);
     EXPECT_EQ(AudioManager::Instance()->lastAudioSource->gameObject()->name(), ViewModelBase::kAwardSound);
 
-    // The card is paid: a second claim is refused and changes nothing.
+    // The card is paid: a second claim within the interval is refused and changes nothing.
     SettlementModel::ResetForTests();
     EXPECT_FALSE(Claim());
     EXPECT_EQ(SettlementModel::sceneType, SceneType::None) << "no second settlement";
-
-    // A restart keeps the balance; a new start deals the next card.
-    StartServerAndLogIn();
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(Coin(), before + amount);
-    EXPECT_EQ(model().commonData->ads->currentLevel, 1);
 }
 
-TEST_F(ScratchCardModelTest, AStartWithACardOpenDealsNoOtherAndTheLimitStillOpensTheView) {
-    StartServerAndLogIn();
+TEST_F(ScratchCardModelTest, TheStartReadsTheBuiltInRecordWithoutAServerAndTheClaimUsesTheBoxPath) {
+    // No server: the start needs none.
     model().sceneType = SceneType::ScratchCard;
     ASSERT_TRUE(Start());
-    const std::string card = model().commonData->award->id;
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(model().commonData->award->id, card);
-    ASSERT_TRUE(Claim());
-    while (!model().IsUpLimit()) {
-        ASSERT_TRUE(Start());
-        if (model().IsUpLimit()) break;
-        ASSERT_TRUE(Claim());
-    }
-    EXPECT_FALSE(Claim());
-    ui().DestroyView(SceneType::ScratchCard);
-    Frames(1);
-    model().Show(nullptr);
+    ASSERT_TRUE(model().commonData && model().commonData->award && model().commonData->ads);
+    EXPECT_EQ(model().commonData->award->id, "scratch_card");
+    EXPECT_EQ(model().commonData->award->doubles, 1);
+    EXPECT_EQ(model().commonData->ads->levelMax, 20);
     EXPECT_TRUE(FramesUntil([&] { return ui().IsShow(SceneType::ScratchCard); }));
+
+    StartServerAndLogIn();
+    ASSERT_TRUE(Claim());
+    EXPECT_TRUE(log().Contains("/game/box/claim body"));
 }
 
 }  // namespace

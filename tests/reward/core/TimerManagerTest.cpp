@@ -195,4 +195,21 @@ TEST(TimeHandleTest, MillisecondTimeStampsSince1970) {
     EXPECT_LE(now, before + 60000);
 }
 
+TEST(TimeHandleTest, OneInstanceCountsFrom1970AndReadsTheClockOfAZone) {
+    EXPECT_EQ(&rv::TimeHandle::Instance(), &rv::TimeHandle::Instance());
+    EXPECT_EQ(rv::TimeHandle::Instance().startTime.time_since_epoch().count(), 0);
+    const double utc = rv::TimeHandle::GetTimestamp();
+    struct Case {
+        const char* zone;
+        double hours;  // ahead of UTC all year round
+    } cases[] = {{"UTC", 0}, {"Asia/Shanghai", 8}, {"Asia/Kolkata", 5.5}, {"Pacific/Honolulu", -10}};
+    for (const Case& c : cases) {
+        const auto zoned = rv::TimeHandle::GetTimeStampByZone(c.zone);
+        ASSERT_TRUE(zoned) << c.zone;
+        EXPECT_NEAR(*zoned - utc, c.hours * 3600000.0, 60000.0) << c.zone;
+    }
+    for (const char* bad : {"", "Nowhere/Atlantis", "../../etc/passwd", "/etc/passwd"})
+        EXPECT_FALSE(rv::TimeHandle::GetTimeStampByZone(bad)) << bad;
+}
+
 }  // namespace

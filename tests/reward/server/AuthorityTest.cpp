@@ -176,8 +176,6 @@ TEST_F(AuthorityTest, AnExpiredOrIllFormedTimeStampIsRefusedOnEveryRouteWithOneC
                                        api::kAdRebatePath,
                                        api::kAchievementDataPath,
                                        api::kAchievementReachPath,
-                                       api::kScratchStartPath,
-                                       api::kScratchClaimPath,
                                        api::kRatePromptPath,
                                        api::kChangeCountryPath,
                                        api::kWithdrawTestPath,
@@ -278,7 +276,7 @@ TEST_F(AuthorityTest, AnOldFileWithPlainTokensMigratesAndItsTokensStillSignIn) {
         api::kBadDeviceKey);
 }
 
-TEST_F(AuthorityTest, ParallelScratchStartsDealOneCard) {
+TEST_F(AuthorityTest, ParallelScratchClaimsPayOneCard) {
     const std::string header = HeaderOf(Login("device-a"));
     constexpr int kClients = 200;
     std::vector<int> codes(kClients, -1);
@@ -287,16 +285,11 @@ TEST_F(AuthorityTest, ParallelScratchStartsDealOneCard) {
         clients.emplace_back([&, i] {
             // A connection the listen queue turned away is tried again.
             for (int attempt = 0; attempt < 50 && codes[i] == -1; ++attempt)
-                codes[i] = Post(S(api::kScratchStartPath), R"({"gameCode":"LuckyScratch"})", header).code();
+                codes[i] = Post(S(api::kBoxClaimPath), R"({"gameCode":"LuckyScratch"})", header).code();
         });
     for (auto& t : clients) t.join();
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), kClients);
-    const Reply info =
-        Post(S(api::kUserCoinInfoSysCodePath), R"({"sysCode":"coin","coinCode":"scratch_dealt"})", header);
-    EXPECT_EQ(info.data().at(S(api::kTimes)), 1);
-    EXPECT_EQ(Post(S(api::kScratchClaimPath), R"({"gameCode":"LuckyScratch"})", header).code(), 0);
-    EXPECT_EQ(Post(S(api::kScratchClaimPath), R"({"gameCode":"LuckyScratch"})", header).code(),
-              api::kNothingDue);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), static_cast<int>(api::kBoxTooSoon)), kClients - 1);
 }
 
 // The reward-server program on the test's files, as a child process.

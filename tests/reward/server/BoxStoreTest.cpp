@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/reward-server/BoxService.h"
 #include "apps/reward-server/RewardStore.h"
+#include "platform/web/RewardApi.h"
+#include "platform/web/RewardBoxApi.h"
 #include "tests/support/EngineFixture.h"
 
 namespace reward_test {
@@ -115,6 +118,22 @@ TEST_F(BoxStoreTest, AClosedStoreFailsAndBooksNothing) {
     EXPECT_EQ(boxes_->DoubleLast(user, "Openbox__bubble", "now").status, BoxStatus::Failed);
     Open();
     EXPECT_EQ(Coins(user), 0);
+}
+
+TEST_F(BoxStoreTest, OnlyAnAwardGrantedWithDoublesOneCanBeDoubled) {
+    namespace api = platform::reward_api;
+    for (const std::int32_t doubles : {0, 1, 2}) {
+        BoxRule rule = rule_;
+        rule.doubles = doubles;
+        reward_server::BoxService service(*money_, {{"Openbox__popup", rule}});
+        const std::string device = "device-" + std::to_string(doubles);
+        const std::int64_t user = Account(device);
+        const nlohmann::json body = {{"gameCode", "Openbox__popup"}};
+        ASSERT_EQ(service.Claim(user, device, body).code, api::kOk) << doubles;
+        EXPECT_EQ(service.Double(user, device, body).code,
+                  doubles == 1 ? static_cast<int>(api::kOk) : static_cast<int>(api::kNothingToDouble))
+            << doubles;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The ad ledger, rebate, achievement, scratch card and rating endpoints
+// The ad ledger, rebate, achievement, settlement double and rating endpoints
 // against the real server: each grant once, refusals change nothing.
 
 #include <string>
@@ -73,17 +73,43 @@ TEST_F(FeatureEndpointsTest, TheLastAchievementStepIsDoubledOnce) {
         << "a double is not a step";
 }
 
-TEST_F(FeatureEndpointsTest, AScratchCardIsDealtOnceAndPaidOnce) {
+TEST_F(FeatureEndpointsTest, EverySettlementTheServerPaysDoublesOnceAndIsRefusedTheSecondTime) {
+    const std::string doublePath(api::kDoubleRewardPath);
+    struct Case {
+        const char* gameCode;
+        const char* sysCode;
+    } cases[] = {
+        {"LuckyScratch", "cash"},    {"Openbox__float", "coin"}, {"Openbox__offline", "coin"},
+        {"Openbox__bubble", "coin"}, {"Openbox__popup", "coin"}, {"Achievement", "coin"},
+    };
+    for (const Case& c : cases) {
+        const std::string header = HeaderOf(Login(std::string("device-") + c.gameCode));
+        const std::string body = json{{"gameCode", c.gameCode}}.dump();
+        const bool achievement = S(c.gameCode) == "Achievement";
+        if (achievement) {
+            ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, c.gameCode), header).code(), 0);
+        }
+        const Reply paid =
+            Post(achievement ? S(api::kAchievementReachPath) : S(api::kBoxClaimPath), body, header);
+        ASSERT_EQ(paid.code(), 0) << c.gameCode;
+        EXPECT_EQ(paid.data().at("award").at("doubles"), 1) << c.gameCode << ": the view offers the video";
+        const double amount = paid.data().at("award").at("amount");
+
+        const Reply doubled = Post(doublePath, body, header);
+        ASSERT_EQ(doubled.code(), 0) << c.gameCode;
+        EXPECT_EQ(doubled.data().at("award").at("amount"), amount) << c.gameCode;
+        EXPECT_EQ(Post(doublePath, body, header).code(), api::kAlreadyDoubled) << c.gameCode;
+        EXPECT_EQ(Coins(header, c.sysCode), 2 * amount) << c.gameCode;
+    }
+}
+
+TEST_F(FeatureEndpointsTest, TheScratchCardHasOnePaidPath) {
     const std::string header = HeaderOf(Login("device-a"));
-    EXPECT_EQ(Post(S(api::kScratchClaimPath), kScratch, header).code(), api::kNothingDue);
-    const Reply dealt = Post(S(api::kScratchStartPath), kScratch, header);
-    ASSERT_EQ(dealt.code(), 0);
-    EXPECT_EQ(Post(S(api::kScratchStartPath), kScratch, header).data().at("award"), dealt.data().at("award"));
-    const Reply paid = Post(S(api::kScratchClaimPath), kScratch, header);
-    ASSERT_EQ(paid.code(), 0);
-    EXPECT_EQ(paid.data().at("award").at("amount"), dealt.data().at("award").at("amount"));
-    EXPECT_EQ(Post(S(api::kScratchClaimPath), kScratch, header).code(), api::kNothingDue);
-    EXPECT_EQ(Coins(header), paid.data().at("userCoin").at("coin"));
+    EXPECT_EQ(Post("/game/scratch/start", kScratch, header).status, 404);
+    EXPECT_EQ(Post("/game/scratch/claim", kScratch, header).status, 404);
+    ASSERT_EQ(Post(S(api::kBoxClaimPath), kScratch, header).code(), 0);
+    EXPECT_EQ(Post(S(api::kBoxClaimPath), kScratch, header).code(), api::kBoxTooSoon)
+        << "one card per interval";
 }
 
 TEST_F(FeatureEndpointsTest, ForgedRequestsAreRefusedAndChangeNothing) {
@@ -100,8 +126,6 @@ TEST_F(FeatureEndpointsTest, ForgedRequestsAreRefusedAndChangeNothing) {
         {"step with a forged signature", S(api::kAchievementReachPath), kAchievement, forged.dump(),
          api::kBadSignature},
         {"step of another game", S(api::kAchievementReachPath), R"({"gameCode":"Slot"})", header,
-         api::kMalformedBody},
-        {"card of another game", S(api::kScratchStartPath), R"({"gameCode":"Openbox__popup"})", header,
          api::kMalformedBody},
         {"watched without the ad network's report", S(api::kAdWatchedPath), R"({"placement":"x"})", header,
          api::kBadAdReport},

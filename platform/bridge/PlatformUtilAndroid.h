@@ -12,7 +12,7 @@
 
 namespace Torvik::Bramble::Platform {
 
-class PlatformUtilNative : public PlatformUtil {
+class PlatformUtilAndroid : public PlatformUtil {
 public:
     static constexpr const char* kActivityClass = "DesktopActivity";
     static constexpr const char* kApplicationClass = "DesktopApplication";
@@ -22,7 +22,7 @@ public:
     // What the native side answers for an advertising id when it has none.
     static constexpr const char* kNoIdMarker = "no-ad-id";
 
-    PlatformUtilNative();
+    PlatformUtilAndroid();
 
     void GetCoinConfigList(Callback callback) override;
     void ReportUserProfile(const TextMap& userData, Callback callback) override;

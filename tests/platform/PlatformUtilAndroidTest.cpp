@@ -6,7 +6,7 @@
 #include "PlatformTest.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/CountryLanguageManager.h"
-#include "platform/bridge/PlatformUtilNative.h"
+#include "platform/bridge/PlatformUtilAndroid.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "tests/support/CaseNames.h"
 
@@ -73,9 +73,9 @@ TEST_P(CallbackOperationTest, RegistersOneCallbackAndPassesItsIdLast) {
 INSTANTIATE_TEST_SUITE_P(Operations, CallbackOperationTest, ::testing::ValuesIn(kCallbackCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class PlatformUtilNativeTest : public PlatformTest {};
+class PlatformUtilAndroidTest : public PlatformTest {};
 
-TEST_F(PlatformUtilNativeTest, SomeOperationsMakeNoNativeCall) {
+TEST_F(PlatformUtilAndroidTest, SomeOperationsMakeNoNativeCall) {
     CreateHost();
     PlatformUtil& bridge = PlatformUtil::GetInstance();
     int rated = 0;
@@ -90,7 +90,7 @@ TEST_F(PlatformUtilNativeTest, SomeOperationsMakeNoNativeCall) {
     EXPECT_EQ(rated, 1);
 }
 
-TEST_F(PlatformUtilNativeTest, BannersPassAnEmptyArgumentList) {
+TEST_F(PlatformUtilAndroidTest, BannersPassAnEmptyArgumentList) {
     PlatformUtil& bridge = PlatformUtil::GetInstance();
     bridge.ShowBanner();
     bridge.HideBanner();
@@ -100,22 +100,22 @@ TEST_F(PlatformUtilNativeTest, BannersPassAnEmptyArgumentList) {
     EXPECT_TRUE(calls[1].args.empty());
 }
 
-TEST_F(PlatformUtilNativeTest, TheNoIdMarkerBecomesTheDefaultPayload) {
+TEST_F(PlatformUtilAndroidTest, TheNoIdMarkerBecomesTheDefaultPayload) {
     PlatformUtil& bridge = PlatformUtil::GetInstance();
     EXPECT_EQ(bridge.GetAdId(), std::string(SDKGaming::kDefaultPayload));
     DesktopDevice::Get()->adId = "38400000-8cf0-11bd-b23e-10b96e40000d";
     EXPECT_EQ(bridge.GetAdId(), std::string("38400000-8cf0-11bd-b23e-10b96e40000d"));
 }
 
-TEST_F(PlatformUtilNativeTest, ANativeErrorYieldsTheDefaultAndNoCallback) {
+TEST_F(PlatformUtilAndroidTest, ANativeErrorYieldsTheDefaultAndNoCallback) {
     // The host installs the desktop device side; these classes replace it.
     CreateHost();
-    NativeClass::Define(PlatformUtilNative::kActivityClass)
-        ->SetStaticField(PlatformUtilNative::kCurrentActivityField, "activity");
-    auto utils = NativeClass::Define(PlatformUtilNative::kUtilsClass);
+    NativeClass::Define(PlatformUtilAndroid::kActivityClass)
+        ->SetStaticField(PlatformUtilAndroid::kCurrentActivityField, "activity");
+    auto utils = NativeClass::Define(PlatformUtilAndroid::kUtilsClass);
     for (const char* method : {"IsInstalled", "GetVersionCode", "GetLazadaMacro", "PlayAd"})
         utils->SetStaticMethod(method, [](const NativeArgs&) -> NativeResult { throw NativeError("boom"); });
-    PlatformUtilNative bridge;
+    PlatformUtilAndroid bridge;
     bool called = false;
     EXPECT_FALSE(bridge.IsInstalled("com.example"));
     EXPECT_EQ(bridge.GetVersionCode(), 0);
@@ -132,20 +132,20 @@ TEST_F(PlatformUtilNativeTest, ANativeErrorYieldsTheDefaultAndNoCallback) {
     EXPECT_TRUE(Logged("PlatformUtil call IsInstalled failed: the answer is of another type"));
 }
 
-TEST_F(PlatformUtilNativeTest, AMissingNativeClassFailsAtEachCall) {
-    PlatformUtilNative bridge;
+TEST_F(PlatformUtilAndroidTest, AMissingNativeClassFailsAtEachCall) {
+    PlatformUtilAndroid bridge;
     EXPECT_EQ(bridge.GetVersionCode(), 0);
     EXPECT_TRUE(Logged("PlatformUtil call GetVersionCode failed: no native class DeviceUtils"));
 }
 
-TEST_F(PlatformUtilNativeTest, WithoutAHostNothingIsRegisteredOrCalled) {
+TEST_F(PlatformUtilAndroidTest, WithoutAHostNothingIsRegisteredOrCalled) {
     PlatformUtil& bridge = PlatformUtil::GetInstance();
     bridge.PlayAd("home", "0", "size_smart", [](const std::string&) {});
     EXPECT_TRUE(DesktopDevice::Get()->calls().empty());
     EXPECT_TRUE(Logged("PlatformUtil PlayAd: no SDK host to register the callback with"));
 }
 
-TEST_F(PlatformUtilNativeTest, InviteChoosesTheCountrysShareText) {
+TEST_F(PlatformUtilAndroidTest, InviteChoosesTheCountrysShareText) {
     using enum Halvard::ECountryCode;
     struct Case {
         std::vector<ShareContentEntry> entries;
