@@ -93,6 +93,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n%s", options.error.c_str(), kUsage);
         return 2;
     }
+    // Offline, the start-up waits for a network that never comes: the login
+    // the run waits for cannot happen.
+    if (args.offline && args.exitAfterLogin) {
+        std::fprintf(stderr, "game: no login: the device is offline (--offline)\n");
+        return kLoginFailedExit;
+    }
     game_app::EmbeddedServer server;
     if (!server.Start(args.rewardServer)) return 1;
     engine::Host host(options);

@@ -92,6 +92,13 @@ TEST_F(GameLoginTest, ANamedServerThatIsDownFailsTheLogin) {
     EXPECT_NE(run.log.find("game: login failed"), std::string::npos) << run.log;
 }
 
+TEST_F(GameLoginTest, AnOfflineDeviceFailsTheLoginAtOnce) {
+    const Run run = RunGame("--offline");
+    EXPECT_EQ(run.exitCode, 3) << run.log;
+    EXPECT_NE(run.log.find("the device is offline"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("embedded reward server at"), std::string::npos) << run.log;
+}
+
 TEST_F(GameLoginTest, RefusesPlainHttpToARemoteServer) {
     const Run run = RunGame("--reward-server http://reward.example.com");
     EXPECT_EQ(run.exitCode, 1) << run.log;
