@@ -81,16 +81,7 @@ std::string DesktopLogin::DeviceId() {
         return {};
     }
     const std::string id = NewDeviceId();
-    {
-        std::ofstream out(file, std::ios::trunc);
-        if (!(out << id << '\n')) {
-            engine::Log::Errorf("DesktopLogin: cannot write the device id to {}", file.string());
-            return {};
-        }
-    }
-    using std::filesystem::perms;
-    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, ec);
-    if (ec) engine::Log::Warningf("DesktopLogin: cannot make {} owner-only: {}", file.string(), ec.message());
+    if (!WriteOwnerOnly(file, id)) return {};
     engine::Log::Infof("DesktopLogin: made a new device id in {}", file.string());
     return id;
 }
