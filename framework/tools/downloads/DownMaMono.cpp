@@ -8,7 +8,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Runtime.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/UIEvent.h"
 #include "framework/core/reflection/RefLineToObjectTool.h"
@@ -32,8 +31,6 @@ std::string ErrorOf(const engine::WebRequest& r) {
     if (!r.ok()) return "HTTP " + std::to_string(r.responseCode());
     return {};
 }
-
-const bool registered = engine::Runtime::AddResetHook(&DownMaMono::ResetState);
 
 }  // namespace
 
@@ -72,7 +69,10 @@ void DownMaMono::RemoveOnFileComplete(int id) {
 }
 
 void DownMaMono::ResetState() {
-    (void)registered;
+    serverUrl = kDefaultServerUrl;
+    serverBundleUrl = kDefaultServerBundleUrl;
+    versionFile = kDefaultVersionFile;
+    mapAssetFile = kDefaultMapAssetFile;
     localVersion.reset();
     localAssetMap = {};
     serverAssetMap = {};

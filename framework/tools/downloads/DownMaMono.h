@@ -55,11 +55,15 @@ class DownMaMono : public MaMono<DownMaMono> {
 public:
     using ServerVersion = DownServerVersion;
 
-    static inline std::string serverUrl = "http://127.0.0.1:8080/server.txt";
-    static inline std::string serverBundleUrl = "http://127.0.0.1:8080";
+    static constexpr const char* kDefaultServerUrl = "http://127.0.0.1:8080/server.txt";
+    static constexpr const char* kDefaultServerBundleUrl = "http://127.0.0.1:8080";
+    static constexpr const char* kDefaultVersionFile = "server.txt";
+    static constexpr const char* kDefaultMapAssetFile = "mapAsset.txt";
+    static inline std::string serverUrl = kDefaultServerUrl;
+    static inline std::string serverBundleUrl = kDefaultServerBundleUrl;
     static inline std::optional<ServerVersion> localVersion;
-    static inline std::string versionFile = "server.txt";
-    static inline std::string mapAssetFile = "mapAsset.txt";
+    static inline std::string versionFile = kDefaultVersionFile;
+    static inline std::string mapAssetFile = kDefaultMapAssetFile;
     static inline AssetMap localAssetMap;
     static inline AssetMap serverAssetMap;
     static inline AssetMap downFileList;
@@ -95,7 +99,8 @@ public:
     // The server entries missing from `local` or with another digest, in order.
     static AssetMap Difference(const AssetMap& local, const AssetMap& server);
 
-    // Forgets maps, handlers and the built-in version (engine resets).
+    // Puts the server settings back at their defaults and forgets maps,
+    // handlers and the built-in version (engine resets).
     static void ResetState();
 };
 

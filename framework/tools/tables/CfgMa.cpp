@@ -9,13 +9,10 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Runtime.h"
 #include "framework/core/resources/ResourcesMa.h"
 
 namespace Corvane {
 namespace {
-
-const bool registered = engine::Runtime::AddResetHook(&CfgMa::ResetStatics);
 
 const std::string kTableFolder = "Assets/kivAsset/CSV/";
 

@@ -63,6 +63,12 @@ bool Clear(const FieldRef& ref) {
 
 }  // namespace
 
+void ExcelHelper::ResetStatics() {
+    fieldRow = 1;
+    fieldCol = 0;
+    ignoreRow = {0, 1, 2};
+}
+
 std::map<std::string, std::int32_t> ExcelHelper::GetFieldLocal(const std::string& className,
                                                                const ExcelSheet& dc) {
     std::map<std::string, std::int32_t> columns;
