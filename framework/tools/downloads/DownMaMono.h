@@ -1,7 +1,8 @@
 #pragma once
 // Downloads the asset files whose digest differs from the device's file map
 // into the persistent folder (the user data folder), rewriting the local map
-// after each stored file. A file map is "name:digest" lines ended by CR LF.
+// after each stored file. A file map is "name:digest" lines ended by CR LF
+// (a bare LF also ends a line when read).
 // Without a version file or a file map in the persistent folder the built-in
 // copies (assets/StreamingAssets/) are read; a local map that cannot be
 // written is an error line, and the downloads go on.

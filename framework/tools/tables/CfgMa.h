@@ -85,7 +85,7 @@ private:
     // Row indices that are never read as data.
     static inline std::vector<int32_t> ignoreRow = {-1, 0};
 
-    static void ReadRows(const std::string& fileName, const std::vector<std::string_view>& lines,
+    static void ReadRows(const std::string& fileName, const std::vector<std::string>& lines,
                          const OrmRowClass& rowClass, const std::vector<ColumnInfo>& columns,
                          OrmTable& configDic);
     static void ReadRow(const std::string& fileName, int32_t r, std::string_view line,
