@@ -14,7 +14,7 @@ std::string_view Part(const std::vector<std::string>& parts, std::size_t i) {
 
 }  // namespace
 
-void BaseOrm::LoadBinary(BinaryReader&) {
+void BaseOrm::LoadBinary(TableBinaryReader&) {
     throw NotImplementedError("LoadBinary");
 }
 

@@ -193,7 +193,7 @@ void CfgMa::ReadRow(const std::string& fileName, int32_t r, std::string_view lin
 void CfgMa::ParseBinary(const std::string& fileName, std::string_view dataAry, const OrmRowClass& rowClass,
                         OrmTable& configDic) {
     configDic.clear();
-    BinaryReader br(dataAry);
+    TableBinaryReader br(dataAry);
     while (br.Position() < br.Length()) {
         const std::size_t start = br.Position();
         const std::shared_ptr<BaseOrm> row = rowClass.make();
