@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
@@ -78,16 +79,34 @@ void CfgMa::LoadResource(const std::string& name, const OrmRowClass& rowClass, O
     const std::string fileName = FileNameOf(asset, name);
     if (isReadByte)
         ParseBinary(fileName, asset->bytes(), rowClass, configDic);
-    else if (mode == ExcelReadMode::TwoRow)
-        ParseTwo(fileName, asset->text(), rowClass, configDic);
     else
-        ParseOne(fileName, asset->text(), rowClass, configDic);
+        ParseText(fileName, asset->text(), mode, rowClass, configDic);
 }
 
 void CfgMa::ParseOne(const std::string& fileName, std::string_view content, const OrmRowClass& rowClass,
                      OrmTable& configDic) {
+    ParseText(fileName, content, ExcelReadMode::OneRow, rowClass, configDic);
+}
+
+void CfgMa::ParseTwo(const std::string& fileName, std::string_view content, const OrmRowClass& rowClass,
+                     OrmTable& configDic) {
+    ParseText(fileName, content, ExcelReadMode::TwoRow, rowClass, configDic);
+}
+
+void CfgMa::ParseText(const std::string& fileName, std::string_view content, ExcelReadMode dialect,
+                      const OrmRowClass& rowClass, OrmTable& configDic) {
     const auto lines = SplitLines(content);
     const auto header = HeaderCells(fileName, lines);
+    const auto columns = dialect == ExcelReadMode::OneRow ? ColumnsByName(fileName, header, rowClass)
+                                                          : ColumnsByHeader(fileName, header, rowClass);
+    if (!columns) return;
+    configDic.clear();
+    ReadRows(fileName, lines, rowClass, *columns, configDic);
+}
+
+std::optional<std::vector<CfgMa::ColumnInfo>> CfgMa::ColumnsByName(const std::string& fileName,
+                                                                   const std::vector<std::string>& header,
+                                                                   const OrmRowClass& rowClass) {
     std::vector<std::string> headerNames;
     for (const std::string& cell : header) headerNames.push_back(engine::ToUpper(cell));
     std::map<std::string, const OrmField*> fieldsByName;
@@ -102,7 +121,7 @@ void CfgMa::ParseOne(const std::string& fileName, std::string_view content, cons
         if (std::find(headerNames.begin(), headerNames.end(), wanted) == headerNames.end()) {
             engine::Log::Infof("资源文件 <{}> 不存在ORM类 <{}> 所需的 <{}> 字段", fileName, rowClass.name,
                                wanted);
-            return;
+            return std::nullopt;
         }
         int32_t arrayIndex = 0;
         for (std::size_t c = 0; c < header.size(); ++c) {
@@ -111,14 +130,12 @@ void CfgMa::ParseOne(const std::string& fileName, std::string_view content, cons
             if (!field.isArray) break;
         }
     }
-    configDic.clear();
-    ReadRows(fileName, lines, rowClass, columns, configDic);
+    return columns;
 }
 
-void CfgMa::ParseTwo(const std::string& fileName, std::string_view content, const OrmRowClass& rowClass,
-                     OrmTable& configDic) {
-    const auto lines = SplitLines(content);
-    const auto header = HeaderCells(fileName, lines);
+std::optional<std::vector<CfgMa::ColumnInfo>> CfgMa::ColumnsByHeader(const std::string& fileName,
+                                                                     const std::vector<std::string>& header,
+                                                                     const OrmRowClass& rowClass) {
     std::map<std::string, const OrmField*, std::less<>> fieldsByName;
     for (const OrmField& field : rowClass.textFields) fieldsByName.emplace(field.name, &field);
 
@@ -131,8 +148,7 @@ void CfgMa::ParseTwo(const std::string& fileName, std::string_view content, cons
                                rowClass.name);
         columns[c] = ColumnInfo{name, it->second, 0};
     }
-    configDic.clear();
-    ReadRows(fileName, lines, rowClass, columns, configDic);
+    return columns;
 }
 
 void CfgMa::ReadRows(const std::string& fileName, const std::vector<std::string>& lines,
