@@ -1,6 +1,6 @@
 #pragma once
 // The benchmarks' common main: Google Benchmark's run, with an exit code that
-// says whether every benchmark ran(1 when one reported an error), so a
+// says whether every benchmark ran (1 when one reported an error), so a
 // broken benchmark fails `make bench` and the smoke run.
 
 #include <benchmark/benchmark.h>
