@@ -1,4 +1,4 @@
-#include "framework/core/tools/DynamicRenderTexture.h"
+#include "framework/core/tools/render/DynamicRenderTexture.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/tools/NativeBridge.h"
+#include "framework/core/tools/bridge/NativeBridge.h"
 
 namespace Corvane {
 

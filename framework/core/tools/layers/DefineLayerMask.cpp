@@ -1,4 +1,4 @@
-#include "framework/core/tools/DefineLayerMask.h"
+#include "framework/core/tools/layers/DefineLayerMask.h"
 
 #include <initializer_list>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "framework/core/tools/SceneObjectTool.h"
+#include "framework/core/tools/scene/SceneObjectTool.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

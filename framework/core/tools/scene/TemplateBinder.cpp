@@ -1,4 +1,4 @@
-#include "framework/core/tools/TemplateBinder.h"
+#include "framework/core/tools/scene/TemplateBinder.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"

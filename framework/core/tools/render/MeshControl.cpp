@@ -1,4 +1,4 @@
-#include "framework/core/tools/MeshControl.h"
+#include "framework/core/tools/render/MeshControl.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "framework/core/tools/VectorTool.h"
+#include "framework/core/tools/scene/VectorTool.h"
 
 #include "engine/core/Transform.h"
 

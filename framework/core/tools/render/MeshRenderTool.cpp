@@ -1,4 +1,4 @@
-#include "framework/core/tools/MeshRenderTool.h"
+#include "framework/core/tools/render/MeshRenderTool.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "framework/core/tools/DebugDataEx.h"
+#include "framework/core/tools/debug/DebugDataEx.h"
 
 namespace Corvane {
 

@@ -1,4 +1,4 @@
-#include "framework/core/tools/RandomTool.h"
+#include "framework/core/tools/random/RandomTool.h"
 
 #include <algorithm>
 #include <atomic>

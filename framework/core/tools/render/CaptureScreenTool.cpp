@@ -1,4 +1,4 @@
-#include "framework/core/tools/CaptureScreenTool.h"
+#include "framework/core/tools/render/CaptureScreenTool.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "framework/core/tools/NavPathControl.h"
+#include "framework/core/tools/nav/NavPathControl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "framework/core/tools/EnginePrintLog.h"
+#include "framework/core/tools/debug/EnginePrintLog.h"
 
 #include "engine/core/Log.h"
 

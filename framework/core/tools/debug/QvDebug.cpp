@@ -1,4 +1,4 @@
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
-#include "framework/core/tools/DebugDataEx.h"
+#include "framework/core/tools/debug/DebugDataEx.h"
 
 namespace Corvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The bridge off the phone: there is no Java side, so every operation fails.
 
-#include "framework/core/tools/NativeBridge.h"
+#include "framework/core/tools/bridge/NativeBridge.h"
 
 namespace Corvane {
 

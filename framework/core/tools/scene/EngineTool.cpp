@@ -1,4 +1,4 @@
-#include "framework/core/tools/EngineTool.h"
+#include "framework/core/tools/scene/EngineTool.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "framework/core/tools/BindingInfo.h"
+#include "framework/core/tools/scene/BindingInfo.h"
 
 namespace Corvane {
 

@@ -1,4 +1,4 @@
-#include "framework/core/tools/TransformTool.h"
+#include "framework/core/tools/scene/TransformTool.h"
 
 #include <vector>
 

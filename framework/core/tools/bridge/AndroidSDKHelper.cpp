@@ -1,9 +1,9 @@
-#include "framework/core/tools/AndroidSDKHelper.h"
+#include "framework/core/tools/bridge/AndroidSDKHelper.h"
 
 #include "engine/core/Log.h"
 #include "framework/core/text/NumberText.h"
-#include "framework/core/tools/OffPhoneBridge.h"
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/bridge/OffPhoneBridge.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 namespace {

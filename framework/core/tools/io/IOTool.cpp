@@ -1,4 +1,4 @@
-#include "framework/core/tools/IOTool.h"
+#include "framework/core/tools/io/IOTool.h"
 
 #include <fstream>
 #include <iterator>

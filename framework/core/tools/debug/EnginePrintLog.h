@@ -1,7 +1,7 @@
 #pragma once
 // PrintLog over the engine's log: each text becomes an information line.
 
-#include "framework/core/tools/PrintLog.h"
+#include "framework/core/tools/debug/PrintLog.h"
 
 namespace Corvane {
 

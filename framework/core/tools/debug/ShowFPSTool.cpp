@@ -1,4 +1,4 @@
-#include "framework/core/tools/ShowFPSTool.h"
+#include "framework/core/tools/debug/ShowFPSTool.h"
 
 #include <fmt/format.h>
 #include <imgui.h>

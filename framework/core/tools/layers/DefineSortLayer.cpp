@@ -1,4 +1,4 @@
-#include "framework/core/tools/DefineSortLayer.h"
+#include "framework/core/tools/layers/DefineSortLayer.h"
 
 #include <optional>
 
