@@ -13,7 +13,7 @@
 
 #include "engine/core/Handle.h"
 #include "framework/core/base/Singleton.h"
-#include "framework/core/tools/TreeStruct.h"
+#include "framework/core/tools/collections/TreeStruct.h"
 #include "framework/tools/badges/SysMsgNode.h"
 
 namespace Corvane {
