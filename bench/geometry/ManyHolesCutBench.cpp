@@ -8,9 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "geometry/ComplexSlicer.h"
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/LinearSlicer.h"
+#include "geometry/complex/ComplexSlicer.h"
+#include "geometry/linear/LinearSlicer.h"
 #include "tests/support/PolygonFixtures.h"
 
 namespace {
