@@ -31,12 +31,11 @@ void RenderSystem::Remove(Renderer* r) {
 }
 
 int RenderSystem::AddPostRenderHook(std::function<void(RenderDevice&)> hook) {
-    hooks_.emplace_back(nextHook_, std::move(hook));
-    return nextHook_++;
+    return hooks_.Add(std::move(hook));
 }
 
 void RenderSystem::RemovePostRenderHook(int id) {
-    std::erase_if(hooks_, [id](auto& h) { return h.first == id; });
+    hooks_.Remove(id);
 }
 
 void RenderSystem::OnRender() {
@@ -87,8 +86,7 @@ void RenderSystem::RenderFrame() {
     }
     if (targetCamera_) return;
     immediate_.Clear();
-    auto hooks = hooks_;
-    for (auto& [id, hook] : hooks) hook(*device_);
+    hooks_.Invoke(*device_);
     device_->Present();
 }
 
