@@ -20,9 +20,9 @@
 #include "framework/tools/CircleMaskGuide.h"
 #include "framework/tools/RectMaskGuide.h"
 #include "framework/tools/UIPenetrate.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Offscreen.h"
+#include "tests/support/UiTestScene.h"
 
 namespace Corvane::test {
 namespace {
