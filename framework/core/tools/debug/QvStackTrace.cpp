@@ -1,11 +1,9 @@
 #include "framework/core/tools/debug/QvDebug.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 
-#include <cstdlib>
-#include <memory>
+#include "framework/core/reflection/TypeNameTool.h"
 
 namespace Corvane {
 namespace {
@@ -24,16 +22,7 @@ void SplitSymbol(const std::string& full, std::string& type, std::string& method
             break;
         }
     }
-    depth = 0;
-    std::size_t split = std::string::npos;
-    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-        if (name[i] == '<')
-            ++depth;
-        else if (name[i] == '>')
-            --depth;
-        else if (depth == 0 && name[i] == ':' && name[i + 1] == ':')
-            split = i;
-    }
+    const std::size_t split = TypeNameTool::LastScope(name);
     if (split == std::string::npos) {
         type.clear();
         method = name;
@@ -54,12 +43,8 @@ std::string QvDebug::BuildStackTrace(int skipFrames) {
         std::string type = "?";
         std::string method = "?";
         Dl_info info{};
-        if (dladdr(frames[i], &info) && info.dli_sname) {
-            int status = 0;
-            std::unique_ptr<char, void (*)(void*)> demangled(
-                abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), std::free);
-            SplitSymbol(status == 0 && demangled ? demangled.get() : info.dli_sname, type, method);
-        }
+        if (dladdr(frames[i], &info) && info.dli_sname)
+            SplitSymbol(TypeNameTool::Demangle(info.dli_sname), type, method);
         out += fmt::format("[CALL STACK][{}]: {}.{}\n", index, type, method);
     }
     return out;
