@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/SdkWebUtil.h"
@@ -21,11 +22,6 @@ constexpr const char* kNoPlacement = "";
 constexpr const char* kMaterialsName = "OKSpinMaterials";
 
 const bool registered = engine::Runtime::AddResetHook(&ConfigManager::ResetForTests);
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }  // namespace
 
@@ -166,10 +162,10 @@ void ConfigManager::FinishMaterials(int waiter, const std::vector<OKSpinMaterial
 std::optional<std::vector<std::string>> ConfigManager::GetOkSpinUrls(const std::string& placementId) {
     if (!_okSpinMaterialsArray) return std::nullopt;
     const auto& login = FrameConst::loginInfo();
-    const std::string country = Lower(login ? login->accountDto.countryCode : std::string());
+    const std::string country = engine::ToLower(login ? login->accountDto.countryCode : std::string());
     for (const OKSpinMaterials& m : *_okSpinMaterialsArray)
         if (m.placement_id == placementId &&
-            (m.country_code.empty() || Lower(m.country_code).find(country) != std::string::npos))
+            (m.country_code.empty() || engine::ToLower(m.country_code).find(country) != std::string::npos))
             return m.urls;
     return std::nullopt;
 }
