@@ -12,8 +12,8 @@ namespace reward_server {
 namespace api = platform::reward_api;
 using nlohmann::json;
 
-RewardService::RewardService(RewardStore& store, const RewardServerSettings& settings, std::string secret)
-    : store_(store), settings_(settings), secret_(std::move(secret)) {
+RewardService::RewardService(RewardStore& store, RewardServerSettings settings, std::string secret)
+    : store_(store), settings_(std::move(settings)), secret_(std::move(secret)) {
     modules_ = MakeModules({store_, settings_, secret_});
     for (const auto& module : modules_) {
         for (Route& route : module->Routes()) routes_.push_back(std::move(route));
@@ -70,6 +70,13 @@ const Route* RewardService::FindFor(std::string_view path, const json& body) con
         }
     }
     return any;
+}
+
+std::vector<std::string_view> RewardService::SignedPaths() const {
+    std::vector<std::string_view> paths;
+    for (const Route& r : routes_)
+        if (!r.open && Find(r.path) == &r) paths.push_back(r.path);
+    return paths;
 }
 
 bool RewardService::AnswersGet(std::string_view path) const {

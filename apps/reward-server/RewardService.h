@@ -22,8 +22,9 @@ namespace reward_server {
 class RewardService {
 public:
     // The modules of the route table over `store` (opened before the first
-    // request); `secret` signs and checks the request headers.
-    RewardService(RewardStore& store, const RewardServerSettings& settings, std::string secret);
+    // request), each reading its own of `settings`; `secret` signs and
+    // checks the request headers.
+    RewardService(RewardStore& store, RewardServerSettings settings, std::string secret);
     ~RewardService();
     RewardService(const RewardService&) = delete;
     RewardService& operator=(const RewardService&) = delete;
@@ -41,6 +42,10 @@ public:
     // when none does.
     std::optional<RewardReply> HandleRaw(std::string_view path, std::string_view target) const;
 
+    // The paths of the routes that need a signed header, each once, in the
+    // route table's order.
+    std::vector<std::string_view> SignedPaths() const;
+
     static std::string Envelope(int code, std::string_view message, const nlohmann::json& data = nullptr);
 
 private:
@@ -50,7 +55,7 @@ private:
     const Route* FindFor(std::string_view path, const nlohmann::json& body) const;
 
     RewardStore& store_;
-    const RewardServerSettings& settings_;
+    const RewardServerSettings settings_;
     std::string secret_;
     std::vector<std::unique_ptr<ServiceModule>> modules_;
     std::vector<Route> routes_;

@@ -58,8 +58,9 @@ struct RawRoute {
     std::function<RewardReply(std::string_view target)> handle;
 };
 
-// What every module is made with. The store is open by the time a route is
-// called, not yet when the module is made or loaded.
+// What every module is made with, kept by RewardService for the modules'
+// life. The store is open by the time a route is called, not yet when the
+// module is made or loaded.
 struct ModuleContext {
     RewardStore& store;
     const RewardServerSettings& settings;
