@@ -3,6 +3,10 @@
 // of its own tables and its rules. The route table (RouteTable.cpp) lists
 // every module; RewardService checks each call's header, reads its body,
 // finds its route and writes the audit line, so a module only decides.
+// A new feature is a class of modules/ deriving ServiceModule, its paths in
+// the shared protocol headers (platform/web/Reward*Api.h), its tables as
+// SchemaSteps of the next version, its grants through StoreTx::Grant, and
+// one line of the route table.
 
 #include <functional>
 #include <string>
