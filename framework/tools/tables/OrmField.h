@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/tools/tables/BinaryReader.h"
+#include "framework/tools/tables/TableBinaryReader.h"
 
 namespace Corvane {
 
@@ -88,7 +88,7 @@ struct IsVector<std::vector<E>> : std::true_type {
 
 // The binary form of a field; other types read nothing and give the empty value.
 template <class M>
-M FromBinary(BinaryReader& br) {
+M FromBinary(TableBinaryReader& br) {
     if constexpr (std::same_as<M, int32_t>)
         return br.ReadInt32();
     else if constexpr (std::same_as<M, int16_t>)
@@ -119,7 +119,7 @@ struct OrmField {
     // Array fields: set from the cells of its columns, in order; empty when
     // the element type has no converter.
     std::function<void(BaseOrm&, const std::vector<std::string_view>&)> fromCells;
-    std::function<void(BaseOrm&, BinaryReader&)> fromBinary;
+    std::function<void(BaseOrm&, TableBinaryReader&)> fromBinary;
 
     // C is the class that declares the member (the row class or a base).
     template <class C, class M>
@@ -141,7 +141,7 @@ struct OrmField {
                 static_cast<C&>(row).*member = orm_detail::FromCell<M>(cell);
             };
         }
-        f.fromBinary = [member](BaseOrm& row, BinaryReader& br) {
+        f.fromBinary = [member](BaseOrm& row, TableBinaryReader& br) {
             static_cast<C&>(row).*member = orm_detail::FromBinary<M>(br);
         };
         return f;

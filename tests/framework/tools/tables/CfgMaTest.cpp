@@ -61,7 +61,7 @@ struct PlainRow : BaseOrm {
     int32_t id = 0;
     std::string name;
     static std::vector<OrmField> TextFields() { return {OrmField::Of("id", &PlainRow::id)}; }
-    void LoadBinary(BinaryReader& br) override {
+    void LoadBinary(TableBinaryReader& br) override {
         id = br.ReadInt32();
         name = br.ReadString();
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Reads little-endian values from a byte array. Every read is bounded by the
-// bytes that remain: a short read (a text's length prefix included) throws
-// BinaryReadError before anything is allocated.
+// Reads the binary form of the configuration tables: little-endian values
+// from a byte array. Every read is bounded by the bytes that remain: a short
+// read (a text's length prefix included) throws BinaryReadError before
+// anything is allocated.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class BinaryReader {
+class TableBinaryReader {
 public:
-    explicit BinaryReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit TableBinaryReader(std::string_view bytes) : bytes_(bytes) {}
 
     std::size_t Position() const { return pos_; }
     std::size_t Length() const { return bytes_.size(); }

@@ -1,17 +1,17 @@
-#include "framework/tools/tables/BinaryReader.h"
+#include "framework/tools/tables/TableBinaryReader.h"
 
 #include <bit>
 #include <cmath>
 
 namespace Corvane {
 
-void BinaryReader::Need(std::size_t count) const {
+void TableBinaryReader::Need(std::size_t count) const {
     if (count > Remaining())
         throw BinaryReadError("read of " + std::to_string(count) + " bytes at " + std::to_string(pos_) +
                               " passes the end (" + std::to_string(bytes_.size()) + " bytes)");
 }
 
-uint64_t BinaryReader::ReadLittleEndian(std::size_t count) {
+uint64_t TableBinaryReader::ReadLittleEndian(std::size_t count) {
     Need(count);
     uint64_t v = 0;
     for (std::size_t i = 0; i < count; ++i)
@@ -20,26 +20,26 @@ uint64_t BinaryReader::ReadLittleEndian(std::size_t count) {
     return v;
 }
 
-bool BinaryReader::ReadBoolean() {
+bool TableBinaryReader::ReadBoolean() {
     return ReadLittleEndian(1) != 0;
 }
-int16_t BinaryReader::ReadInt16() {
+int16_t TableBinaryReader::ReadInt16() {
     return static_cast<int16_t>(ReadLittleEndian(2));
 }
-int32_t BinaryReader::ReadInt32() {
+int32_t TableBinaryReader::ReadInt32() {
     return static_cast<int32_t>(ReadLittleEndian(4));
 }
-int64_t BinaryReader::ReadInt64() {
+int64_t TableBinaryReader::ReadInt64() {
     return static_cast<int64_t>(ReadLittleEndian(8));
 }
-float BinaryReader::ReadSingle() {
+float TableBinaryReader::ReadSingle() {
     return std::bit_cast<float>(static_cast<uint32_t>(ReadLittleEndian(4)));
 }
-double BinaryReader::ReadDouble() {
+double TableBinaryReader::ReadDouble() {
     return std::bit_cast<double>(ReadLittleEndian(8));
 }
 
-long double BinaryReader::ReadDecimal() {
+long double TableBinaryReader::ReadDecimal() {
     Need(16);
     const long double lo = static_cast<uint32_t>(ReadLittleEndian(4));
     const long double mid = static_cast<uint32_t>(ReadLittleEndian(4));
@@ -53,7 +53,7 @@ long double BinaryReader::ReadDecimal() {
     return (flags & 0x80000000u) ? -value : value;
 }
 
-uint32_t BinaryReader::Read7BitLength() {
+uint32_t TableBinaryReader::Read7BitLength() {
     const std::size_t start = pos_;
     uint32_t length = 0;
     for (int shift = 0; shift < 35; shift += 7) {
@@ -69,7 +69,7 @@ uint32_t BinaryReader::Read7BitLength() {
     throw BinaryReadError("length prefix at " + std::to_string(start) + " is longer than five bytes");
 }
 
-std::string BinaryReader::ReadString() {
+std::string TableBinaryReader::ReadString() {
     const std::size_t start = pos_;
     const uint32_t length = Read7BitLength();
     if (length > Remaining()) {
