@@ -15,6 +15,7 @@
 #include "game/scene/GameLinks.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/AudioManager.h"
 #include "reward/core/services/ConfigManager.h"
@@ -107,6 +108,8 @@ void LinkGameScene(game::GameInit& init) {
 }  // namespace
 
 void InstallSeams() {
+    // The native classes the bridge calls: the desktop device side.
+    Platform::DesktopDevice::EnsureInstalled();
     FillHost();
     FillBridge();
 }

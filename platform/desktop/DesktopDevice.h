@@ -23,10 +23,10 @@
 
 #include "engine/core/Handle.h"
 #include "platform/bridge/AdTypes.h"
+#include "platform/bridge/NativeClass.h"
 #include "platform/desktop/AdPanel.h"
 #include "platform/desktop/BannerStrip.h"
 #include "platform/desktop/DesktopLogin.h"
-#include "platform/desktop/NativeClass.h"
 
 namespace Torvik::Bramble::Platform {
 
