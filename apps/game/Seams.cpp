@@ -68,6 +68,7 @@ const Seam kSeams[] = {
     SEAM(BridgeHooks::inviteShareTexts),
     // The reward views.
     SEAM(RvSDK::signInAutoShow),
+    SEAM(RvSDK::offlineBoxAutoShow),
     SEAM(ConfigManager::activateBanner),
     // The extensions' user data.
     SEAM(ExtendsUserData::hooks.newcomerWelfareGuide),

@@ -24,7 +24,6 @@
 #include "reward/core/services/DoubleExtensions.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/RvSDK.h"
-#include "reward/core/services/RvSDKCommon.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/ScoreInfoSys.h"
@@ -39,6 +38,7 @@
 #include "reward/core/views/OfflineBoxModel.h"
 #include "reward/core/views/PopupBoxModel.h"
 #include "reward/core/views/RateGuideModel.h"
+#include "reward/core/views/RvSDKCommon.h"
 #include "reward/core/views/ScratchCardModel.h"
 #include "reward/core/views/SettlementModel.h"
 
