@@ -12,10 +12,12 @@
 #include <time.h>
 
 #include <benchmark/benchmark.h>
+
 #include <polyclipping/clipper.hpp>
+#include "bench/support/BenchRun.h"
 
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/LinearSlicer.h"
+#include "geometry/linear/LinearSlicer.h"
 #include "tests/support/PolygonFixtures.h"
 
 namespace {
@@ -152,4 +154,4 @@ BENCHMARK(BM_LinearSlice)->Apply(Sizes);
 BENCHMARK(BM_ClipperHalfPlanes)->Apply(Sizes);
 BENCHMARK(BM_PolygonArea)->Apply(Sizes);
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

@@ -8,9 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "geometry/ComplexSlicer.h"
+#include "bench/support/BenchRun.h"
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/LinearSlicer.h"
+#include "geometry/complex/ComplexSlicer.h"
+#include "geometry/linear/LinearSlicer.h"
 #include "tests/support/PolygonFixtures.h"
 
 namespace {
@@ -82,4 +83,4 @@ BENCHMARK(BM_ManyHolesFreehandCut)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

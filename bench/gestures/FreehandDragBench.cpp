@@ -15,14 +15,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchRun.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "geometry/Vector2D.h"
 #include "geometry/settings/Dezera2RSettings.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/gestures/Dezera2RController.h"
 #include "slicing/visuals/ComplexSlicerMeshes.h"
 #include "slicing/visuals/Dezera2RVisuals.h"
@@ -146,4 +148,4 @@ BENCHMARK(BM_DragFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicro
 BENCHMARK(BM_RebuildFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragFrameGrowth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();
