@@ -82,12 +82,15 @@ int main(int argc, char** argv) {
     if (offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (args.Has(game_app::kDebugConsole)) game_app::OpenLogAtStart();
     bool loggedIn = false;
+    // The ad waits for the login: the watched video is booked to the account.
+    if (ad.wanted) engine::Log::Info("scripted ad: waiting for the login before it plays");
     game_app::StartGame([&](bool ok) {
         loggedIn = ok;
+        if (ad.wanted && ok) game_app::ScriptedAd::Install(ad.adType);
+        if (ad.wanted && !ok) engine::Log::Error("scripted ad: no login, so the ad is not played");
         if (exitAfterLogin) host.RequestQuit();
     });
     if (args.Has(game_app::kSdkTestPanel)) game_app::OpenTestPanel();
-    if (ad.wanted) game_app::ScriptedAd::Install(ad.adType);
     if (args.Has(game_app::kUiTest))
         Corvane::AutoTestUIDriver::Install(Corvane::AutoTestUIType::Of<engine::Canvas>("Canvas"));
     int code = host.Run();
