@@ -258,12 +258,26 @@ void ADController::OnLogin(const RvSDK::LoginInfo& info) {
     Platform::PlatformUtilDefault::IsNewUser = false;
     newAccountToggle = false;
     RvSDK::RvSDKCommon::HideLoading();
+    ShowLogin(info);
+}
+
+std::string ADController::LoginText(const RvSDK::LoginInfo& info) {
+    return fmt::format("user {} ({})", info.accountDto.userId, info.accountDto.countryCode);
+}
+
+void ADController::ShowLogin(const RvSDK::LoginInfo& info) {
+    userIdText = LoginText(info);
+    engine::Log::Infof("ADController: the panel shows {}", userIdText);
     Invoke(kAfterLoginOperation);
     AchievementEntrance = RvSDK::RvSDK::SceneEntrance(RvSDK::SceneType::Achievement);
-    userIdText = fmt::format("user {} ({})", info.accountDto.userId, info.accountDto.countryCode);
     for (const auto& entrance : entrances)
         if (entrance) entrance->FlushUI();
     Call(hooks.welfareEntrancesFlush, "welfareEntrancesFlush");
+}
+
+void ADController::Update() {
+    const auto& info = RvSDK::FrameConst::loginInfo();
+    if (info && LoginText(*info) != userIdText) ShowLogin(*info);
 }
 
 void ADController::RequireATT() {

@@ -188,10 +188,14 @@ TEST_F(RvLogTest, TheConfigurationTextShowsVersionSettingsAndLogin) {
         EXPECT_EQ(before.find(key), std::string::npos) << key;
 
     StartServerAndLogIn();
-    console.SwitchClick();
-    const std::string after = console.configText->text;
+    // The login shows once it lands, with no tap.
+    Frames(1);
     const auto& info = FrameConst::loginInfo();
     ASSERT_TRUE(info);
+    EXPECT_NE(console.configText->text.find(std::to_string(info->accountDto.userId)), std::string::npos);
+    EXPECT_EQ(console.configText->text.find(RvLog::kNoLoginText), std::string::npos);
+    console.SwitchClick();
+    const std::string after = console.configText->text;
     ASSERT_FALSE(info->accountDto.accessToken.empty());
     EXPECT_EQ(after.find(RvLog::kNoLoginText), std::string::npos);
     EXPECT_NE(after.find(std::to_string(info->accountDto.userId)), std::string::npos);
