@@ -187,9 +187,8 @@ TEST_F(ADControllerTest, TheGamesLoginIsShownWithItsBalancesWhenItLands) {
     EXPECT_TRUE(panel().userIdText.empty());
     // The game logs in, not the panel.
     StartServerAndLogIn();
-    ASSERT_TRUE(FramesUntil([&] {
-        return !panel().userIdText.empty() && !panel().coinTxt.empty() && !panel().cashTxt.empty();
-    }));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return !panel().userIdText.empty() && !panel().coinTxt.empty() && !panel().cashTxt.empty(); }));
     const auto& info = RvSDK::FrameConst::loginInfo();
     ASSERT_TRUE(info);
     EXPECT_NE(panel().userIdText.find(std::to_string(info->accountDto.userId)), std::string::npos);
