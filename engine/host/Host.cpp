@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/EventList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -22,11 +22,10 @@
 namespace engine {
 
 namespace {
-std::map<int, std::function<void(const void*)>>& Listeners() {
-    static std::map<int, std::function<void(const void*)>> m;
-    return m;
+EventList<const void*>& Listeners() {
+    static EventList<const void*> list;
+    return list;
 }
-int nextListener = 1;
 
 // A headless frame; the longest step a slow frame of real time may take.
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -101,12 +100,11 @@ Host::~Host() {
 }
 
 int Host::AddEventListener(std::function<void(const void*)> listener) {
-    Listeners().emplace(nextListener, std::move(listener));
-    return nextListener++;
+    return Listeners().Add(std::move(listener));
 }
 
 void Host::RemoveEventListener(int id) {
-    Listeners().erase(id);
+    Listeners().Remove(id);
 }
 
 bool Host::Init() {
@@ -184,8 +182,7 @@ int Host::Run() {
                                               e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
                 rt.SetApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             InputSystem::Get().HandleSdlEvent(&e);
-            auto listeners = Listeners();
-            for (auto& [id, l] : listeners) l(&e);
+            Listeners().Invoke(&e);
         }
         float dt = kFrameSeconds;
         if (realTime) {

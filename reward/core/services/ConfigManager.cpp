@@ -118,8 +118,7 @@ void ConfigManager::ActivateBanner() {
 }
 
 void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsCallback finish) {
-    const int waiter = ++materialsCalls;
-    materialsFinish.emplace_back(waiter, std::move(finish));
+    const int waiter = materialsFinish.Add(std::move(finish));
     if (isOkSpinLoading && !loadingHost) {
         engine::Log::Warning("ConfigManager: OKSpin's materials load went with its host; loading again");
         isOkSpinLoading = false;
@@ -160,10 +159,8 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsCallb
 
 void ConfigManager::FinishMaterials(int waiter, const std::vector<OKSpinMaterials>* materials) {
     // A callback may ask again, so the list is walked as it was.
-    const auto waiting = materialsFinish;
-    for (const auto& [id, callback] : waiting)
-        if (callback) callback(materials);
-    std::erase_if(materialsFinish, [waiter](const auto& entry) { return entry.first == waiter; });
+    materialsFinish.Invoke(materials);
+    materialsFinish.Remove(waiter);
 }
 
 std::optional<std::vector<std::string>> ConfigManager::GetOkSpinUrls(const std::string& placementId) {
@@ -192,8 +189,7 @@ void ConfigManager::ResetForTests() {
     _okSpinMaterialsArray.reset();
     isOkSpinLoading = false;
     loadingHost = nullptr;
-    materialsFinish.clear();
-    materialsCalls = 0;
+    materialsFinish = {};
 }
 
 }  // namespace Torvik::Bramble::RvSDK
