@@ -135,7 +135,7 @@ std::vector<Box> EdgeBoxes(const std::vector<Vector2D>& points) {
 }  // namespace
 
 EdgeGrid::EdgeGrid(const PointList& ring, bool forContains)
-    : points_(CopyPoints(ring)), grid_(EdgeBoxes(points_)) {
+    : points_(CopyPoints(ring)), boxes_(EdgeBoxes(points_)), grid_(boxes_) {
     double minY = INFINITY, maxY = -INFINITY, spans = 0.0;
     for (size_t k = 0; k < points_.size(); ++k) {
         const Vector2D& p = points_[k];
@@ -156,7 +156,7 @@ EdgeGrid::EdgeGrid(const PointList& ring, bool forContains)
     }
     rowStart_.assign(static_cast<size_t>(bands_) + 1, 0);
     for (size_t k = 0; k < points_.size(); ++k) {
-        const Box box = Box::Of(From(k), To(k));
+        const Box& box = boxes_[k];
         for (int r = Band(box.y0); r <= Band(box.y1); ++r) ++rowStart_[static_cast<size_t>(r) + 1];
     }
     for (size_t r = 1; r < rowStart_.size(); ++r) rowStart_[r] += rowStart_[r - 1];
@@ -165,7 +165,7 @@ EdgeGrid::EdgeGrid(const PointList& ring, bool forContains)
     for (size_t k = 0; k < points_.size(); ++k) {
         const Vector2D& a = From(k);
         const Vector2D& b = To(k);
-        const Box box = Box::Of(a, b);
+        const Box& box = boxes_[k];
         for (int r = Band(box.y0); r <= Band(box.y1); ++r)
             rowEdges_[fill[static_cast<size_t>(r)]++] = {a.x, a.y, b.x, b.y};
     }
@@ -178,7 +178,7 @@ bool EdgeGrid::Crosses(const Vector2D& a, const Vector2D& b, bool segmentFirst) 
     return AnyNear(query, [&](std::uint32_t k) {
         const Vector2D& p = From(k);
         const Vector2D& q = To(k);
-        if (!Box::Of(p, q).Meets(query)) return false;
+        if (!boxes_[k].Meets(query)) return false;
         return segmentFirst ? Math2D::SegmentsCross(a, b, p, q) : Math2D::SegmentsCross(p, q, a, b);
     });
 }

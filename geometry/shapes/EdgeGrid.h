@@ -101,13 +101,15 @@ public:
     bool AnyNear(const Box& query, Visit&& visit) const {
         return grid_.Any(query, visit);
     }
+    const Box& EdgeBox(size_t k) const { return boxes_[k]; }
 
 private:
     struct BandEdge {
         double ax, ay, bx, by;  // from a to b
     };
     std::vector<Vector2D> points_;
-    double extent_ = 0.0;  // the largest |x| or |y| of the ring
+    std::vector<Box> boxes_;  // each edge's box
+    double extent_ = 0.0;     // the largest |x| or |y| of the ring
     BoxGrid grid_;
     // Horizontal bands for Contains, with the edges meeting each band:
     // rowEdges_[rowStart_[r], rowStart_[r + 1]). Band(y) is monotone.

@@ -69,7 +69,7 @@ bool SliceInputChecks::RingCrossesItself(const PointList& ring) {
         for (size_t i = 0; i < n; ++i) {
             const Vector2D& a = grid.From(i);
             const Vector2D& b = grid.To(i);
-            const bool crosses = grid.AnyNear(Box::Of(a, b), [&](std::uint32_t j) {
+            const bool crosses = grid.AnyNear(grid.EdgeBox(i), [&](std::uint32_t j) {
                 return j > i && CrossProperly(a, b, grid.From(j), grid.To(j));
             });
             if (crosses) return true;
