@@ -161,13 +161,21 @@ EdgeGrid::EdgeGrid(const PointList& ring, bool forContains)
     }
     for (size_t r = 1; r < rowStart_.size(); ++r) rowStart_[r] += rowStart_[r - 1];
     rowEdges_.resize(rowStart_.back());
+    // Filled in the order of the edges' first grid columns, so that each
+    // band runs from left to right.
+    std::vector<std::uint32_t> byColumn(static_cast<size_t>(grid_.Columns()) + 1, 0);
+    for (const Box& box : boxes_) ++byColumn[static_cast<size_t>(grid_.Column(box.x0)) + 1];
+    for (size_t c = 1; c < byColumn.size(); ++c) byColumn[c] += byColumn[c - 1];
+    std::vector<std::uint32_t> order(points_.size());
+    for (size_t k = 0; k < points_.size(); ++k)
+        order[byColumn[static_cast<size_t>(grid_.Column(boxes_[k].x0))]++] = static_cast<std::uint32_t>(k);
     std::vector<std::uint32_t> fill(rowStart_.begin(), rowStart_.end() - 1);
-    for (size_t k = 0; k < points_.size(); ++k) {
+    for (const std::uint32_t k : order) {
         const Vector2D& a = From(k);
         const Vector2D& b = To(k);
         const Box& box = boxes_[k];
         for (int r = Band(box.y0); r <= Band(box.y1); ++r)
-            rowEdges_[fill[static_cast<size_t>(r)]++] = {a.x, a.y, b.x, b.y};
+            rowEdges_[fill[static_cast<size_t>(r)]++] = {a.x, a.y, b.x, b.y, grid_.Column(box.x0)};
     }
 }
 
@@ -188,24 +196,33 @@ bool EdgeGrid::Crosses(const Vector2D& a, const Vector2D& b, bool segmentFirst) 
 // where an edge from below to above (y < py against y >= py) crosses it when
 // both ends are left of the point (x < px), or, with one end on each side,
 // when the point is right of the edge at its height, computed as there.
-// Only edges in the point's band can cross.
+// Only edges in the point's band can cross, and only those with an end left
+// of the point: none whose first column lies right of the point's.
+namespace {
+
+// Adds edge a-b's crossing of the ray left of (px, py) to `crossings`.
+inline void CountCrossing(double ax, double ay, double bx, double by, double px, double py, int& crossings) {
+    const bool aBelow = ay < py;
+    if (aBelow == (by < py)) return;
+    const bool aLeft = ax < px;
+    bool left = aLeft;
+    if (aLeft != (bx < px)) {
+        const double x = bx - (by - py) * (ax - bx) / (ay - by);
+        left = px > x;
+    }
+    if (left) crossings += aBelow ? 1 : -1;
+}
+
+}  // namespace
+
 bool EdgeGrid::Contains(const Vector2D& point) const {
     if (points_.size() < 3) return false;
-    const double px = point.x, py = point.y;
-    const size_t band = static_cast<size_t>(Band(py));
+    const size_t band = static_cast<size_t>(Band(point.y));
+    const int last = grid_.Column(point.x);
     int crossings = 0;
     const BandEdge* end = rowEdges_.data() + rowStart_[band + 1];
-    for (const BandEdge* e = rowEdges_.data() + rowStart_[band]; e != end; ++e) {
-        const bool aBelow = e->ay < py;
-        if (aBelow == (e->by < py)) continue;
-        const bool aLeft = e->ax < px;
-        bool left = aLeft;
-        if (aLeft != (e->bx < px)) {
-            const double x = e->bx - (e->by - py) * (e->ax - e->bx) / (e->ay - e->by);
-            left = px > x;
-        }
-        if (left) crossings += aBelow ? 1 : -1;
-    }
+    for (const BandEdge* e = rowEdges_.data() + rowStart_[band]; e != end && e->column <= last; ++e)
+        CountCrossing(e->ax, e->ay, e->bx, e->by, point.x, point.y, crossings);
     return crossings == 1 || crossings == -1;
 }
 

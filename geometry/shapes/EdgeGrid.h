@@ -38,6 +38,7 @@ public:
     // row. NaN gets the first.
     int Column(double x) const { return Cell((x - x0_) * scaleX_, columns_); }
     int Row(double y) const { return Cell((y - y0_) * scaleY_, rows_); }
+    int Columns() const { return columns_; }
     // floor(t) within [0, count); NaN gives 0.
     static int Cell(double t, int count) {
         if (!(t >= 1.0)) return 0;
@@ -106,12 +107,14 @@ public:
 private:
     struct BandEdge {
         double ax, ay, bx, by;  // from a to b
+        int column;             // the grid column of the smaller x
     };
     std::vector<Vector2D> points_;
     std::vector<Box> boxes_;  // each edge's box
     double extent_ = 0.0;     // the largest |x| or |y| of the ring
     BoxGrid grid_;
-    // Horizontal bands for Contains, with the edges meeting each band:
+    // Horizontal bands for Contains, with the edges meeting each band in the
+    // order of their columns:
     // rowEdges_[rowStart_[r], rowStart_[r + 1]). Band(y) is monotone.
     int Band(double y) const { return BoxGrid::Cell((y - bandY0_) * bandScale_, bands_); }
     double bandY0_ = 0.0, bandScale_ = 0.0;
