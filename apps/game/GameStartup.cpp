@@ -115,7 +115,7 @@ void LinkScenes(std::function<void(bool ok)> loggedIn) {
     // Once the first scene is loaded: the game scene logs in from its
     // start-up, after its network check; other scenes log in at once.
     auto started = std::make_shared<bool>(false);
-    engine::Runtime::Get().scenes().sceneLoaded.push_back(
+    engine::Runtime::Get().scenes().sceneLoaded.Add(
         [started, loggedIn](engine::Scene*, engine::LoadSceneMode) {
             game::GameInit* init = game::GameInit::I();
             if (init) LinkGameScene(*init);

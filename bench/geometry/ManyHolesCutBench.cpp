@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchRun.h"
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/complex/ComplexSlicer.h"
 #include "geometry/linear/LinearSlicer.h"
@@ -82,4 +83,4 @@ BENCHMARK(BM_ManyHolesFreehandCut)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

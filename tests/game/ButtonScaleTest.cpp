@@ -15,9 +15,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "framework/tools/EventListener.h"
-#include "tests/engine/UiTestScene.h"
+#include "framework/tools/interaction/EventListener.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 namespace game::test {
 namespace {
