@@ -2,7 +2,9 @@
 // is named), the engine on the first scene and the SDK layer's login; a
 // scripted ad or an input script may follow.
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,13 +18,17 @@
 #include "engine/core/Application.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/host/Host.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "framework/tools/testing/AutoTestUIDriver.h"
 
 namespace {
 
 constexpr int kLoginFailedExit = 3;
+constexpr int kNeverPlayableExit = 5;
 
 struct GameArgs {
     std::string rewardServer;  // --reward-server URL: a remote server
@@ -32,6 +38,7 @@ struct GameArgs {
     bool debugConsole = false;    // --debug-console: the SDK host opens the debug console
     bool sdkTestPanel = false;    // --sdk-test-panel: the SDK test panel over the game
     bool uiTest = false;          // --ui-test: presses random controls of the top screen
+    bool exitWhenPlayable = false;  // --exit-when-playable: quits at the first playable frame, timed
     std::vector<char*> hostArgs;  // the rest, for the host
 };
 
@@ -56,6 +63,8 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
             args.sdkTestPanel = true;
         } else if (arg == "--ui-test") {
             args.uiTest = true;
+        } else if (arg == "--exit-when-playable") {
+            args.exitWhenPlayable = true;
         } else {
             args.hostArgs.push_back(argv[i]);
         }
@@ -63,9 +72,30 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
     return true;
 }
 
+// After the first playable frame (its pixels drawn, as a window shows
+// them): one line on standard output with the steady clock's reading, for a
+// caller that timed the program's start, and the time since main began.
+int ReportPlayable(int code, bool playable, std::chrono::steady_clock::time_point mainStart) {
+    if (code != 0) return code;
+    if (!playable) {
+        std::fprintf(stderr, "game: the first level never became playable\n");
+        return kNeverPlayableExit;
+    }
+    if (engine::RenderDevice* device = engine::Runtime::Get().GetSystem<engine::RenderSystem>().device())
+        device->Rasterize();
+    const auto now = std::chrono::steady_clock::now();
+    std::printf("game: playable at steady clock %lld ns, %.3f ms after main began\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count()),
+                std::chrono::duration<double, std::milli>(now - mainStart).count());
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto mainStart = std::chrono::steady_clock::now();
     constexpr const char* kUsage =
         "usage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene NAME]\n"
         "            [--reward-server URL] [--reward-ca FILE] [--exit-after-login]\n"
@@ -116,15 +146,25 @@ int main(int argc, char** argv) {
     if (args.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (args.debugConsole) game_app::OpenLogAtStart();
     bool loggedIn = false;
-    game_app::StartGame([&](bool ok) {
-        loggedIn = ok;
-        if (args.exitAfterLogin) host.RequestQuit();
-    });
+    bool playable = false;
+    std::function<void()> onPlayable;
+    if (args.exitWhenPlayable)
+        onPlayable = [&] {
+            playable = true;
+            host.RequestQuit();
+        };
+    game_app::StartGame(
+        [&](bool ok) {
+            loggedIn = ok;
+            if (args.exitAfterLogin) host.RequestQuit();
+        },
+        std::move(onPlayable));
     if (args.sdkTestPanel) game_app::OpenTestPanel();
     if (ad.wanted) game_app::ScriptedAd::Install(ad.adType);
     if (args.uiTest)
         Corvane::AutoTestUIDriver::Install(Corvane::AutoTestUIType::Of<engine::Canvas>("Canvas"));
     int code = host.Run();
+    if (args.exitWhenPlayable) code = ReportPlayable(code, playable, mainStart);
     if (script.wanted && !scriptOk && player) player->ReportUnfinished();
     server.Stop();
     if (code == 0 && args.exitAfterLogin && !loggedIn) code = kLoginFailedExit;
