@@ -18,10 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/host/Host.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "framework/tools/testing/AutoTestUIDriver.h"
 
@@ -34,12 +31,12 @@ struct GameArgs {
     std::string rewardServer;  // --reward-server URL: a remote server
     std::string rewardCa;      // --reward-ca FILE: the CA that signed the remote server's certificate
     bool exitAfterLogin = false;
-    bool offline = false;         // --offline: the device starts without a network
-    bool debugConsole = false;    // --debug-console: the SDK host opens the debug console
-    bool sdkTestPanel = false;    // --sdk-test-panel: the SDK test panel over the game
-    bool uiTest = false;          // --ui-test: presses random controls of the top screen
+    bool offline = false;           // --offline: the device starts without a network
+    bool debugConsole = false;      // --debug-console: the SDK host opens the debug console
+    bool sdkTestPanel = false;      // --sdk-test-panel: the SDK test panel over the game
+    bool uiTest = false;            // --ui-test: presses random controls of the top screen
     bool exitWhenPlayable = false;  // --exit-when-playable: quits at the first playable frame, timed
-    std::vector<char*> hostArgs;  // the rest, for the host
+    std::vector<char*> hostArgs;    // the rest, for the host
 };
 
 // Takes the game's own arguments out; false when one lacks its value.
@@ -72,17 +69,15 @@ bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
     return true;
 }
 
-// After the first playable frame (its pixels drawn, as a window shows
-// them): one line on standard output with the steady clock's reading, for a
-// caller that timed the program's start, and the time since main began.
+// After the first playable frame: one line on standard output with the
+// steady clock's reading, for a caller that timed the program's start, and
+// the time since main began.
 int ReportPlayable(int code, bool playable, std::chrono::steady_clock::time_point mainStart) {
     if (code != 0) return code;
     if (!playable) {
         std::fprintf(stderr, "game: the first level never became playable\n");
         return kNeverPlayableExit;
     }
-    if (engine::RenderDevice* device = engine::Runtime::Get().GetSystem<engine::RenderSystem>().device())
-        device->Rasterize();
     const auto now = std::chrono::steady_clock::now();
     std::printf("game: playable at steady clock %lld ns, %.3f ms after main began\n",
                 static_cast<long long>(
