@@ -67,9 +67,9 @@ struct HostTimes {
 };
 
 // Host start to the first playable frame, added to `times`; negative when
-// level 1 did not come up. The host and the server are stopped after,
-// untimed when `untimed` is given.
-double HostStartOnce(HostTimes& times, benchmark::State* untimed = nullptr) {
+// level 1 did not come up. The frame is then drawn (with `draw`) and the
+// host and the server are stopped, untimed when `untimed` is given.
+double HostStartOnce(HostTimes& times, bool draw, benchmark::State* untimed = nullptr) {
     const Clock::time_point start = Clock::now();
     game_app::EmbeddedServer server;
     const bool serving = server.Start("");
@@ -99,7 +99,7 @@ double HostStartOnce(HostTimes& times, benchmark::State* untimed = nullptr) {
     const Clock::time_point up = Clock::now();
     if (untimed) untimed->PauseTiming();
     if (engine::RenderDevice* device =
-            started ? engine::Runtime::Get().GetSystem<engine::RenderSystem>().device() : nullptr)
+            started && draw ? engine::Runtime::Get().GetSystem<engine::RenderSystem>().device() : nullptr)
         device->Rasterize();
     times.drawMs += Millis(up, Clock::now());
     host.reset();
@@ -191,7 +191,7 @@ void BM_HostStart(benchmark::State& state) {
     HostTimes times;
     std::vector<double> runs;
     for (auto _ : state) {
-        const double ms = HostStartOnce(times, &state);
+        const double ms = HostStartOnce(times, true, &state);
         if (ms < 0.0) {
             state.SkipWithError("level 1 did not come up");
             break;
@@ -224,14 +224,14 @@ void BM_ProgramStart(benchmark::State& state) {
     if (!runs.empty()) state.counters["median ms"] = Median(runs);
 }
 
-// Two host starts under callgrind: the first with empty caches, the second
-// as a returning player's.
+// Two host starts under callgrind, without the draw: the first with empty
+// caches and a new player, the second as a returning player's.
 int CountOnce() {
     const level_bench::TempUserData userData;
     HostTimes times;
     bool playable = true;
     for (const char* dump : {"first start-up", "second start-up"})
-        level_bench::Counted(dump, [&] { playable = HostStartOnce(times) >= 0.0 && playable; });
+        level_bench::Counted(dump, [&] { playable = HostStartOnce(times, false) >= 0.0 && playable; });
     return playable ? 0 : 1;
 }
 
