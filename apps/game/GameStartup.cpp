@@ -118,7 +118,7 @@ void LinkScenes(std::function<void(bool ok)> loggedIn, std::function<void()> pla
     // start-up, after its network check; other scenes log in at once.
     auto started = std::make_shared<bool>(false);
     auto firstPlayable = std::make_shared<std::function<void()>>(std::move(playable));
-    engine::Runtime::Get().scenes().sceneLoaded.push_back(
+    engine::Runtime::Get().scenes().sceneLoaded.Add(
         [started, loggedIn, firstPlayable](engine::Scene*, engine::LoadSceneMode) {
             game::GameInit* init = game::GameInit::I();
             if (init) LinkGameScene(*init, firstPlayable);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextTools.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/ui/UIBasicsMa.h"
 #include "game/flow/GameUtil.h"
@@ -178,10 +179,7 @@ bool GameSdkFacade::AuditMode() const {
 bool GameSdkFacade::IsIDLanguage() const {
     const auto& login = RvSDK::FrameConst::loginInfo();
     if (!login) return Localization::getLanguage() == kIDLanguage;
-    std::string currency = login->accountDto.currency;
-    std::transform(currency.begin(), currency.end(), currency.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return currency == kIDCurrency;
+    return engine::ToUpper(login->accountDto.currency) == kIDCurrency;
 }
 
 std::int32_t GameSdkFacade::BalanceStatus() const {

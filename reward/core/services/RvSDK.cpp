@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/bridge/PlatformUtil.h"
@@ -79,7 +80,7 @@ std::optional<LoginInfo> ReadLogin(const StatusReply& reply, const char* operati
 }
 
 void ApplyCurrency(AccountDto& account) {
-    for (char& c : account.countryCode) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    account.countryCode = engine::ToUpper(account.countryCode);
     const auto& table = RvSDK::Currencys();
     const auto row = table.find(account.countryCode);
     if (row == table.end()) return;
