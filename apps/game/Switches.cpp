@@ -32,6 +32,9 @@ std::vector<Switch> MakeSwitches() {
         {kDebugConsole, "", "off", "opens the on-screen debug console at start"},
         {kSdkTestPanel, "", "off", "shows the SDK test panel over the game"},
         {kUiTest, "", "off", "presses random controls of the top screen"},
+        {kExitWhenPlayable, "", "off",
+         "quits at the first playable frame of the level and prints the time since start; exit code 5 "
+         "when it never comes"},
         {ScriptedAd::kFlag, "rewardVideo|interstitial", "none",
          "plays one ad once the login has landed, and closes it when its countdown ends"},
         {ScriptedInput::kFlag, "FILE", "none",

@@ -19,6 +19,7 @@ inline constexpr const char* kOffline = "--offline";
 inline constexpr const char* kDebugConsole = "--debug-console";
 inline constexpr const char* kSdkTestPanel = "--sdk-test-panel";
 inline constexpr const char* kUiTest = "--ui-test";
+inline constexpr const char* kExitWhenPlayable = "--exit-when-playable";
 
 struct Switch {
     std::string name;       // "--frames"

@@ -2,7 +2,9 @@
 // is named), the engine on the first scene and the SDK layer's login; a
 // scripted ad or an input script may follow.
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,10 +24,30 @@
 namespace {
 
 constexpr int kLoginFailedExit = 3;
+constexpr int kNeverPlayableExit = 5;
+
+// After the first playable frame: one line on standard output with the
+// steady clock's reading, for a caller that timed the program's start, and
+// the time since main began.
+int ReportPlayable(int code, bool playable, std::chrono::steady_clock::time_point mainStart) {
+    if (code != 0) return code;
+    if (!playable) {
+        std::fprintf(stderr, "game: the first level never became playable\n");
+        return kNeverPlayableExit;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    std::printf("game: playable at steady clock %lld ns, %.3f ms after main began\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count()),
+                std::chrono::duration<double, std::milli>(now - mainStart).count());
+    std::fflush(stdout);
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto mainStart = std::chrono::steady_clock::now();
     game_app::Arguments args = game_app::ReadArguments(argc, argv);
     if (args.help) {
         std::fputs(game_app::Usage().c_str(), stdout);
@@ -84,16 +106,27 @@ int main(int argc, char** argv) {
     bool loggedIn = false;
     // The ad waits for the login: the watched video is booked to the account.
     if (ad.wanted) engine::Log::Info("scripted ad: waiting for the login before it plays");
-    game_app::StartGame([&](bool ok) {
-        loggedIn = ok;
-        if (ad.wanted && ok) game_app::ScriptedAd::Install(ad.adType);
-        if (ad.wanted && !ok) engine::Log::Error("scripted ad: no login, so the ad is not played");
-        if (exitAfterLogin) host.RequestQuit();
-    });
+    const bool exitWhenPlayable = args.Has(game_app::kExitWhenPlayable);
+    bool playable = false;
+    std::function<void()> onPlayable;
+    if (exitWhenPlayable)
+        onPlayable = [&] {
+            playable = true;
+            host.RequestQuit();
+        };
+    game_app::StartGame(
+        [&](bool ok) {
+            loggedIn = ok;
+            if (ad.wanted && ok) game_app::ScriptedAd::Install(ad.adType);
+            if (ad.wanted && !ok) engine::Log::Error("scripted ad: no login, so the ad is not played");
+            if (exitAfterLogin) host.RequestQuit();
+        },
+        std::move(onPlayable));
     if (args.Has(game_app::kSdkTestPanel)) game_app::OpenTestPanel();
     if (args.Has(game_app::kUiTest))
         Corvane::AutoTestUIDriver::Install(Corvane::AutoTestUIType::Of<engine::Canvas>("Canvas"));
     int code = host.Run();
+    if (exitWhenPlayable) code = ReportPlayable(code, playable, mainStart);
     if (script.wanted && !scriptOk && player) player->ReportUnfinished();
     server.Stop();
     if (code == 0 && exitAfterLogin && !loggedIn) code = kLoginFailedExit;
