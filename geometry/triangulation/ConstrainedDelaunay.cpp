@@ -157,6 +157,11 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     const double px = xy_[p].x, py = xy_[p].y;
     std::uint32_t t = lastTriangle_;
     const std::size_t limit = 4 * (halfEdges_ / 3) + 64;
+    const std::uint32_t* const origin = origin_.data();
+    const std::uint32_t* const twin = twin_.data();
+    const Vertex* const xy = xy_.data();
+    // The edge the walk came in by has p strictly on its inner side.
+    std::uint32_t entered = kNone;
     int side[3];
     for (std::size_t steps = 0;; ++steps) {
         if (steps > limit) Fail("point location did not converge", p);
@@ -166,11 +171,17 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
         bool moved = false;
         for (std::uint32_t k = 0, j = random_ % 3; k < 3; ++k, j = j == 2 ? 0 : j + 1) {
             const std::uint32_t e = 3 * t + j;
-            const std::uint32_t a = origin_[e], b = origin_[Next(e)];
-            side[j] = Orient2D(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, px, py);
+            if (e == entered) {
+                side[j] = 1;
+                continue;
+            }
+            const Vertex& a = xy[origin[e]];
+            const Vertex& b = xy[origin[j == 2 ? e - 2 : e + 1]];
+            side[j] = Orient2D(a.x, a.y, b.x, b.y, px, py);
             if (side[j] < 0) {
-                if (twin_[e] == kNone) Fail("point outside the enclosing triangle", p);
-                t = twin_[e] / 3;
+                entered = twin[e];
+                if (entered == kNone) Fail("point outside the enclosing triangle", p);
+                t = entered / 3;
                 moved = true;
                 break;
             }
@@ -265,14 +276,16 @@ inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
     // Each stacked half-edge lies opposite p in its triangle.
     std::size_t guard = 0;
     const std::size_t limit = 16 * (halfEdges_ / 3) + 1024;
+    const double px = xy_[p].x, py = xy_[p].y;
     while (!stack_.empty()) {
         if (++guard > limit) Fail("edge flips did not converge", p);
         const std::uint32_t e = stack_.back();
         stack_.pop_back();
         const std::uint32_t f = twin_[e];
         if (f == kNone || fixed_[e]) continue;
-        const std::uint32_t a = origin_[e], b = origin_[Next(e)], q = origin_[Prev(f)];
-        if (InCircle(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, xy_[p].x, xy_[p].y, xy_[q].x, xy_[q].y) > 0) {
+        const Vertex* const xy = xy_.data();
+        const Vertex &a = xy[origin_[e]], &b = xy[origin_[Next(e)]], &q = xy[origin_[Prev(f)]];
+        if (InCircle(a.x, a.y, b.x, b.y, px, py, q.x, q.y) > 0) {
             Flip(e);
             stack_.push_back(Prev(e));
             stack_.push_back(Next(f));
@@ -281,31 +294,40 @@ inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
 }
 
 inline void ConstrainedDelaunay::Flip(std::uint32_t e) {
-    // (a, b, p) and (b, a, q) become (q, p, a) and (p, q, b).
-    const std::uint32_t f = twin_[e];
+    // (a, b, p) and (b, a, q) become (q, p, a) and (p, q, b). Plain pointers:
+    // the byte stores to the fixed flags would otherwise reload every array.
+    std::uint32_t* const origin = origin_.data();
+    std::uint32_t* const twin = twin_.data();
+    std::uint8_t* const fixed = fixed_.data();
+    std::uint32_t* const outgoing = outgoing_.data();
+    const std::uint32_t f = twin[e];
     const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
-    const std::uint32_t a = origin_[e], b = origin_[en], p = origin_[ep], q = origin_[fp];
-    const std::uint32_t twinEn = twin_[en], twinEp = twin_[ep], twinFn = twin_[fn], twinFp = twin_[fp];
-    const std::uint8_t fixedEn = fixed_[en], fixedEp = fixed_[ep], fixedFn = fixed_[fn], fixedFp = fixed_[fp];
-    origin_[e] = q;
-    origin_[en] = p;
-    origin_[ep] = a;
-    origin_[f] = p;
-    origin_[fn] = q;
-    origin_[fp] = b;
-    Link(en, twinEp);
-    Link(ep, twinFn);
-    Link(fn, twinFp);
-    Link(fp, twinEn);
-    fixed_[en] = fixedEp;
-    fixed_[ep] = fixedFn;
-    fixed_[fn] = fixedFp;
-    fixed_[fp] = fixedEn;
-    fixed_[e] = fixed_[f] = 0;
-    outgoing_[q] = e;
-    outgoing_[p] = en;
-    outgoing_[a] = ep;
-    outgoing_[b] = fp;
+    const std::uint32_t a = origin[e], b = origin[en], p = origin[ep], q = origin[fp];
+    const std::uint32_t twinEn = twin[en], twinEp = twin[ep], twinFn = twin[fn], twinFp = twin[fp];
+    const std::uint8_t fixedEn = fixed[en], fixedEp = fixed[ep], fixedFn = fixed[fn], fixedFp = fixed[fp];
+    origin[e] = q;
+    origin[en] = p;
+    origin[ep] = a;
+    origin[f] = p;
+    origin[fn] = q;
+    origin[fp] = b;
+    auto link = [twin](std::uint32_t g, std::uint32_t h) {
+        twin[g] = h;
+        if (h != kNone) twin[h] = g;
+    };
+    link(en, twinEp);
+    link(ep, twinFn);
+    link(fn, twinFp);
+    link(fp, twinEn);
+    fixed[en] = fixedEp;
+    fixed[ep] = fixedFn;
+    fixed[fn] = fixedFp;
+    fixed[fp] = fixedEn;
+    fixed[e] = fixed[f] = 0;
+    outgoing[q] = e;
+    outgoing[p] = en;
+    outgoing[a] = ep;
+    outgoing[b] = fp;
 }
 
 inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint32_t to) const {
