@@ -384,7 +384,10 @@ void ConstrainedDelaunay::InsertRing(const Ring& ring, std::uint32_t ringIndex) 
     };
     std::uint32_t start = kNone, last = kNone;
     for (std::uint32_t p = first; p < first + ring.count; ++p) {
-        if (!inserted_[p]) InsertPoint(p);
+        if (!inserted_[p]) {
+            if (last != kNone) lastTriangle_ = TriangleToward(last, p);
+            InsertPoint(p);
+        }
         const std::uint32_t v = canonical_[p];
         if (start == kNone) {
             start = v;
@@ -394,6 +397,28 @@ void ConstrainedDelaunay::InsertRing(const Ring& ring, std::uint32_t ringIndex) 
         last = v;
     }
     if (last != start) addEdge(last, start);
+}
+
+// The triangle at vertex v whose corner there holds the direction to p: a
+// walk to p, which lies near v, starts there. Any triangle at v when p
+// lies on v's position or the fan is open.
+inline std::uint32_t ConstrainedDelaunay::TriangleToward(std::uint32_t v, std::uint32_t p) const {
+    const std::uint32_t start = outgoing_[v];
+    const Vertex& o = xy_[v];
+    const double px = xy_[p].x, py = xy_[p].y;
+    std::uint32_t h = start;
+    const Vertex* w = &xy_[origin_[Next(h)]];
+    int side = Orient2D(o.x, o.y, w->x, w->y, px, py);
+    for (std::size_t turns = 0; turns <= halfEdges_; ++turns) {
+        const Vertex& u = xy_[origin_[Prev(h)]];
+        const int next = Orient2D(o.x, o.y, u.x, u.y, px, py);
+        if (side >= 0 && next <= 0) return h / 3;
+        const std::uint32_t back = twin_[Prev(h)];
+        if (back == kNone || back == start) break;
+        h = back;
+        side = next;
+    }
+    return start / 3;
 }
 
 // The half-edge from -> to: the hint when it still holds, else a search.
