@@ -27,6 +27,8 @@ inline constexpr std::string_view kUserCoinInfoSysCodePath = "/coin/info/code"; 
 inline constexpr std::string_view kAddUserScorePath =
     "/coin/add";  // body: {sysCode, coinCode, backup, amount}
 inline constexpr std::string_view kSubUserScorePath = "/coin/sub";  // body: as add
+// A GET while the server serves; answers the envelope with code 0.
+inline constexpr std::string_view kHealthPath = "/health";
 // The remote configuration, under the game service: clients post kConfigBody
 // to their game service's address followed by kConfigPath.
 inline constexpr std::string_view kConfigPath = "/config";
