@@ -212,28 +212,50 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
 }
 
 inline void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p) {
+    // t = (a, b, c) becomes (a, b, p), with (b, c, p) and (c, a, p) added
+    // at the end; plain pointers as in Flip.
     const std::uint32_t e0 = 3 * t, e1 = e0 + 1, e2 = e0 + 2;
-    const std::uint32_t a = origin_[e0], b = origin_[e1], c = origin_[e2];
-    const std::uint32_t twinB = twin_[e1], twinC = twin_[e2];
-    const std::uint8_t fixedB = fixed_[e1], fixedC = fixed_[e2];
-    const std::uint32_t t1 = AddTriangle(b, c, p);
-    const std::uint32_t t2 = AddTriangle(c, a, p);
-    origin_[e2] = p;  // t becomes (a, b, p)
-    Link(3 * t1, twinB);
-    Link(3 * t2, twinC);
-    fixed_[3 * t1] = fixedB;
-    fixed_[3 * t2] = fixedC;
-    fixed_[e1] = fixed_[e2] = 0;
-    Link(e1, 3 * t1 + 2);
-    Link(3 * t1 + 1, 3 * t2 + 2);
-    Link(3 * t2 + 1, e2);
-    outgoing_[a] = e0;
-    outgoing_[b] = e1;
-    outgoing_[c] = 3 * t1 + 1;
-    outgoing_[p] = e2;
+    const auto s1 = static_cast<std::uint32_t>(halfEdges_), s2 = s1 + 3;
+    if (halfEdges_ + 6 > origin_.size()) {
+        origin_.resize(2 * (halfEdges_ + 6));
+        twin_.resize(2 * (halfEdges_ + 6));
+        fixed_.resize(2 * (halfEdges_ + 6));
+    }
+    halfEdges_ += 6;
+    std::uint32_t* const origin = origin_.data();
+    std::uint32_t* const twin = twin_.data();
+    std::uint8_t* const fixed = fixed_.data();
+    std::uint32_t* const outgoing = outgoing_.data();
+    const std::uint32_t a = origin[e0], b = origin[e1], c = origin[e2];
+    const std::uint32_t twinB = twin[e1], twinC = twin[e2];
+    origin[s1] = b;
+    origin[s1 + 1] = c;
+    origin[s1 + 2] = p;
+    origin[s2] = c;
+    origin[s2 + 1] = a;
+    origin[s2 + 2] = p;
+    origin[e2] = p;
+    fixed[s1] = fixed[e1];
+    fixed[s2] = fixed[e2];
+    fixed[s1 + 1] = fixed[s1 + 2] = fixed[s2 + 1] = fixed[s2 + 2] = 0;
+    fixed[e1] = fixed[e2] = 0;
+    twin[s1] = twinB;
+    if (twinB != kNone) twin[twinB] = s1;
+    twin[s2] = twinC;
+    if (twinC != kNone) twin[twinC] = s2;
+    twin[e1] = s1 + 2;
+    twin[s1 + 2] = e1;
+    twin[s1 + 1] = s2 + 2;
+    twin[s2 + 2] = s1 + 1;
+    twin[s2 + 1] = e2;
+    twin[e2] = s2 + 1;
+    outgoing[a] = e0;
+    outgoing[b] = e1;
+    outgoing[c] = s1 + 1;
+    outgoing[p] = e2;
     stack_.push_back(e0);
-    stack_.push_back(3 * t1);
-    stack_.push_back(3 * t2);
+    stack_.push_back(s1);
+    stack_.push_back(s2);
 }
 
 inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
@@ -303,31 +325,33 @@ inline void ConstrainedDelaunay::Flip(std::uint32_t e) {
     const std::uint32_t f = twin[e];
     const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
     const std::uint32_t a = origin[e], b = origin[en], p = origin[ep], q = origin[fp];
-    const std::uint32_t twinEn = twin[en], twinEp = twin[ep], twinFn = twin[fn], twinFp = twin[fp];
-    const std::uint8_t fixedEn = fixed[en], fixedEp = fixed[ep], fixedFn = fixed[fn], fixedFp = fixed[fp];
     origin[e] = q;
     origin[en] = p;
     origin[ep] = a;
     origin[f] = p;
     origin[fn] = q;
     origin[fp] = b;
-    auto link = [twin](std::uint32_t g, std::uint32_t h) {
-        twin[g] = h;
-        if (h != kNone) twin[h] = g;
-    };
-    link(en, twinEp);
-    link(ep, twinFn);
-    link(fn, twinFp);
-    link(fp, twinEn);
-    fixed[en] = fixedEp;
-    fixed[ep] = fixedFn;
-    fixed[fn] = fixedFp;
-    fixed[fp] = fixedEn;
-    fixed[e] = fixed[f] = 0;
     outgoing[q] = e;
     outgoing[p] = en;
     outgoing[a] = ep;
     outgoing[b] = fp;
+    // The four outer edges move one place on: en takes ep's, ep fn's, fn
+    // fp's and fp en's.
+    auto link = [twin](std::uint32_t g, std::uint32_t h) {
+        twin[g] = h;
+        if (h != kNone) twin[h] = g;
+    };
+    const std::uint32_t twinEn = twin[en];
+    link(en, twin[ep]);
+    link(ep, twin[fn]);
+    link(fn, twin[fp]);
+    link(fp, twinEn);
+    const std::uint8_t fixedEn = fixed[en];
+    fixed[en] = fixed[ep];
+    fixed[ep] = fixed[fn];
+    fixed[fn] = fixed[fp];
+    fixed[fp] = fixedEn;
+    fixed[e] = fixed[f] = 0;
 }
 
 inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint32_t to) const {
