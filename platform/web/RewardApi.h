@@ -17,6 +17,13 @@ inline constexpr std::string_view kCoinService = "/coin";
 inline constexpr std::string_view kPayService = "/pay";
 inline constexpr std::string_view kCommonService = "/common";
 
+// The part of `endpoint` after the path of its service: a client's address
+// is its service's host followed by this part.
+consteval std::string_view InService(std::string_view endpoint, std::string_view service) {
+    if (!endpoint.starts_with(service)) throw "not an endpoint of that service";
+    return endpoint.substr(service.size());
+}
+
 // Endpoints, each under its service path. Every request is a POST with a JSON
 // object body (`null` reads as an empty one).
 inline constexpr std::string_view kLoginPath = "/account/login";                 // no header needed

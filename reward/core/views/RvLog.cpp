@@ -1,4 +1,4 @@
-#include "reward/core/services/RvLog.h"
+#include "reward/core/views/RvLog.h"
 
 #include <algorithm>
 #include <chrono>
@@ -113,6 +113,12 @@ std::string ConfigText() {
         text += fmt::format("Login: {}", RvLog::kNoLoginText);
     }
     return RvLog::MaskSecrets(std::move(text));
+}
+
+// Which login is current: the account and its country; empty for none.
+std::string LoginKey() {
+    const auto& info = FrameConst::loginInfo();
+    return info ? fmt::format("{} {}", info->accountDto.userId, info->accountDto.countryCode) : std::string();
 }
 
 }  // namespace
@@ -233,7 +239,12 @@ void RvLog::SwitchClick() {
     RefreshConfig();
 }
 
+void RvLog::Update() {
+    if (LoginKey() != shownLogin_) RefreshConfig();
+}
+
 void RvLog::RefreshConfig() {
+    shownLogin_ = LoginKey();
     if (!configText) return;
     configText->text = ConfigText();
     StartCoroutine(ResetUI(configText));
