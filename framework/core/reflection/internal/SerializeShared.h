@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "framework/core/reflection/RecordFields.h"
+#include "framework/core/reflection/FieldRef.h"
 
 namespace Corvane::serialize_detail {
 
