@@ -9,9 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::RvSDK {
 
@@ -28,6 +31,13 @@ struct BannerItem {
 // The own banner.
 struct ZureveVar : BannerItem {
     std::string url;  // what the banner opens
+
+    static constexpr auto Members() {
+        return std::make_tuple(Member<BannerItem, RvOtherItemType>{"type", &BannerItem::type},
+                               Member<BannerItem, std::vector<std::string>>{"images", &BannerItem::images},
+                               Member<BannerItem, std::int32_t>{"time", &BannerItem::time},
+                               Member<ZureveVar, std::string>{"url", &ZureveVar::url});
+    }
 };
 
 struct OKSpinPlacement {
@@ -38,6 +48,16 @@ struct OKSpinPlacement {
     std::int32_t time = 0;
     std::string image;
     std::int32_t index = 0;
+
+    static constexpr auto Members() {
+        using P = OKSpinPlacement;
+        return std::make_tuple(
+            Member<P, std::string>{"Placement", &P::Placement}, Member<P, std::int32_t>{"isShow", &P::isShow},
+            Member<P, std::int32_t>{"isApi", &P::isApi},
+            Member<P, std::vector<std::string>>{"images", &P::images},
+            Member<P, std::int32_t>{"time", &P::time}, Member<P, std::string>{"image", &P::image},
+            Member<P, std::int32_t>{"index", &P::index});
+    }
 };
 
 // The offer-wall banner of OKSpin.
@@ -45,12 +65,29 @@ struct OKSpin : BannerItem {
     std::string AppKey;
     std::shared_ptr<OKSpinPlacement> home;       // the home-screen banner
     std::shared_ptr<OKSpinPlacement> offerwall;  // the offer wall
+
+    static constexpr auto Members() {
+        using Placement = std::shared_ptr<OKSpinPlacement>;
+        return std::make_tuple(Member<BannerItem, RvOtherItemType>{"type", &BannerItem::type},
+                               Member<BannerItem, std::vector<std::string>>{"images", &BannerItem::images},
+                               Member<BannerItem, std::int32_t>{"time", &BannerItem::time},
+                               Member<OKSpin, std::string>{"AppKey", &OKSpin::AppKey},
+                               Member<OKSpin, Placement>{"home", &OKSpin::home},
+                               Member<OKSpin, Placement>{"offerwall", &OKSpin::offerwall});
+    }
 };
 
 struct ConfigModel {
     // Members named after their types, which are named in full here.
     std::shared_ptr<::Torvik::Bramble::RvSDK::ZureveVar> ZureveVar;  // null when missing
     std::shared_ptr<::Torvik::Bramble::RvSDK::OKSpin> OKSpin;        // null when missing
+
+    static constexpr auto Members() {
+        using C = ConfigModel;
+        return std::make_tuple(
+            Member<C, std::shared_ptr<::Torvik::Bramble::RvSDK::ZureveVar>>{"ZureveVar", &C::ZureveVar},
+            Member<C, std::shared_ptr<::Torvik::Bramble::RvSDK::OKSpin>>{"OKSpin", &C::OKSpin});
+    }
 
     // Nullopt, after error lines naming the member, when `json` is neither
     // an object nor null or a member has the wrong type; null reads as an

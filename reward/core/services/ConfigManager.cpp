@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/bridge/PlatformUtil.h"
+#include "platform/web/RecordReader.h"
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/RecordFields.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {

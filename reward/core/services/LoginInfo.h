@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "reward/core/services/RecordReader.h"
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::RvSDK {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "reward/core/services/RecordReader.h"
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::RvSDK {
 

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "reward/core/services/RecordReader.h"
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::RvSDK {
 

@@ -1,14 +1,19 @@
 #pragma once
-// Reads and writes plain JSON records whose members are listed once, by key
-// and field, in a static Members() of the record. A missing or null key keeps
-// the field's zero value; a value of the wrong shape refuses the record with
-// one error line naming its path (e.g. "KpData_Sign.config.awards[0].id"). Nested records are held
-// as std::optional (null when missing), lists as std::vector.
+// The one reader of JSON records (the reward server's replies, the SDK's
+// settings), and their writer. A record lists its members once, by key and
+// field, in a static Members(); ReadField reads one key of a record read
+// field by field. A missing or null key keeps the field's value; a value of
+// the wrong shape keeps it too, with one error line naming its path (e.g.
+// "KpData_Sign.config.awards[0].id"), and the record is refused. Nested
+// records are held as std::optional or std::shared_ptr (null when missing),
+// lists as std::vector, enums as their integer.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +36,11 @@ concept JsonRecord = requires {
 
 template <JsonRecord R>
 bool ReadRecordInto(const nlohmann::json& json, R& record, std::string_view path);
+
+// One key of `record` (an object) into `field`; false after an error line
+// naming "<path>.<key>" when its value has the wrong shape.
+template <class T>
+bool ReadField(const nlohmann::json& record, const char* key, T& field, std::string_view path);
 template <JsonRecord R>
 nlohmann::ordered_json WriteRecord(const R& record);
 
@@ -41,6 +51,11 @@ template <class T>
 bool ReadValue(const nlohmann::json& json, T& value, const std::string& path) {
     if constexpr (JsonRecord<T>) {
         return ReadRecordInto(json, value, path);
+    } else if constexpr (std::is_enum_v<T>) {
+        auto number = static_cast<std::underlying_type_t<T>>(value);
+        if (!ReadValue(json, number, path)) return false;
+        value = static_cast<T>(number);
+        return true;
     } else {
         if (engine::json_values::Read(json, value)) return true;
         engine::Log::Errorf("{}: has the wrong shape ({})", path, json.type_name());
@@ -52,6 +67,14 @@ template <class T>
 bool ReadValue(const nlohmann::json& json, std::optional<T>& value, const std::string& path) {
     T read{};
     if (!ReadValue(json, read, path)) return false;
+    value = std::move(read);
+    return true;
+}
+
+template <class T>
+bool ReadValue(const nlohmann::json& json, std::shared_ptr<T>& value, const std::string& path) {
+    auto read = std::make_shared<T>();
+    if (!ReadValue(json, *read, path)) return false;
     value = std::move(read);
     return true;
 }
@@ -73,8 +96,15 @@ template <class T>
 nlohmann::ordered_json WriteValue(const T& value) {
     if constexpr (JsonRecord<T>)
         return WriteRecord(value);
+    else if constexpr (std::is_enum_v<T>)
+        return static_cast<std::underlying_type_t<T>>(value);
     else
         return value;
+}
+
+template <class T>
+nlohmann::ordered_json WriteValue(const std::shared_ptr<T>& value) {
+    return value ? WriteValue(*value) : nlohmann::ordered_json();
 }
 
 template <class T>
@@ -91,6 +121,13 @@ nlohmann::ordered_json WriteValue(const std::vector<T>& value) {
 
 }  // namespace record_detail
 
+template <class T>
+bool ReadField(const nlohmann::json& record, const char* key, T& field, std::string_view path) {
+    auto it = record.find(key);
+    if (it == record.end() || it->is_null()) return true;
+    return record_detail::ReadValue(*it, field, std::string(path) + "." + key);
+}
+
 template <JsonRecord R>
 bool ReadRecordInto(const nlohmann::json& json, R& record, std::string_view path) {
     if (!json.is_object()) {
@@ -100,14 +137,7 @@ bool ReadRecordInto(const nlohmann::json& json, R& record, std::string_view path
     bool ok = true;
     std::apply(
         [&](const auto&... member) {
-            ((ok = ok &&
-                   [&] {
-                       auto it = json.find(member.key);
-                       if (it == json.end() || it->is_null()) return true;
-                       return record_detail::ReadValue(*it, record.*member.field,
-                                                       std::string(path) + "." + member.key);
-                   }()),
-             ...);
+            ((ok &= ReadField(json, member.key, record.*member.field, path)), ...);
         },
         R::Members());
     return ok;
