@@ -23,6 +23,8 @@ if(SLICE_TESTS)
 endif()
 if(SLICE_BENCH)
   find_package(benchmark REQUIRED)
+  # The test build runs each benchmark once in Debug on purpose.
+  set(CGAL_DO_NOT_WARN_ABOUT_CMAKE_BUILD_TYPE TRUE)
 endif()
 # cpp-httplib: HTTP server for tests and local play (Debian builds it as a library).
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -61,11 +61,18 @@ function(slice_test target)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# slice_bench(<target> SOURCES... DEPS ...)
+# slice_bench(<target> SOURCES... DEPS ... [SMOKE_ARGS ...])
+# With the tests on, each benchmark is also a test of label "bench" that runs
+# it once, briefly (SMOKE_ARGS narrow what it runs): it must exit 0 and report
+# no error; no time is checked.
 function(slice_bench target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SMOKE_ARGS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE slice_options ${ARG_DEPS} benchmark::benchmark)
+  target_link_libraries(${target} PRIVATE slice_options ${ARG_DEPS} bench_support benchmark::benchmark)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   set_property(GLOBAL APPEND PROPERTY SLICE_BENCHMARKS ${target})
+  if(SLICE_TESTS)
+    add_test(NAME bench.${target} COMMAND ${target} --benchmark_min_time=0 ${ARG_SMOKE_ARGS})
+    set_tests_properties(bench.${target} PROPERTIES LABELS bench TIMEOUT 600)
+  endif()
 endfunction()

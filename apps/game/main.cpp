@@ -18,7 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Canvas.h"
-#include "framework/tools/AutoTestUIDriver.h"
+#include "framework/tools/testing/AutoTestUIDriver.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchRun.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -81,4 +83,4 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

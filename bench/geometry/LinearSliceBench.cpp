@@ -12,7 +12,9 @@
 #include <time.h>
 
 #include <benchmark/benchmark.h>
+
 #include <polyclipping/clipper.hpp>
+#include "bench/support/BenchRun.h"
 
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/LinearSlicer.h"
@@ -152,4 +154,4 @@ BENCHMARK(BM_LinearSlice)->Apply(Sizes);
 BENCHMARK(BM_ClipperHalfPlanes)->Apply(Sizes);
 BENCHMARK(BM_PolygonArea)->Apply(Sizes);
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchRun.h"
+
 #include "geometry/ComplexSlicer.h"
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/LinearSlicer.h"
@@ -82,4 +84,4 @@ BENCHMARK(BM_ManyHolesFreehandCut)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

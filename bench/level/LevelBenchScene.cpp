@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
+#include "bench/support/BenchRun.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -34,10 +35,49 @@ namespace {
 
 constexpr const char* kCrateName = "Crate";
 constexpr float kCameraDepth = -10.0f;
-// Level 2's hexagon, 2 units across at scale 1.
+// The benchmarks' own level 2 holds the hexagon, 2 units across at scale 1.
 constexpr const char* kHexagonLevel = "levels/Level2";
 constexpr const char* kHexagonPath = "Hexagon";
 constexpr float kHexagonAcross = 2.0f;
+
+// The game's assets with the benchmarks' own levels in place of the game's,
+// so new or changed levels never change what is measured: a folder of links
+// to the game's asset folders, `levels` linked to bench/level/levels. Removed
+// when the process ends.
+class BenchAssets {
+public:
+    BenchAssets() {
+        const std::filesystem::path game = std::filesystem::path(SLICE_SOURCE_DIR) / "assets";
+        std::random_device rd;
+        root_ = std::filesystem::temp_directory_path() /
+                ("slice-bench-assets-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+        std::error_code ec;
+        std::filesystem::create_directories(root_, ec);
+        for (const auto& entry : std::filesystem::directory_iterator(game, ec))
+            if (entry.path().filename() != "levels")
+                std::filesystem::create_directory_symlink(entry.path(), root_ / entry.path().filename(), ec);
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(SLICE_SOURCE_DIR) / "bench/level/levels", root_ / "levels", ec);
+        if (ec)
+            engine::Log::Errorf("the benchmarks' assets at {} are not complete: {}", root_.string(),
+                                ec.message());
+    }
+    ~BenchAssets() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    BenchAssets(const BenchAssets&) = delete;
+    BenchAssets& operator=(const BenchAssets&) = delete;
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+const std::filesystem::path& BenchAssetsRoot() {
+    static const BenchAssets assets;
+    return assets.root();
+}
 
 // The JSON of level 2's hexagon as a prefab of its own; null (logged) when
 // level 2 has none.
@@ -65,7 +105,7 @@ void AddTrack(engine::GameObject& level) {
 }  // namespace
 
 std::unique_ptr<engine::Host> StartEngine() {
-    engine::Paths::SetAssetsRoot(std::filesystem::path(SLICE_SOURCE_DIR) / "assets");
+    engine::Paths::SetAssetsRoot(BenchAssetsRoot());
     engine::HostOptions options;
     options.headless = true;
     // Warnings and errors only: the engine's information lines would bury
@@ -175,11 +215,7 @@ int BenchMain(int argc, char** argv, const std::function<int()>& countOnce) {
             engine::Log::Warning("--count-once outside valgrind: the work runs, nothing is counted");
         return countOnce();
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }
 
 void Counted(const char* dump, const std::function<void()>& work) {

@@ -3,8 +3,10 @@
 // engine started headless as the game starts it (offscreen target at the
 // game's window size), a camera, the level container, the level controller
 // and the knife wired to each other, then level 1 placed by the level
-// manager. Shapes added to the level are the levels' own: copies of level
-// 1's crate (a sprite) or of level 2's hexagon (a mesh).
+// manager. The levels are the benchmarks' own (bench/level/levels/, in place
+// of the game's), so changes to the game's levels leave the figures alone.
+// Shapes added to the level are copies of level 1's crate (a sprite) or of
+// level 2's hexagon (a mesh).
 
 #include <functional>
 #include <memory>

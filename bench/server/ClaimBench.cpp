@@ -4,8 +4,10 @@
 // Run pinned to one core: taskset -c N bench_reward_claims.
 
 #include <benchmark/benchmark.h>
+
 #include <httplib.h>
 #include <unistd.h>
+#include "bench/support/BenchRun.h"
 
 #include <filesystem>
 #include <memory>
@@ -169,4 +171,4 @@ BENCHMARK(BM_HttpClaim)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

@@ -4,10 +4,12 @@
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include "bench/support/BenchRun.h"
 
 #include <atomic>
 #include <chrono>
@@ -128,4 +130,4 @@ BENCHMARK(BM_CoinInfoBesideSlowClients)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

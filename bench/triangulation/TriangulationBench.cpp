@@ -4,7 +4,9 @@
 // GEOS's, from plain coordinates to triangles.
 
 #include <benchmark/benchmark.h>
+
 #include <geos_c.h>
+#include "bench/support/BenchRun.h"
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -293,4 +295,4 @@ BENCHMARK(BM_CgalBulk)->Apply(Sizes);
 BENCHMARK(BM_GeosCdt)->Apply(Sizes);
 BENCHMARK(BM_OursOverCgalPerRing)->Apply(Sizes);
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchRun.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -69,4 +71,4 @@ void BM_ScrollGridFlingDrawnFrame(benchmark::State& state) {
 
 BENCHMARK(BM_ScrollGridFlingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollGridFlingDrawnFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchRun.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -170,4 +172,4 @@ BENCHMARK(BM_FirstShow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CachedShow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIFrame)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

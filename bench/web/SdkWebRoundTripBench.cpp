@@ -4,16 +4,17 @@
 // through a plain blocking HTTP client (BM_PlainPost, the reference, run
 // first). The "of plain" counter is SdkWebUtil's rate over the plain
 // client's.
-// Run pinned to one core: taskset -c N bench_web_round_trip. There, 8 at
-// once overflow the server's listen backlog (5, built into the HTTP
-// library) before it accepts any, and the dropped connects retry after 1 s.
+// Run pinned to one core for steady figures: taskset -c N bench_web_round_trip.
 
 #include <benchmark/benchmark.h>
+
 #include <httplib.h>
 #include <sched.h>
 #include <unistd.h>
+#include "bench/support/BenchRun.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -58,10 +59,21 @@ struct Setup {
         server = std::make_unique<reward_server::RewardServer>(settings);
         if (!server->Start()) return;
         httplib::Client client("127.0.0.1", server->port());
-        const auto login = client.Post(std::string(api::kLoginPath).c_str(),
-                                       nlohmann::json{{api::kDeviceId, "bench"}}.dump(), "application/json");
-        if (!login || login->status != 200) return;
-        header = nlohmann::json::parse(login->body).at("data").at(std::string(api::kAdHeader)).dump();
+        const auto login = client.Post(
+            std::string(api::kLoginPath).c_str(),
+            nlohmann::json{{api::kDeviceId, "bench"}, {api::kDeviceKey, std::string(40, 'k')}}.dump(),
+            "application/json");
+        if (!login || login->status != 200) {
+            std::fprintf(stderr, "web bench: the reward server did not answer the login\n");
+            return;
+        }
+        const nlohmann::json reply = nlohmann::json::parse(login->body, nullptr, false);
+        const nlohmann::json* data = reply.is_object() && reply.contains("data") ? &reply["data"] : nullptr;
+        if (!data || !data->is_object() || !data->contains(api::kAdHeader)) {
+            std::fprintf(stderr, "web bench: the login was refused: %s\n", login->body.c_str());
+            return;
+        }
+        header = (*data)[std::string(api::kAdHeader)].dump();
         url = server->url() + std::string(api::kUserCoinInfoPath);
     }
     ~Setup() {
@@ -136,4 +148,4 @@ void BM_SdkWebPost(benchmark::State& state) {
 BENCHMARK(BM_PlainPost)->UseRealTime();
 BENCHMARK(BM_SdkWebPost)->ArgName("inFlight")->Arg(1)->Arg(2)->Arg(8)->UseRealTime();
 
-BENCHMARK_MAIN();
+SLICE_BENCHMARK_MAIN();

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "framework/core/tools/TransformTool.h"
+#include "framework/core/tools/scene/TransformTool.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "framework/core/resources/AudioMa.h"
-#include "framework/core/tools/TransformTool.h"
+#include "framework/core/tools/scene/TransformTool.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelInfo.h"
 #include "game/flow/LevelManager.h"

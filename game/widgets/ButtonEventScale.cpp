@@ -4,7 +4,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "framework/tools/EventListener.h"
+#include "framework/tools/interaction/EventListener.h"
 
 namespace game {
 

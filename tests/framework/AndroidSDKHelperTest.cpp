@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
-#include "framework/core/tools/AndroidSDKHelper.h"
+#include "framework/core/tools/bridge/AndroidSDKHelper.h"
 
 namespace Corvane {
 namespace {

@@ -25,7 +25,7 @@
 #include "framework/core/effect/EffectUnitMB.h"
 #include "framework/core/effect/EffectsSMB.h"
 #include "framework/core/resources/ResourcesMa.h"
-#include "framework/core/tools/MeshControl.h"
+#include "framework/core/tools/render/MeshControl.h"
 
 namespace Corvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "framework/core/tools/IOTool.h"
+#include "framework/core/tools/io/IOTool.h"
 
 namespace Corvane {
 namespace {

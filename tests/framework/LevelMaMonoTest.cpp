@@ -23,8 +23,8 @@
 #include "framework/core/base/GameFrameWorkMa.h"
 #include "framework/core/base/LevelMaMono.h"
 #include "framework/core/base/SceneMa.h"
-#include "framework/core/tools/ShowFPSTool.h"
-#include "framework/core/tools/TemplateBinder.h"
+#include "framework/core/tools/debug/ShowFPSTool.h"
+#include "framework/core/tools/scene/TemplateBinder.h"
 
 namespace Corvane {
 namespace {

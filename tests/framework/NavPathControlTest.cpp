@@ -2,7 +2,7 @@
 // legs joined onto the walking areas, the jump test, the fallback with its
 // edge push-off, and the waypoint checks.
 
-#include "framework/core/tools/NavPathControl.h"
+#include "framework/core/tools/nav/NavPathControl.h"
 
 #include <optional>
 #include <vector>

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 namespace {

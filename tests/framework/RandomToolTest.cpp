@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "FrameworkTest.h"
-#include "framework/core/tools/RandomTool.h"
+#include "framework/core/tools/random/RandomTool.h"
 
 namespace Corvane {
 namespace {

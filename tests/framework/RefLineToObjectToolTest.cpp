@@ -5,7 +5,7 @@
 #include "framework/core/reflection/RefLineToObjectTool.h"
 #include "framework/core/reflection/RefPrint.h"
 #include "framework/core/text/FormatError.h"
-#include "framework/core/tools/IOTool.h"
+#include "framework/core/tools/io/IOTool.h"
 
 namespace Corvane::test {
 namespace {

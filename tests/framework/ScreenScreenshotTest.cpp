@@ -21,7 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/tools/TransformTool.h"
+#include "framework/core/tools/scene/TransformTool.h"
 #include "framework/core/ui/BaseBasicsUI.h"
 #include "framework/core/ui/UIBasicsMa.h"
 

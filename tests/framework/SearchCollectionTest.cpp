@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
-#include "framework/core/tools/SearchCollection.h"
+#include "framework/core/tools/collections/SearchCollection.h"
 
 namespace Corvane {
 namespace {

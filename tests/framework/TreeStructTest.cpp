@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
-#include "framework/core/tools/TreeStruct.h"
+#include "framework/core/tools/collections/TreeStruct.h"
 
 namespace Corvane {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "framework/tools/EventListener.h"
+#include "framework/tools/interaction/EventListener.h"
 #include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
 

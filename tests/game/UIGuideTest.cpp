@@ -14,7 +14,7 @@
 
 #include "PanelSceneTest.h"
 #include "engine/core/Transform.h"
-#include "framework/core/tools/TransformTool.h"
+#include "framework/core/tools/scene/TransformTool.h"
 #include "game/flow/PlayerData.h"
 #include "game/screens/UIGame.h"
 #include "slicing/object/Dezera2R.h"

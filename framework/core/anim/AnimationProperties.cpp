@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/core/anim/AnimationContainer.h"
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/anim/ITextLabel.h"
 #include "framework/core/anim/TextMeshLabel.h"
-#include "framework/core/tools/DefineLayerMask.h"
+#include "framework/core/tools/layers/DefineLayerMask.h"
 
 namespace Corvane {
 

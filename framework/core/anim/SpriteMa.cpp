@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/resources/ResourcesMa.h"
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 

@@ -10,7 +10,7 @@
 #include "framework/core/base/EventMa.h"
 #include "framework/core/base/GameSpeedMB.h"
 #include "framework/core/effect/EffectMa.h"
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 

@@ -6,7 +6,7 @@
 
 #include "framework/core/base/ItemBase.h"
 #include "framework/core/base/Singleton.h"
-#include "framework/core/tools/SearchCollection.h"
+#include "framework/core/tools/collections/SearchCollection.h"
 
 namespace Corvane {
 

@@ -10,7 +10,7 @@
 #include "framework/core/base/BaseMono.h"
 #include "framework/core/base/Singleton.h"
 #include "framework/core/reflection/TypeNameTool.h"
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 

@@ -7,7 +7,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "framework/core/tools/MeshControl.h"
+#include "framework/core/tools/render/MeshControl.h"
 
 namespace Corvane {
 

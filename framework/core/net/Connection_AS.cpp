@@ -1,6 +1,6 @@
 #include "framework/core/net/Connection_AS.h"
 
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 namespace {

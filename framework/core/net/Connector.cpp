@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/core/net/NetTool.h"
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 

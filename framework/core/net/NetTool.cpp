@@ -1,6 +1,6 @@
 #include "framework/core/net/NetTool.h"
 
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 

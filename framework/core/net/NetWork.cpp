@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/net/Connector.h"
 #include "framework/core/net/NetTool.h"
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 

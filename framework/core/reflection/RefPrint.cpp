@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/reflection/FieldValue.h"
-#include "framework/core/tools/EnginePrintLog.h"
+#include "framework/core/tools/debug/EnginePrintLog.h"
 
 namespace Corvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/core/reflection/RecordRegistry.h"
-#include "framework/core/tools/PrintLog.h"
+#include "framework/core/tools/debug/PrintLog.h"
 
 namespace Corvane {
 

@@ -9,7 +9,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/base/CoroutineTool.h"
 #include "framework/core/resources/ResourcesMa.h"
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "framework/core/tools/MaterialProcessData.h"
+#include "framework/core/tools/render/MaterialProcessData.h"
 
 namespace engine {
 class Material;

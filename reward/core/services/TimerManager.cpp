@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "framework/core/tools/QvDebug.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
