@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,11 +31,11 @@ struct BannerItem {
 struct ZureveVar : BannerItem {
     std::string url;  // what the banner opens
 
-    static constexpr auto Members() {
-        return std::make_tuple(Member<BannerItem, RvOtherItemType>{"type", &BannerItem::type},
-                               Member<BannerItem, std::vector<std::string>>{"images", &BannerItem::images},
-                               Member<BannerItem, std::int32_t>{"time", &BannerItem::time},
-                               Member<ZureveVar, std::string>{"url", &ZureveVar::url});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("type", type);
+        v.Field("images", images);
+        v.Field("time", time);
+        v.Field("url", url);
     }
 };
 
@@ -49,14 +48,14 @@ struct OKSpinPlacement {
     std::string image;
     std::int32_t index = 0;
 
-    static constexpr auto Members() {
-        using P = OKSpinPlacement;
-        return std::make_tuple(
-            Member<P, std::string>{"Placement", &P::Placement}, Member<P, std::int32_t>{"isShow", &P::isShow},
-            Member<P, std::int32_t>{"isApi", &P::isApi},
-            Member<P, std::vector<std::string>>{"images", &P::images},
-            Member<P, std::int32_t>{"time", &P::time}, Member<P, std::string>{"image", &P::image},
-            Member<P, std::int32_t>{"index", &P::index});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("Placement", Placement);
+        v.Field("isShow", isShow);
+        v.Field("isApi", isApi);
+        v.Field("images", images);
+        v.Field("time", time);
+        v.Field("image", image);
+        v.Field("index", index);
     }
 };
 
@@ -66,14 +65,13 @@ struct OKSpin : BannerItem {
     std::shared_ptr<OKSpinPlacement> home;       // the home-screen banner
     std::shared_ptr<OKSpinPlacement> offerwall;  // the offer wall
 
-    static constexpr auto Members() {
-        using Placement = std::shared_ptr<OKSpinPlacement>;
-        return std::make_tuple(Member<BannerItem, RvOtherItemType>{"type", &BannerItem::type},
-                               Member<BannerItem, std::vector<std::string>>{"images", &BannerItem::images},
-                               Member<BannerItem, std::int32_t>{"time", &BannerItem::time},
-                               Member<OKSpin, std::string>{"AppKey", &OKSpin::AppKey},
-                               Member<OKSpin, Placement>{"home", &OKSpin::home},
-                               Member<OKSpin, Placement>{"offerwall", &OKSpin::offerwall});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("type", type);
+        v.Field("images", images);
+        v.Field("time", time);
+        v.Field("AppKey", AppKey);
+        v.Field("home", home);
+        v.Field("offerwall", offerwall);
     }
 };
 
@@ -82,11 +80,9 @@ struct ConfigModel {
     std::shared_ptr<::Torvik::Bramble::RvSDK::ZureveVar> ZureveVar;  // null when missing
     std::shared_ptr<::Torvik::Bramble::RvSDK::OKSpin> OKSpin;        // null when missing
 
-    static constexpr auto Members() {
-        using C = ConfigModel;
-        return std::make_tuple(
-            Member<C, std::shared_ptr<::Torvik::Bramble::RvSDK::ZureveVar>>{"ZureveVar", &C::ZureveVar},
-            Member<C, std::shared_ptr<::Torvik::Bramble::RvSDK::OKSpin>>{"OKSpin", &C::OKSpin});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("ZureveVar", ZureveVar);
+        v.Field("OKSpin", OKSpin);
     }
 
     // Nullopt, after error lines naming the member, when `json` is neither
