@@ -1,14 +1,14 @@
 #include "geometry/GeometryState.h"
 
 #include "engine/core/Runtime.h"
-#include "geometry/ComplexMerger.h"
-#include "geometry/ComplexSlicer.h"
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/LinearSlicer.h"
-#include "geometry/Polygon2D.h"
-#include "geometry/SliceType.h"
+#include "geometry/complex/ComplexSlicer.h"
+#include "geometry/linear/LinearSlicer.h"
+#include "geometry/merging/ComplexMerger.h"
 #include "geometry/settings/Dezera2RSettings.h"
 #include "geometry/settings/SliceStatistics.h"
+#include "geometry/shapes/Polygon2D.h"
+#include "geometry/slice/SliceType.h"
 
 namespace geometry {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "geometry/Pair2D.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Pair2D.h"
+#include "geometry/shapes/Vector2D.h"
 
 namespace slicing {
 

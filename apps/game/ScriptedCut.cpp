@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/object/Dezera2RShape.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 
 namespace game_app {
 

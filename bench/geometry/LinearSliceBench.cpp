@@ -17,7 +17,7 @@
 #include "bench/support/BenchRun.h"
 
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/LinearSlicer.h"
+#include "geometry/linear/LinearSlicer.h"
 #include "tests/support/PolygonFixtures.h"
 
 namespace {

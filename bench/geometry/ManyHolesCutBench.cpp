@@ -9,10 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchRun.h"
-
-#include "geometry/ComplexSlicer.h"
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/LinearSlicer.h"
+#include "geometry/complex/ComplexSlicer.h"
+#include "geometry/linear/LinearSlicer.h"
 #include "tests/support/PolygonFixtures.h"
 
 namespace {

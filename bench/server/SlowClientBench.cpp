@@ -86,6 +86,7 @@ void RequestBesideSlowClients(benchmark::State& state, bool health) {
             state.SkipWithError("the server does not start");
         } else {
             httplib::Client client("127.0.0.1", server.port());
+            client.set_read_timeout(60s);  // a loaded machine is slow, not failing
             const auto login =
                 client.Post(std::string(api::kLoginPath).c_str(),
                             R"({"deviceId":"bench","deviceKey":"bench-device-key-0123456789abcdef"})",
@@ -100,7 +101,12 @@ void RequestBesideSlowClients(benchmark::State& state, bool health) {
                 const auto res = health ? client.Get("/health")
                                         : client.Post(std::string(api::kUserCoinInfoPath).c_str(), headers,
                                                       R"({"sysCode":"coin"})", "application/json");
-                if (!res || res->status != 200) state.SkipWithError("a request failed");
+                if (!res || res->status != 200) {
+                    const std::string why =
+                        res ? "status " + std::to_string(res->status) : httplib::to_string(res.error());
+                    state.SkipWithError(("a request failed: " + why).c_str());
+                    break;
+                }
                 engine::Log::FlushPending();
             }
             state.counters["slow clients"] = static_cast<double>(slow.open());

@@ -33,8 +33,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "geometry/Polygon2D.h"
 #include "geometry/settings/Dezera2RSettings.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace {

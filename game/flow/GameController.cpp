@@ -24,8 +24,8 @@
 #include "game/flow/TrackPoly.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UIResult.h"
-#include "geometry/Polygon2D.h"
-#include "geometry/Polygon2DList.h"
+#include "geometry/shapes/Polygon2D.h"
+#include "geometry/shapes/Polygon2DList.h"
 
 namespace game {
 

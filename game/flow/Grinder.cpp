@@ -20,7 +20,7 @@
 #include "game/flow/SliceItem.h"
 #include "game/flow/TrashBox.h"
 #include "game/screens/UIGame.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/Slice2D.h"
+#include "geometry/slice/Slice2D.h"
 
 namespace game {
 

@@ -30,8 +30,8 @@
 #include "game/flow/Vibration.h"
 #include "game/screens/UIGame.h"
 #include "game/sdk/SDKManager.h"
-#include "geometry/Pair2D.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Pair2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/object/SliceForces.h"
 

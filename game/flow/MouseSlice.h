@@ -19,7 +19,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Math.h"
-#include "geometry/Slice2D.h"
+#include "geometry/slice/Slice2D.h"
 #include "slicing/object/Slice2DLayer.h"
 
 namespace engine {

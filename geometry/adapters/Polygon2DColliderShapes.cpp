@@ -12,8 +12,8 @@
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "geometry/Polygon2D.h"
-#include "geometry/ShapeOutlines.h"
+#include "geometry/shapes/Polygon2D.h"
+#include "geometry/shapes/ShapeOutlines.h"
 
 namespace geometry {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 
 namespace geometry {
 

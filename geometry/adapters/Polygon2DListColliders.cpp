@@ -1,6 +1,6 @@
 // Reading the polygons of a scene object's 2D colliders.
 
-#include "geometry/Polygon2DList.h"
+#include "geometry/shapes/Polygon2DList.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -7,8 +7,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
-#include "geometry/Polygon2D.h"
-#include "geometry/Polygon2DList.h"
+#include "geometry/shapes/Polygon2D.h"
+#include "geometry/shapes/Polygon2DList.h"
 
 namespace geometry {
 

@@ -1,9 +1,9 @@
 // Points and polygons carried between a transform's local space and the world.
 
 #include "engine/core/Transform.h"
-#include "geometry/Polygon2D.h"
-#include "geometry/Vector2D.h"
-#include "geometry/Vector2DList.h"
+#include "geometry/shapes/Polygon2D.h"
+#include "geometry/shapes/Vector2D.h"
+#include "geometry/shapes/Vector2DList.h"
 
 namespace geometry {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "geometry/SliceType.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
+#include "geometry/slice/SliceType.h"
 #include "slicing/gestures/ControllerObject.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "geometry/Slice2D.h"
+#include "geometry/slice/Slice2D.h"
 #include "slicing/gestures/TrackerState.h"
 
 namespace slicing {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "geometry/Slice2D.h"
+#include "geometry/slice/Slice2D.h"
 #include "slicing/gestures/TrailState.h"
 #include "slicing/object/Slice2DLayer.h"
 

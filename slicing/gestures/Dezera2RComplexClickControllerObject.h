@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/SliceType.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
+#include "geometry/slice/SliceType.h"
 #include "slicing/gestures/ControllerObject.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/FieldVisitor.h"
-#include "geometry/ComplexCut.h"
+#include "geometry/complex/ComplexCut.h"
 #include "slicing/gestures/GesturePath.h"
 #include "slicing/object/Dezera2R.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/gestures/ControllerObject.h"
 
 namespace engine {

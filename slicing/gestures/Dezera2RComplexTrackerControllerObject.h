@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "geometry/SliceType.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
+#include "geometry/slice/SliceType.h"
 #include "slicing/gestures/ComplexTracker.h"
 #include "slicing/gestures/ControllerObject.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "geometry/Slice2D.h"
+#include "geometry/slice/Slice2D.h"
 #include "slicing/object/SliceEventList.h"
 #include "slicing/object/SliceListener.h"
 

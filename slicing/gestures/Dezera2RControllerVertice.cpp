@@ -4,7 +4,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "geometry/Math2D.h"
+#include "geometry/shapes/Math2D.h"
 #include "slicing/gestures/Slicer3DLinearController.h"
 #include "slicing/object/Dezera2R.h"
 

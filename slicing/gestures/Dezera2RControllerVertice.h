@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/gestures/Dezera2RInputController.h"
 #include "slicing/visuals/Dezera2RVisuals.h"
 

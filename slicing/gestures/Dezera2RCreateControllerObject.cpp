@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Material.h"
-#include "geometry/CutSlicer.h"
+#include "geometry/complex/CutSlicer.h"
 #include "slicing/gestures/GestureShape.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/visuals/ColliderLineRenderer2D.h"

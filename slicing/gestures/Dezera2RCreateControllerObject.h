@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "geometry/Pair2D.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Pair2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/gestures/ControllerObject.h"
 #include "slicing/gestures/CreateType.h"
 

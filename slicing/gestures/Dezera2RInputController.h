@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/math/Math.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/gestures/InputPointer.h"
 
 namespace slicing {

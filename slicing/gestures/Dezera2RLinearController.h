@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/gestures/Dezera2RInputController.h"
 #include "slicing/visuals/Dezera2RVisuals.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/gestures/ControllerObject.h"
 
 namespace engine {

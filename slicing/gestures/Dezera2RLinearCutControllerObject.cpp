@@ -1,7 +1,7 @@
 #include "slicing/gestures/Dezera2RLinearCutControllerObject.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "geometry/LinearCut.h"
+#include "geometry/linear/LinearCut.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace slicing {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/gestures/ControllerObject.h"
 
 namespace engine {

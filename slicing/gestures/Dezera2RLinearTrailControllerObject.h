@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "geometry/Slice2D.h"
+#include "geometry/slice/Slice2D.h"
 #include "slicing/gestures/LinearTrail.h"
 #include "slicing/gestures/TrailControllerObject.h"
 #include "slicing/object/SliceForces.h"

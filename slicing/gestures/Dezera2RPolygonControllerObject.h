@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/gestures/ControllerObject.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 
 namespace slicing {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 
 namespace slicing {
 

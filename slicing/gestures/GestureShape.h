@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 
 namespace slicing {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/TimerHelper.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/gestures/InputEvent.h"
 #include "slicing/object/SliceEventList.h"
 #include "slicing/object/SliceListener.h"

@@ -1,7 +1,7 @@
 #include "slicing/gestures/LinearTracker.h"
 
 #include "engine/core/GameObject.h"
-#include "geometry/Vector2DList.h"
+#include "geometry/shapes/Vector2DList.h"
 #include "slicing/SlicingState.h"
 #include "slicing/gestures/TrackerWalk.h"
 #include "slicing/object/Dezera2R.h"

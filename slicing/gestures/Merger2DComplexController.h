@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/gestures/Dezera2RInputController.h"
 #include "slicing/gestures/FreeHandDrag.h"
 #include "slicing/visuals/Dezera2RVisuals.h"

@@ -1,7 +1,7 @@
 #include "slicing/gestures/Merger2DComplexControllerObject.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "geometry/MergeResult.h"
+#include "geometry/merging/MergeResult.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace slicing {

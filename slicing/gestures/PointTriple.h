@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 
 namespace slicing {
 

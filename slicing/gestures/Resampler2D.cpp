@@ -1,7 +1,7 @@
 #include "slicing/gestures/Resampler2D.h"
 
-#include "geometry/Polygon2D.h"
-#include "geometry/Vector2DList.h"
+#include "geometry/shapes/Polygon2D.h"
+#include "geometry/shapes/Vector2DList.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace slicing {

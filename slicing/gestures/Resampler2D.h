@@ -2,8 +2,8 @@
 // Carries the ends of a gesture that stop inside a sliceable object out
 // past that object's edge, so that a drag which stops short still cuts.
 
-#include "geometry/Pair2D.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Pair2D.h"
+#include "geometry/shapes/Vector2D.h"
 
 namespace slicing {
 

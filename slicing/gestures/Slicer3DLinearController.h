@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 
 namespace slicing {
 

@@ -3,7 +3,7 @@
 // and was last seen (local space), the recorded path, and whether a cut is
 // pending.
 
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/gestures/SlicerStateMap.h"
 
 namespace slicing {

@@ -1,7 +1,7 @@
 #include "slicing/gestures/TrackerWalk.h"
 
 #include "engine/core/Transform.h"
-#include "geometry/Math2D.h"
+#include "geometry/shapes/Math2D.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace slicing {

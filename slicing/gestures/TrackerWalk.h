@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/Slice2D.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
+#include "geometry/slice/Slice2D.h"
 #include "slicing/gestures/TrackerState.h"
 
 namespace slicing {

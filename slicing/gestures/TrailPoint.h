@@ -3,7 +3,7 @@
 // of real time after it was made.
 
 #include "geometry/TimerHelper.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 
 namespace slicing {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/gestures/SlicerStateMap.h"
 #include "slicing/gestures/TrailPoint.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 
 namespace engine {
 class GameObject;

@@ -14,9 +14,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "geometry/Polygon2DList.h"
 #include "geometry/settings/Dezera2RSettings.h"
 #include "geometry/settings/SliceStatistics.h"
+#include "geometry/shapes/Polygon2DList.h"
 #include "slicing/object/Dezera2RAnchor.h"
 
 namespace slicing {

@@ -1,11 +1,11 @@
 #include "slicing/object/Dezera2RAlgorithms.h"
 
-#include "geometry/ComplexMerger.h"
-#include "geometry/ComplexSlicer.h"
-#include "geometry/CutSlicer.h"
-#include "geometry/LinearSlicer.h"
-#include "geometry/PointSlicer.h"
-#include "geometry/PolygonMerger.h"
+#include "geometry/complex/ComplexSlicer.h"
+#include "geometry/complex/CutSlicer.h"
+#include "geometry/linear/LinearSlicer.h"
+#include "geometry/linear/PointSlicer.h"
+#include "geometry/merging/ComplexMerger.h"
+#include "geometry/merging/PolygonMerger.h"
 
 namespace slicing {
 

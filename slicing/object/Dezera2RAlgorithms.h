@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "geometry/ComplexCut.h"
-#include "geometry/LinearCut.h"
-#include "geometry/MergeResult.h"
-#include "geometry/Pair2D.h"
-#include "geometry/Polygon2D.h"
-#include "geometry/Slice2D.h"
+#include "geometry/complex/ComplexCut.h"
+#include "geometry/linear/LinearCut.h"
+#include "geometry/merging/MergeResult.h"
+#include "geometry/shapes/Pair2D.h"
+#include "geometry/shapes/Polygon2D.h"
+#include "geometry/slice/Slice2D.h"
 
 namespace slicing {
 

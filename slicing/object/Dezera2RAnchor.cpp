@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "geometry/Math2D.h"
-#include "geometry/Polygon2DList.h"
+#include "geometry/shapes/Math2D.h"
+#include "geometry/shapes/Polygon2DList.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace slicing {

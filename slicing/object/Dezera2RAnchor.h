@@ -4,8 +4,8 @@
 // anchor type.
 
 #include "engine/core/Component.h"
-#include "geometry/Polygon2D.h"
-#include "geometry/Slice2D.h"
+#include "geometry/shapes/Polygon2D.h"
+#include "geometry/slice/Slice2D.h"
 
 namespace slicing {
 

@@ -4,7 +4,7 @@
 // listener's answer (true with none); false vetoes the cut. A result event
 // is told afterwards.
 
-#include "geometry/Slice2D.h"
+#include "geometry/slice/Slice2D.h"
 #include "slicing/object/SliceEventList.h"
 #include "slicing/object/SliceListener.h"
 

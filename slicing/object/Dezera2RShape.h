@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Handle.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/object/ShapeChangeTracker.h"
 
 namespace slicing {

@@ -1,7 +1,7 @@
 // The per-object slice operations: one template over the algorithms.
 
 #include "engine/core/GameObject.h"
-#include "geometry/Math2D.h"
+#include "geometry/shapes/Math2D.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/object/Dezera2RAlgorithms.h"
 #include "slicing/object/PolygonDeepCopy.h"

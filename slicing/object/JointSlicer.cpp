@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Joint2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "geometry/Math2D.h"
+#include "geometry/shapes/Math2D.h"
 #include "slicing/object/Joint2DRef.h"
 
 namespace slicing {

@@ -2,8 +2,8 @@
 // Cuts joints with a gesture: every joint with a connected body whose line
 // the gesture crosses is destroyed (removed at the end of the frame).
 
-#include "geometry/Pair2D.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Pair2D.h"
+#include "geometry/shapes/Vector2D.h"
 
 namespace slicing {
 

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "geometry/Polygon2D.h"
 #include "geometry/settings/Dezera2RSettings.h"
 #include "geometry/settings/SliceStatistics.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/object/MeshFallback.h"
 
 namespace slicing {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/math/Math.h"
-#include "geometry/PolygonTriangulator2D.h"
+#include "geometry/mesh/PolygonTriangulator2D.h"
 
 namespace engine {
 class FieldVisitor;

@@ -6,7 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "geometry/Polygon2DList.h"
+#include "geometry/shapes/Polygon2DList.h"
 #include "slicing/object/MeshFallback.h"
 
 namespace slicing {

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
-#include "geometry/PolygonTriangulator2D.h"
+#include "geometry/mesh/PolygonTriangulator2D.h"
 
 namespace engine {
 class Material;

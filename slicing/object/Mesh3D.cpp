@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "geometry/Polygon2DList.h"
+#include "geometry/shapes/Polygon2DList.h"
 
 namespace slicing {
 

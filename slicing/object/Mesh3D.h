@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "geometry/PolygonTriangulator2D.h"
+#include "geometry/mesh/PolygonTriangulator2D.h"
 
 namespace engine {
 class Material;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "geometry/PolygonTriangulator2D.h"
+#include "geometry/mesh/PolygonTriangulator2D.h"
 
 namespace engine {
 class Mesh;

@@ -4,7 +4,7 @@
 // algorithms change the polygon they are given, so cached polygons are
 // handed to them only as such a copy.
 
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 
 namespace slicing {
 

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "geometry/Polygon2DList.h"
 #include "geometry/adapters/Physics2DHelper.h"
+#include "geometry/shapes/Polygon2DList.h"
 
 namespace slicing {
 

@@ -2,8 +2,8 @@
 // Pushes the pieces of a slice apart, one operation per kind of gesture.
 // Only pieces with a 2D rigid body receive forces.
 
-#include "geometry/Slice2D.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
+#include "geometry/slice/Slice2D.h"
 
 namespace slicing {
 

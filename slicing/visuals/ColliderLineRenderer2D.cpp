@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/render/Mesh.h"
-#include "geometry/Polygon2DList.h"
+#include "geometry/shapes/Polygon2DList.h"
 #include "slicing/visuals/LineLook.h"
 #include "slicing/visuals/LineMeshBuilder.h"
 

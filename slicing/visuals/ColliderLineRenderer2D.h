@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/visuals/MaterialWrapper.h"
 
 namespace engine {

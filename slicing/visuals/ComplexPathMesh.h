@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/visuals/Dezera2RLineEndingType.h"
 
 namespace engine {

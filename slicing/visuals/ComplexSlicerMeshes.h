@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/gestures/TrackerState.h"
 #include "slicing/gestures/TrailState.h"
 #include "slicing/visuals/Dezera2RLineEndingType.h"

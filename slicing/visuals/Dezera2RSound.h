@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "geometry/Slice2D.h"
 #include "geometry/TimerHelper.h"
+#include "geometry/slice/Slice2D.h"
 
 namespace engine {
 class AudioClip;

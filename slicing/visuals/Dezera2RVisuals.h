@@ -12,8 +12,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
-#include "geometry/Pair2D.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Pair2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/gestures/CreateType.h"
 #include "slicing/gestures/TrackerState.h"
 #include "slicing/gestures/TrailState.h"

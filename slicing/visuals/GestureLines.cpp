@@ -1,6 +1,6 @@
 #include "slicing/visuals/GestureLines.h"
 
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/visuals/LineMeshBuilder.h"
 
 namespace slicing {

@@ -3,7 +3,7 @@
 // shortened at both ends, and polylines over point lists.
 
 #include "engine/math/Math.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/visuals/MeshPieceList.h"
 
 namespace slicing {

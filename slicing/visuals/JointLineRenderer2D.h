@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/object/Joint2DRef.h"
 #include "slicing/visuals/FrameMeshList.h"
 #include "slicing/visuals/MaterialWrapper.h"

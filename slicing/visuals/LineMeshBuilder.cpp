@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/SlicingState.h"
 
 namespace slicing {

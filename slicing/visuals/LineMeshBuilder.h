@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/math/Math.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/visuals/MeshArrays.h"
 #include "slicing/visuals/MeshPieceList.h"
 

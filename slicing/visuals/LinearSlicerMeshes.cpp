@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
-#include "geometry/LinearCut.h"
-#include "geometry/Vector2DList.h"
+#include "geometry/linear/LinearCut.h"
+#include "geometry/shapes/Vector2DList.h"
 #include "slicing/object/Dezera2R.h"
 #include "slicing/visuals/GestureLines.h"
 #include "slicing/visuals/LineMeshBuilder.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/gestures/TrackerState.h"
 #include "slicing/visuals/Dezera2RLineEndingType.h"
 

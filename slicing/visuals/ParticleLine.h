@@ -2,7 +2,7 @@
 // One line of a slice's particle effect: it flies up, tumbles and falls.
 
 #include "engine/math/Math.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 
 namespace slicing {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/object/TransformState.h"
 #include "slicing/visuals/MaterialWrapper.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "geometry/Pair2D.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Pair2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/gestures/CreateType.h"
 #include "slicing/visuals/Dezera2RLineEndingType.h"
 #include "slicing/visuals/MeshPieceList.h"

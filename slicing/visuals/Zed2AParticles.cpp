@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/object/DestroyTimer.h"
 #include "slicing/visuals/LineMeshBuilder.h"
 #include "slicing/visuals/MaterialManager.h"

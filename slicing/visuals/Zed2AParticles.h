@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/visuals/MaterialWrapper.h"
 #include "slicing/visuals/ParticleLine.h"
 

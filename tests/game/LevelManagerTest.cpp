@@ -22,7 +22,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/sdk/SDKManager.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
 #include "tests/reward/core/RewardTest.h"
 #include "tests/support/CaseNames.h"

@@ -22,7 +22,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/SliceItem.h"
 #include "game/scene/GameLinks.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/object/Dezera2R.h"
 
 namespace game_test {

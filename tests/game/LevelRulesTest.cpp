@@ -42,7 +42,7 @@
 #include "game/flow/TrackPoly.h"
 #include "game/flow/TrashBox.h"
 #include "game/flow/TrashItem.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/object/Dezera2R.h"
 #include "tests/support/EngineFixture.h"
 

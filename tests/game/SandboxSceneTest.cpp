@@ -25,7 +25,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
-#include "geometry/Polygon2DList.h"
+#include "geometry/shapes/Polygon2DList.h"
 #include "slicing/gestures/Dezera2RController.h"
 #include "slicing/gestures/SliceTypeTable.h"
 #include "slicing/object/Dezera2R.h"

@@ -16,8 +16,8 @@
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/Polygon2DList.h"
 #include "geometry/adapters/Physics2DHelper.h"
+#include "geometry/shapes/Polygon2DList.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 

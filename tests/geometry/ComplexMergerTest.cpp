@@ -7,8 +7,8 @@
 #include "PieceChecks.h"
 #include "SliceChecks.h"
 #include "SliceTypeTest.h"
-#include "geometry/ComplexMerger.h"
-#include "geometry/PolygonMerger.h"
+#include "geometry/merging/ComplexMerger.h"
+#include "geometry/merging/PolygonMerger.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/PolygonFixtures.h"
 

@@ -10,9 +10,9 @@
 #include "PieceChecks.h"
 #include "SliceChecks.h"
 #include "SliceTypeTest.h"
-#include "geometry/ComplexSlicer.h"
-#include "geometry/Math2D.h"
-#include "geometry/SliceInputChecks.h"
+#include "geometry/complex/ComplexSlicer.h"
+#include "geometry/shapes/Math2D.h"
+#include "geometry/slice/SliceInputChecks.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/PolygonFixtures.h"
 

@@ -6,8 +6,8 @@
 
 #include "PieceChecks.h"
 #include "SliceTypeTest.h"
-#include "geometry/ComplexCollision.h"
-#include "geometry/ComplexSlicer.h"
+#include "geometry/complex/ComplexCollision.h"
+#include "geometry/complex/ComplexSlicer.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/PolygonFixtures.h"
 

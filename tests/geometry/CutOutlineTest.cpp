@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/ComplexCut.h"
-#include "geometry/LinearCut.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/complex/ComplexCut.h"
+#include "geometry/linear/LinearCut.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 

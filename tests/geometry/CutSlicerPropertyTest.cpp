@@ -6,8 +6,8 @@
 
 #include "PieceChecks.h"
 #include "SliceTypeTest.h"
-#include "geometry/CutSlicer.h"
-#include "geometry/LinearCut.h"
+#include "geometry/complex/CutSlicer.h"
+#include "geometry/linear/LinearCut.h"
 #include "tests/support/PolygonFixtures.h"
 
 using namespace geometry;

@@ -4,9 +4,9 @@
 
 #include "PieceChecks.h"
 #include "SliceTypeTest.h"
-#include "geometry/ComplexCut.h"
-#include "geometry/CutSlicer.h"
-#include "geometry/LinearCut.h"
+#include "geometry/complex/ComplexCut.h"
+#include "geometry/complex/CutSlicer.h"
+#include "geometry/linear/LinearCut.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/PolygonFixtures.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "geometry/DelaunayMeshBuilder.h"
+#include "geometry/mesh/DelaunayMeshBuilder.h"
 #include "geometry/triangulation/TriangulationError.h"
 #include "tests/geometry/MeshChecks.h"
 #include "tests/support/PolygonFixtures.h"

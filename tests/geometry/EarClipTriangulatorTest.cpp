@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/EarClipTriangulator.h"
+#include "geometry/mesh/EarClipTriangulator.h"
 #include "tests/geometry/MeshChecks.h"
 #include "tests/support/PolygonFixtures.h"
 

@@ -13,9 +13,9 @@
 
 #include "SliceChecks.h"
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/LinearSlicer.h"
-#include "geometry/Math2D.h"
-#include "geometry/SliceInputChecks.h"
+#include "geometry/linear/LinearSlicer.h"
+#include "geometry/shapes/Math2D.h"
+#include "geometry/slice/SliceInputChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 

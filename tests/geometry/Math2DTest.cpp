@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "geometry/Math2D.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Math2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"

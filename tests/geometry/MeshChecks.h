@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 
 namespace geometry_tests {
 

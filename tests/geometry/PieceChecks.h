@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 
 namespace geometry_tests {
 

@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/ComplexSlicer.h"
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/LinearSlicer.h"
-#include "geometry/PolygonTriangulator2D.h"
-#include "geometry/PreparePolygon.h"
+#include "geometry/complex/ComplexSlicer.h"
+#include "geometry/linear/LinearSlicer.h"
+#include "geometry/mesh/PolygonTriangulator2D.h"
+#include "geometry/mesh/PreparePolygon.h"
 #include "tests/geometry/MeshChecks.h"
 #include "tests/geometry/PieceChecks.h"
 #include "tests/geometry/SliceChecks.h"

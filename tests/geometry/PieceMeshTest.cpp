@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/Polygon2D.h"
-#include "geometry/PolygonTriangulator2D.h"
+#include "geometry/mesh/PolygonTriangulator2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "tests/geometry/MeshChecks.h"
 #include "tests/slicing/SettingsFixture.h"
 #include "tests/support/PolygonFixtures.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/PointSlicer.h"
+#include "geometry/linear/PointSlicer.h"
 #include "tests/geometry/SliceChecks.h"
 #include "tests/slicing/SettingsFixture.h"
 #include "tests/support/PolygonFixtures.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "geometry/PointSlicer.h"
+#include "geometry/linear/PointSlicer.h"
 #include "tests/geometry/SliceChecks.h"
 #include "tests/slicing/SettingsFixture.h"
 #include "tests/support/PolygonFixtures.h"

@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "geometry/Pair2D.h"
 #include "geometry/TimerHelper.h"
-#include "geometry/Vector2D.h"
-#include "geometry/Vector2DList.h"
+#include "geometry/shapes/Pair2D.h"
+#include "geometry/shapes/Vector2D.h"
+#include "geometry/shapes/Vector2DList.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "tests/slicing/SettingsFixture.h"
 #include "tests/support/PolygonFixtures.h"
 

@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "TriangulationCheck.h"
-#include "geometry/Polygon2D.h"
-#include "geometry/PolygonTriangulator2D.h"
+#include "geometry/mesh/PolygonTriangulator2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "tests/geometry/MeshChecks.h"
 #include "tests/support/PolygonFixtures.h"
 

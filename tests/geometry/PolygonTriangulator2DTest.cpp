@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/Math2D.h"
-#include "geometry/Polygon2D.h"
-#include "geometry/PolygonTriangulator2D.h"
-#include "geometry/PreparePolygon.h"
+#include "geometry/mesh/PolygonTriangulator2D.h"
+#include "geometry/mesh/PreparePolygon.h"
 #include "geometry/settings/SliceStatistics.h"
+#include "geometry/shapes/Math2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "tests/geometry/MeshChecks.h"
 #include "tests/geometry/SliceChecks.h"
 #include "tests/slicing/SettingsFixture.h"

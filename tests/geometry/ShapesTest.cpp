@@ -14,7 +14,7 @@
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 

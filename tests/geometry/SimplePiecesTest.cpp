@@ -5,8 +5,8 @@
 
 #include "PieceChecks.h"
 #include "SliceChecks.h"
-#include "geometry/ComplexSlicer.h"
-#include "geometry/LinearSlicer.h"
+#include "geometry/complex/ComplexSlicer.h"
+#include "geometry/linear/LinearSlicer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 

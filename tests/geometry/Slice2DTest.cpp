@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "geometry/ComplexCut.h"
-#include "geometry/LinearCut.h"
-#include "geometry/Slice2D.h"
+#include "geometry/complex/ComplexCut.h"
+#include "geometry/linear/LinearCut.h"
+#include "geometry/slice/Slice2D.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PolygonFixtures.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "geometry/HoleAssignment.h"
+#include "geometry/slice/HoleAssignment.h"
 
 namespace geometry_tests {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "geometry/Polygon2D.h"
-#include "geometry/Slice2D.h"
+#include "geometry/shapes/Polygon2D.h"
+#include "geometry/slice/Slice2D.h"
 
 namespace geometry_tests {
 

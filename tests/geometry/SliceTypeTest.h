@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "geometry/Dezera2RStaticFlag.h"
-#include "geometry/SliceType.h"
+#include "geometry/slice/SliceType.h"
 #include "tests/support/EngineFixture.h"
 
 namespace geometry {

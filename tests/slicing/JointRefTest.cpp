@@ -7,7 +7,7 @@
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/TargetJoint2D.h"
-#include "geometry/Pair2D.h"
+#include "geometry/shapes/Pair2D.h"
 #include "slicing/object/Joint2DRef.h"
 #include "slicing/object/JointSlicer.h"
 #include "tests/support/EngineFixture.h"

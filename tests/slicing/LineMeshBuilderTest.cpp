@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 #include "slicing/gestures/PointTriple.h"
 #include "slicing/visuals/BoxMeshBuilder.h"
 #include "slicing/visuals/FrameMeshList.h"

@@ -10,7 +10,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
 #include "slicing/visuals/ComplexSlicerMeshes.h"
 #include "slicing/visuals/Dezera2RVisuals.h"
 

@@ -15,7 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "geometry/Polygon2DList.h"
+#include "geometry/shapes/Polygon2DList.h"
 #include "slicing/object/Dezera2R.h"
 #include "tests/slicing/SettingsFixture.h"
 

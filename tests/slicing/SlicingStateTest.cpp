@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "geometry/Slice2D.h"
-#include "geometry/Vector2D.h"
+#include "geometry/shapes/Vector2D.h"
+#include "geometry/slice/Slice2D.h"
 #include "slicing/SlicingState.h"
 #include "slicing/gestures/Dezera2RComplexController.h"
 #include "slicing/gestures/Dezera2RInputController.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/Polygon2D.h"
+#include "geometry/shapes/Polygon2D.h"
 
 namespace test_support {
 

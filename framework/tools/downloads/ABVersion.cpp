@@ -3,29 +3,23 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <system_error>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextTools.h"
 #include "framework/core/text/EncodingTool.h"
 
 namespace Corvane {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool TakesPart(const std::string& relative) {
     if (!ABVersion::abNameList) return true;
     for (const std::string& name : *ABVersion::abNameList) {
-        const std::string lower = Lower(name);
+        const std::string lower = engine::ToLower(name);
         if (relative == lower || relative == lower + ".manifest") return true;
     }
     return false;
@@ -72,15 +66,11 @@ void ABVersion::ReadVersionTXT() {
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size());
     if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) bytes = bytes.subspan(2);
     const std::string text = EncodingTool::UnicodeString(bytes);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
+    versionLines = engine::Split(text, '\n');
+    // The last line ends with its break; an empty text has no lines.
+    if (versionLines.back().empty()) versionLines.pop_back();
+    for (std::string& line : versionLines)
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        versionLines.push_back(std::move(line));
-        start = end + 1;
-    }
 }
 
 void ABVersion::CreateUpdateTXT() {

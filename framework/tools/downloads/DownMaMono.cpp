@@ -8,7 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/UIEvent.h"
 #include "framework/core/reflection/RefLineToObjectTool.h"
@@ -32,8 +32,6 @@ std::string ErrorOf(const engine::WebRequest& r) {
     if (!r.ok()) return "HTTP " + std::to_string(r.responseCode());
     return {};
 }
-
-const bool registered = engine::Runtime::AddResetHook(&DownMaMono::ResetState);
 
 }  // namespace
 
@@ -72,7 +70,10 @@ void DownMaMono::RemoveOnFileComplete(int id) {
 }
 
 void DownMaMono::ResetState() {
-    (void)registered;
+    serverUrl = kDefaultServerUrl;
+    serverBundleUrl = kDefaultServerBundleUrl;
+    versionFile = kDefaultVersionFile;
+    mapAssetFile = kDefaultMapAssetFile;
     localVersion.reset();
     localAssetMap = {};
     serverAssetMap = {};
@@ -110,22 +111,17 @@ std::string DownMaMono::VersionFolderName(float version) {
 }
 
 bool DownMaMono::AddMapLines(const std::string& text, AssetMap& map) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        start = end + 2;
+    for (std::string& line : engine::Split(text, '\n', engine::SplitEmpty::Skip)) {
+        if (line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string::npos) {
+        const std::vector<std::string> parts = engine::Split(line, ':');
+        if (parts.size() < 2) {
             engine::Log::Errorf("文件表的行缺少 ':': \"{}\"", line);
             return false;
         }
-        if (colon == 0) continue;
-        const std::size_t next = line.find(':', colon + 1);
-        const std::string name = line.substr(0, colon);
-        if (!map.Add(name, line.substr(colon + 1, next == std::string::npos ? next : next - colon - 1))) {
+        const std::string& name = parts[0];
+        if (name.empty()) continue;
+        if (!map.Add(name, parts[1])) {
             engine::Log::Errorf("文件表中名字重复: \"{}\"", name);
             return false;
         }

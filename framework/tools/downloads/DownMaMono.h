@@ -1,7 +1,8 @@
 #pragma once
 // Downloads the asset files whose digest differs from the device's file map
 // into the persistent folder (the user data folder), rewriting the local map
-// after each stored file. A file map is "name:digest" lines ended by CR LF.
+// after each stored file. A file map is "name:digest" lines ended by CR LF
+// (a bare LF also ends a line when read).
 // Without a version file or a file map in the persistent folder the built-in
 // copies (assets/StreamingAssets/) are read; a local map that cannot be
 // written is an error line, and the downloads go on.
@@ -58,11 +59,15 @@ class DownMaMono : public MaMono<DownMaMono> {
 public:
     using ServerVersion = DownServerVersion;
 
-    static inline std::string serverUrl = "http://127.0.0.1:8080/server.txt";
-    static inline std::string serverBundleUrl = "http://127.0.0.1:8080";
+    static constexpr const char* kDefaultServerUrl = "http://127.0.0.1:8080/server.txt";
+    static constexpr const char* kDefaultServerBundleUrl = "http://127.0.0.1:8080";
+    static constexpr const char* kDefaultVersionFile = "server.txt";
+    static constexpr const char* kDefaultMapAssetFile = "mapAsset.txt";
+    static inline std::string serverUrl = kDefaultServerUrl;
+    static inline std::string serverBundleUrl = kDefaultServerBundleUrl;
     static inline std::optional<ServerVersion> localVersion;
-    static inline std::string versionFile = "server.txt";
-    static inline std::string mapAssetFile = "mapAsset.txt";
+    static inline std::string versionFile = kDefaultVersionFile;
+    static inline std::string mapAssetFile = kDefaultMapAssetFile;
     static inline AssetMap localAssetMap;
     static inline AssetMap serverAssetMap;
     static inline AssetMap downFileList;
@@ -98,7 +103,8 @@ public:
     // The server entries missing from `local` or with another digest, in order.
     static AssetMap Difference(const AssetMap& local, const AssetMap& server);
 
-    // Forgets maps, handlers and the built-in version (engine resets).
+    // Puts the server settings back at their defaults and forgets maps,
+    // handlers and the built-in version (engine resets).
     static void ResetState();
 };
 

@@ -1,13 +1,11 @@
 #include "framework/tools/guides/CircleMaskGuide.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/ui/HoleMaskImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/tools/guides/MaskGuideCanvas.h"
@@ -37,23 +35,18 @@ void CircleMaskGuide::Awake() {
         _material.reset();
         return;
     }
-    rect->GetWorldCorners(_corners.data());
-    _radius = canvas->Distance(_corners[0], _corners[2]) * 0.5f;
-    const engine::Vector2 centre = canvas->Position(MaskGuideCanvas::Centre(_corners));
-    _center = {centre.x, centre.y, 0.0f, 0.0f};
+    const MaskGuideCanvas::Frame frame = canvas->FrameTarget(*rect);
+    _radius = canvas->Distance(frame.target[0], frame.target[2]) * 0.5f;
+    _center = {frame.centre.x, frame.centre.y, 0.0f, 0.0f};
     _material->SetVector(engine::HoleMaskImage::kCenter, _center);
-    _corners = canvas->CanvasCorners();
-    _currentRadius = 0.0f;
-    for (const engine::Vector3& corner : _corners)
-        _currentRadius = std::max(_currentRadius, engine::Magnitude(canvas->Position(corner) - centre));
+    _corners = frame.canvas;
+    _currentRadius = *std::max_element(frame.reach.begin(), frame.reach.end());
     _material->SetFloat(engine::HoleMaskImage::kRadius, _currentRadius);
 }
 
 void CircleMaskGuide::Update() {
     if (!_material) return;
-    const float next =
-        engine::Mathf::SmoothDamp(_currentRadius, _radius, _shrinkVelocity, _shrinkTime,
-                                  std::numeric_limits<float>::infinity(), engine::Time::deltaTime());
+    const float next = MaskGuideCanvas::Shrink(_currentRadius, _radius, _shrinkVelocity, _shrinkTime);
     if (engine::Mathf::Approximately(next, _currentRadius)) return;
     _currentRadius = next;
     _material->SetFloat(engine::HoleMaskImage::kRadius, _currentRadius);

@@ -1,7 +1,10 @@
 #include "framework/tools/guides/MaskGuideCanvas.h"
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -37,6 +40,21 @@ MaskGuideCanvas::Corners MaskGuideCanvas::CanvasCorners() const {
 
 engine::Vector3 MaskGuideCanvas::Centre(const Corners& c) {
     return {c[0].x + 0.5f * (c[3].x - c[0].x), c[0].y + 0.5f * (c[1].y - c[0].y), 0.0f};
+}
+
+MaskGuideCanvas::Frame MaskGuideCanvas::FrameTarget(const engine::RectTransform& target) const {
+    Frame frame;
+    target.GetWorldCorners(frame.target.data());
+    frame.centre = Position(Centre(frame.target));
+    frame.canvas = CanvasCorners();
+    for (std::size_t i = 0; i < frame.canvas.size(); ++i)
+        frame.reach[i] = engine::Magnitude(Position(frame.canvas[i]) - frame.centre);
+    return frame;
+}
+
+float MaskGuideCanvas::Shrink(float current, float target, float& velocity, float smoothTime) {
+    return engine::Mathf::SmoothDamp(current, target, velocity, smoothTime,
+                                     std::numeric_limits<float>::infinity(), engine::Time::deltaTime());
 }
 
 }  // namespace Corvane

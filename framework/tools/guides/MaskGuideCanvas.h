@@ -1,8 +1,9 @@
 #pragma once
-// Where the guide masks measure: the canvas of the object named "Canvas".
-// A world point's x and y are read as a screen point and turned into that
-// canvas rectangle's local units through the canvas's camera (none for an
-// overlay canvas).
+// Where the guide masks measure, and the steps they share: the canvas of the
+// object named "Canvas". A world point's x and y are read as a screen point
+// and turned into that canvas rectangle's local units through the canvas's
+// camera (none for an overlay canvas). A mask frames its target on it, starts
+// its hole out at the canvas's corners and shrinks it onto the target.
 
 #include <array>
 #include <optional>
@@ -34,6 +35,19 @@ public:
     Corners CanvasCorners() const;
     // The middle of a rectangle's world corners.
     static engine::Vector3 Centre(const Corners& corners);
+
+    // A target framed on the canvas.
+    struct Frame {
+        Corners target{};              // the target's world corners
+        engine::Vector2 centre{0.0f};  // its middle, in canvas units
+        Corners canvas{};              // the canvas's world corners
+        std::array<float, 4> reach{};  // from the centre to each canvas corner
+    };
+    Frame FrameTarget(const engine::RectTransform& target) const;
+
+    // One frame of a hole's shrink towards `target`: a critically damped
+    // spring of `smoothTime` seconds over this frame's delta time.
+    static float Shrink(float current, float target, float& velocity, float smoothTime);
 
     const engine::RectTransform* rect = nullptr;
     const engine::Camera* camera = nullptr;

@@ -1,12 +1,11 @@
 #include "framework/tools/guides/RectMaskGuide.h"
 
-#include <limits>
+#include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/ui/HoleMaskImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/tools/guides/MaskGuideCanvas.h"
@@ -16,15 +15,6 @@
 namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(RectMaskGuide);
-
-namespace {
-
-float Shrink(float current, float target, float& velocity, float smoothTime) {
-    return engine::Mathf::SmoothDamp(current, target, velocity, smoothTime,
-                                     std::numeric_limits<float>::infinity(), engine::Time::deltaTime());
-}
-
-}  // namespace
 
 void RectMaskGuide::Fields(engine::FieldVisitor& v) {
     v.Field("_shrinkTime", _shrinkTime);
@@ -66,16 +56,15 @@ void RectMaskGuide::SetTarget(engine::Image* target) {
     }
     Target = engine::Handle<engine::Image>(target);
     if (UIPenetrate* penetrate = _eventPenetrate.get()) penetrate->SetTargetImage(target);
-    rect->GetWorldCorners(_corners.data());
-    _targetOffsetX = canvas->Distance(_corners[0], _corners[3]) * 0.5f;
-    _targetOffsetY = canvas->Distance(_corners[0], _corners[1]) * 0.5f;
-    const engine::Vector2 centre = canvas->Position(MaskGuideCanvas::Centre(_corners));
-    _center = {centre.x, centre.y, 0.0f, 0.0f};
+    const MaskGuideCanvas::Frame frame = canvas->FrameTarget(*rect);
+    _targetOffsetX = canvas->Distance(frame.target[0], frame.target[3]) * 0.5f;
+    _targetOffsetY = canvas->Distance(frame.target[0], frame.target[1]) * 0.5f;
+    _center = {frame.centre.x, frame.centre.y, 0.0f, 0.0f};
     if (_material) _material->SetVector(engine::HoleMaskImage::kCenter, _center);
-    _corners = canvas->CanvasCorners();
-    for (std::size_t i = 0; i < _corners.size(); ++i) {
+    _corners = frame.canvas;
+    for (std::size_t i = 0; i < frame.reach.size(); ++i) {
         float& offset = i % 2 == 0 ? _currentOffsetX : _currentOffsetY;
-        offset = std::max(offset, engine::Magnitude(canvas->Position(_corners[i]) - centre));
+        offset = std::max(offset, frame.reach[i]);
     }
     _isUpdate = true;
     SetSliders();
@@ -83,8 +72,8 @@ void RectMaskGuide::SetTarget(engine::Image* target) {
 
 void RectMaskGuide::Update() {
     if (!_isUpdate) return;
-    _currentOffsetX = Shrink(_currentOffsetX, _targetOffsetX, _shrinkVelocityX, _shrinkTime);
-    _currentOffsetY = Shrink(_currentOffsetY, _targetOffsetY, _shrinkVelocityY, _shrinkTime);
+    _currentOffsetX = MaskGuideCanvas::Shrink(_currentOffsetX, _targetOffsetX, _shrinkVelocityX, _shrinkTime);
+    _currentOffsetY = MaskGuideCanvas::Shrink(_currentOffsetY, _targetOffsetY, _shrinkVelocityY, _shrinkTime);
     SetSliders();
     if (engine::Mathf::Approximately(_currentOffsetX, _targetOffsetX) &&
         engine::Mathf::Approximately(_currentOffsetY, _targetOffsetY))

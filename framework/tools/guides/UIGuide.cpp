@@ -1,12 +1,12 @@
 #include "framework/tools/guides/UIGuide.h"
 
-#include <string_view>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextTools.h"
 #include "framework/core/base/BaseEventArgs.h"
 #include "framework/core/base/GuideMa.h"
 #include "framework/core/ui/UIMa.h"
@@ -14,21 +14,6 @@
 namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(UIGuide);
-
-namespace {
-
-std::vector<std::string> Split(std::string_view text, char at) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t i = text.find(at); i != std::string_view::npos; i = text.find(at, from)) {
-        parts.emplace_back(text.substr(from, i - from));
-        from = i + 1;
-    }
-    parts.emplace_back(text.substr(from));
-    return parts;
-}
-
-}  // namespace
 
 void UIGuide::Fields(engine::FieldVisitor& v) {
     BaseUI::Fields(v);
@@ -78,12 +63,12 @@ void UIGuide::StartGuideCallback(std::int32_t majorStep, std::int32_t smallIndex
 }
 
 void UIGuide::FindTransformByAddress(const std::string& address, const FoundAction& /*action*/) {
-    const std::vector<std::string> parts = Split(address, '/');
+    const std::vector<std::string> parts = engine::Split(address, '/');
     if (parts.size() < 2) {
         engine::Log::Warningf("UIGuide: the address \"{}\" names no screen", address);
         return;
     }
-    const std::vector<std::string> screen = Split(parts[1], ',');
+    const std::vector<std::string> screen = engine::Split(parts[1], ',');
     std::any arg;
     if (screen.size() == 2) arg = screen[1];
     if (!UIMa::isInit)

@@ -4,7 +4,6 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/base/EventMa.h"
@@ -13,15 +12,6 @@
 namespace Corvane {
 
 ENGINE_REGISTER_COMPONENT(UIPop);
-
-namespace {
-
-void ResetNodeList() {
-    UIPop::mNodeList.clear();
-}
-const bool registered = engine::Runtime::AddResetHook(&ResetNodeList);
-
-}  // namespace
 
 void UIPop::Fields(engine::FieldVisitor& v) {
     BaseUI::Fields(v);

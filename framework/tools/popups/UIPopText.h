@@ -27,8 +27,10 @@ public:
     // Shows the message from its start position.
     void SetInfo(const PopText& pop);
 
-    static inline float popTime = 1.0f;     // seconds a plain message lives
-    static inline float bulletTime = 8.0f;  // seconds a bullet takes to cross
+    static constexpr float kDefaultPopTime = 1.0f;
+    static constexpr float kDefaultBulletTime = 8.0f;
+    static inline float popTime = kDefaultPopTime;        // seconds a plain message lives
+    static inline float bulletTime = kDefaultBulletTime;  // seconds a bullet takes to cross
 
     engine::Handle<engine::Text> mText;
     engine::Handle<engine::RectTransform> mTransform;

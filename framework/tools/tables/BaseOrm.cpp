@@ -1,5 +1,6 @@
 #include "framework/tools/tables/BaseOrm.h"
 
+#include "engine/core/TextTools.h"
 #include "framework/core/resources/ResourcesMa.h"
 #include "framework/tools/tables/OrmField.h"
 
@@ -13,7 +14,7 @@ std::string_view Part(const std::vector<std::string>& parts, std::size_t i) {
 
 }  // namespace
 
-void BaseOrm::LoadBinary(BinaryReader&) {
+void BaseOrm::LoadBinary(TableBinaryReader&) {
     throw NotImplementedError("LoadBinary");
 }
 
@@ -22,15 +23,7 @@ std::vector<std::string> BaseOrm::SplitChar(std::string_view value, char splitCh
         while (!value.empty() && value.front() == splitChar) value.remove_prefix(1);
         while (!value.empty() && value.back() == splitChar) value.remove_suffix(1);
     }
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= value.size(); ++i) {
-        if (i == value.size() || value[i] == splitChar) {
-            parts.emplace_back(value.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
+    return engine::Split(value, splitChar);
 }
 
 engine::Vector2 BaseOrm::ConvertVector2(std::string_view value, char splitChar) {

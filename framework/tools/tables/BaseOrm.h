@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "framework/tools/tables/BinaryReader.h"
+#include "framework/tools/tables/TableBinaryReader.h"
 
 namespace Corvane {
 
@@ -40,7 +40,7 @@ public:
 
     // Reads one record; row classes of the plain binary form override it.
     // Throws NotImplementedError("LoadBinary").
-    virtual void LoadBinary(BinaryReader& br);
+    virtual void LoadBinary(TableBinaryReader& br);
     // Resolves references after loading; the loader never calls it.
     virtual void LoadRelevance() {}
     virtual Color32 ConvertColor32(std::string_view value, char splitChar);

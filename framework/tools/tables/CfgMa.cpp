@@ -1,7 +1,6 @@
 #include "framework/tools/tables/CfgMa.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <map>
 #include <memory>
@@ -10,52 +9,30 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 #include "framework/core/resources/ResourcesMa.h"
 
 namespace Corvane {
 namespace {
 
-const bool registered = engine::Runtime::AddResetHook(&CfgMa::ResetStatics);
-
 const std::string kTableFolder = "Assets/kivAsset/CSV/";
 
 // Lines cut at "\r\n" or "\n", empty ones dropped.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (end < text.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) lines.push_back(line);
-        start = end + 1;
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::string& line : engine::Split(text, '\n', engine::SplitEmpty::Skip)) {
+        if (line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(std::move(line));
     }
     return lines;
 }
 
 // Cells at every ',', empty ones kept; no quoting.
-std::vector<std::string_view> SplitCells(std::string_view line) {
-    std::vector<std::string_view> cells;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == ',') {
-            cells.push_back(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return cells;
+std::vector<std::string> SplitCells(std::string_view line) {
+    return engine::Split(line, ',');
 }
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::vector<std::string_view> HeaderCells(const std::string& fileName,
-                                          const std::vector<std::string_view>& lines) {
+std::vector<std::string> HeaderCells(const std::string& fileName, const std::vector<std::string>& lines) {
     if (CfgMa::fieldRow < 0 || static_cast<std::size_t>(CfgMa::fieldRow) >= lines.size())
         throw CfgLoadError(fileName + ": the table has no header row");
     return SplitCells(lines[static_cast<std::size_t>(CfgMa::fieldRow)]);
@@ -102,31 +79,49 @@ void CfgMa::LoadResource(const std::string& name, const OrmRowClass& rowClass, O
     const std::string fileName = FileNameOf(asset, name);
     if (isReadByte)
         ParseBinary(fileName, asset->bytes(), rowClass, configDic);
-    else if (mode == ExcelReadMode::TwoRow)
-        ParseTwo(fileName, asset->text(), rowClass, configDic);
     else
-        ParseOne(fileName, asset->text(), rowClass, configDic);
+        ParseText(fileName, asset->text(), mode, rowClass, configDic);
 }
 
 void CfgMa::ParseOne(const std::string& fileName, std::string_view content, const OrmRowClass& rowClass,
                      OrmTable& configDic) {
+    ParseText(fileName, content, ExcelReadMode::OneRow, rowClass, configDic);
+}
+
+void CfgMa::ParseTwo(const std::string& fileName, std::string_view content, const OrmRowClass& rowClass,
+                     OrmTable& configDic) {
+    ParseText(fileName, content, ExcelReadMode::TwoRow, rowClass, configDic);
+}
+
+void CfgMa::ParseText(const std::string& fileName, std::string_view content, ExcelReadMode dialect,
+                      const OrmRowClass& rowClass, OrmTable& configDic) {
     const auto lines = SplitLines(content);
     const auto header = HeaderCells(fileName, lines);
+    const auto columns = dialect == ExcelReadMode::OneRow ? ColumnsByName(fileName, header, rowClass)
+                                                          : ColumnsByHeader(fileName, header, rowClass);
+    if (!columns) return;
+    configDic.clear();
+    ReadRows(fileName, lines, rowClass, *columns, configDic);
+}
+
+std::optional<std::vector<CfgMa::ColumnInfo>> CfgMa::ColumnsByName(const std::string& fileName,
+                                                                   const std::vector<std::string>& header,
+                                                                   const OrmRowClass& rowClass) {
     std::vector<std::string> headerNames;
-    for (std::string_view cell : header) headerNames.push_back(Upper(cell));
+    for (const std::string& cell : header) headerNames.push_back(engine::ToUpper(cell));
     std::map<std::string, const OrmField*> fieldsByName;
     for (const OrmField& field : rowClass.fields)
-        if (!fieldsByName.emplace(Upper(field.name), &field).second)
+        if (!fieldsByName.emplace(engine::ToUpper(field.name), &field).second)
             throw CfgLoadError(fileName + ": " + rowClass.name + " has two fields named " +
-                               Upper(field.name));
+                               engine::ToUpper(field.name));
 
     std::vector<ColumnInfo> columns(header.size());
     for (const OrmField& field : rowClass.fields) {
-        const std::string wanted = Upper(field.name);
+        const std::string wanted = engine::ToUpper(field.name);
         if (std::find(headerNames.begin(), headerNames.end(), wanted) == headerNames.end()) {
             engine::Log::Infof("资源文件 <{}> 不存在ORM类 <{}> 所需的 <{}> 字段", fileName, rowClass.name,
                                wanted);
-            return;
+            return std::nullopt;
         }
         int32_t arrayIndex = 0;
         for (std::size_t c = 0; c < header.size(); ++c) {
@@ -135,31 +130,28 @@ void CfgMa::ParseOne(const std::string& fileName, std::string_view content, cons
             if (!field.isArray) break;
         }
     }
-    configDic.clear();
-    ReadRows(fileName, lines, rowClass, columns, configDic);
+    return columns;
 }
 
-void CfgMa::ParseTwo(const std::string& fileName, std::string_view content, const OrmRowClass& rowClass,
-                     OrmTable& configDic) {
-    const auto lines = SplitLines(content);
-    const auto header = HeaderCells(fileName, lines);
+std::optional<std::vector<CfgMa::ColumnInfo>> CfgMa::ColumnsByHeader(const std::string& fileName,
+                                                                     const std::vector<std::string>& header,
+                                                                     const OrmRowClass& rowClass) {
     std::map<std::string, const OrmField*, std::less<>> fieldsByName;
     for (const OrmField& field : rowClass.fields) fieldsByName.emplace(field.name, &field);
 
     std::vector<ColumnInfo> columns(header.size());
     for (std::size_t c = 0; c < header.size(); ++c) {
-        const std::string_view name = header[c].substr(0, header[c].find(':'));
+        const std::string name = header[c].substr(0, header[c].find(':'));
         const auto it = fieldsByName.find(name);
         if (it == fieldsByName.end())
-            throw CfgLoadError(fileName + ": header cell \"" + std::string(header[c]) +
-                               "\" names no field of " + rowClass.name);
-        columns[c] = ColumnInfo{std::string(name), it->second, 0};
+            throw CfgLoadError(fileName + ": header cell \"" + header[c] + "\" names no field of " +
+                               rowClass.name);
+        columns[c] = ColumnInfo{name, it->second, 0};
     }
-    configDic.clear();
-    ReadRows(fileName, lines, rowClass, columns, configDic);
+    return columns;
 }
 
-void CfgMa::ReadRows(const std::string& fileName, const std::vector<std::string_view>& lines,
+void CfgMa::ReadRows(const std::string& fileName, const std::vector<std::string>& lines,
                      const OrmRowClass& rowClass, const std::vector<ColumnInfo>& columns,
                      OrmTable& configDic) {
     for (std::size_t r = 0; r < lines.size(); ++r) {
@@ -224,7 +216,7 @@ void CfgMa::ReadRow(const std::string& fileName, int32_t r, std::string_view lin
 void CfgMa::ParseBinary(const std::string& fileName, std::string_view dataAry, const OrmRowClass& rowClass,
                         OrmTable& configDic) {
     configDic.clear();
-    BinaryReader br(dataAry);
+    TableBinaryReader br(dataAry);
     while (br.Position() < br.Length()) {
         const std::size_t start = br.Position();
         const std::shared_ptr<BaseOrm> row = rowClass.make();

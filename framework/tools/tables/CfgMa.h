@@ -14,6 +14,7 @@
 // fault kept. Numbers are read in the invariant form whatever the locale.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,10 +61,9 @@ public:
         ParseOne(fileName, content, OrmRowClass::Of<T>(), table);
     }
     template <class T>
-    static void ParseTwo(const std::string& aAssetName, std::string_view aTxtContent,
-                         ConfigDic<T>& aConfigDic) {
-        OrmTable table = OrmTable::Of(aConfigDic);
-        ParseTwo(aAssetName, aTxtContent, OrmRowClass::Of<T>(), table);
+    static void ParseTwo(const std::string& fileName, std::string_view content, ConfigDic<T>& configDic) {
+        OrmTable table = OrmTable::Of(configDic);
+        ParseTwo(fileName, content, OrmRowClass::Of<T>(), table);
     }
     template <class T>
     static void ParseBinary(const std::string& fileName, std::string_view dataAry, ConfigDic<T>& configDic) {
@@ -85,7 +85,20 @@ private:
     // Row indices that are never read as data.
     static inline std::vector<int32_t> ignoreRow = {-1, 0};
 
-    static void ReadRows(const std::string& fileName, const std::vector<std::string_view>& lines,
+    // The one parse of a text table: lines, the header row, the columns the
+    // dialect maps (none: nothing is read), then the rows.
+    static void ParseText(const std::string& fileName, std::string_view content, ExcelReadMode dialect,
+                          const OrmRowClass& rowClass, OrmTable& configDic);
+    // One-row header: each field finds its column (an array field every
+    // column) by name, any case; none, with an info line, when one is missing.
+    static std::optional<std::vector<ColumnInfo>> ColumnsByName(const std::string& fileName,
+                                                                const std::vector<std::string>& header,
+                                                                const OrmRowClass& rowClass);
+    // Two-row header: each "name:type" cell names a field, or the table is malformed.
+    static std::optional<std::vector<ColumnInfo>> ColumnsByHeader(const std::string& fileName,
+                                                                  const std::vector<std::string>& header,
+                                                                  const OrmRowClass& rowClass);
+    static void ReadRows(const std::string& fileName, const std::vector<std::string>& lines,
                          const OrmRowClass& rowClass, const std::vector<ColumnInfo>& columns,
                          OrmTable& configDic);
     static void ReadRow(const std::string& fileName, int32_t r, std::string_view line,

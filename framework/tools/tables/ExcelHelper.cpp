@@ -1,6 +1,7 @@
 #include "framework/tools/tables/ExcelHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextTools.h"
 #include "framework/core/reflection/AssemblyTool.h"
 #include "framework/core/text/NumberText.h"
 
@@ -17,13 +18,9 @@ const ExcelCell* CellAt(const ExcelSheet& dc, std::int32_t row, std::int32_t col
 
 // The part `index` of the text split at ':' (empty parts kept).
 std::string Part(const std::string& text, std::int32_t index) {
-    std::size_t start = 0;
-    for (std::int32_t i = 0;; ++i) {
-        const std::size_t end = text.find(':', start);
-        if (i == index) return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (end == std::string::npos) return {};
-        start = end + 1;
-    }
+    const std::vector<std::string> parts = engine::Split(text, ':');
+    if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return {};
+    return parts[static_cast<std::size_t>(index)];
 }
 
 template <class T>
@@ -62,6 +59,12 @@ bool Clear(const FieldRef& ref) {
 }
 
 }  // namespace
+
+void ExcelHelper::ResetStatics() {
+    fieldRow = 1;
+    fieldCol = 0;
+    ignoreRow = {0, 1, 2};
+}
 
 std::map<std::string, std::int32_t> ExcelHelper::GetFieldLocal(const std::string& className,
                                                                const ExcelSheet& dc) {

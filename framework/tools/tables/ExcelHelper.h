@@ -25,6 +25,8 @@ public:
     static inline std::int32_t fieldRow = 1;  // the header row of a sheet
     static inline std::int32_t fieldCol = 0;  // the part of a "name:type" header cell that is the name
     static inline std::vector<std::int32_t> ignoreRow{0, 1, 2};
+    // The three settings above back at their start.
+    static void ResetStatics();
 
     // Field name -> column: every field of the record type named className
     // whose name is a header cell's text (its part fieldCol when the cell

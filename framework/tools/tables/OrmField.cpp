@@ -58,7 +58,7 @@ OrmSlot SlotOfRef(const FieldRef& ref) {
 }  // namespace
 
 void OrmSlotVisitor::RecordList(const char* name, const engine::RecordListAccess& list) {
-    Slot(name, OrmSlot{true, {}, [&list](BinaryReader&) { list.resize(0); }});
+    Slot(name, OrmSlot{true, {}, [&list](TableBinaryReader&) { list.resize(0); }});
 }
 
 void OrmSlotVisitor::Other(const char* name, const engine::OtherField& field) {

@@ -26,7 +26,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "framework/core/reflection/FieldRef.h"
-#include "framework/tools/tables/BinaryReader.h"
+#include "framework/tools/tables/TableBinaryReader.h"
 
 namespace Corvane {
 
@@ -97,7 +97,7 @@ struct IsVector<std::vector<E>> : std::true_type {
 
 // The binary form of a field; other types read nothing and give the empty value.
 template <class M>
-M FromBinary(BinaryReader& br) {
+M FromBinary(TableBinaryReader& br) {
     if constexpr (std::same_as<M, int32_t>)
         return br.ReadInt32();
     else if constexpr (std::same_as<M, int16_t>)
@@ -125,7 +125,7 @@ M FromBinary(BinaryReader& br) {
 struct OrmSlot {
     bool isArray = false;
     std::function<void(const std::vector<std::string_view>&)> fromCells;  // one cell for a scalar
-    std::function<void(BinaryReader&)> fromBinary;
+    std::function<void(TableBinaryReader&)> fromBinary;
 };
 
 namespace orm_detail {
@@ -148,7 +148,7 @@ OrmSlot SlotOf(M& value) {
             value = FromCell<M>(cells.empty() ? std::string_view() : cells.front());
         };
     }
-    slot.fromBinary = [&value](BinaryReader& br) { value = FromBinary<M>(br); };
+    slot.fromBinary = [&value](TableBinaryReader& br) { value = FromBinary<M>(br); };
     return slot;
 }
 
@@ -255,7 +255,7 @@ private:
 // Reads every field's binary form in turn.
 class OrmBinaryFiller final : public OrmSlotVisitor {
 public:
-    explicit OrmBinaryFiller(BinaryReader& br) : br_(br) {}
+    explicit OrmBinaryFiller(TableBinaryReader& br) : br_(br) {}
 
 protected:
     void Slot(const char*, OrmSlot slot) override {
@@ -263,7 +263,7 @@ protected:
     }
 
 private:
-    BinaryReader& br_;
+    TableBinaryReader& br_;
 };
 
 }  // namespace Corvane

@@ -297,5 +297,11 @@ TEST_F(DownMaMonoTest, MapLinesWithoutSeparatorOrRepeatedNamesEndTheRead) {
     EXPECT_EQ(*map.Find("a"), "1");
 }
 
+TEST_F(DownMaMonoTest, ABareLineFeedEndsAMapLineToo) {
+    AssetMap map;
+    EXPECT_TRUE(DownMaMono::AddMapLines("a:1\nb:2\r\nc:3\n", map));
+    EXPECT_EQ(map.entries(), (std::vector<AssetMap::Entry>{{"a", "1"}, {"b", "2"}, {"c", "3"}}));
+}
+
 }  // namespace
 }  // namespace Corvane::test

@@ -66,7 +66,7 @@ struct PlainRow : BaseOrm {
     int32_t id = 0;
     std::string name;
     void Fields(engine::FieldVisitor& v) { v.Field("id", id); }
-    void LoadBinary(BinaryReader& br) override {
+    void LoadBinary(TableBinaryReader& br) override {
         id = br.ReadInt32();
         name = br.ReadString();
     }

@@ -1,9 +1,0 @@
-#include "geometry/MergeResult.h"
-
-namespace geometry {
-
-MergeResultPtr MergeResult::Create(const PointList& /*slice*/) {
-    return std::make_shared<MergeResult>();
-}
-
-}  // namespace geometry

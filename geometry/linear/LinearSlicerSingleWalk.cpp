@@ -1,0 +1,382 @@
+#include "geometry/linear/LinearSlicerSingleWalk.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/linear/LinearSlicer.h"
+#include "geometry/linear/LinearSlicerPlain.h"
+#include "geometry/shapes/Math2D.h"
+
+namespace geometry {
+
+namespace {
+
+// How far, relative to the coordinates, every vertex must lie from the line
+// and every point located on it from every edge. Rounding in the crossing
+// rule, the side filters and the winding test is some 1e-15 of the same
+// scale, so a margin a hundred thousand times larger leaves each of them
+// exact (and still lets edges at the crossings run nearly along the cut).
+constexpr double kMargin = 1e-10;
+// Shorter parts are left to the general path (its own limit is 0.001).
+constexpr double kShortestPart = 0.01;
+
+// A list that keeps its first N items in place and only then allocates.
+template <class T, size_t N>
+class SmallList {
+public:
+    void push_back(const T& item) {
+        if (size_ < N) {
+            inline_[size_++] = item;
+            return;
+        }
+        if (heap_.empty()) heap_.assign(inline_, inline_ + N);
+        heap_.push_back(item);
+        ++size_;
+    }
+    size_t size() const { return size_; }
+    T* begin() { return heap_.empty() ? inline_ : heap_.data(); }
+    T* end() { return begin() + size_; }
+    const T* begin() const { return heap_.empty() ? inline_ : heap_.data(); }
+    const T* end() const { return begin() + size_; }
+    T& operator[](size_t i) { return begin()[i]; }
+    const T& operator[](size_t i) const { return begin()[i]; }
+
+private:
+    T inline_[N];
+    size_t size_ = 0;
+    std::vector<T> heap_;
+};
+
+// The side of v against the line from a along (lx, ly), as SideFilter rounds it.
+inline double SideOf(double x1, double y1, double lx, double ly, const Vector2D& v) {
+    return lx * (y1 - v.y) - ly * (x1 - v.x);
+}
+
+// Where the line meets one straddling edge.
+struct LineHit {
+    double t;  // position along the slice, 0 at A and 1 at B
+    double g;  // |slice| times the sine of the angle between edge and slice
+    int dir;   // the winding it adds to the points of the line before it
+};
+
+// The line through the slice with the rings' hits on it.
+class Line {
+public:
+    Line(const Vector2D& a, const Vector2D& b) : a_(a), lx_(b.x - a.x), ly_(b.y - a.y) {
+        length2_ = lx_ * lx_ + ly_ * ly_;
+    }
+    double Length2() const { return length2_; }
+    double Position(double x, double y) const { return ((x - a_.x) * lx_ + (y - a_.y) * ly_) / length2_; }
+
+    // The hits of one ring, in its walk order.
+    void AddRing(const PointList& ring, const LinearSlicerSingleWalk::RingScan& scan) {
+        starts_.push_back(hits_.size());
+        const size_t n = ring.size();
+        for (const LinearSlicerSingleWalk::Straddle& s : scan.straddles) {
+            const Vector2D& p = *ring[(s.edge + n - 1) % n];
+            const Vector2D& q = *ring[s.edge];
+            const double sp = SideOf(a_.x, a_.y, lx_, ly_, p);
+            const double sq = SideOf(a_.x, a_.y, lx_, ly_, q);
+            const double f = sp / (sp - sq);
+            const double t = Position(p.x + f * (q.x - p.x), p.y + f * (q.y - p.y));
+            const double g = std::fabs(sq - sp) / std::hypot(q.x - p.x, q.y - p.y);
+            hits_.push_back({t, g, sq > sp ? 1 : -1});
+        }
+    }
+
+    // Whether the point (x, y) of the line lies clear of every edge, so that
+    // the winding test gives it the winding counted here.
+    bool Clear(double x, double y, double margin) const {
+        const double t = Position(x, y);
+        const double length = std::sqrt(length2_);
+        for (const LineHit& h : hits_)
+            if (!(std::fabs(t - h.t) * h.g * length > margin)) return false;
+        return true;
+    }
+
+    // Where the point lies: the first ring (the outline is ring 0) whose
+    // winding around it is one, or -1.
+    int Ring(double x, double y) const {
+        const double t = Position(x, y);
+        int found = -1;
+        for (size_t r = 0; r < starts_.size(); ++r) {
+            const size_t end = r + 1 < starts_.size() ? starts_[r + 1] : hits_.size();
+            int winding = 0;
+            for (size_t i = starts_[r]; i < end; ++i)
+                if (hits_[i].t > t) winding += hits_[i].dir;
+            if (winding != 1 && winding != -1) continue;
+            found = static_cast<int>(r);
+            if (r > 0) break;  // in a hole
+        }
+        return found;
+    }
+    // In the material: inside the outline and in no hole.
+    bool InMaterial(double x, double y) const { return Ring(x, y) == 0; }
+    // Outside the outline and in no hole.
+    bool Outside(double x, double y) const { return Ring(x, y) == -1; }
+
+private:
+    const Vector2D& a_;
+    double lx_, ly_, length2_;
+    SmallList<LineHit, 16> hits_;  // every ring's, ring after ring
+    SmallList<size_t, 4> starts_;  // where each ring's hits begin
+};
+
+struct Crossing {
+    double x, y;
+    double distance;  // from A
+};
+
+// The signed sum over the edges strictly between straddles s1 and s2 of the
+// normalised ring, from the sums taken before any reversal.
+double SumBetween(const LinearSlicerSingleWalk::RingScan& scan, const LinearSlicerSingleWalk::Straddle& s1,
+                  const LinearSlicerSingleWalk::Straddle& s2) {
+    if (!scan.reversed) return s2.before - s1.before - s1.term;
+    // Reversed, edge j of the walk is edge (n - j) % n of the scan, run
+    // backwards: the same terms, negated, over the scan's edges between
+    // s2 and s1.
+    const double to = s1.edge == 0 ? scan.sum : s1.before;
+    return -(to - s2.before - s2.term);
+}
+
+}  // namespace
+
+LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& ring, const Vector2D& a,
+                                                              const Vector2D& b) {
+    RingScan scan;
+    const size_t n = ring.size();
+    if (n == 0) return scan;
+    const Vector2DPtr* points = ring.data();
+    const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
+    double px = points[n - 1]->x, py = points[n - 1]->y;
+    bool prevLeft = lx * (y1 - py) - ly * (x1 - px) > 0.0;
+    double sum = 0.0, nearest = INFINITY;
+    double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
+    // The straddles go to a buffer on the stack, so that nothing in the
+    // loop calls out; a ring crossed more often is walked once more.
+    constexpr size_t kBuffered = 16;
+    Straddle buffered[kBuffered];
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double x = points[i]->x, y = points[i]->y;
+        const double term = (x - px) * (y + py);
+        const double side = lx * (y1 - y) - ly * (x1 - x);
+        const bool left = side > 0.0;
+        if (left != prevLeft) {
+            if (count < kBuffered) buffered[count] = {i, sum, term};
+            ++count;
+        }
+        sum += term;
+        const double distance = std::fabs(side);
+        nearest = distance < nearest ? distance : nearest;
+        minX = x < minX ? x : minX;
+        minY = y < minY ? y : minY;
+        maxX = x > maxX ? x : maxX;
+        maxY = y > maxY ? y : maxY;
+        prevLeft = left;
+        px = x;
+        py = y;
+    }
+    if (count <= kBuffered) {
+        scan.straddles.assign(buffered, buffered + count);
+    } else {
+        scan.straddles.reserve(count);
+        double before = 0.0;
+        px = points[n - 1]->x;
+        py = points[n - 1]->y;
+        prevLeft = SideOf(x1, y1, lx, ly, *points[n - 1]) > 0.0;
+        for (size_t i = 0; i < n; ++i) {
+            const double x = points[i]->x, y = points[i]->y;
+            const double term = (x - px) * (y + py);
+            const bool left = SideOf(x1, y1, lx, ly, *points[i]) > 0.0;
+            if (left != prevLeft) scan.straddles.push_back({i, before, term});
+            before += term;
+            prevLeft = left;
+            px = x;
+            py = y;
+        }
+    }
+    scan.sum = sum;
+    // Each term is at most the width times twice the largest |y|.
+    scan.absSum = static_cast<double>(n) * (maxX - minX) * 2.0 * std::max(std::fabs(minY), std::fabs(maxY)) *
+                  (1.0 + 0x1p-40);
+    scan.nearest = nearest;
+    scan.minX = minX;
+    scan.minY = minY;
+    scan.maxX = maxX;
+    scan.maxY = maxY;
+    return scan;
+}
+
+void LinearSlicerSingleWalk::Normalize(PointList& ring, RingScan& scan) {
+    if (scan.sum > 0.0) return;
+    std::reverse(ring.begin(), ring.end());
+    scan.reversed = true;
+    // Edge i becomes edge (n - i) % n: edge 0 stays first, the rest turn round.
+    const size_t n = ring.size();
+    for (Straddle& s : scan.straddles) s.edge = (n - s.edge) % n;
+    auto rest = scan.straddles.begin();
+    if (rest != scan.straddles.end() && rest->edge == 0) ++rest;
+    std::reverse(rest, scan.straddles.end());
+}
+
+void LinearSlicerSingleWalk::Lengthen(const Vector2D& a, const Vector2D& b, Vector2D& longA,
+                                      Vector2D& longB) {
+    const double grow = static_cast<double>(LinearSlicer::precision);
+    longA.Set(a);
+    longB.Set(b);
+    const double angle = Vector2D::Atan2(longA, longB);
+    longA.Push(angle, grow);
+    longB.Push(angle, -grow);
+}
+
+Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair2D& slice,
+                                         const RingScan& outline, const std::vector<RingScan>& holes,
+                                         double bound, std::vector<Part>& parts) {
+    const PointList& points = *polygon->points;
+    const PolygonList& holeList = *polygon->holes;
+    const Vector2D& a = *slice.A;
+    const Vector2D& b = *slice.B;
+    const size_t n = points.size();
+    if (n < 3) return nullptr;
+    Line line(a, b);
+    if (!(line.Length2() > 0.0)) return nullptr;
+
+    // The crossings of the slice, outline first and then each hole, as the
+    // general path finds them: its side filter passes exactly the
+    // straddling edges once every vertex lies clear of the line.
+    SmallList<Crossing, 16> crossings;
+    const auto addCrossings = [&](const PointList& ring, const RingScan& scan) {
+        const size_t m = ring.size();
+        double x, y;
+        for (const Straddle& s : scan.straddles) {
+            if (!Math2D::SegmentCrossing(a, b, *ring[(s.edge + m - 1) % m], *ring[s.edge], x, y)) continue;
+            const double d = Vector2D::Distance(Vector2D(x, y), a);
+            crossings.push_back({x, y, std::isnan(d) ? INFINITY : d});
+        }
+    };
+    addCrossings(points, outline);
+    line.AddRing(points, outline);
+    for (size_t h = 0; h < holeList.size(); ++h) {
+        if (holeList[h]->points->size() < 3) return nullptr;
+        addCrossings(*holeList[h]->points, holes[h]);
+        line.AddRing(*holeList[h]->points, holes[h]);
+    }
+    if (crossings.size() < 2) return nullptr;
+    // Stable, as the general path orders them.
+    if (crossings.size() <= 32) {
+        for (size_t i = 1; i < crossings.size(); ++i)
+            for (size_t j = i; j > 0 && crossings[j].distance < crossings[j - 1].distance; --j)
+                std::swap(crossings[j], crossings[j - 1]);
+    } else {
+        std::stable_sort(crossings.begin(), crossings.end(),
+                         [](const Crossing& l, const Crossing& r) { return l.distance < r.distance; });
+    }
+
+    // The kept parts: those whose middle lies in the material, lengthened.
+    struct Kept {
+        size_t at;              // the part runs from crossings[at] to crossings[at + 1]
+        double ax, ay, bx, by;  // the part lengthened
+    };
+    SmallList<Kept, 4> kept;
+    double shortest = INFINITY;
+    for (size_t i = 1; i < crossings.size(); ++i) {
+        const Crossing& c = crossings[i - 1];
+        const Crossing& d = crossings[i];
+        if (!line.InMaterial((c.x + d.x) / 2.0, (c.y + d.y) / 2.0)) continue;
+        Vector2D longA(0.0, 0.0), longB(0.0, 0.0);
+        Lengthen(Vector2D(c.x, c.y), Vector2D(d.x, d.y), longA, longB);
+        shortest = std::min(shortest, Vector2D::Distance(longA, longB));
+        kept.push_back({i - 1, longA.x, longA.y, longB.x, longB.y});
+    }
+    if (kept.size() == 0 || !(shortest >= kShortestPart)) return nullptr;
+
+    // Every vertex clear of the line and every point located clear of every
+    // edge, by far more than rounding, the parts' own lines included.
+    const double reach = std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y) + 2.0 * bound;
+    const double margin =
+        kMargin * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) * reach * (1.0 + reach / shortest);
+    if (!(outline.nearest > margin)) return nullptr;
+    for (const RingScan& scan : holes)
+        if (!(scan.nearest > margin)) return nullptr;
+    for (size_t i = 1; i < crossings.size(); ++i)
+        if (!line.Clear((crossings[i - 1].x + crossings[i].x) / 2.0,
+                        (crossings[i - 1].y + crossings[i].y) / 2.0, margin))
+            return nullptr;
+    for (const Kept& part : kept)
+        if (!line.Clear(part.ax, part.ay, margin) || !line.Clear(part.bx, part.by, margin)) return nullptr;
+
+    // From here on where every part lies is known: what this walk does not
+    // cut itself, the general path cuts from the located parts.
+    const auto located = [&]() -> Slice2DPtr {
+        parts.resize(kept.size());
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const Crossing& c = crossings[kept[k].at];
+            const Crossing& d = crossings[kept[k].at + 1];
+            Part& part = parts[k];
+            part.a = std::make_shared<Vector2D>(c.x, c.y);
+            part.b = std::make_shared<Vector2D>(d.x, d.y);
+            part.longA.Set(kept[k].ax, kept[k].ay);
+            part.longB.Set(kept[k].bx, kept[k].by);
+            const Vector2D* ends[2] = {&part.longA, &part.longB};
+            for (int e = 0; e < 2; ++e) {
+                const int ring = line.Ring(ends[e]->x, ends[e]->y);
+                part.endInMaterial[e] = ring == 0;
+                part.endHole[e] = ring > 0 ? ring - 1 : -1;
+            }
+        }
+        return nullptr;
+    };
+    if (kept.size() != 1) return located();
+    const Crossing& first = crossings[kept[0].at];
+    const Crossing& second = crossings[kept[0].at + 1];
+    auto longA = std::make_shared<Vector2D>(kept[0].ax, kept[0].ay);
+    auto longB = std::make_shared<Vector2D>(kept[0].bx, kept[0].by);
+    if (!line.Outside(longA->x, longA->y) || !line.Outside(longB->x, longB->y)) return located();
+
+    // The plain cut: the part crosses no hole and the outline twice.
+    for (size_t h = 0; h < holeList.size(); ++h) {
+        const PointList& ring = *holeList[h]->points;
+        for (const Straddle& s : holes[h].straddles)
+            if (Math2D::SegmentsCross(*longA, *longB, *ring[(s.edge + ring.size() - 1) % ring.size()],
+                                      *ring[s.edge]))
+                return located();
+    }
+    LinearSlicerPlain::Walk walk{};
+    const Straddle* at[2] = {nullptr, nullptr};
+    int count = 0;
+    for (const Straddle& s : outline.straddles) {
+        double x, y;
+        if (!Math2D::SegmentCrossing(*points[(s.edge + n - 1) % n], *points[s.edge], *longA, *longB, x, y))
+            continue;
+        if (count == 2) return located();
+        walk.edge[count] = s.edge;
+        walk.x[count] = x;
+        walk.y[count] = y;
+        at[count++] = &s;
+    }
+    if (count != 2) return located();
+    // The sides' signed sums, from the scan's: both sides must be kept by a
+    // wide margin over their rounding.
+    const double total = outline.reversed ? -outline.sum : outline.sum;
+    walk.crossed = outline.reversed ? -(at[0]->term + at[1]->term) : at[0]->term + at[1]->term;
+    walk.between = SumBetween(outline, *at[0], *at[1]);
+    walk.outside = total - walk.between - walk.crossed;
+    const double error = static_cast<double>(n + 8) * 0x1p-50 * outline.absSum;
+    const double least = LinearSlicerPlain::kEmptySide * (std::fabs(total) + error) + 2.0 * error;
+    double sums[2];
+    LinearSlicerPlain::SideSums(*polygon, walk, sums[0], sums[1]);
+    if (!(std::fabs(sums[0]) > least) || !(std::fabs(sums[1]) > least)) return located();
+
+    auto pieces = std::make_shared<PolygonList>();
+    pieces->reserve(2);
+    if (!LinearSlicerPlain::Split(*polygon, walk, *pieces) || pieces->size() != 2) return located();
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    result->collisions = std::make_shared<PointList>(PointList{
+        std::make_shared<Vector2D>(first.x, first.y), std::make_shared<Vector2D>(second.x, second.y)});
+    result->AddSlice(Pair2D(longA, longB));
+    result->SetPolygons(std::move(pieces));
+    return result;
+}
+
+}  // namespace geometry

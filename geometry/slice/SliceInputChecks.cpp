@@ -1,0 +1,70 @@
+#include "geometry/slice/SliceInputChecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "geometry/Dezera2RStaticFlag.h"
+#include "geometry/shapes/Math2D.h"
+
+namespace geometry {
+
+bool SliceInputChecks::IsFinite(const PointList& points) {
+    for (const Vector2DPtr& p : points)
+        if (!p || !std::isfinite(p->x) || !std::isfinite(p->y)) return false;
+    return true;
+}
+
+bool SliceInputChecks::IsFinite(const Polygon2D& polygon) {
+    if (!IsFinite(*polygon.points)) return false;
+    for (const Polygon2DPtr& hole : *polygon.holes)
+        if (!hole || !IsFinite(*hole)) return false;
+    return true;
+}
+
+bool SliceInputChecks::Overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMax() > b.xMin() && a.xMin() < b.xMax() && a.yMax() > b.yMin() && a.yMin() < b.yMax();
+}
+
+bool SliceInputChecks::PathMeetsPolygon(const Polygon2DPtr& polygon, const PointList& path,
+                                        std::string_view noPolygon, std::string_view nonFinite) {
+    if (path.size() < 2) return false;
+    if (!polygon) {
+        Dezera2RStaticFlag::Warning(noPolygon);
+        return false;
+    }
+    polygon->Normalize();
+    if (!IsFinite(path) || !IsFinite(*polygon)) {
+        engine::Log::Error(nonFinite);
+        return false;
+    }
+    return Overlaps(Math2D::GetBounds(path), polygon->GetBounds());
+}
+
+namespace {
+
+int Side(const Vector2D& a, const Vector2D& b, const Vector2D& c) {
+    const double v = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return (v > 0) - (v < 0);
+}
+
+}  // namespace
+
+bool SliceInputChecks::RingCrossesItself(const PointList& ring) {
+    const size_t n = ring.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vector2D& a = *ring[(i + n - 1) % n];
+        const Vector2D& b = *ring[i];
+        for (size_t j = i + 1; j < n; ++j) {
+            const Vector2D& c = *ring[(j + n - 1) % n];
+            const Vector2D& d = *ring[j];
+            if (std::max(c.x, d.x) < std::min(a.x, b.x) || std::min(c.x, d.x) > std::max(a.x, b.x) ||
+                std::max(c.y, d.y) < std::min(a.y, b.y) || std::min(c.y, d.y) > std::max(a.y, b.y))
+                continue;
+            if (Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace geometry
