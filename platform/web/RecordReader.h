@@ -29,9 +29,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FieldVisitor.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
+#include "engine/core/ValueFieldVisitor.h"
 
 namespace Torvik::Bramble::RvSDK {
 
@@ -157,36 +157,18 @@ struct JsonField : engine::OtherField {
 };
 
 // Reads the declared fields of one record from a JSON object.
-class JsonRecordReader final : public engine::FieldVisitor {
+class JsonRecordReader final : public engine::ValueFieldVisitor<JsonRecordReader> {
 public:
     JsonRecordReader(const nlohmann::json& object, std::string_view path) : json_(object), path_(path) {}
     bool ok = true;
 
-#define RVSDK_READ_FIELD(T)                       \
-    void Field(const char* name, T& v) override { \
-        ok &= ReadField(json_, name, v, path_);   \
-    }
-    RVSDK_READ_FIELD(bool)
-    RVSDK_READ_FIELD(int)
-    RVSDK_READ_FIELD(std::int64_t)
-    RVSDK_READ_FIELD(float)
-    RVSDK_READ_FIELD(double)
-    RVSDK_READ_FIELD(std::string)
-    RVSDK_READ_FIELD(engine::Vector2)
-    RVSDK_READ_FIELD(engine::Vector3)
-    RVSDK_READ_FIELD(engine::Vector4)
-    RVSDK_READ_FIELD(engine::Quaternion)
-    RVSDK_READ_FIELD(engine::Color)
-    RVSDK_READ_FIELD(engine::Rect)
-    RVSDK_READ_FIELD(std::vector<int>)
-    RVSDK_READ_FIELD(std::vector<float>)
-    RVSDK_READ_FIELD(std::vector<double>)
-    RVSDK_READ_FIELD(std::vector<std::string>)
-    RVSDK_READ_FIELD(std::vector<engine::Vector2>)
-    RVSDK_READ_FIELD(std::vector<engine::Vector3>)
-#undef RVSDK_READ_FIELD
-    void Field(const char* name, nlohmann::json& v) override {
-        if (auto it = json_.find(name); it != json_.end() && !it->is_null()) v = *it;
+    template <class T>
+    void Value(const char* name, T& v) {
+        if constexpr (std::is_same_v<T, nlohmann::json>) {
+            if (auto it = json_.find(name); it != json_.end() && !it->is_null()) v = *it;
+        } else {
+            ok &= ReadField(json_, name, v, path_);
+        }
     }
     void Reference(const char* name, std::weak_ptr<engine::Object>&, const engine::ReferenceType&) override {
         Unreadable(name);
@@ -245,49 +227,16 @@ private:
 };
 
 // Writes the declared fields of one record into a JSON object.
-class JsonRecordWriter final : public engine::FieldVisitor {
+class JsonRecordWriter final : public engine::ValueFieldVisitor<JsonRecordWriter> {
 public:
     explicit JsonRecordWriter(nlohmann::ordered_json& out) : out_(out) {}
 
-#define RVSDK_WRITE_FIELD(T)                       \
-    void Field(const char* name, T& v) override {  \
-        out_[name] = record_detail::WriteValue(v); \
-    }
-    RVSDK_WRITE_FIELD(bool)
-    RVSDK_WRITE_FIELD(int)
-    RVSDK_WRITE_FIELD(std::int64_t)
-    RVSDK_WRITE_FIELD(float)
-    RVSDK_WRITE_FIELD(double)
-    RVSDK_WRITE_FIELD(std::string)
-    RVSDK_WRITE_FIELD(std::vector<int>)
-    RVSDK_WRITE_FIELD(std::vector<float>)
-    RVSDK_WRITE_FIELD(std::vector<double>)
-    RVSDK_WRITE_FIELD(std::vector<std::string>)
-    RVSDK_WRITE_FIELD(nlohmann::json)
-#undef RVSDK_WRITE_FIELD
-    void Field(const char* name, engine::Vector2& v) override {
-        out_[name] = engine::json_values::Write(v);
-    }
-    void Field(const char* name, engine::Vector3& v) override {
-        out_[name] = engine::json_values::Write(v);
-    }
-    void Field(const char* name, engine::Vector4& v) override {
-        out_[name] = engine::json_values::Write(v);
-    }
-    void Field(const char* name, engine::Quaternion& v) override {
-        out_[name] = engine::json_values::Write(v);
-    }
-    void Field(const char* name, engine::Color& v) override {
-        out_[name] = engine::json_values::Write(v);
-    }
-    void Field(const char* name, engine::Rect& v) override {
-        out_[name] = engine::json_values::Write(v);
-    }
-    void Field(const char* name, std::vector<engine::Vector2>& v) override {
-        out_[name] = engine::json_values::Write(v);
-    }
-    void Field(const char* name, std::vector<engine::Vector3>& v) override {
-        out_[name] = engine::json_values::Write(v);
+    template <class T>
+    void Value(const char* name, T& v) {
+        if constexpr (std::is_same_v<T, nlohmann::json>)
+            out_[name] = v;
+        else
+            out_[name] = engine::json_values::Write(v);
     }
     void Reference(const char* name, std::weak_ptr<engine::Object>&, const engine::ReferenceType&) override {
         out_[name] = nullptr;

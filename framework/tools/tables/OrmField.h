@@ -24,7 +24,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/FieldVisitor.h"
+#include "engine/core/ValueFieldVisitor.h"
 #include "framework/core/reflection/FieldRef.h"
 #include "framework/tools/tables/TableBinaryReader.h"
 
@@ -167,32 +167,12 @@ struct OrmValueField : engine::OtherField {
 };
 
 // Turns every field of a visit into its OrmSlot.
-class OrmSlotVisitor : public engine::FieldVisitor {
+class OrmSlotVisitor : public engine::ValueFieldVisitor<OrmSlotVisitor> {
 public:
-#define CORVANE_ORM_SLOT(T)                       \
-    void Field(const char* name, T& v) override { \
-        Slot(name, orm_detail::SlotOf(v));        \
+    template <class T>
+    void Value(const char* name, T& v) {
+        Slot(name, orm_detail::SlotOf(v));
     }
-    CORVANE_ORM_SLOT(bool)
-    CORVANE_ORM_SLOT(int)
-    CORVANE_ORM_SLOT(std::int64_t)
-    CORVANE_ORM_SLOT(float)
-    CORVANE_ORM_SLOT(double)
-    CORVANE_ORM_SLOT(std::string)
-    CORVANE_ORM_SLOT(engine::Vector2)
-    CORVANE_ORM_SLOT(engine::Vector3)
-    CORVANE_ORM_SLOT(engine::Vector4)
-    CORVANE_ORM_SLOT(engine::Quaternion)
-    CORVANE_ORM_SLOT(engine::Color)
-    CORVANE_ORM_SLOT(engine::Rect)
-    CORVANE_ORM_SLOT(std::vector<int>)
-    CORVANE_ORM_SLOT(std::vector<float>)
-    CORVANE_ORM_SLOT(std::vector<double>)
-    CORVANE_ORM_SLOT(std::vector<std::string>)
-    CORVANE_ORM_SLOT(std::vector<engine::Vector2>)
-    CORVANE_ORM_SLOT(std::vector<engine::Vector3>)
-    CORVANE_ORM_SLOT(nlohmann::json)
-#undef CORVANE_ORM_SLOT
     void Reference(const char* name, std::weak_ptr<engine::Object>& target,
                    const engine::ReferenceType&) override {
         Slot(name, orm_detail::SlotOf(target));

@@ -7,38 +7,26 @@
 
 #include <cstddef>
 
-#include "engine/core/FieldVisitor.h"
+#include "engine/core/ValueFieldVisitor.h"
 #include "framework/core/reflection/FieldRef.h"
 
 namespace Corvane {
 
 class RecordType;
 
-class RecordFieldAdapter final : public engine::FieldVisitor {
+class RecordFieldAdapter final : public engine::ValueFieldVisitor<RecordFieldAdapter> {
 public:
     // obj: an object of `type` (its own part, not a derived type's).
     RecordFieldAdapter(RecordFieldVisitor& out, const RecordType& type, void* obj);
 
-    void Field(const char* name, bool& v) override { Emit(name, v); }
-    void Field(const char* name, int& v) override { Emit(name, v); }
-    void Field(const char* name, std::int64_t& v) override { Emit(name, v); }
-    void Field(const char* name, float& v) override { Emit(name, v); }
-    void Field(const char* name, double& v) override { Emit(name, v); }
-    void Field(const char* name, std::string& v) override { Emit(name, v); }
-    void Field(const char* name, engine::Vector3& v) override { Emit(name, v); }
-    void Field(const char* name, std::vector<int>& v) override { Emit(name, v); }
-    void Field(const char* name, std::vector<float>& v) override { Emit(name, v); }
-    void Field(const char* name, std::vector<double>& v) override { Emit(name, v); }
-    void Field(const char* name, std::vector<std::string>& v) override { Emit(name, v); }
-    void Field(const char* name, std::vector<engine::Vector3>& v) override { Emit(name, v); }
-
-    void Field(const char* name, engine::Vector2&) override { Refuse(name, "Vector2"); }
-    void Field(const char* name, engine::Vector4&) override { Refuse(name, "Vector4"); }
-    void Field(const char* name, engine::Quaternion&) override { Refuse(name, "Quaternion"); }
-    void Field(const char* name, engine::Color&) override { Refuse(name, "Color"); }
-    void Field(const char* name, engine::Rect&) override { Refuse(name, "Rect"); }
-    void Field(const char* name, std::vector<engine::Vector2>&) override { Refuse(name, "Vector2 list"); }
-    void Field(const char* name, nlohmann::json&) override { Refuse(name, "free-form JSON"); }
+    // Value fields of the kinds the reflection has; others are refused.
+    template <class T>
+    void Value(const char* name, T& v) {
+        if constexpr (ReflectedField<T>)
+            Emit(name, FieldTraits<T>::Make(&v));
+        else
+            Refuse(name, "vector, colour or free-form JSON");
+    }
     void Reference(const char* name, std::weak_ptr<engine::Object>&, const engine::ReferenceType&) override {
         Refuse(name, "scene reference");
     }
@@ -59,10 +47,6 @@ public:
     using engine::FieldVisitor::Field;
 
 private:
-    template <class T>
-    void Emit(const char* name, T& value) {
-        Emit(name, FieldTraits<T>::Make(&value));
-    }
     void Emit(const char* name, FieldRef ref);
     void Refuse(const char* name, const char* what);
 
