@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "engine/core/FieldVisitor.h"
@@ -11,22 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
 
 // Ends a state that does not loop a little early rather than a frame late.
 constexpr float kTimeEpsilon = 1e-6f;
-
-// The blended value of one property of one object.
-struct Blend {
-    Vector3 sum{0.0f};  // position, scale, rotation (x): weighted sum
-    float weight = 0.0f;
-    float heaviest = -1.0f;  // sprite and active flag: from the heaviest state
-    std::shared_ptr<Sprite> sprite;
-    bool active = true;
-};
 
 // A clip's state name: its name, else the file name of its path.
 std::string ClipName(const AnimationClip& c) {
@@ -297,63 +286,11 @@ void Animation::StartNextQueued() {
 
 void Animation::Sample() {
     if (Culled()) return;
-    std::map<std::pair<GameObject*, AnimatedProperty>, Blend> blends;
-    std::vector<std::pair<GameObject*, AnimatedProperty>> order;  // the first state's order of tracks
-    for (const auto& s : states_) {
-        if (!s->enabled || s->weight <= 0.0f || !s->clip()) continue;
-        const float at = ClipTime(*s);
-        for (const AnimationTrack& track : s->clip()->tracks) {
-            GameObject* target = gameObject();
-            if (!track.path.empty()) {
-                Transform* t = transform()->Find(track.path);
-                if (!t) continue;
-                target = t->gameObject();
-            }
-            const auto key = std::make_pair(target, track.property);
-            auto [it, added] = blends.try_emplace(key);
-            if (added) order.push_back(key);
-            Blend& b = it->second;
-            const bool heaviest = s->weight > b.heaviest;
-            switch (track.property) {
-                case AnimatedProperty::Sprite:
-                    if (heaviest && !track.sprites.empty()) b.sprite = track.sprites[track.KeyAt(at)];
-                    break;
-                case AnimatedProperty::Active:
-                    if (heaviest) b.active = track.ValueAt(at).x != 0.0f;
-                    break;
-                default:
-                    b.sum += track.ValueAt(at) * s->weight;
-                    b.weight += s->weight;
-                    break;
-            }
-            if (heaviest) b.heaviest = s->weight;
-        }
-    }
-    for (const auto& key : order) {
-        const Blend& b = blends[key];
-        GameObject* target = key.first;
-        Transform* t = target->transform();
-        switch (key.second) {
-            case AnimatedProperty::Sprite:
-                if (auto* renderer = target->GetComponent<SpriteRenderer>(); renderer && b.sprite)
-                    renderer->sprite = b.sprite;
-                break;
-            case AnimatedProperty::Active:
-                if (target->activeSelf() != b.active) target->SetActive(b.active);
-                break;
-            case AnimatedProperty::Position:
-                t->SetLocalPosition(b.sum / b.weight);
-                break;
-            case AnimatedProperty::Scale:
-                t->SetLocalScale(b.sum / b.weight);
-                break;
-            case AnimatedProperty::RotationZ: {
-                const Vector3 euler = t->localEulerAngles();
-                t->SetLocalEulerAngles({euler.x, euler.y, b.sum.x / b.weight});
-                break;
-            }
-        }
-    }
+    std::vector<ClipSample> samples;
+    for (const auto& s : states_)
+        if (s->enabled && s->weight > 0.0f && s->clip())
+            samples.push_back({s->clip().get(), ClipTime(*s), s->weight});
+    AnimationClip::SampleBlend(*gameObject(), samples);
 }
 
 }  // namespace engine

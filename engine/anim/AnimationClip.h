@@ -19,6 +19,7 @@
 // loads nothing and says why in the log.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ struct AnimationTrack {
     Vector3 ValueAt(float time) const;
 };
 
+class AnimationClip;
+
+// One clip's share of a pose: the clip at a time on it, with a weight.
+struct ClipSample {
+    const AnimationClip* clip = nullptr;
+    float time = 0.0f;
+    float weight = 1.0f;
+};
+
 class AnimationClip : public Asset {
 public:
     static constexpr const char* kAssetType = "AnimationClip";
@@ -65,6 +75,11 @@ public:
     // `time` (clamped to the clip). Tracks whose object or sprite renderer
     // is missing are skipped: see MissingTargets.
     void SampleAnimation(GameObject& root, float time) const;
+    // Poses `root` as the weighted blend of the samples: positions, scales
+    // and z rotations are weighted means over the samples that animate
+    // them; sprites and active flags come from the heaviest such sample
+    // (the first of equal weights). Samples of no weight are passed over.
+    static void SampleBlend(GameObject& root, std::span<const ClipSample> samples);
     // What the tracks need and `root` lacks, one text each (empty when all is there).
     std::vector<std::string> MissingTargets(const GameObject& root) const;
 };

@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 
-#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -10,13 +9,14 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/EventList.h"
+
 namespace engine {
 namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::map<int, Log::Listener> listeners;
-    int nextId = 1;
+    HandlerList<Log::Listener> listeners;
     std::vector<std::pair<LogType, std::string>> pending;
     std::thread::id mainThread = std::this_thread::get_id();
     bool console = true;
@@ -35,13 +35,13 @@ LogState& State() {
 }
 
 void Deliver(LogState& s, LogType type, const std::string& text) {
-    // Copy first: a listener may add or remove listeners.
-    std::vector<Log::Listener> copy;
+    // The list of the line's start: a listener may add or remove listeners.
+    std::shared_ptr<const HandlerList<Log::Listener>::Entries> list;
     {
         std::lock_guard lock(s.mutex);
-        for (auto& [id, l] : s.listeners) copy.push_back(l);
+        list = s.listeners.Snapshot();
     }
-    for (auto& l : copy) l(type, text);
+    for (const auto& entry : *list) entry->handler(type, text);
 }
 
 }  // namespace
@@ -77,15 +77,13 @@ void Log::Debug(std::string_view text) {
 int Log::AddListener(Listener listener) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    const int id = s.nextId++;
-    s.listeners.emplace(id, std::move(listener));
-    return id;
+    return s.listeners.Add(std::move(listener));
 }
 
 void Log::RemoveListener(int id) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    s.listeners.erase(id);
+    s.listeners.Remove(id);
 }
 
 void Log::FlushPending() {
@@ -101,7 +99,7 @@ void Log::FlushPending() {
 void Log::ResetForTests() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    s.listeners.clear();
+    s.listeners.Clear();
     s.pending.clear();
     s.mainThread = std::this_thread::get_id();
 }

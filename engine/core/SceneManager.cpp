@@ -65,8 +65,7 @@ void SceneManager::UnloadScene(Scene* scene) {
     scene->loaded_ = false;
     std::erase_if(scenes_, [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
     if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
-    auto listeners = sceneUnloaded;
-    for (auto& l : listeners) l(name);
+    sceneUnloaded.Invoke(name);
 }
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
@@ -105,8 +104,7 @@ Scene* SceneManager::DoLoad(const std::string& name, const std::string& jsonText
     }
     Scene* scene = CreateScene(name);
     if (doc.contains("objects")) ObjectSerializer::Load(doc["objects"]);
-    auto listeners = sceneLoaded;
-    for (auto& l : listeners) l(scene, mode);
+    sceneLoaded.Invoke(scene, mode);
     return scene;
 }
 

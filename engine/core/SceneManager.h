@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EventList.h"
+
 namespace engine {
 
 class Scene;
@@ -37,8 +39,8 @@ public:
     void UnloadScene(Scene* scene);
 
     // Listeners: after a load (scene, mode) and after an unload (scene name).
-    std::vector<std::function<void(Scene*, LoadSceneMode)>> sceneLoaded;
-    std::vector<std::function<void(const std::string&)>> sceneUnloaded;
+    EventList<Scene*, LoadSceneMode> sceneLoaded;
+    EventList<const std::string&> sceneUnloaded;
 
     void ProcessPendingLoads();
     void DestroyAll();

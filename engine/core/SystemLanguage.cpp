@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 
 namespace engine {
 namespace {
@@ -44,8 +45,7 @@ SystemLanguage FromIsoCode(std::string_view code) {
 SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@:"));
     const auto split = locale.find_first_of("_-");
-    std::string language(locale.substr(0, split));
-    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string language = ToLower(locale.substr(0, split));
     const SystemLanguage found = FromIsoCode(language);
     if (found != SystemLanguage::Chinese || split == std::string_view::npos) return found;
     const std::string_view region = locale.substr(split + 1);

@@ -4,21 +4,37 @@
 
 namespace engine {
 
-std::vector<std::string> SplitAny(std::string_view text, std::string_view separators, SplitEmpty empty) {
+namespace {
+
+// Splits where find(from) places a separator `width` long.
+template <class Find>
+std::vector<std::string> SplitWhere(std::string_view text, std::size_t width, SplitEmpty empty, Find find) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
-        const std::size_t end = text.find_first_of(separators, start);
+        const std::size_t end = find(start);
         const std::string_view part = text.substr(start, end == std::string_view::npos ? end : end - start);
         if (!part.empty() || empty == SplitEmpty::Keep) parts.emplace_back(part);
         if (end == std::string_view::npos) break;
-        start = end + 1;
+        start = end + width;
     }
     return parts;
 }
 
+}  // namespace
+
+std::vector<std::string> SplitAny(std::string_view text, std::string_view separators, SplitEmpty empty) {
+    return SplitWhere(text, 1, empty, [&](std::size_t from) { return text.find_first_of(separators, from); });
+}
+
 std::vector<std::string> Split(std::string_view text, char separator, SplitEmpty empty) {
     return SplitAny(text, std::string_view(&separator, 1), empty);
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator, SplitEmpty empty) {
+    return SplitWhere(text, separator.size(), empty, [&](std::size_t from) {
+        return separator.empty() ? std::string_view::npos : text.find(separator, from);
+    });
 }
 
 std::string ToLower(std::string_view text) {

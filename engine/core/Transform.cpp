@@ -6,6 +6,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextTools.h"
 
 namespace engine {
 
@@ -130,11 +131,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform* Transform::Find(const std::string& path) const {
     const Transform* cur = this;
-    size_t start = 0;
-    while (cur && start <= path.size()) {
-        const size_t slash = path.find('/', start);
-        const std::string part =
-            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    for (const std::string& part : Split(path, '/')) {
+        if (!cur) break;
         const Transform* next = nullptr;
         for (Transform* c : cur->children_)
             if (c->gameObject()->name() == part) {
@@ -142,8 +140,6 @@ Transform* Transform::Find(const std::string& path) const {
                 break;
             }
         cur = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
     }
     return const_cast<Transform*>(cur);
 }

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/EventList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -21,11 +21,10 @@
 namespace engine {
 
 namespace {
-std::map<int, std::function<void(const void*)>>& Listeners() {
-    static std::map<int, std::function<void(const void*)>> m;
-    return m;
+EventList<const void*>& Listeners() {
+    static EventList<const void*> list;
+    return list;
 }
-int nextListener = 1;
 
 bool ParseInt(const char* s, long long& out) {
     const char* end = s + std::strlen(s);
@@ -96,12 +95,11 @@ Host::~Host() {
 }
 
 int Host::AddEventListener(std::function<void(const void*)> listener) {
-    Listeners().emplace(nextListener, std::move(listener));
-    return nextListener++;
+    return Listeners().Add(std::move(listener));
 }
 
 void Host::RemoveEventListener(int id) {
-    Listeners().erase(id);
+    Listeners().Remove(id);
 }
 
 bool Host::Init() {
@@ -164,8 +162,7 @@ int Host::Run() {
                                               e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
                 rt.SetApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             InputSystem::Get().HandleSdlEvent(&e);
-            auto listeners = Listeners();
-            for (auto& [id, l] : listeners) l(&e);
+            Listeners().Invoke(&e);
         }
         float dt = 1.0f / 60.0f;  // headless frames are stepped exactly
         if (!headless_) {

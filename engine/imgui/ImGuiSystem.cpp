@@ -40,12 +40,11 @@ ImGuiSystem::~ImGuiSystem() {
 }
 
 int ImGuiSystem::AddGuiCallback(std::function<void()> callback) {
-    callbacks_.emplace_back(nextCallback_, std::move(callback));
-    return nextCallback_++;
+    return callbacks_.Add(std::move(callback));
 }
 
 void ImGuiSystem::RemoveGuiCallback(int id) {
-    std::erase_if(callbacks_, [id](const auto& c) { return c.first == id; });
+    callbacks_.Remove(id);
 }
 
 bool ImGuiSystem::WantCaptureMouse() const {
@@ -135,9 +134,7 @@ void ImGuiSystem::OnRender() {
 }
 
 void ImGuiSystem::RunCallbacks() {
-    auto callbacks = callbacks_;
-    for (auto& [id, cb] : callbacks)
-        if (cb) cb();
+    callbacks_.Invoke();
 }
 
 void ImGuiSystem::Draw(RenderDevice& device) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/EventList.h"
 
 struct ImGuiContext;
 
@@ -49,8 +50,7 @@ private:
 
     ImGuiContext* context_ = nullptr;
     std::unique_ptr<ImGuiRenderer> renderer_;
-    std::vector<std::pair<int, std::function<void()>>> callbacks_;
-    int nextCallback_ = 1;
+    EventList<> callbacks_;
     int hook_ = 0;
     int eventListener_ = 0;
     bool frameOpen_ = false;

@@ -11,17 +11,13 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kMaxRedirects = 5;
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
@@ -70,7 +66,7 @@ std::optional<std::string> WebRequest::OriginOf(const std::string& url) {
                                           std::pair{CURLUPART_PORT, ""}}) {
         char* text = nullptr;
         if (curl_url_get(u.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
-        origin += Lower(text);
+        origin += ToLower(text);
         origin += separator;
         curl_free(text);
     }
@@ -195,7 +191,7 @@ private:
             const auto b = value.find_first_not_of(" \t");
             const auto e = value.find_last_not_of(" \t\r\n");
             value = b == std::string::npos ? "" : value.substr(b, e - b + 1);
-            (*static_cast<WebRequest::Headers*>(user))[Lower(line.substr(0, colon))] = value;
+            (*static_cast<WebRequest::Headers*>(user))[ToLower(line.substr(0, colon))] = value;
         }
         return size * n;
     }
@@ -305,7 +301,7 @@ std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, const std::
 WebRequest::~WebRequest() = default;
 
 std::string WebRequest::GetResponseHeader(const std::string& name) const {
-    auto it = responseHeaders_.find(Lower(name));
+    auto it = responseHeaders_.find(ToLower(name));
     return it == responseHeaders_.end() ? std::string() : it->second;
 }
 

@@ -2,8 +2,11 @@
 // What renderers hand to the render system each frame: triangles in world
 // space with a texture, a blend mode and a sort key.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -38,6 +41,15 @@ inline bool DrawsBefore(const DrawBatch& x, const DrawBatch& y) {
     if (x.sortingLayerValue != y.sortingLayerValue) return x.sortingLayerValue < y.sortingLayerValue;
     if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
     return x.depth > y.depth;
+}
+
+// The indices of `batches` in drawing order (equal keys keep their order).
+inline std::vector<std::size_t> DrawingOrder(const std::vector<DrawBatch>& batches) {
+    std::vector<std::size_t> order(batches.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return DrawsBefore(batches[a], batches[b]); });
+    return order;
 }
 
 class DrawList {

@@ -31,12 +31,11 @@ void RenderSystem::Remove(Renderer* r) {
 }
 
 int RenderSystem::AddPostRenderHook(std::function<void(RenderDevice&)> hook) {
-    hooks_.emplace_back(nextHook_, std::move(hook));
-    return nextHook_++;
+    return hooks_.Add(std::move(hook));
 }
 
 void RenderSystem::RemovePostRenderHook(int id) {
-    std::erase_if(hooks_, [id](auto& h) { return h.first == id; });
+    hooks_.Remove(id);
 }
 
 void RenderSystem::OnRender() {
@@ -87,8 +86,7 @@ void RenderSystem::RenderFrame() {
     }
     if (targetCamera_) return;
     immediate_.Clear();
-    auto hooks = hooks_;
-    for (auto& [id, hook] : hooks) hook(*device_);
+    hooks_.Invoke(*device_);
     device_->Present();
 }
 
@@ -128,15 +126,18 @@ static DeviceRect ScreenRectOf(const Rect& r, const Matrix4x4& viewProj, float w
 void RenderSystem::DrawBatches(std::vector<DrawBatch>& given, const Camera* cam) {
     if (!device_ || !cam) return;
     // A perspective view draws triangle by triangle, farthest first, and
-    // only what lies in front of its near plane.
+    // only what lies in front of its near plane; the depth sort hands its
+    // batches over in drawing order already.
     std::vector<DrawBatch> sorted;
-    if (!cam->orthographic)
+    std::vector<size_t> order;
+    if (cam->orthographic) {
+        order = DrawingOrder(given);
+    } else {
         sorted = DepthSortTriangles(given, cam->viewMatrix(), cam->nearClipPlane, cam->farClipPlane);
+        order.resize(sorted.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+    }
     std::vector<DrawBatch>& batches = cam->orthographic ? given : sorted;
-    std::vector<size_t> order(batches.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return DrawsBefore(batches[a], batches[b]); });
     const Matrix4x4 viewProj = cam->projectionMatrix() * cam->viewMatrix();
     const float w = static_cast<float>(device_->width()), h = static_cast<float>(device_->height());
     std::vector<ScreenVertex> verts;

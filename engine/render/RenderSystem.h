@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
 #include "engine/render/DrawList.h"
 
@@ -54,8 +55,7 @@ private:
     std::shared_ptr<RenderDevice> device_;
     DrawList scene_;
     DrawList immediate_;
-    std::vector<std::pair<int, std::function<void(RenderDevice&)>>> hooks_;
-    int nextHook_ = 1;
+    EventList<RenderDevice&> hooks_;
     // Set while RenderCamera draws into a target texture.
     Camera* targetCamera_ = nullptr;
     void RenderTargetCameras(const std::vector<Camera*>& all);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace engine {
 namespace {
@@ -58,10 +57,7 @@ std::vector<DrawBatch> DepthSortTriangles(const std::vector<DrawBatch>& batches,
     // A near plane at or behind the eye would let points through that
     // project through w <= 0.
     nearPlane = std::max(nearPlane, 1e-4f);
-    std::vector<size_t> order(batches.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return DrawsBefore(batches[a], batches[b]); });
+    const std::vector<size_t> order = DrawingOrder(batches);
     std::vector<DrawBatch> out;
     std::vector<Triangle> tris;
     auto flush = [&] {

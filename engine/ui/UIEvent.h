@@ -3,36 +3,24 @@
 // toggle's onValueChanged). Listeners added or removed while it notifies
 // take effect from the next notification.
 
-#include <functional>
-#include <utility>
-#include <vector>
+#include "engine/core/EventList.h"
 
 namespace engine {
 
 template <class... Args>
 class UIEvent {
 public:
-    using Listener = std::function<void(Args...)>;
+    using Listener = typename EventList<Args...>::Handler;
 
     // Returns an id for RemoveListener.
-    int AddListener(Listener l) {
-        listeners_.emplace_back(next_, std::move(l));
-        return next_++;
-    }
-    void RemoveListener(int id) {
-        std::erase_if(listeners_, [id](const auto& p) { return p.first == id; });
-    }
-    void RemoveAllListeners() { listeners_.clear(); }
-    int GetListenerCount() const { return static_cast<int>(listeners_.size()); }
-    void Invoke(Args... args) {
-        auto copy = listeners_;
-        for (auto& [id, l] : copy)
-            if (l) l(args...);
-    }
+    int AddListener(Listener l) { return listeners_.Add(std::move(l)); }
+    void RemoveListener(int id) { listeners_.Remove(id); }
+    void RemoveAllListeners() { listeners_.Clear(); }
+    int GetListenerCount() const { return static_cast<int>(listeners_.Count()); }
+    void Invoke(Args... args) { listeners_.Invoke(args...); }
 
 private:
-    std::vector<std::pair<int, Listener>> listeners_;
-    int next_ = 1;
+    EventList<Args...> listeners_;
 };
 
 }  // namespace engine

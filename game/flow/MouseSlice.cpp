@@ -61,12 +61,11 @@ int MouseSlice::AddAction(Action action) {
         engine::Log::Error("MouseSlice: an empty gesture listener is refused");
         return 0;
     }
-    onAction_.emplace_back(nextActionId_, std::move(action));
-    return nextActionId_++;
+    return onAction_.Add(std::move(action));
 }
 
 void MouseSlice::RemoveAction(int id) {
-    std::erase_if(onAction_, [id](const auto& entry) { return entry.first == id; });
+    onAction_.Remove(id);
 }
 
 void MouseSlice::Fields(engine::FieldVisitor& v) {
@@ -267,8 +266,7 @@ void MouseSlice::Release(const Vector3& p, bool vibrate) {
 }
 
 void MouseSlice::Invoke(const SliceList& slices) {
-    const auto listeners = onAction_;  // a listener may add or remove others
-    for (const auto& entry : listeners) entry.second(slices);
+    onAction_.Invoke(slices);
 }
 
 engine::Routine MouseSlice::Effect() {

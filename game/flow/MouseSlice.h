@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -86,7 +87,7 @@ public:
     // empty). Adding returns an id for removal.
     int AddAction(Action action);
     void RemoveAction(int id);
-    std::size_t ActionCount() const { return onAction_.size(); }
+    std::size_t ActionCount() const { return onAction_.Count(); }
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -119,8 +120,7 @@ private:
     float DragAngle(const engine::Vector3& p, bool publish);
     SliceList PointCut(const engine::Vector3& p, float angle);
 
-    std::vector<std::pair<int, Action>> onAction_;
-    int nextActionId_ = 1;
+    engine::EventList<const SliceList&> onAction_;
     bool guarded_ = false;
     engine::Coroutine effect_;
     static inline engine::Handle<MouseSlice> instance_;

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextTools.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextEdits.h"
 
@@ -68,13 +69,13 @@ std::vector<CsvTable::Row> CsvTable::Read(const std::string& file) {
 
     auto headerLine = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         const auto fields = Split(line, FieldSeparator());
-        return !fields.empty() && LowerCase(Clean(fields[0])) == kKeyColumn;
+        return !fields.empty() && engine::ToLower(Clean(fields[0])) == kKeyColumn;
     });
     if (headerLine == lines.end()) {
         engine::Log::Errorf("text table \"{}\" has no header line", file);
         return rows;
     }
-    header = Split(LowerCase(*headerLine), FieldSeparator());
+    header = Split(engine::ToLower(*headerLine), FieldSeparator());
     for (auto& h : header) h = Clean(h);
 
     for (auto line = headerLine; line != lines.end(); ++line) {
@@ -92,7 +93,7 @@ std::vector<CsvTable::Row> CsvTable::Read(const std::string& file) {
 std::map<std::string, CsvTable::Row> CsvTable::ReadDict(const std::string& file) {
     std::map<std::string, Row> dict;
     for (auto& row : Read(file)) {
-        const std::string key = LowerCase(row[kKeyColumn]);
+        const std::string key = engine::ToLower(row[kKeyColumn]);
         if (dict.contains(key))
             engine::Log::Errorf("text table: duplicate key \"{}\", the later row wins", key);
         dict[key] = std::move(row);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextTools.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/localization/CsvTable.h"
 #include "game/localization/TextEdits.h"
@@ -67,7 +68,7 @@ std::string Localization::ResolveLanguage(const std::string& lang) {
     std::string s = lang;
     for (char& c : s)
         if (c == '-') c = '_';
-    s = LowerCase(s);
+    s = engine::ToLower(s);
 
     int index = -1;
     bool found = false;
@@ -124,7 +125,7 @@ void Localization::setLanguage(const std::string& lang) {
 }
 
 std::string Localization::getLanguage() {
-    return curLang == kUnset ? std::string(kDefaultLanguage) : LowerCase(curLang);
+    return curLang == kUnset ? std::string(kDefaultLanguage) : engine::ToLower(curLang);
 }
 
 int Localization::getLanguageIdx() {

@@ -6,6 +6,9 @@
 // highlight and the coin and money anchors of the grinder's yield effect.
 // The stars follow GameController::getStarNum: the controller lights them
 // (sound, yield) and this screen only draws what it decided.
+// One file per job: UIGame.cpp (set-up, events, placement, refresh),
+// UIGameCounter, UIGameKnife, UIGameGuideHand, UIGamePraise,
+// UIGameHighlight and UIGameParticles.
 
 #include <array>
 #include <memory>
@@ -145,6 +148,7 @@ private:
     static engine::Transform* Knife();
     bool ScissorShown() const;
     static void PlayMover(const engine::Handle<ParMove>& mover, const char* what);
+    void FindParticleAnchors();
     void OnScissor();
     void Register(bool on);
     engine::Routine EnableSlicingShortDelay();

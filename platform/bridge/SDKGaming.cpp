@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextTools.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/bridge/BridgeHooks.h"
 
@@ -29,16 +30,7 @@ std::string LocalNow() {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(now));
 }
 
-std::vector<std::string_view> SplitBars(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t bar; (bar = text.find('|', start)) != std::string_view::npos; start = bar + 1)
-        parts.push_back(text.substr(start, bar - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-std::string Payload(const std::vector<std::string_view>& parts) {
+std::string Payload(const std::vector<std::string>& parts) {
     if (parts.size() < 2) return SDKGaming::kDefaultPayload;
     std::string payload(parts[1]);
     for (std::size_t i = 2; i < parts.size() && i <= 3; ++i) (payload += SDKGaming::kJoinText) += parts[i];
@@ -78,8 +70,8 @@ std::string SDKGaming::bindCallBack(Callback callback) {
 
 void SDKGaming::SDKCallBack(std::string_view msgName) {
     if (msgName.empty()) return;
-    const auto parts = SplitBars(msgName);
-    const std::string id(parts[0]);
+    const auto parts = engine::Split(msgName, '|');
+    const std::string& id = parts[0];
     // The message itself may carry tokens and signed headers: only its size is logged.
     engine::Log::Infof("SDKCallBack id {} ({} characters)", LoggedId(id), msgName.size());
     const auto it = callBackMap.find(id);

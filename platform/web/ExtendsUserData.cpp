@@ -1,5 +1,6 @@
 #include "platform/web/ExtendsUserData.h"
 
+#include "engine/core/EventList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -20,8 +21,7 @@ constexpr const char* kProgressKeys[4] = {
 
 struct State {
     std::optional<BonusPoolRecord> bonusPool;
-    std::map<int, ExtendsUserData::ScoreListener> listeners;
-    int nextListener = 0;
+    engine::EventList<double, double> listeners;  // coin, bonus
 };
 
 State& Held() {
@@ -59,9 +59,8 @@ double BonusOf(const BonusPoolRecord& record) {
 }
 
 void RaiseScoreChanged(double coin, double bonus) {
-    // A copy: a listener may remove itself.
-    const auto listeners = Held().listeners;
-    for (const auto& [id, listener] : listeners) listener(coin, bonus);
+    // The list of the raise's start: a listener may remove itself.
+    Held().listeners.Invoke(coin, bonus);
 }
 
 }  // namespace
@@ -166,13 +165,11 @@ void ExtendsUserData::UpdateScore(double coinAmount, double bonus) {
 }
 
 int ExtendsUserData::AddScoreChanged(ScoreListener listener) {
-    State& state = Held();
-    state.listeners[++state.nextListener] = std::move(listener);
-    return state.nextListener;
+    return Held().listeners.Add(std::move(listener));
 }
 
 void ExtendsUserData::RemoveScoreChanged(int id) {
-    Held().listeners.erase(id);
+    Held().listeners.Remove(id);
 }
 
 void ExtendsUserData::ResetForTests() {

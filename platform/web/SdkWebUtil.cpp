@@ -1,12 +1,12 @@
 #include "platform/web/SdkWebUtil.h"
 
-#include <cctype>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "framework/core/text/SecretMask.h"
 #include "platform/bridge/SDKGaming.h"
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/RewardApi.h"
@@ -15,16 +15,13 @@ namespace Torvik::Bramble::Platform {
 namespace api = platform::reward_api;
 namespace {
 
-constexpr const char* kMasked = "***";
+// The log masks the protocol's secret members by these names.
+static_assert(api::kHeaderSign == Corvane::SecretMask::kSignKey);
+static_assert(api::kAdHeader == Corvane::SecretMask::kAdHeaderKey);
+static_assert(api::kHeaderToken == Corvane::SecretMask::kTokenPart);
 
 std::optional<std::string> AdHeader() {
     return SdkWebUtil::loginAdHeader ? SdkWebUtil::loginAdHeader() : std::nullopt;
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 // The signed header carries the login's token: it goes to the reward
@@ -43,27 +40,6 @@ engine::WebRequest::Headers RequestHeaders(const std::string& url, const std::st
 
 bool Succeeded(const engine::WebRequest& r) {
     return !r.isNetworkError() && r.responseCode() == 200;
-}
-
-// The signed header, its signature and every token (the login's access token too).
-bool IsSecret(const std::string& key) {
-    const std::string lower = Lower(key);
-    return lower == Lower(api::kHeaderSign) || lower == Lower(api::kAdHeader) ||
-           lower.find(Lower(api::kHeaderToken)) != std::string::npos;
-}
-
-void Mask(nlohmann::json& value) {
-    if (value.is_array()) {
-        for (auto& item : value) Mask(item);
-        return;
-    }
-    if (!value.is_object()) return;
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        if (IsSecret(it.key()))
-            it.value() = kMasked;
-        else
-            Mask(it.value());
-    }
 }
 
 void Call(const SdkWebUtil::TextCallback& callback, const std::string& text) {
@@ -188,11 +164,7 @@ std::string SdkWebUtil::BuildUrl(const std::string& url, const std::optional<Que
 }
 
 std::string SdkWebUtil::ForLog(const std::string& text) {
-    if (text.empty()) return text;
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) return fmt::format("<{} characters, not JSON>", text.size());
-    Mask(value);
-    return value.dump();
+    return Corvane::SecretMask::ForLog(text);
 }
 
 void SdkWebUtil::ResetForTests() {

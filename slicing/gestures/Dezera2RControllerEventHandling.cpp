@@ -3,8 +3,7 @@
 namespace slicing {
 
 void Dezera2RControllerEventHandling::Perform(geometry::Slice2D& slice) const {
-    const auto listeners = sliceResultEvent.Snapshot();
-    for (const ResultEvent& listener : *listeners) listener(slice);
+    sliceResultEvent.ForEach([&](const ResultEvent& listener) { listener(slice); });
 }
 
 }  // namespace slicing

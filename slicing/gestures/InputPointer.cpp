@@ -14,8 +14,7 @@ void InputPointer::Play() {
 
 void InputPointer::EventsCompleted() {
     if (!controllerEvents.HasListeners()) return;
-    const auto listeners = controllerEvents.Snapshot();
-    for (const InputCompleted& listener : *listeners) listener();
+    controllerEvents.ForEach([](const InputCompleted& listener) { listener(); });
 }
 
 void InputPointer::Start(const InputEventPtr& event) {

@@ -11,15 +11,13 @@ void LogNullListener(std::string_view event) {
 }  // namespace detail
 
 bool Dezera2REventHandling::Ask(const SliceEvents& event, geometry::Slice2D& slice) {
-    const auto listeners = event.Snapshot();
     bool answer = true;
-    for (const Slice2DEvent& listener : *listeners) answer = listener(slice);
+    event.ForEach([&](const Slice2DEvent& listener) { answer = listener(slice); });
     return answer;
 }
 
 void Dezera2REventHandling::Tell(const ResultEvents& event, geometry::Slice2D& slice) {
-    const auto listeners = event.Snapshot();
-    for (const Slice2DResultEvent& listener : *listeners) listener(slice);
+    event.ForEach([&](const Slice2DResultEvent& listener) { listener(slice); });
 }
 
 void Dezera2REventHandling::Result(geometry::Slice2D& slice) const {

@@ -1,10 +1,11 @@
 #pragma once
-// The ordered listeners of one event. Adding and removing replace the list
-// as a whole, so a raise keeps working on the list it read at its start.
+// The ordered listeners of one event. A raise walks the list as it stood
+// at its start, so listeners may add and remove others while it runs.
 
-#include <memory>
+#include <cstddef>
 #include <string_view>
-#include <vector>
+
+#include "engine/core/EventList.h"
 
 namespace slicing {
 
@@ -15,8 +16,6 @@ void LogNullListener(std::string_view event);
 template <class Listener>
 class SliceEventList {
 public:
-    using List = std::vector<Listener>;
-
     explicit SliceEventList(std::string_view name) : name_(name) {}
 
     // The same listener may be added more than once; an empty one is refused.
@@ -25,31 +24,25 @@ public:
             detail::LogNullListener(name_);
             return;
         }
-        auto next = std::make_shared<List>(*list_);
-        next->push_back(listener);
-        list_ = std::move(next);
+        list_.Add(listener);
     }
     // Takes out the last occurrence; a listener that is not there changes nothing.
     void Remove(const Listener& listener) {
-        for (auto i = list_->size(); i-- > 0;) {
-            if ((*list_)[i] == listener) {
-                auto next = std::make_shared<List>(*list_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                list_ = std::move(next);
-                return;
-            }
-        }
+        list_.RemoveLastIf([&](const auto& entry) { return entry.handler == listener; });
     }
-    void Clear() { list_ = std::make_shared<const List>(); }
+    void Clear() { list_.Clear(); }
 
-    bool HasListeners() const { return !list_->empty(); }
-    std::size_t Count() const { return list_->size(); }
-    // The list as it stands now; later changes make a new one.
-    std::shared_ptr<const List> Snapshot() const { return list_; }
+    bool HasListeners() const { return !list_.Empty(); }
+    std::size_t Count() const { return list_.Count(); }
+    // Calls visit(listener) for each listener of the list as it stands now.
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        list_.ForEach(visit);
+    }
 
 private:
     std::string_view name_;
-    std::shared_ptr<const List> list_ = std::make_shared<const List>();
+    engine::HandlerList<Listener> list_;
 };
 
 }  // namespace slicing

@@ -8,8 +8,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
 

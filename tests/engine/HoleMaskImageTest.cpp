@@ -16,8 +16,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/UISystem.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
 

@@ -21,8 +21,8 @@
 #include "engine/ui/InputFieldCaret.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
 

@@ -165,8 +165,8 @@ TEST_F(SceneDataTest, SceneLoadKeepsPersistentObjectsAndRunsPrefabs) {
     Write("scenes/second.json", R"({"objects": [{"name": "two"}]})");
     std::vector<std::string> loaded, unloaded;
     SceneManager& sm = Runtime::Get().scenes();
-    sm.sceneLoaded.push_back([&](Scene* s, LoadSceneMode) { loaded.push_back(s->name()); });
-    sm.sceneUnloaded.push_back([&](const std::string& n) { unloaded.push_back(n); });
+    sm.sceneLoaded.Add([&](Scene* s, LoadSceneMode) { loaded.push_back(s->name()); });
+    sm.sceneUnloaded.Add([&](const std::string& n) { unloaded.push_back(n); });
 
     ASSERT_TRUE(sm.LoadScene("first"));
     GameObject* keeper = GameObject::Create("keeper");

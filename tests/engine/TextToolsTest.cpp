@@ -22,6 +22,9 @@ TEST(TextToolsTest, SplitKeepsOrSkipsEmptyFields) {
         {",", SplitEmpty::Keep, {"", ""}},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::Split(c.text, ',', c.empty), c.parts) << c.text;
+    EXPECT_EQ(engine::Split("a\r\n\rb\nc\r\n", "\r\n"), (Parts{"a", "\rb\nc", ""}));
+    EXPECT_EQ(engine::Split("a\r\n\r\nb", "\r\n", SplitEmpty::Skip), (Parts{"a", "b"}));
+    EXPECT_EQ(engine::Split("a,b", std::string_view()), (Parts{"a,b"}));
     EXPECT_EQ(engine::SplitAny("a b\tc\n\nd", " \t\n", SplitEmpty::Skip), (Parts{"a", "b", "c", "d"}));
 }
 

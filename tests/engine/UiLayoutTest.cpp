@@ -9,8 +9,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ImageMesh.h"
 #include "engine/ui/UISystem.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 using namespace engine;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkTest.h"
+#include "engine/core/Log.h"
 #include "framework/core/tools/bridge/AndroidSDKHelper.h"
+#include "framework/core/tools/debug/QvDebug.h"
 
 namespace Corvane {
 namespace {
@@ -25,6 +27,33 @@ TEST_F(AndroidSDKHelperTest, OffThePhoneEveryCallEndsInOneErrorLine) {
          "5 type: Int32 a type: String "},
     };
     EXPECT_EQ(lines, expected);
+}
+
+// A failed call with a token among its arguments: neither the error line
+// nor the error reporter's post carries the token.
+TEST_F(AndroidSDKHelperTest, AFailedCallMasksTheTokensOfItsArguments) {
+    std::vector<std::string> posts;
+    QvDebug::SetSender([&](const std::string&, const std::string& body) { posts.push_back(body); });
+    QvDebug::SetSendServer(true);
+    ASSERT_TRUE(QvDebug::SetUrl("https://reports.example/err"));
+    QvDebug::Init();
+    const std::string login = R"({"accountDto":{"accessToken":"tok-access-1"},"adHeader":{"token":"tok-2"}})";
+    AndroidSDKHelper::FuncCall("Login", {std::string(login), std::string("plain")});
+    AndroidSDKHelper::FuncStaticCall("a.B", "Sign", {std::string(R"([{"sign":"tok-sign-3"}])")});
+    engine::Log::FlushPending();
+
+    ASSERT_EQ(log().Count(engine::LogType::Error), 2);
+    ASSERT_EQ(posts.size(), 2u);
+    std::vector<std::string> texts = posts;
+    for (const auto& l : log().lines())
+        if (l.type == engine::LogType::Error) texts.push_back(l.text);
+    for (const std::string& text : texts)
+        for (const char* secret : {"tok-access-1", "tok-2", "tok-sign-3"})
+            EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    EXPECT_EQ(
+        log().Count(
+            R"({"accountDto":{"accessToken":"***"},"adHeader":"***"} type: String plain type: String )"),
+        1);
 }
 
 // A Java side that has the activity and records the call.

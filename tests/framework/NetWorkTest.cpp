@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
+#include <type_traits>
 
 #include "FrameworkTest.h"
 #include "TcpTestPeer.h"
@@ -17,6 +19,7 @@ namespace {
 // for 9 that stops the connection.
 class RecordingNetWork : public NetWork {
 public:
+    using NetWork::NetWork;
     std::vector<Bytes> received;
     std::atomic<int> disconnects{0};
 
@@ -37,20 +40,19 @@ struct SlowTeardown {
     ~SlowTeardown() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
 };
 
-// Keeps the size of every received frame in a part of its own.
+// Keeps the size of every code 7 message in a part of its own.
 class SizeRecordingNetWork : public NetWork {
 public:
-    std::atomic<int> frames{0};
+    using NetWork::NetWork;
 
 protected:
-    void ReceiveProtocol(Connector&, const NetEventArg_Received& e) override {
-        sizes.push_back(e.BufferSize());
-        ++frames;
+    void InitialProtocol() override {
+        RegisterMsg(7, "Seven", [this](const Bytes& body) { sizes.push_back(body.size()); });
     }
 
 private:
     SlowTeardown slow;
-    std::vector<std::int32_t> sizes;  // destroyed before slow
+    std::vector<std::size_t> sizes;  // destroyed before slow
 };
 
 Bytes Frame(std::uint16_t code, const Bytes& body) {
@@ -162,22 +164,61 @@ Bytes EmptyFrames(int n) {
     return out;
 }
 
-TEST_F(NetWorkTest, DestroyedSubclassIsStoppedBeforeItsPartsGo) {
-    auto net = MakeNetWork<SizeRecordingNetWork>();
-    Connect(*net);
-    const Bytes flood = EmptyFrames(500000);
-    std::jthread writer([&] { peer.Write(flood); });  // fails once the client is gone
-    ASSERT_TRUE(StepUntil([] {}, [&] { return net->frames > 0; }));
-    net.reset();  // while frames still pour in
-    writer.join();
-    Flush();
-    EXPECT_EQ(log().Count(engine::LogType::Error), 0);
+// While frames pour in, the subclass goes, its parts first: through its
+// owner, and by a plain delete of what the owner gave up.
+TEST_F(NetWorkTest, DestroyedSubclassIsNeverReachedByItsIoThread) {
+    const struct {
+        const char* way;
+        void (*destroy)(NetWorkPtr<SizeRecordingNetWork>&);
+        bool stoppedFirst;
+    } cases[] = {
+        {"the owner", [](NetWorkPtr<SizeRecordingNetWork>& net) { net.reset(); }, true},
+        {"a plain delete", [](NetWorkPtr<SizeRecordingNetWork>& net) { delete net.release(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        TcpTestPeer to;
+        auto net = MakeNetWork<SizeRecordingNetWork>();
+        Connect(*net, to);
+        const Bytes flood = EmptyFrames(500000);
+        std::jthread writer([&] { to.Write(flood); });  // fails once the client is gone
+        ASSERT_TRUE(StepUntil([] {}, [&] { return net->QueuedMessages() > 0; }));
+        c.destroy(net);
+        writer.join();
+        Flush();
+        EXPECT_EQ(log().Count(engine::LogType::Error), c.stoppedFirst ? 0 : 1);
+        log().Clear();
+    }
 }
 
+// A connection is made only by MakeNetWork, into the NetWorkPtr that stops
+// it before deleting it; the base alone is never destroyed from outside.
+static_assert(!std::is_constructible_v<NetWork::Key>);
+static_assert(!std::is_copy_constructible_v<NetWork::Key>);
+static_assert(!std::is_default_constructible_v<RecordingNetWork>);
+static_assert(!std::is_default_constructible_v<Connection_AS>);
+static_assert(!std::is_destructible_v<NetWork>);
+
+// Connects in its constructor and then fails, after the start.
+class FailingNetWork : public NetWork {
+public:
+    FailingNetWork(const Key& key, TcpTestPeer& peer) : NetWork(key) {
+        StartNetWork("127.0.0.1", peer.Port());
+        const bool accepted = peer.WaitAccepted();
+        for (int i = 0; accepted && i < 2000 && !IsWorking(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        throw std::runtime_error(IsWorking() ? "set-up failed" : "no connection");
+    }
+};
+
 TEST_F(NetWorkTest, DestroyingARunningConnectionIsAnError) {
-    {
-        NetWork plain;
-        Connect(plain);
+    try {
+        MakeNetWork<FailingNetWork>(peer);
+        FAIL() << "the constructor returned";
+    } catch (const std::runtime_error& e) {
+        ASSERT_STREQ(e.what(), "set-up failed");
     }
     Flush();
     EXPECT_TRUE(
@@ -187,6 +228,9 @@ TEST_F(NetWorkTest, DestroyingARunningConnectionIsAnError) {
 
 // Stops itself when the connection attempt fails.
 class GivingUpNetWork : public NetWork {
+public:
+    using NetWork::NetWork;
+
 protected:
     void OnConnectFailed(Connector& c) override {
         NetWork::OnConnectFailed(c);

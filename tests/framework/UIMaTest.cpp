@@ -202,9 +202,9 @@ TEST_F(UIMaTest, HeldPressRepeatsUntilThePointerLeaves) {
     UIEventListener* l = UIEventListener::Get(button);
     EXPECT_EQ(UIEventListener::Get(button), l);
     int press = 0, longPress = 0, repeats = 0;
-    l->onPress.push_back([&press] { ++press; });
-    l->onLongPress.push_back([&longPress] { ++longPress; });
-    l->onLongDurPress.push_back([&repeats] { ++repeats; });
+    l->onPress.Add([&press] { ++press; });
+    l->onLongPress.Add([&longPress] { ++longPress; });
+    l->onLongDurPress.Add([&repeats] { ++repeats; });
     engine::GameObject* downOn = nullptr;
     l->OnDown = [&downOn](engine::GameObject* g, engine::PointerEventData&) { downOn = g; };
     Frames(1, 0.125f);

@@ -35,9 +35,9 @@
 #include "framework/core/ui/UIToggleChange.h"
 #include "framework/core/ui/UITool.h"
 #include "framework/core/ui/USystemPop.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/framework/FrameworkTest.h"
 #include "tests/support/Offscreen.h"
+#include "tests/support/UiTestScene.h"
 
 namespace Corvane::test {
 namespace {

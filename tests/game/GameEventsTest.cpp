@@ -12,8 +12,8 @@
 #include "framework/core/base/EventMa.h"
 #include "game/flow/EventPermeate.h"
 #include "game/flow/GameEvents.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 using Corvane::EventDelegate;
 using Corvane::EventMa;

@@ -25,8 +25,8 @@
 #include "game/flow/OUUIFollow.h"
 #include "game/flow/ParMove.h"
 #include "game/flow/UpdateFrame.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 using engine::GameObject;
 using engine::Handle;

@@ -31,9 +31,9 @@
 #include "game/flow/MouseSlice.h"
 #include "game/flow/Vibration.h"
 #include "slicing/object/Dezera2R.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PointerStroke.h"
+#include "tests/support/UiTestScene.h"
 
 using engine::GameObject;
 using engine::Vector2;

@@ -11,6 +11,7 @@ enum class AsOpCode : std::int32_t { Error = 0, Login = 1, Chose_game_server = 2
 
 class Connection_AS : public NetWork {
 public:
+    using NetWork::NetWork;
     // Made on first use; first reach it from one thread.
     static Connection_AS& Instance();
     static void ResetForTests();

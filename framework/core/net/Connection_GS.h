@@ -11,6 +11,7 @@ enum class GSOpCode : std::int32_t {};
 
 class Connection_GS : public NetWork {
 public:
+    using NetWork::NetWork;
     // Made on first use; first reach it from one thread.
     static Connection_GS& Instance();
     static void ResetForTests();

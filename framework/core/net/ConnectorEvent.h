@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <condition_variable>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/core/EventList.h"
 
 namespace Corvane {
 
@@ -24,32 +25,28 @@ public:
 
     int Add(Handler h) {
         std::lock_guard lock(mutex_);
-        entries_.push_back(std::make_shared<Entry>(++nextId_, std::move(h)));
-        return nextId_;
+        return list_.Add(std::move(h));
     }
 
     void Remove(int id) {
         Handler gone;  // destroyed here, once no call uses it
         {
             std::unique_lock lock(mutex_);
-            const auto it =
-                std::find_if(entries_.begin(), entries_.end(), [id](const auto& e) { return e->id == id; });
-            if (it == entries_.end()) return;
-            const std::shared_ptr<Entry> entry = *it;
-            entries_.erase(it);
-            entry->removed = true;
+            const auto entry = list_.Remove(id);
+            if (!entry) return;
             const auto self = std::this_thread::get_id();
-            idle_.wait(lock, [&] {
-                return std::all_of(entry->callers.begin(), entry->callers.end(),
-                                   [self](std::thread::id t) { return t == self; });
-            });
-            if (entry->callers.empty()) gone = std::move(entry->handler);
+            const auto callsOf = [&](auto other) {
+                return std::any_of(calls_.begin(), calls_.end(),
+                                   [&](const Call& c) { return c.id == id && other(c.thread); });
+            };
+            idle_.wait(lock, [&] { return !callsOf([self](std::thread::id t) { return t != self; }); });
+            if (!callsOf([](std::thread::id) { return true; })) gone = std::move(entry->handler);
         }
     }
 
     bool Empty() const {
         std::lock_guard lock(mutex_);
-        return entries_.empty();
+        return list_.Empty();
     }
 
     void Raise(Args... args) const {
@@ -59,49 +56,49 @@ public:
     // Calls the handlers while goOn() holds, checking it before each one.
     template <class GoOn>
     void RaiseWhile(GoOn goOn, Args... args) const {
-        std::vector<std::shared_ptr<Entry>> snapshot;
+        std::shared_ptr<const typename List::Entries> snapshot;
         {
             std::lock_guard lock(mutex_);
-            snapshot = entries_;
+            snapshot = list_.Snapshot();
         }
         const auto self = std::this_thread::get_id();
-        for (const auto& entry : snapshot) {
+        for (const auto& entry : *snapshot) {
             {
                 std::lock_guard lock(mutex_);
                 if (entry->removed) continue;
                 if (!goOn()) return;
-                entry->callers.push_back(self);
+                calls_.push_back({entry->id, self});
             }
-            const Leave leave{*this, *entry, self};
+            const Leave leave{*this, Call{entry->id, self}};
             entry->handler(args...);
         }
     }
 
 private:
-    struct Entry {
-        Entry(int i, Handler h) : id(i), handler(std::move(h)) {}
+    using List = engine::HandlerList<Handler>;
+
+    // One call of a handler running now, on a thread.
+    struct Call {
         int id;
-        Handler handler;
-        bool removed = false;
-        std::vector<std::thread::id> callers;  // threads inside a call of it now
+        std::thread::id thread;
+        bool operator==(const Call&) const = default;
     };
 
     // Ends one call, also when the handler throws.
     struct Leave {
         const ConnectorEvent& event;
-        Entry& entry;
-        std::thread::id self;
+        Call call;
         ~Leave() {
             std::lock_guard lock(event.mutex_);
-            entry.callers.erase(std::find(entry.callers.begin(), entry.callers.end(), self));
-            if (entry.removed) event.idle_.notify_all();
+            event.calls_.erase(std::find(event.calls_.begin(), event.calls_.end(), call));
+            if (!event.list_.Contains(call.id)) event.idle_.notify_all();
         }
     };
 
     mutable std::mutex mutex_;
     mutable std::condition_variable idle_;
-    std::vector<std::shared_ptr<Entry>> entries_;
-    int nextId_ = 0;
+    List list_;
+    mutable std::vector<Call> calls_;  // calls running now
 };
 
 }  // namespace Corvane

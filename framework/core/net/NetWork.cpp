@@ -8,8 +8,8 @@ namespace Corvane {
 
 NetWork::~NetWork() {
     if (!m_Connector) return;
-    // Too late for a subclass, whose parts are gone; the stop at least ends
-    // the I/O before the base's own parts go.
+    // The I/O thread never reaches a subclass's parts, so the stop here is
+    // sound; but the owner should have stopped it.
     QvDebug::LogError("NetWork destroyed while running; stop it before destroying it");
     StopNetWork();
 }
@@ -36,8 +36,11 @@ void NetWork::StartNetWork(const std::string& address, std::int32_t port) {
     subscriptions_[0] = m_Connector->OnConnected.Add([this](Connector& c) { OnConnected(c); });
     subscriptions_[1] = m_Connector->OnConnectFailed.Add([this](Connector& c) { OnConnectFailed(c); });
     subscriptions_[2] = m_Connector->OnDisconnected.Add([this](Connector& c) { OnDisconnected(c); });
+    // On the I/O thread: the table only, never this connection.
     subscriptions_[3] = m_Connector->OnReceived.Add(
-        [this](Connector& c, const NetEventArg_Received& e) { ReceiveProtocol(c, e); });
+        [protocol = CurrentProtocol()](Connector& c, const NetEventArg_Received& e) {
+            if (protocol) protocol->ReceiveProtocol(c, e);
+        });
     m_Connector->StartConnect();
 }
 
@@ -121,10 +124,6 @@ void NetWork::OnConnectFailed(Connector&) {
 }
 void NetWork::OnDisconnected(Connector&) {
     QvDebug::Log("断开链接");
-}
-
-void NetWork::ReceiveProtocol(Connector& sender, const NetEventArg_Received& e) {
-    if (auto protocol = CurrentProtocol()) protocol->ReceiveProtocol(sender, e);
 }
 
 void NetWork::RegisterMsg(std::uint16_t code, const std::string& name, ProtocolHandler handler) {

@@ -4,15 +4,19 @@
 // owner's thread by Step. A stop discards the table with its queue: frames
 // of a stopped connection never run.
 //
-// The I/O thread calls the virtual ReceiveProtocol, so a connection must be
-// stopped before any part of it is destroyed: the base destructor runs after
-// the subclass's parts are gone. Whoever destroys a running connection stops
-// it first; a NetWorkPtr (from MakeNetWork) does so.
+// Frames go from the I/O thread straight into the protocol table, which the
+// connector's handler shares; the I/O thread never calls into the
+// connection, so it cannot reach a subclass's parts while they are
+// destroyed. A connection is made only by MakeNetWork: the constructor
+// takes a NetWork::Key that only MakeNetWork can make (a subclass passes it
+// on, e.g. with `using NetWork::NetWork;`), and the NetWorkPtr it returns
+// stops the connection before deleting it.
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "framework/core/net/Connector.h"
@@ -20,11 +24,34 @@
 
 namespace Corvane {
 
+class NetWork;
+
+// Stops a connection, then deletes it.
+struct NetWorkDeleter {
+    void operator()(NetWork* net) const;
+};
+
+template <class T>
+using NetWorkPtr = std::unique_ptr<T, NetWorkDeleter>;
+
+template <class T, class... A>
+NetWorkPtr<T> MakeNetWork(A&&... args);
+
 class NetWork {
 public:
-    NetWork() = default;
-    // Expects a stopped connection (logs an error otherwise).
-    virtual ~NetWork();
+    // Proof that MakeNetWork is the one constructing.
+    class Key {
+    public:
+        Key(const Key&) = delete;
+        Key& operator=(const Key&) = delete;
+
+    private:
+        Key() = default;
+        template <class T, class... A>
+        friend NetWorkPtr<T> MakeNetWork(A&&... args);
+    };
+
+    explicit NetWork(const Key&) {}
     NetWork(const NetWork&) = delete;
     NetWork& operator=(const NetWork&) = delete;
 
@@ -49,11 +76,13 @@ public:
     static Bytes BuildFrame(std::uint16_t code, const Bytes& body);
 
 protected:
+    // Expects a stopped connection (logs an error and stops it otherwise).
+    virtual ~NetWork();
+
     virtual void InitialProtocol() {}
     virtual void OnConnected(Connector& sender);
     virtual void OnConnectFailed(Connector& sender);
     virtual void OnDisconnected(Connector& sender);
-    virtual void ReceiveProtocol(Connector& sender, const NetEventArg_Received& e);
     void RegisterMsg(std::uint16_t code, const std::string& name, ProtocolHandler handler);
 
 private:
@@ -62,24 +91,20 @@ private:
 
     std::shared_ptr<Connector> m_Connector;
     std::shared_ptr<Protocol> m_Protocol;
-    mutable std::mutex protocolLock_;  // m_Protocol is read from the I/O thread
+    mutable std::mutex protocolLock_;  // guards m_Protocol
     std::string m_sIP;
     std::int32_t m_nPort = 0;
     int subscriptions_[4] = {};
     std::size_t maxQueuedBytes_ = NetDefine::MAX_QUEUED_BYTES;
+
+    friend struct NetWorkDeleter;
 };
 
-// Stops a connection, then deletes it.
-struct NetWorkDeleter {
-    void operator()(NetWork* net) const;
-};
-
-template <class T>
-using NetWorkPtr = std::unique_ptr<T, NetWorkDeleter>;
-
+// T's constructor takes the key first, then args.
 template <class T, class... A>
 NetWorkPtr<T> MakeNetWork(A&&... args) {
-    return NetWorkPtr<T>(new T(std::forward<A>(args)...));
+    static_assert(std::is_base_of_v<NetWork, T>, "MakeNetWork makes connections only");
+    return NetWorkPtr<T>(new T(NetWork::Key{}, std::forward<A>(args)...));
 }
 
 }  // namespace Corvane

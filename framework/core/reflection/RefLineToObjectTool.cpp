@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/TextTools.h"
 #include "framework/core/reflection/FieldValue.h"
 #include "framework/core/text/EncodingTool.h"
 #include "framework/core/text/FormatError.h"
@@ -12,19 +13,11 @@
 namespace Corvane {
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 class LineSetter : public RecordFieldVisitor {
 public:
     LineSetter(const std::string& name, const std::string& value) : name_(name), value_(value) {}
     void Field(const char* name, const FieldRef& ref) override {
-        if (!SameIgnoringCase(name, name_)) return;
+        if (!engine::EqualsIgnoreCase(name, name_)) return;
         switch (ref.kind) {
             case FieldKind::Float:
                 *static_cast<float*>(ref.ptr) = NumberText::ToFloat(value_);
@@ -69,22 +62,14 @@ private:
 }  // namespace
 
 void RefLineToObjectTool::AnalyzeTxt(RecordObject target, std::string_view text, char separator) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto end = text.find("\r\n", start);
-        const std::string line(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    for (const std::string& line : engine::Split(text, "\r\n")) {
         const auto a = line.find(separator);
-        if (a != std::string::npos) {
-            const auto b = line.find(separator, a + 1);
-            const std::string name = line.substr(0, a);
-            const std::string value =
-                line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-            LineSetter setter(name, value);
-            target.type->Visit(target.ptr, setter);
-        }
-        if (end == std::string_view::npos) break;
-        start = end + 2;
+        if (a == std::string::npos) continue;
+        const auto b = line.find(separator, a + 1);
+        const std::string name = line.substr(0, a);
+        const std::string value = line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+        LineSetter setter(name, value);
+        target.type->Visit(target.ptr, setter);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/TextTools.h"
 #include "framework/core/reflection/FieldValue.h"
 #include "framework/core/tools/debug/EnginePrintLog.h"
 
@@ -104,9 +105,7 @@ void RefPrint::PrintClassInfo(RecordObject obj) {
 }
 
 void RefPrint::PrintClassInfo(RecordObject obj, const std::string& path) {
-    std::vector<std::string> parts;
-    std::stringstream in(path);
-    for (std::string part; std::getline(in, part, '.');) parts.push_back(part);
+    const std::vector<std::string> parts = engine::Split(path, '.');
     RecordObject cur = obj;
     for (std::size_t i = 0; cur && i < parts.size(); ++i) {
         const FieldRef f = cur.type->FindField(cur.ptr, parts[i]);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/TextTools.h"
 #include "framework/core/text/FormatError.h"
 #include "framework/core/text/NumberText.h"
 
@@ -36,8 +37,7 @@ double ToReal(const LooseValue& v) {
 bool ToBool(const LooseValue& v) {
     if (const auto* b = std::get_if<bool>(&v)) return *b;
     if (const auto* s = std::get_if<std::string>(&v)) {
-        std::string lower;
-        for (char c : *s) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string lower = engine::ToLower(*s);
         if (lower == "true") return true;
         if (lower == "false") return false;
         throw FormatError("'" + *s + "' is not a Boolean");

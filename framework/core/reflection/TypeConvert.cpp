@@ -2,22 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/core/TextTools.h"
 #include "framework/core/text/NumberText.h"
 
 namespace Corvane {
 namespace {
-
-std::vector<std::string> SplitComma(std::string_view text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto pos = text.find(',', start);
-        out.emplace_back(
-            text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
-        if (pos == std::string_view::npos) return out;
-        start = pos + 1;
-    }
-}
 
 float PartOr0(const std::vector<std::string>& parts, std::size_t i) {
     return i < parts.size() ? NumberText::ParseFloat(parts[i]).value_or(0.0f) : 0.0f;
@@ -33,12 +22,12 @@ void Need(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t n
 
 std::vector<std::int32_t> TypeConvert::StringConvertInt(std::string_view text) {
     std::vector<std::int32_t> out;
-    for (const auto& part : SplitComma(text)) out.push_back(NumberText::ParseInt32(part).value_or(0));
+    for (const auto& part : engine::Split(text, ',')) out.push_back(NumberText::ParseInt32(part).value_or(0));
     return out;
 }
 
 engine::Vector3 TypeConvert::StringConvertVector3(std::string_view text) {
-    const auto parts = SplitComma(text);
+    const auto parts = engine::Split(text, ',');
     return {PartOr0(parts, 0), PartOr0(parts, 1), PartOr0(parts, 2)};
 }
 
@@ -47,7 +36,7 @@ std::string TypeConvert::Vector3ConvertString(const engine::Vector3& v) {
 }
 
 engine::Quaternion TypeConvert::StringConvertQuaternion(std::string_view text) {
-    const auto parts = SplitComma(text);
+    const auto parts = engine::Split(text, ',');
     engine::Quaternion q;
     q.x = PartOr0(parts, 0);
     q.y = PartOr0(parts, 1);

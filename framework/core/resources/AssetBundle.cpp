@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 #include "engine/render/Texture.h"
 
 namespace Corvane {
@@ -23,17 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 std::string KindOfFile(const std::string& file) {
-    const std::string f = Lower(file);
+    const std::string f = engine::ToLower(file);
     if (EndsWith(f, ".material.json")) return "Material";
     if (EndsWith(f, ".mesh.json")) return "Mesh";
     if (EndsWith(f, ".json")) return "Prefab";
@@ -126,7 +122,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& folder
             continue;
         }
         if (entry.type.empty()) entry.type = KindOfFile(entry.file);
-        bundle->files_[Lower(assetName)] = std::move(entry);
+        bundle->files_[engine::ToLower(assetName)] = std::move(entry);
     }
     return bundle;
 }
@@ -140,8 +136,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromDownloadedFile(const std::file
     }
     auto bundle = std::make_shared<AssetBundle>();
     bundle->folder_ = file.parent_path().string();
-    bundle->name_ = Lower(assetName);
-    bundle->files_[Lower(assetName)] = Entry{file.string(), KindOfFile(file.string()), true};
+    bundle->name_ = engine::ToLower(assetName);
+    bundle->files_[engine::ToLower(assetName)] = Entry{file.string(), KindOfFile(file.string()), true};
     return bundle;
 }
 
@@ -167,7 +163,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 }
 
 bool AssetBundle::Contains(const std::string& assetName) const {
-    return files_.contains(Lower(assetName));
+    return files_.contains(engine::ToLower(assetName));
 }
 
 std::shared_ptr<engine::Asset> AssetBundle::LoadAsset(const std::string& typeName,
@@ -177,7 +173,7 @@ std::shared_ptr<engine::Asset> AssetBundle::LoadAsset(const std::string& typeNam
                             assetName);
         return nullptr;
     }
-    auto it = files_.find(Lower(assetName));
+    auto it = files_.find(engine::ToLower(assetName));
     if (it == files_.end()) {
         engine::Log::Errorf("asset bundle \"{}\" has no asset \"{}\"", name_, assetName);
         return nullptr;

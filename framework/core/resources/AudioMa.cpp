@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Routine.h"
+#include "engine/core/TextTools.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -20,12 +21,7 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 
 // The clip names of a ':' list; a missing or empty field lists nothing.
 std::vector<std::string> Names(const std::string& list) {
-    std::vector<std::string> out;
-    std::stringstream in(list);
-    std::string name;
-    while (std::getline(in, name, ':'))
-        if (!name.empty()) out.push_back(name);
-    return out;
+    return engine::Split(list, ':', engine::SplitEmpty::Skip);
 }
 
 bool Listed(const std::vector<std::string>& names, const engine::AudioSource& source) {

@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextTools.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -20,11 +21,6 @@ namespace {
 
 // The paths follow the assets folder, known only once the program runs.
 const bool initialised = (ResourcesMa::ResetStatics(), true);
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 void LogMissing(const std::string& path) {
     engine::Log::Error("资源没有找到:" + path + " " + ToString(ResourcesMa::loadType));
@@ -102,7 +98,7 @@ std::shared_ptr<engine::Asset> ResourcesMa::LoadFromResources(const std::string&
 std::shared_ptr<engine::Asset> ResourcesMa::LoadThroughCatalogue(const std::string& givenPath,
                                                                  const Kind& kind,
                                                                  const AssetComplete& loadComplete) {
-    const std::string path = Lower(givenPath);
+    const std::string path = engine::ToLower(givenPath);
     auto asT = [kind](std::shared_ptr<engine::Asset> a) { return a && kind.is(*a) ? a : nullptr; };
     if (auto it = allObjectDic.find(path); it != allObjectDic.end()) {
         if (isResourcesAsync && loadComplete) loadComplete(asT(it->second));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/TextTools.h"
 #include "framework/core/text/FormatError.h"
 #include "framework/core/text/NumberText.h"
 #include "framework/core/text/RegexPattern.h"
@@ -10,20 +11,6 @@ namespace Corvane {
 namespace {
 
 constexpr std::int64_t kMaxRange = 10000;
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto pos = s.find(sep, start);
-        if (pos == std::string::npos) {
-            out.push_back(s.substr(start));
-            return out;
-        }
-        out.push_back(s.substr(start, pos - start));
-        start = pos + 1;
-    }
-}
 
 std::vector<std::string> Require(std::string_view text, std::size_t count) {
     auto fields = ActivityDateTool::Fields(text);
@@ -35,7 +22,7 @@ std::vector<std::string> Require(std::string_view text, std::size_t count) {
 
 std::vector<std::int32_t> CommaIntegers(const std::string& field, bool sevenIsSunday) {
     std::vector<std::int32_t> out;
-    for (const auto& part : Split(field, ','))
+    for (const auto& part : engine::Split(field, ','))
         if (auto v = NumberText::ParseInt32(part)) out.push_back(sevenIsSunday && *v == 7 ? 0 : *v);
     return out;
 }
@@ -58,7 +45,7 @@ std::optional<ActivityDateTool::LimitTimeData> ActivityDateTool::GetLimitTime(st
         if (f[3].find(',') != std::string::npos) {
             weeks = CommaIntegers(f[3], false);
         } else {
-            const auto parts = Split(f[3], '-');
+            const auto parts = engine::Split(f[3], '-');
             if (parts.size() == 1) {
                 if (auto v = NumberText::ParseInt32(parts[0])) weeks.push_back(*v);
             } else if (parts.size() == 2) {
@@ -71,8 +58,8 @@ std::optional<ActivityDateTool::LimitTimeData> ActivityDateTool::GetLimitTime(st
         }
         data.weeks = std::move(weeks);
     }
-    for (const auto& part : Split(f[4], ',')) {
-        const auto pieces = Split(part, '-');
+    for (const auto& part : engine::Split(f[4], ',')) {
+        const auto pieces = engine::Split(part, '-');
         if (pieces.size() != 2) continue;
         data.limitTimes.push_back(
             LimitTime{std::chrono::seconds(NumberText::ParseInt64(pieces[0]).value_or(0)),
@@ -88,7 +75,7 @@ std::optional<ActivityDateTool::TimeData> ActivityDateTool::GetTime(std::string_
     if (!f[3].empty())
         data.weeks =
             f[3].find(',') != std::string::npos ? CommaIntegers(f[3], true) : std::vector<std::int32_t>{};
-    for (const auto& part : Split(f[4], ','))
+    for (const auto& part : engine::Split(f[4], ','))
         if (auto v = NumberText::ParseInt64(part)) data.times.push_back(std::chrono::seconds(*v));
     return data;
 }
@@ -99,7 +86,7 @@ std::string ActivityDateTool::GetSeasonTime(std::string_view text) {
     std::int32_t end[3] = {};
     for (int i = 0; i < 3; ++i) {
         if (f[i].empty()) continue;
-        const auto parts = Split(f[i], '-');
+        const auto parts = engine::Split(f[i], '-');
         start[i] = NumberText::ToInt32(parts[0]);
         if (parts.size() == 1)
             end[i] = start[i];

@@ -6,7 +6,9 @@
 // The DES key and vector come from configuration (Configure); the RSA key
 // pair lives in a PEM file in the user's data folder, made on first use and
 // readable by its owner only. A new pair is used only once its file is whole
-// on disk. No key is logged.
+// on disk. No key is logged. (DES in EncryptionDes.cpp, RSA in
+// EncryptionRsa.cpp, the key file in RsaKeyFile, Base64 in
+// EncryptionBase64.cpp.)
 
 #include <cstdint>
 #include <filesystem>

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <utf8.h>
 
+#include "engine/core/TextTools.h"
 #include "framework/core/text/NumberText.h"
 #include "framework/core/text/RegexPattern.h"
 
@@ -79,18 +80,7 @@ bool StringTool::IsNumeric(std::string_view text) {
 }
 
 std::vector<std::string> StringTool::SplitSpacing(std::string_view line) {
-    std::vector<std::string> out;
-    std::string piece;
-    for (char c : line) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
-            if (!piece.empty()) out.push_back(std::move(piece));
-            piece.clear();
-        } else {
-            piece += c;
-        }
-    }
-    if (!piece.empty()) out.push_back(std::move(piece));
-    return out;
+    return engine::SplitAny(line, " \t\r\n\f\v", engine::SplitEmpty::Skip);
 }
 
 std::string StringTool::LineByKeyPair(std::string_view left, const std::vector<std::string>& lines,

@@ -8,13 +8,6 @@
 #include "engine/ui/Toggle.h"
 
 namespace Corvane {
-namespace {
-void Notify(const UIEventListener::Listeners& listeners) {
-    auto copy = listeners;
-    for (auto& l : copy)
-        if (l) l();
-}
-}  // namespace
 
 ENGINE_REGISTER_COMPONENT(UIEventListener);
 
@@ -45,16 +38,16 @@ void UIEventListener::Fields(engine::FieldVisitor& v) {
 
 void UIEventListener::Update() {
     if (!isPointerDown) return;
-    Notify(onPress);
+    onPress.Invoke();
     const float now = engine::Time::time();
     if (!isLongPress) {
         if (now - timePressStart > durThreshold) {
             isLongPress = true;
-            Notify(onLongPress);
+            onLongPress.Invoke();
             timePressStart = now;
         }
     } else if (now - timePressStart > durFrequency) {
-        Notify(onLongDurPress);
+        onLongDurPress.Invoke();
         timePressStart = now;
     }
 }

@@ -5,9 +5,9 @@
 // more than durFrequency seconds have passed (game time).
 
 #include <functional>
-#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -22,7 +22,7 @@ class UIEventListener : public engine::Component,
     ENGINE_COMPONENT(UIEventListener)
 public:
     using PointerAction = std::function<void(engine::GameObject*, engine::PointerEventData&)>;
-    using Listeners = std::vector<std::function<void()>>;
+    using Listeners = engine::EventList<>;
 
     // The object's listener, added when missing.
     static UIEventListener* Get(engine::GameObject* go);

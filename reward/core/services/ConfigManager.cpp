@@ -5,11 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/web/RecordReader.h"
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/FrameConst.h"
+#include "reward/core/services/RewardRequest.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -21,11 +23,6 @@ constexpr const char* kNoPlacement = "";
 constexpr const char* kMaterialsName = "OKSpinMaterials";
 
 const bool registered = engine::Runtime::AddResetHook(&ConfigManager::ResetForTests);
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }  // namespace
 
@@ -118,8 +115,7 @@ void ConfigManager::ActivateBanner() {
 }
 
 void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsCallback finish) {
-    const int waiter = ++materialsCalls;
-    materialsFinish.emplace_back(waiter, std::move(finish));
+    const int waiter = materialsFinish.Add(std::move(finish));
     if (isOkSpinLoading && !loadingHost) {
         engine::Log::Warning("ConfigManager: OKSpin's materials load went with its host; loading again");
         isOkSpinLoading = false;
@@ -128,17 +124,10 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsCallb
         FinishMaterials(waiter, _okSpinMaterialsArray ? &*_okSpinMaterialsArray : nullptr);
         return;
     }
-    Platform::SDKGaming* host = Platform::SDKGaming::instance();
-    if (!host) {
-        engine::Log::Error("ConfigManager: no SDK host to load OKSpin's materials");
-        FinishMaterials(waiter, nullptr);
-        return;
-    }
     isOkSpinLoading = true;
-    loadingHost = host;
-    auto loaded = [waiter](const std::string& text) {
+    loadingHost = Platform::SDKGaming::instance();
+    auto loaded = [waiter](const Platform::ReplyEnvelope& envelope) {
         isOkSpinLoading = false;
-        const Platform::ReplyEnvelope envelope = Platform::ReplyEnvelope::Read(text);
         if (!envelope.ok) {
             engine::Log::Warningf("ConfigManager: OKSpin's materials refused: {}", envelope.message);
             return FinishMaterials(waiter, nullptr);
@@ -153,26 +142,23 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsCallb
         engine::Log::Warningf("ConfigManager: OKSpin's materials failed: {}", error);
         FinishMaterials(waiter, nullptr);
     };
-    host->StartCoroutine(SdkWebUtil::SendGetRequest(settings.okSpinMaterialsUrl,
-                                                    SdkWebUtil::Query{{settings.okSpinAppKeyQuery, appKey}},
-                                                    loaded, failed));
+    RewardRequest::Get(settings.okSpinMaterialsUrl, loaded, failed,
+                       SdkWebUtil::Query{{settings.okSpinAppKeyQuery, appKey}});
 }
 
 void ConfigManager::FinishMaterials(int waiter, const std::vector<OKSpinMaterials>* materials) {
     // A callback may ask again, so the list is walked as it was.
-    const auto waiting = materialsFinish;
-    for (const auto& [id, callback] : waiting)
-        if (callback) callback(materials);
-    std::erase_if(materialsFinish, [waiter](const auto& entry) { return entry.first == waiter; });
+    materialsFinish.Invoke(materials);
+    materialsFinish.Remove(waiter);
 }
 
 std::optional<std::vector<std::string>> ConfigManager::GetOkSpinUrls(const std::string& placementId) {
     if (!_okSpinMaterialsArray) return std::nullopt;
     const auto& login = FrameConst::loginInfo();
-    const std::string country = Lower(login ? login->accountDto.countryCode : std::string());
+    const std::string country = engine::ToLower(login ? login->accountDto.countryCode : std::string());
     for (const OKSpinMaterials& m : *_okSpinMaterialsArray)
         if (m.placement_id == placementId &&
-            (m.country_code.empty() || Lower(m.country_code).find(country) != std::string::npos))
+            (m.country_code.empty() || engine::ToLower(m.country_code).find(country) != std::string::npos))
             return m.urls;
     return std::nullopt;
 }
@@ -192,8 +178,7 @@ void ConfigManager::ResetForTests() {
     _okSpinMaterialsArray.reset();
     isOkSpinLoading = false;
     loadingHost = nullptr;
-    materialsFinish.clear();
-    materialsCalls = 0;
+    materialsFinish = {};
 }
 
 }  // namespace Torvik::Bramble::RvSDK

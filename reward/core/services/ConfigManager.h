@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
 #include "platform/bridge/SDKGaming.h"
 #include "platform/web/ConfigModel.h"
@@ -94,8 +95,7 @@ private:
     // The host of the running load; a load goes with its host.
     static inline engine::Handle<Platform::SDKGaming> loadingHost;
     // The callbacks waiting for the materials, each under its call's number.
-    static inline std::vector<std::pair<int, MaterialsCallback>> materialsFinish;
-    static inline int materialsCalls = 0;
+    static inline engine::EventList<const std::vector<OKSpinMaterials>*> materialsFinish;
 };
 
 }  // namespace Torvik::Bramble::RvSDK

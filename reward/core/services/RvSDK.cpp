@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/bridge/PlatformUtil.h"
@@ -18,7 +19,6 @@
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/StatusReply.h"
-#include "reward/core/views/OfflineBoxModel.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -79,7 +79,7 @@ std::optional<LoginInfo> ReadLogin(const StatusReply& reply, const char* operati
 }
 
 void ApplyCurrency(AccountDto& account) {
-    for (char& c : account.countryCode) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    account.countryCode = engine::ToUpper(account.countryCode);
     const auto& table = RvSDK::Currencys();
     const auto row = table.find(account.countryCode);
     if (row == table.end()) return;
@@ -99,7 +99,7 @@ void CompleteLogin(LoginInfo info, const StatusReply& reply, double seconds, boo
     const auto config = SDKConfig::Instance();
     const SceneConfig scene = config ? config->sceneCfg : SceneConfig{};
     if (RvSDK::SceneEntrance(SceneType::OfflineBox) && scene.isAutoPopOfflineBox && RvSDK::CanPopOfflineBox())
-        OfflineBoxModel::Instance().AutoShow(nullptr);
+        RunHook(RvSDK::offlineBoxAutoShow, "the offline box");
     if (RvSDK::SceneEntrance(SceneType::SignIn) && scene.isAutoPopSignIn)
         RunHook(RvSDK::signInAutoShow, "the sign-in calendar");
     if (FrameConst::loginInfo()->configDto.gameScenesMap.client_json == 1)
@@ -206,6 +206,7 @@ bool RvSDK::CanPopOfflineBox() {
 
 void RvSDK::ResetForTests() {
     signInAutoShow = nullptr;
+    offlineBoxAutoShow = nullptr;
 }
 
 }  // namespace Torvik::Bramble::RvSDK

@@ -11,30 +11,6 @@ const bool registered = engine::Runtime::AddResetHook(&ScoreInfoSys::ResetForTes
 
 }  // namespace
 
-int ScoreSyncListener::Add(Listener listener) {
-    listeners_[++lastId_] = std::move(listener);
-    return lastId_;
-}
-
-void ScoreSyncListener::Remove(int id) {
-    listeners_.erase(id);
-}
-
-void ScoreSyncListener::Invoke(const std::string& sysCode, double coin) const {
-    std::vector<int> ids;
-    for (const auto& [id, listener] : listeners_) ids.push_back(id);
-    for (const int id : ids) {
-        const auto it = listeners_.find(id);
-        if (it == listeners_.end() || !it->second) continue;
-        const Listener listener = it->second;  // it may remove itself
-        listener(sysCode, coin);
-    }
-}
-
-void ScoreSyncListener::Clear() {
-    listeners_.clear();
-}
-
 void ScoreInfoSys::InitUserScoreInfo() {
     ScoreSysModel::GetCoinConfigList(nullptr, nullptr);
     UpdateUserAllScoreInfo();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EventList.h"
 #include "reward/core/services/SceneAdSdkRecords.h"
 
 namespace Torvik::Bramble::RvSDK {
@@ -19,14 +20,13 @@ class ScoreSyncListener {
 public:
     using Listener = std::function<void(const std::string& sysCode, double coin)>;
     // An id for Remove.
-    int Add(Listener listener);
-    void Remove(int id);
-    void Invoke(const std::string& sysCode, double coin) const;
-    void Clear();
+    int Add(Listener listener) { return listeners_.Add(std::move(listener)); }
+    void Remove(int id) { listeners_.Remove(id); }
+    void Invoke(const std::string& sysCode, double coin) const { listeners_.InvokeCurrent(sysCode, coin); }
+    void Clear() { listeners_.Clear(); }
 
 private:
-    std::map<int, Listener> listeners_;
-    int lastId_ = 0;
+    engine::EventList<const std::string&, double> listeners_;
 };
 
 class ScoreInfoSys {

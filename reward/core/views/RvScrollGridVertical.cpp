@@ -150,14 +150,13 @@ void RvScrollGridVertical::CreateCells() {
 }
 
 int RvScrollGridVertical::AddCellListener(CellCallback call) {
-    const int id = nextListener_++;
-    onCellUpdateList_.emplace_back(id, std::move(call));
+    const int id = onCellUpdateList_.Add(std::move(call));
     RefreshAllCells();
     return id;
 }
 
 void RvScrollGridVertical::RemoveCellListener(int id) {
-    std::erase_if(onCellUpdateList_, [id](const auto& entry) { return entry.first == id; });
+    onCellUpdateList_.Remove(id);
 }
 
 void RvScrollGridVertical::RefreshAllCells() {
@@ -181,9 +180,7 @@ void RvScrollGridVertical::cellUpdate(RvScrollGridCell& cell) {
         return;
     }
     if (!go->activeSelf()) go->SetActive(true);
-    const auto callbacks = onCellUpdateList_;
-    for (const auto& [id, call] : callbacks)
-        if (call) call(cell);
+    onCellUpdateList_.Invoke(cell);
 }
 
 void RvScrollGridVertical::OnValueChange(const Vector2&) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
@@ -70,8 +71,7 @@ private:
     int cellCount_ = 0;
     float cellWidth_ = 0.0f;
     float cellHeight_ = 0.0f;  // template height + spacing
-    std::vector<std::pair<int, CellCallback>> onCellUpdateList_;
-    int nextListener_ = 1;
+    engine::EventList<RvScrollGridCell&> onCellUpdateList_;
     engine::Handle<engine::ScrollRect> scrollRect_;
     engine::Handle<engine::RectTransform> viewport_;
     engine::Handle<engine::RectTransform> content_;

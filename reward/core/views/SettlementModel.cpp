@@ -52,28 +52,6 @@ std::string FailMessage(const std::string& text) {
 
 }  // namespace
 
-int SettlementCloseEvent::Add(std::function<void()> listener) {
-    listeners_[++lastId_] = std::move(listener);
-    return lastId_;
-}
-
-void SettlementCloseEvent::Remove(int id) {
-    listeners_.erase(id);
-}
-
-void SettlementCloseEvent::Invoke() const {
-    // Walks the ids as they were, skipping any removed meanwhile.
-    std::vector<int> ids;
-    for (const auto& [id, listener] : listeners_) ids.push_back(id);
-    for (int id : ids) {
-        const auto it = listeners_.find(id);
-        if (it != listeners_.end() && it->second) {
-            const std::function<void()> call = it->second;
-            call();
-        }
-    }
-}
-
 void SettlementModel::Show(const std::optional<KpDataCommon>& postData, SceneType scene,
                            ListenerPtr listener) {
     if (!postData) {
@@ -125,8 +103,9 @@ void SettlementModel::ReqDouble(Action success, FailAction fail) {
         engine::Log::Warningf("SettlementModel: the double reward request failed");
         if (fail) fail(FailMessage(text));
     };
-    RewardRequest::PostText(FrameConst::ServerHost() + std::string(api::kDoubleRewardSuffix), body, replied,
-                            failed);
+    RewardRequest::PostText(
+        FrameConst::ServerHost() + std::string(api::InService(api::kDoubleRewardPath, api::kGameService)),
+        body, replied, failed);
 }
 
 void SettlementModel::ReportEvent_rewardReceive(bool isDouble) {

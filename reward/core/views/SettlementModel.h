@@ -4,10 +4,10 @@
 // request once the player has watched a video. One settlement at a time.
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
+#include "engine/core/EventList.h"
 #include "reward/core/services/GameCode.h"
 #include "reward/core/services/SceneType.h"
 #include "reward/core/services/ServerRecords.h"
@@ -27,14 +27,13 @@ struct SDKSettlementData {
 // itself; one removed while they are called is not called.
 class SettlementCloseEvent {
 public:
-    int Add(std::function<void()> listener);
-    void Remove(int id);
-    void Invoke() const;
-    void Clear() { listeners_.clear(); }
+    int Add(std::function<void()> listener) { return listeners_.Add(std::move(listener)); }
+    void Remove(int id) { listeners_.Remove(id); }
+    void Invoke() const { listeners_.InvokeCurrent(); }
+    void Clear() { listeners_.Clear(); }
 
 private:
-    std::map<int, std::function<void()>> listeners_;
-    int lastId_ = 0;
+    engine::EventList<> listeners_;
 };
 
 class SettlementModel {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/text/NumberText.h"
+#include "framework/core/text/SecretMask.h"
 #include "framework/core/tools/bridge/OffPhoneBridge.h"
 #include "framework/core/tools/debug/QvDebug.h"
 
@@ -19,7 +20,7 @@ struct ValueText {
     std::string operator()(float v) const { return NumberText::Format(v) + " type: Single"; }
     std::string operator()(double v) const { return NumberText::Format(v) + " type: Double"; }
     std::string operator()(bool v) const { return std::string(v ? "True" : "False") + " type: Boolean"; }
-    std::string operator()(const std::string& v) const { return v + " type: String"; }
+    std::string operator()(const std::string& v) const { return SecretMask::InText(v) + " type: String"; }
 };
 
 }  // namespace

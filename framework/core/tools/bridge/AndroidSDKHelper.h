@@ -23,7 +23,8 @@ public:
     // The bridge in use (the off-phone one unless set).
     static void SetBridge(std::shared_ptr<NativeBridge> bridge);
     static NativeBridge& Bridge();
-    // "5 type: Int32 a type: String "
+    // "5 type: Int32 a type: String "; a JSON text's secrets are masked
+    // (SecretMask), since the line may be posted by the error reporter.
     static std::string ArgumentText(const std::vector<BridgeValue>& param);
 
     static void ResetForTests();

@@ -1,101 +1,19 @@
 #include "framework/core/tools/debug/QvDebug.h"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-#include <execinfo.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/net/WebRequest.h"
-#include "framework/core/tools/debug/DebugDataEx.h"
 
 namespace Corvane {
 namespace {
 
-struct QvState {
+struct TimerState {
     float mTimer = 0.0f;
     std::string mTimerStr;
-    bool mIsSendServer = false;
-    std::string url;
-    bool recordLog = false;
-    bool recordError = false;
-    bool recordWarning = false;
-    std::vector<std::string> mLogList;
-    std::vector<std::int32_t> errorRepetion;
-    bool isInit = false;
-    int listenerId = -1;
-    QvDebug::Sender sender;
 };
 
-QvState& State() {
-    static QvState s;
+TimerState& Timer() {
+    static TimerState s;
     return s;
-}
-
-QvLogType FromEngine(engine::LogType type) {
-    switch (type) {
-        case engine::LogType::Error:
-            return QvLogType::Error;
-        case engine::LogType::Warning:
-            return QvLogType::Warning;
-        case engine::LogType::Info:
-            break;
-    }
-    return QvLogType::Log;
-}
-
-// Length in UTF-16 code units of UTF-8 text.
-std::int32_t Utf16Length(const std::string& s) {
-    std::int32_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        n += (c >= 0xF0) ? 2 : 1;
-    }
-    return n;
-}
-
-// Splits a demangled "ns::Type::Method(args)" into type and method.
-void SplitSymbol(const std::string& full, std::string& type, std::string& method) {
-    std::string name = full;
-    int depth = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '<')
-            ++depth;
-        else if (name[i] == '>')
-            --depth;
-        else if (name[i] == '(' && depth == 0) {
-            name.resize(i);
-            break;
-        }
-    }
-    depth = 0;
-    std::size_t split = std::string::npos;
-    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-        if (name[i] == '<')
-            ++depth;
-        else if (name[i] == '>')
-            --depth;
-        else if (depth == 0 && name[i] == ':' && name[i + 1] == ':')
-            split = i;
-    }
-    if (split == std::string::npos) {
-        type.clear();
-        method = name;
-    } else {
-        type = name.substr(0, split);
-        method = name.substr(split + 2);
-    }
-}
-
-std::string DeviceName() {
-    char host[256] = {};
-    if (gethostname(host, sizeof(host) - 1) != 0) return {};
-    return host;
 }
 
 }  // namespace
@@ -111,114 +29,18 @@ void QvDebug::WriteError(const std::string& text) {
 }
 
 void QvDebug::BeginTimer(const std::string& label) {
-    State().mTimerStr = label;
-    State().mTimer = engine::Time::realtimeSinceStartup();
+    Timer().mTimerStr = label;
+    Timer().mTimer = engine::Time::realtimeSinceStartup();
 }
 
 void QvDebug::EndTimer() {
-    const float elapsed = engine::Time::realtimeSinceStartup() - State().mTimer;
-    Log(fmt::format("{}消耗时间: {}", State().mTimerStr, elapsed));
-}
-
-void QvDebug::Init() {
-    QvState& s = State();
-    if (s.isInit) return;
-    s.isInit = true;
-    s.errorRepetion.clear();
-    if (s.listenerId >= 0) engine::Log::RemoveListener(s.listenerId);
-    s.listenerId = engine::Log::AddListener([](engine::LogType type, const std::string& text) {
-        OnLogError(text, std::string(), FromEngine(type));
-    });
-}
-
-void QvDebug::OnLogError(const std::string& condition, const std::string& stackTrace, QvLogType type) {
-    QvState& s = State();
-    if (type == QvLogType::Error) SendError(condition, stackTrace);
-    const bool keep = (type == QvLogType::Log && s.recordLog) ||
-                      (type == QvLogType::Error && s.recordError) ||
-                      (type == QvLogType::Warning && s.recordWarning);
-    if (keep) s.mLogList.push_back(condition + stackTrace);
-}
-
-void QvDebug::SendError(const std::string& condition, const std::string& stackTrace) {
-    QvState& s = State();
-    if (!s.mIsSendServer) return;
-    const std::string trace = stackTrace.empty() ? BuildStackTrace(1) : stackTrace;
-    const std::int32_t n = Utf16Length(condition + trace);
-    if (std::find(s.errorRepetion.begin(), s.errorRepetion.end(), n) != s.errorRepetion.end()) return;
-    DebugDataEx data;
-    data.context = condition;
-    data.stackTrace = trace;
-    data.devices = DeviceName();
-    s.errorRepetion.push_back(n);
-    SendHttp(data.ToJson());
-}
-
-void QvDebug::SendHttp(const std::string& json) {
-    QvState& s = State();
-    if (s.url.empty()) return;
-    if (s.sender) {
-        s.sender(s.url, json);
-        return;
-    }
-    // Started and not awaited; the reply is not examined.
-    engine::WebRequest::Post(s.url, json, {{"Content-Type", "application/json"}});
-}
-
-std::string QvDebug::BuildStackTrace(int skipFrames) {
-    void* frames[64];
-    const int count = backtrace(frames, 64);
-    std::string out;
-    int index = 0;
-    for (int i = 1 + skipFrames; i < count; ++i, ++index) {
-        std::string type = "?";
-        std::string method = "?";
-        Dl_info info{};
-        if (dladdr(frames[i], &info) && info.dli_sname) {
-            int status = 0;
-            std::unique_ptr<char, void (*)(void*)> demangled(
-                abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), std::free);
-            SplitSymbol(status == 0 && demangled ? demangled.get() : info.dli_sname, type, method);
-        }
-        out += fmt::format("[CALL STACK][{}]: {}.{}\n", index, type, method);
-    }
-    return out;
-}
-
-void QvDebug::SetSendServer(bool on) {
-    State().mIsSendServer = on;
-}
-
-bool QvDebug::SetUrl(const std::string& address) {
-    if (address.rfind("https://", 0) != 0) {
-        State().url.clear();
-        if (!address.empty()) engine::Log::Warning("QvDebug: the error report address must be https");
-        return address.empty();
-    }
-    State().url = address;
-    return true;
-}
-
-void QvDebug::SetRecordLog(bool on) {
-    State().recordLog = on;
-}
-void QvDebug::SetRecordError(bool on) {
-    State().recordError = on;
-}
-void QvDebug::SetRecordWarning(bool on) {
-    State().recordWarning = on;
-}
-const std::vector<std::string>& QvDebug::LogList() {
-    return State().mLogList;
-}
-void QvDebug::SetSender(Sender sender) {
-    State().sender = std::move(sender);
+    const float elapsed = engine::Time::realtimeSinceStartup() - Timer().mTimer;
+    Log(fmt::format("{}消耗时间: {}", Timer().mTimerStr, elapsed));
 }
 
 void QvDebug::ResetForTests() {
-    QvState& s = State();
-    if (s.listenerId >= 0) engine::Log::RemoveListener(s.listenerId);
-    s = QvState{};
+    Timer() = TimerState{};
+    ResetReporter();
 }
 
 }  // namespace Corvane

@@ -3,6 +3,7 @@
 // reporter. The reporter stays off unless configured: once installed with
 // Init it hears every engine log line and posts each new error line, with a
 // stack trace and the device's name, as JSON to an https address.
+// (The reporter is in QvReporter.cpp, call stacks in QvStackTrace.cpp.)
 
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,7 @@ private:
     static void WriteWarning(const std::string& text);
     static void WriteError(const std::string& text);
     static void SendHttp(const std::string& json);
+    static void ResetReporter();
     // Reserved beside the reporter's set-up; does nothing.
     static void HookDebug() {}
 };

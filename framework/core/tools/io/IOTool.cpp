@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextTools.h"
 
 namespace Corvane {
 namespace {
@@ -16,20 +17,6 @@ std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(blanks);
     if (b == std::string::npos) return {};
     return s.substr(b, s.find_last_not_of(blanks) - b + 1);
-}
-
-std::vector<std::string> Split(const std::string& s, const std::string& sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto pos = s.find(sep, start);
-        if (pos == std::string::npos) {
-            out.push_back(s.substr(start));
-            return out;
-        }
-        out.push_back(s.substr(start, pos - start));
-        start = pos + sep.size();
-    }
 }
 
 void CopyInto(const fs::path& source, const fs::path& destination, bool overwrite) {
@@ -61,8 +48,8 @@ std::map<std::string, std::string> IOTool::AnalyzeTxtToDic(const fs::path& path,
                                                            char separator) {
     const std::string text = EncodingTool::Decode(encoding, ReadAllBytes(path));
     std::map<std::string, std::string> out;
-    for (const std::string& line : Split(text, "\r\n")) {
-        const auto pieces = Split(line, std::string(1, separator));
+    for (const std::string& line : engine::Split(text, "\r\n")) {
+        const auto pieces = engine::Split(line, separator);
         if (pieces.size() < 2 || pieces.size() > 3) continue;
         const std::string key = Trim(pieces[0]);
         if (!out.emplace(key, Trim(pieces[1])).second)

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TextTools.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
@@ -56,8 +57,7 @@ void ReadPixels(const engine::Rect& rect, Texture& into) {
 }
 
 bool IsHttpUrl(const std::string& url) {
-    std::string scheme = url.substr(0, url.find(':'));
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string scheme = engine::ToLower(url.substr(0, url.find(':')));
     return url.find("://") == scheme.size() && (scheme == "http" || scheme == "https");
 }
 

@@ -42,7 +42,7 @@ void DynamicRenderTexture::OnDispose(const std::string& name) {
 }
 
 void DynamicRenderTexture::DisposeRenderTexture(const std::string& name) {
-    DisposeEvent.Raise(name);
+    DisposeEvent.Invoke(name);
 }
 
 void DynamicRenderTexture::OnEnable() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventList.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
 
@@ -22,29 +23,7 @@ namespace Corvane {
 
 // An event with one text argument. Subscribing answers a token that removes
 // the handler again; a raise works on the handlers of its start.
-class TextEvent {
-public:
-    using Handler = std::function<void(const std::string&)>;
-    int Add(Handler handler) {
-        handlers_.emplace_back(++lastToken_, std::move(handler));
-        return lastToken_;
-    }
-    // A token that is not subscribed changes nothing.
-    void Remove(int token) {
-        std::erase_if(handlers_, [token](const auto& h) { return h.first == token; });
-    }
-    void Raise(const std::string& text) const {
-        const auto handlers = handlers_;
-        for (const auto& [token, handler] : handlers)
-            if (handler) handler(text);
-    }
-    std::size_t Count() const { return handlers_.size(); }
-    void Clear() { handlers_.clear(); }
-
-private:
-    std::vector<std::pair<int, Handler>> handlers_;
-    int lastToken_ = 0;
-};
+using TextEvent = engine::EventList<const std::string&>;
 
 class DynamicRenderTexture : public engine::Component {
     ENGINE_COMPONENT(DynamicRenderTexture)

@@ -14,8 +14,8 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/tools/badges/SysMsgReciever.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 namespace Corvane::test {
 namespace {

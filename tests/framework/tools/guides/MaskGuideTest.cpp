@@ -20,9 +20,9 @@
 #include "framework/tools/guides/CircleMaskGuide.h"
 #include "framework/tools/guides/RectMaskGuide.h"
 #include "framework/tools/guides/UIPenetrate.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Offscreen.h"
+#include "tests/support/UiTestScene.h"
 
 namespace Corvane::test {
 namespace {

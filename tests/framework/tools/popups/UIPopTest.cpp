@@ -21,8 +21,8 @@
 #include "framework/core/base/EventMa.h"
 #include "framework/core/ui/UIMa.h"
 #include "framework/tools/popups/UIPopText.h"
-#include "tests/engine/UiTestScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestScene.h"
 
 namespace Corvane::test {
 namespace {
