@@ -55,15 +55,15 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        for (const LookupHit& h : LookupOf<T>())
+            if (!h.component->IsDestroying()) return static_cast<T*>(h.cast);
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        for (const LookupHit& h : LookupOf<T>())
+            if (!h.component->IsDestroying()) out.push_back(static_cast<T*>(h.cast));
         return out;
     }
     template <class T>
@@ -104,6 +104,35 @@ private:
     GameObject* ParentObject() const;
     void Attach(std::shared_ptr<Component> c);
     void Detach(Component* c);
+
+    // Lookups by type are cached per object: for each type asked for, the
+    // components that are one, in order. Any change to the component list
+    // drops the cache.
+    struct LookupHit {
+        Component* component;
+        void* cast;  // the component as the type asked for
+    };
+    struct Lookup {
+        const void* key;
+        std::vector<LookupHit> hits;
+    };
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    template <class T>
+    const std::vector<LookupHit>& LookupOf() const {
+        const void* key = TypeKey<T>();
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return l.hits;
+        Lookup l{key, {}};
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                l.hits.push_back({c.get(), const_cast<void*>(static_cast<const void*>(t))});
+        lookups_.push_back(std::move(l));
+        return lookups_.back().hits;
+    }
     // Walks this object and its children when the hierarchy active state
     // may have changed; `wasActive` is the state before the change.
     void PropagateActive(bool wasActive);
@@ -121,6 +150,7 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine
