@@ -66,6 +66,13 @@ public:
             if (!h.component->IsDestroying()) out.push_back(static_cast<T*>(h.cast));
         return out;
     }
+    // The same into `out` (cleared first), for callers that keep a list.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        for (const LookupHit& h : LookupOf<T>())
+            if (!h.component->IsDestroying()) out.push_back(static_cast<T*>(h.cast));
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
