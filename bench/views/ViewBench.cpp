@@ -157,6 +157,8 @@ void BM_UIFrame(benchmark::State& state) {
     engine::Runtime::Get().Step(kFrame);
     Clock::duration spent{};
     for (auto _ : state) {
+        // Each frame starts from a cleared device, as the render system's does.
+        device->Clear(engine::Color::Black());
         const auto start = Clock::now();
         UI().Draw(*device);
         spent += Clock::now() - start;
