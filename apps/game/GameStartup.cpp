@@ -15,16 +15,18 @@
 #include "game/scene/GameLinks.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/AudioManager.h"
 #include "reward/core/services/ConfigManager.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/RvLog.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/TimerManager.h"
-#include "reward/core/views/RvRateView.h"
+#include "reward/core/views/OfflineBoxModel.h"
+#include "reward/core/views/RvLog.h"
 #include "reward/core/views/SDKUIManager.h"
+#include "reward/core/views/interim/RvRateView.h"
 
 namespace game_app {
 namespace {
@@ -54,6 +56,8 @@ void FillHost() {
     };
     // The request client's server and the banner's placement.
     RvSDK::ConfigManager::InstallHooks();
+    // The login's steps open the offline box.
+    RvSDK::OfflineBoxModel::InstallHooks();
     // Requests carry the login's signed header; none is sent before it.
     Platform::SdkWebUtil::loginAdHeader = [] { return RvSDK::FrameConst::AdHeader(); };
     // Without settings there are no coin systems.
@@ -107,6 +111,8 @@ void LinkGameScene(game::GameInit& init) {
 }  // namespace
 
 void InstallSeams() {
+    // The native classes the bridge calls: the desktop device side.
+    Platform::DesktopDevice::EnsureInstalled();
     FillHost();
     FillBridge();
 }

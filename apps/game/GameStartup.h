@@ -8,7 +8,8 @@
 
 namespace game_app {
 
-// Fills the process-wide seams; running it again changes nothing.
+// Installs the desktop device side and fills the process-wide seams;
+// running it again changes nothing.
 void InstallSeams();
 // Links each game scene as it loads and runs the seam check after its
 // start-up; logs in once the first scene is loaded (in the game scene when

@@ -12,6 +12,7 @@
 #include "game/sdk/GameSdkFacade.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/SDKGaming.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/web/ExtendsUserData.h"
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/ConfigManager.h"
@@ -48,6 +49,8 @@ using Torvik::Bramble::RvSDK::RvSDK;
     }
 
 const Seam kSeams[] = {
+    // The native side the bridge calls.
+    {"DesktopDevice", [] { return Torvik::Bramble::Platform::DesktopDevice::Get() != nullptr; }},
     // The SDK host and the request client, filled with the reward layer's services.
     SEAM(SDKGaming::hostCreated),
     SEAM(SDKGaming::timerTick),
@@ -65,6 +68,7 @@ const Seam kSeams[] = {
     SEAM(BridgeHooks::inviteShareTexts),
     // The reward views.
     SEAM(RvSDK::signInAutoShow),
+    SEAM(RvSDK::offlineBoxAutoShow),
     SEAM(ConfigManager::activateBanner),
     // The extensions' user data.
     SEAM(ExtendsUserData::hooks.newcomerWelfareGuide),

@@ -1,42 +1,22 @@
 #include "apps/reward-server/FeatureGrants.h"
 
-#include <chrono>
-
-#include <fmt/chrono.h>
-#include <fmt/format.h>
-
-#include "platform/web/RewardFeatureApi.h"
-
 namespace reward_server::grants {
 
-std::string Now() {
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}",
-                       fmt::gmtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
+nlohmann::json Award(const std::string& id, std::string_view sysCode, std::string_view sysName,
+                     std::string_view coinCode, double amount, std::int32_t doubles) {
+    return {{"id", id},         {"sysCode", sysCode},   {"sysName", sysName},
+            {"sysIcon", ""},    {"coinCode", coinCode}, {"coinRuleName", ""},
+            {"amount", amount}, {"doubles", doubles}};
 }
 
-std::string DayStart(const std::string& now) {
-    return now.substr(0, 10) + " 00:00:00";
+nlohmann::json CoinAward(const std::string& id, double amount, std::int32_t doubles) {
+    return Award(id, kCoinSystem, "Coins", "", amount, doubles);
 }
 
-std::int64_t UnixNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-bool HasGameCode(const nlohmann::json& body, std::string_view gameCode) {
-    const auto it = body.find(platform::reward_api::kGameCode);
-    return it != body.end() && it->is_string() && it->get<std::string>() == gameCode;
-}
-
-nlohmann::json Award(const std::string& id, double amount, int doubles) {
-    return {{"id", id},       {"sysCode", kCoinSystem}, {"sysName", "Coins"}, {"sysIcon", ""},
-            {"coinCode", ""}, {"coinRuleName", ""},     {"amount", amount},   {"doubles", doubles}};
-}
-
-nlohmann::json UserCoin(const Account& account, const Balance& balance) {
-    return {{"sysCode", kCoinSystem},
+nlohmann::json UserCoin(std::string_view sysCode, const std::string& deviceId, const Balance& balance) {
+    return {{"sysCode", sysCode},
             {"prdId", ""},
-            {"deviceId", account.deviceId},
+            {"deviceId", deviceId},
             {"coin", balance.coin},
             {"totalAdd", balance.totalAdd}};
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the feature endpoints share: their grants are bookings of the coin
-// system under one coin code per feature, each granted once under a key the
-// server derives, each check and its write one store transaction, so the
+// What the modules' grants share: the coin systems they pay in, the ledger's
+// coin code of a counted video, and the award and balance records their
+// replies carry. Each grant is a booking under a key the server derives,
+// each check and its write one store transaction (StoreTx::Grant), so the
 // ledger counts what was dealt and what was paid.
 
 #include <cstdint>
@@ -17,18 +18,15 @@ namespace reward_server::grants {
 // The coin system the features pay in, and the one of the bonus.
 inline constexpr std::string_view kCoinSystem = "coin";
 inline constexpr std::string_view kBonusSystem = "cash";
+// The ledger's coin code of a rewarded video the ad network reported.
+inline constexpr std::string_view kWatchedCode = "ad_watched";
 
-// The current UTC time as the ledger writes it.
-std::string Now();
-// The start of the UTC day of a ledger time text.
-std::string DayStart(const std::string& now);
-// Seconds since 1970 UTC.
-std::int64_t UnixNow();
-// Whether the body names this game code.
-bool HasGameCode(const nlohmann::json& body, std::string_view gameCode);
-// A KpAward of the coin system.
-nlohmann::json Award(const std::string& id, double amount, int doubles);
-// A KpUserCoin of the coin system.
-nlohmann::json UserCoin(const Account& account, const Balance& balance);
+// A KpAward.
+nlohmann::json Award(const std::string& id, std::string_view sysCode, std::string_view sysName,
+                     std::string_view coinCode, double amount, std::int32_t doubles);
+// A KpAward of the coin system, under no coin code.
+nlohmann::json CoinAward(const std::string& id, double amount, std::int32_t doubles);
+// A KpUserCoin.
+nlohmann::json UserCoin(std::string_view sysCode, const std::string& deviceId, const Balance& balance);
 
 }  // namespace reward_server::grants

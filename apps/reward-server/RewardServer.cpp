@@ -8,28 +8,20 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <thread>
 
-#include "apps/reward-server/BoxService.h"
-#include "apps/reward-server/PartnerService.h"
 #include "apps/reward-server/RewardService.h"
 #include "apps/reward-server/RewardStore.h"
 #include "apps/reward-server/SigningSecret.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "platform/web/PartnerApi.h"
-#include "platform/web/RewardAccountApi.h"
 #include "platform/web/RewardApi.h"
-#include "platform/web/RewardFeatureApi.h"
 
 namespace reward_server {
 namespace api = platform::reward_api;
-namespace partner = platform::partner_api;
 namespace {
 
 constexpr const char* kJson = "application/json";
-constexpr std::string_view kHealthPath = "/health";
 
 // False after an error line when `file` exists and others may read or
 // write it.
@@ -96,20 +88,6 @@ bool IsLoopbackAddress(const sockaddr* address) {
     return false;
 }
 
-// The configuration record of `file`, or the built-in one when no file is
-// named; nullopt after an error line when the file is unreadable or holds no
-// JSON object.
-std::optional<nlohmann::json> ReadClientConfig(const std::filesystem::path& file) {
-    if (file.empty()) return RewardService::DefaultClientConfig();
-    std::ifstream in(file);
-    const nlohmann::json record = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (!record.is_object()) {
-        engine::Log::Errorf("reward server: the configuration file {} holds no JSON object", file.string());
-        return std::nullopt;
-    }
-    return record;
-}
-
 }  // namespace
 
 RewardServer::RewardServer(RewardServerSettings settings)
@@ -170,31 +148,17 @@ bool RewardServer::Start() {
     if (!OwnerOnly(settings_.database, "database")) return false;
     const auto secret = SigningSecret::LoadOrCreate(settings_.secretFile);
     if (!secret) return false;
-    partner_ = PartnerService::Open(settings_.secretFile.parent_path());
-    if (!partner_) return false;
-    const auto adKey = SigningSecret::LoadOrCreate(
-        settings_.secretFile.parent_path() / api::kAdNetworkKeyFileName, "ad network key");
-    if (!adKey) return false;
-    auto clientConfig = ReadClientConfig(settings_.configFile);
-    if (!clientConfig) return false;
     store_ = std::make_unique<RewardStore>();
-    if (!store_->Open(settings_.database, settings_.fullSync, settings_.groupCommit)) {
-        store_.reset();
-        return false;
-    }
-    service_ =
-        std::make_unique<RewardService>(*store_, *secret, std::move(*clientConfig), settings_.rules, *adKey);
-    boxes_ = BoxService::Open(*store_, settings_.boxRulesFile);
-    if (!boxes_) {
+    service_ = std::make_unique<RewardService>(*store_, settings_, *secret);
+    if (!service_->Load() || !store_->Open(settings_.database, settings_.fullSync, settings_.groupCommit)) {
         Stop();
         return false;
     }
-    service_->boxes = boxes_.get();
     HttpServerSettings http{settings_.host, settings_.port, settings_.certFile, settings_.keyFile,
                             settings_.limits};
     HttpRoutes routes;
     routes.quick = [](const HttpRequest& request, HttpReply& reply) {
-        if (request.method != "GET" || request.path != kHealthPath) return false;
+        if (request.method != "GET" || request.path != api::kHealthPath) return false;
         reply.body = RewardService::Envelope(api::kOk, "ok");
         return true;
     };
@@ -216,15 +180,15 @@ bool RewardServer::Start() {
 }
 
 HttpReply RewardServer::Serve(const HttpRequest& request) {
-    if (request.method == "GET" && request.path == partner::kTargetingPath) {
-        const RewardReply reply = partner_->Handle(request.target);
-        return {reply.httpStatus, kJson, reply.body};
-    }
-    // The ad rebate and the country change are asked for with a GET; every
-    // other GET is unknown.
+    // A GET is answered whole by its module, or by a route that reads its
+    // query; every other GET is unknown.
     const bool get = request.method == "GET";
-    if (get && request.path != api::kAdRebatePath && request.path != api::kChangeCountryPath)
-        return {404, kJson, RewardService::Envelope(api::kUnknownPath, "refused")};
+    if (get) {
+        if (auto raw = service_->HandleRaw(request.path, request.target))
+            return {raw->httpStatus, kJson, raw->body};
+        if (!service_->AnswersGet(request.path))
+            return {404, kJson, RewardService::Envelope(api::kUnknownPath, "refused")};
+    }
     const ReplyFaults faults = Faults();
     if (faults.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(faults.delayMs));
     // A GET carries its members in the query: they read as a body of texts.
@@ -244,8 +208,6 @@ HttpReply RewardServer::Serve(const HttpRequest& request) {
 void RewardServer::Stop() {
     http_.reset();
     service_.reset();
-    boxes_.reset();
-    partner_.reset();
     store_.reset();
     port_ = 0;
 }

@@ -1,95 +1,65 @@
 #pragma once
 // The reward server's requests, apart from the transport: a path, the ad
-// header's text and a body in, one reply envelope out. Every amount comes
-// from the server's own rules and records (ServerRules, the feature tables);
-// every refusal is a non-zero code and changes nothing. Each grant and each
-// refusal is one audit line (user, route, amount, result); other requests
-// log nothing.
+// header's text and a body in, one reply envelope out. The modules of the
+// route table decide; here, alike for every route, the header is checked
+// (signature, account, expiry), the body read and the call audited. Every
+// amount comes from the modules' own rules and records; every refusal is a
+// non-zero code and changes nothing. Each grant and each refusal is one
+// audit line (user, route, amount, result); other requests log nothing.
 
-#include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "apps/reward-server/RewardStore.h"
-#include "apps/reward-server/ServerRules.h"
+#include "apps/reward-server/ServiceModule.h"
 
 namespace reward_server {
 
-class BoxService;
-
-struct RewardReply {
-    int httpStatus = 200;
-    std::string body;
-};
-
 class RewardService {
 public:
-    // `secret` signs and checks the request headers; the store must be open.
-    // `clientConfig` is the configuration record every account is answered;
-    // `adNetworkKey` checks the ad network's watch reports (none: every
-    // report is refused).
-    RewardService(RewardStore& store, std::string secret, nlohmann::json clientConfig = DefaultClientConfig(),
-                  ServerRules rules = {}, std::string adNetworkKey = {});
+    // The modules of the route table over `store` (opened before the first
+    // request), each reading its own of `settings`; `secret` signs and
+    // checks the request headers.
+    RewardService(RewardStore& store, RewardServerSettings settings, std::string secret);
+    ~RewardService();
+    RewardService(const RewardService&) = delete;
+    RewardService& operator=(const RewardService&) = delete;
+
+    // Loads every module and checks that no two routes clash; false after
+    // an error line.
+    bool Load();
 
     // `adHeader` is nothing when the request carried none.
     RewardReply Handle(std::string_view path, const std::optional<std::string>& adHeader,
                        std::string_view body);
+    // Whether a GET of `path` is answered (by Handle, its query as the body).
+    bool AnswersGet(std::string_view path) const;
+    // The reply of a module that answers a GET of `path` whole; nothing
+    // when none does.
+    std::optional<RewardReply> HandleRaw(std::string_view path, std::string_view target) const;
+
+    // The paths of the routes that need a signed header, each once, in the
+    // route table's order.
+    std::vector<std::string_view> SignedPaths() const;
 
     static std::string Envelope(int code, std::string_view message, const nlohmann::json& data = nullptr);
-    // No OKSpin banner on the home screen, the own banner instead.
-    static nlohmann::json DefaultClientConfig();
-    // The gift boxes' claims and doubles, set by the server when it starts.
-    BoxService* boxes = nullptr;
 
 private:
-    struct Outcome {
-        int code = 0;
-        std::string message;
-        nlohmann::json data;
-        // A grant (audited when it succeeds) and its amount, or the amount
-        // a refused grant asked for.
-        bool grant = false;
-        double amount = 0;
-    };
-    using Handler = Outcome (RewardService::*)(const Account&, const nlohmann::json&);
-
-    Outcome Login(const nlohmann::json& body);
     Outcome Authenticate(const std::optional<std::string>& adHeader, Account& account);
-    Outcome CoinConfigList(const Account&, const nlohmann::json&);
-    Outcome UserCoinInfo(const Account& account, const nlohmann::json& body);
-    Outcome GenerateCoinSysCode(const Account& account, const nlohmann::json& body);
-    Outcome UserCoinInfoSysCode(const Account& account, const nlohmann::json& body);
-    Outcome AddUserScore(const Account& account, const nlohmann::json& body);
-    Outcome SubUserScore(const Account& account, const nlohmann::json& body);
-    Outcome ChangeScore(const Account& account, const nlohmann::json& body, double sign);
-    Outcome ClientConfig(const Account&, const nlohmann::json&);
-    Outcome BoxClaim(const Account& account, const nlohmann::json& body);
-    Outcome SettlementDouble(const Account& account, const nlohmann::json& body);
-    // Feature endpoints: RebateService.cpp, AchievementService.cpp, RateService.cpp.
-    Outcome AdWatched(const Account& account, const nlohmann::json& body);
-    Outcome AdRebate(const Account& account, const nlohmann::json& body);
-    Outcome AchievementData(const Account& account, const nlohmann::json& body);
-    Outcome AchievementReach(const Account& account, const nlohmann::json& body);
-    // The settlement's double of the last achievement step, once.
-    Outcome AchievementDouble(const Account& account);
-    static bool IsAchievement(const nlohmann::json& body);
-    Outcome RatePrompt(const Account& account, const nlohmann::json& body);
-    // Account endpoints: AccountService.cpp; the test panel's checks: PanelTestService.cpp.
-    Outcome ChangeCountry(const Account& account, const nlohmann::json& body);
-    Outcome WithdrawTest(const Account& account, const nlohmann::json& body);
-    Outcome WithdrawAccountTest(const Account& account, const nlohmann::json& body);
-    Outcome UploadTransform(const Account& account, const nlohmann::json& body);
-    static Handler Find(std::string_view path);
+    // The first route of `path`, and the one of its routes that takes `body`.
+    const Route* Find(std::string_view path) const;
+    const Route* FindFor(std::string_view path, const nlohmann::json& body) const;
 
     RewardStore& store_;
+    const RewardServerSettings settings_;
     std::string secret_;
-    nlohmann::json clientConfig_;
-    ServerRules rules_;
-    std::string adNetworkKey_;
+    std::vector<std::unique_ptr<ServiceModule>> modules_;
+    std::vector<Route> routes_;
+    std::vector<RawRoute> rawRoutes_;
 };
 
 }  // namespace reward_server

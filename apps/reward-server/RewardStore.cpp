@@ -5,19 +5,22 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
+#include "apps/reward-server/RouteTable.h"
 #include "engine/core/Log.h"
 
 namespace reward_server {
 namespace {
 
-// Steps of the schema; step i brings version i to i + 1.
-constexpr const char* kMigrations[] = {
-    R"(CREATE TABLE accounts(
+// The store's own tables. Version 2: secrets become hashes (secret_hash is
+// the store's SHA-256), tokens expire and bookings carry the server's reason.
+constexpr SchemaStep kCoreSchema[] = {
+    {1, R"(CREATE TABLE accounts(
          user_id INTEGER PRIMARY KEY AUTOINCREMENT,
          device_id TEXT NOT NULL UNIQUE,
          access_token TEXT NOT NULL UNIQUE,
@@ -52,40 +55,15 @@ constexpr const char* kMigrations[] = {
          user_id INTEGER NOT NULL REFERENCES accounts(user_id),
          name TEXT NOT NULL,
          value INTEGER NOT NULL,
-         PRIMARY KEY(user_id, name));)",
-    // Secrets become hashes (secret_hash is the store's SHA-256), tokens
-    // expire, bookings carry the server's reason, box claims move to the
-    // store's connection (a row left unpaid by a crash is dropped or, when
-    // its money was booked, marked paid) and ad reports count once.
-    R"(ALTER TABLE accounts RENAME COLUMN access_token TO token_hash;
+         PRIMARY KEY(user_id, name));)"},
+    {2, R"(ALTER TABLE accounts RENAME COLUMN access_token TO token_hash;
        UPDATE accounts SET token_hash = secret_hash(token_hash);
        ALTER TABLE accounts ADD COLUMN token_issued INTEGER NOT NULL DEFAULT 0;
        UPDATE accounts SET token_issued = CAST(strftime('%s', 'now') AS INTEGER);
        ALTER TABLE accounts ADD COLUMN device_key_hash TEXT;
        ALTER TABLE bookings ADD COLUMN reason TEXT NOT NULL DEFAULT '';
-       CREATE INDEX bookings_by_reason ON bookings(user_id, sys_code, reason, ctime);
-       CREATE TABLE IF NOT EXISTS box_claims(
-         claim_id INTEGER PRIMARY KEY AUTOINCREMENT,
-         user_id INTEGER NOT NULL REFERENCES accounts(user_id),
-         game_code TEXT NOT NULL,
-         day TEXT NOT NULL,
-         claimed_at INTEGER NOT NULL,
-         sys_code TEXT NOT NULL,
-         amount REAL NOT NULL,
-         paid INTEGER NOT NULL DEFAULT 0);
-       CREATE INDEX IF NOT EXISTS box_claims_by_code ON box_claims(user_id, game_code, claim_id);
-       UPDATE box_claims SET paid = 1 WHERE paid = 0 AND EXISTS(
-         SELECT 1 FROM claims c WHERE c.user_id = box_claims.user_id
-           AND c.award_id = 'box:' || box_claims.claim_id);
-       DELETE FROM box_claims WHERE paid = 0;
-       CREATE TABLE ad_reports(
-         transaction_id TEXT PRIMARY KEY,
-         user_id INTEGER NOT NULL REFERENCES accounts(user_id),
-         ctime TEXT NOT NULL);
-       CREATE INDEX ad_reports_by_user ON ad_reports(user_id, ctime);)",
+       CREATE INDEX bookings_by_reason ON bookings(user_id, sys_code, reason, ctime);)"},
 };
-constexpr int kKnownVersion = static_cast<int>(std::size(kMigrations));
-static_assert(kKnownVersion == RewardStore::kSchemaVersion);
 
 // Thrown inside a transaction to roll it back.
 struct Abort {
@@ -104,59 +82,67 @@ struct StatementCache {
     }
 };
 
-namespace {
-
-// One use of a cached statement: reset and unbound when done.
-class Statement {
-public:
-    Statement(StatementCache& cache, const std::string& sql) : db_(cache.db) {
-        auto& slot = cache.prepared[sql];
-        if (!slot && sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &slot, nullptr) !=
-                         SQLITE_OK) {
-            cache.prepared.erase(sql);
-            throw Abort{StoreStatus::Failed};
-        }
-        s_ = slot;
-    }
-    ~Statement() {
-        sqlite3_reset(s_);
-        sqlite3_clear_bindings(s_);
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    Statement& Bind(const std::string& v) {
-        sqlite3_bind_text(s_, ++n_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(std::int64_t v) {
-        sqlite3_bind_int64(s_, ++n_, v);
-        return *this;
-    }
-    Statement& Bind(double v) {
-        sqlite3_bind_double(s_, ++n_, v);
-        return *this;
-    }
-    // True while a row is there.
-    bool Step() {
-        const int rc = sqlite3_step(s_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
+StoreQuery::StoreQuery(StatementCache& cache, const std::string& sql) : db_(cache.db) {
+    auto& slot = cache.prepared[sql];
+    if (!slot &&
+        sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &slot, nullptr) != SQLITE_OK) {
+        cache.prepared.erase(sql);
         throw Abort{StoreStatus::Failed};
     }
-    void Run() { Step(); }
-    std::string Text(int col) const {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, col));
-        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s_, col))) : std::string();
-    }
-    std::int64_t Int(int col) const { return sqlite3_column_int64(s_, col); }
-    double Real(int col) const { return sqlite3_column_double(s_, col); }
-    std::int64_t LastId() const { return sqlite3_last_insert_rowid(db_); }
+    s_ = slot;
+}
 
-private:
-    sqlite3* db_;
-    sqlite3_stmt* s_ = nullptr;
-    int n_ = 0;
-};
+StoreQuery::~StoreQuery() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+}
+
+StoreQuery& StoreQuery::Bind(const std::string& v) {
+    sqlite3_bind_text(s_, ++n_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+StoreQuery& StoreQuery::Bind(std::int64_t v) {
+    sqlite3_bind_int64(s_, ++n_, v);
+    return *this;
+}
+
+StoreQuery& StoreQuery::Bind(double v) {
+    sqlite3_bind_double(s_, ++n_, v);
+    return *this;
+}
+
+bool StoreQuery::Step() {
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw Abort{StoreStatus::Failed};
+}
+
+std::string StoreQuery::Text(int col) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, col));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s_, col))) : std::string();
+}
+
+std::int64_t StoreQuery::Int(int col) const {
+    return sqlite3_column_int64(s_, col);
+}
+
+double StoreQuery::Real(int col) const {
+    return sqlite3_column_double(s_, col);
+}
+
+std::int64_t StoreQuery::LastId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int StoreQuery::Changes() const {
+    return sqlite3_changes(db_);
+}
+
+namespace {
+
+using Statement = StoreQuery;
 
 constexpr const char* kAccountColumns =
     "SELECT user_id, device_id, invite_code, country_code, activity_channel, email, ctime, token_issued, "
@@ -274,51 +260,14 @@ double StoreTx::AddedSince(std::int64_t userId, const std::string& sysCode, cons
     return s.Step() ? s.Real(0) : 0;
 }
 
-bool StoreTx::RecordAdReport(const std::string& transactionId, std::int64_t userId, const std::string& now) {
-    Statement s(db_,
-                "INSERT INTO ad_reports(transaction_id, user_id, ctime) VALUES(?, ?, ?) "
-                "ON CONFLICT(transaction_id) DO NOTHING");
-    s.Bind(transactionId).Bind(userId).Bind(now).Run();
-    return sqlite3_changes(db_.db) == 1;
+std::vector<SchemaStep> RewardStore::CoreSchema() {
+    return {std::begin(kCoreSchema), std::end(kCoreSchema)};
 }
 
-std::int64_t StoreTx::AdReportsSince(std::int64_t userId, const std::string& since) {
-    Statement s(db_, "SELECT COUNT(*) FROM ad_reports WHERE user_id = ? AND ctime >= ?");
-    s.Bind(userId).Bind(since);
-    return s.Step() ? s.Int(0) : 0;
-}
-
-std::int64_t StoreTx::BoxClaimsOn(std::int64_t userId, const std::string& gameCode, const std::string& day) {
-    Statement s(db_, "SELECT COUNT(*) FROM box_claims WHERE user_id = ? AND game_code = ? AND day = ?");
-    s.Bind(userId).Bind(gameCode).Bind(day);
-    return s.Step() ? s.Int(0) : 0;
-}
-
-std::optional<std::int64_t> StoreTx::LastBoxClaimAt(std::int64_t userId, const std::string& gameCode) {
-    Statement s(db_,
-                "SELECT claimed_at FROM box_claims WHERE user_id = ? AND game_code = ? "
-                "ORDER BY claim_id DESC LIMIT 1");
-    s.Bind(userId).Bind(gameCode);
-    if (!s.Step()) return std::nullopt;
-    return s.Int(0);
-}
-
-std::int64_t StoreTx::AddBoxClaim(std::int64_t userId, const std::string& gameCode, const std::string& day,
-                                  std::int64_t at, const std::string& sysCode, double amount) {
-    Statement s(db_,
-                "INSERT INTO box_claims(user_id, game_code, day, claimed_at, sys_code, amount, paid) "
-                "VALUES(?, ?, ?, ?, ?, ?, 1)");
-    s.Bind(userId).Bind(gameCode).Bind(day).Bind(at).Bind(sysCode).Bind(amount).Run();
-    return s.LastId();
-}
-
-std::optional<BoxClaimRow> StoreTx::LastBoxClaim(std::int64_t userId, const std::string& gameCode) {
-    Statement s(db_,
-                "SELECT claim_id, sys_code, amount FROM box_claims WHERE user_id = ? AND game_code = ? "
-                "AND paid = 1 ORDER BY claim_id DESC LIMIT 1");
-    s.Bind(userId).Bind(gameCode);
-    if (!s.Step()) return std::nullopt;
-    return BoxClaimRow{s.Int(0), s.Text(1), s.Real(2)};
+int RewardStore::SchemaVersion() {
+    int version = 0;
+    for (const SchemaStep& step : ServerSchema()) version = std::max(version, step.version);
+    return version;
 }
 
 RewardStore::RewardStore() = default;
@@ -387,19 +336,21 @@ bool RewardStore::Migrate() {
             Statement s(*statements_, "SELECT version FROM schema_version");
             if (s.Step()) version = static_cast<int>(s.Int(0));
         }
-        if (version > kKnownVersion) {
+        const std::vector<SchemaStep> steps = ServerSchema();
+        const int known = SchemaVersion();
+        if (version > known) {
             engine::Log::Errorf("reward store {}: schema version {} is newer than this server's {}",
-                                file_.string(), version, kKnownVersion);
+                                file_.string(), version, known);
             throw Abort{StoreStatus::Failed};
         }
-        for (int v = version; v < kKnownVersion; ++v) {
-            if (!Exec(kMigrations[v])) throw Abort{StoreStatus::Failed};
-        }
-        if (version != kKnownVersion) {
+        for (int v = version + 1; v <= known; ++v)
+            for (const SchemaStep& step : steps)
+                if (step.version == v && !Exec(step.sql)) throw Abort{StoreStatus::Failed};
+        if (version != known) {
             Statement(*statements_, "DELETE FROM schema_version").Run();
             Statement s(*statements_, "INSERT INTO schema_version(version) VALUES(?)");
-            s.Bind(static_cast<std::int64_t>(kKnownVersion)).Run();
-            engine::Log::Infof("reward store {}: schema at version {}", file_.string(), kKnownVersion);
+            s.Bind(static_cast<std::int64_t>(known)).Run();
+            engine::Log::Infof("reward store {}: schema at version {}", file_.string(), known);
         }
     } catch (const Abort&) {
         Fail("migrating");

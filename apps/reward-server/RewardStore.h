@@ -1,10 +1,11 @@
 #pragma once
 // The reward server's SQLite file: accounts (hashes of their secrets only),
 // balances per coin system, a ledger of bookings with their reasons, grants
-// made once under keys the server derives, gift-box claims, ad reports and
-// counters. WAL journal; each operation, and each check-then-write of a
-// service, is one transaction on the one connection, so a refused or failed
-// one changes nothing. Safe to call from several threads (behind a lock).
+// made once under keys the server derives, and counters; each service module
+// keeps its own tables beside them (its SchemaSteps). WAL journal; each
+// operation, and each check-then-write of a module, is one transaction on the
+// one connection, so a refused or failed one changes nothing. Safe to call
+// from several threads (behind a lock).
 
 #include <condition_variable>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace reward_server {
 
@@ -53,13 +55,6 @@ struct Booking {
     double operateCoin = 0;
     double actualCoin = 0;
     Balance balance;
-};
-
-// A gift-box claim as the file keeps it.
-struct BoxClaimRow {
-    std::int64_t claimId = 0;
-    std::string sysCode;
-    double amount = 0;
 };
 
 enum class StoreStatus { Ok, Insufficient, AlreadyClaimed, BadDeviceKey, Refused, Failed };
@@ -103,33 +98,67 @@ public:
     // The sum of the positive bookings of `reason` at or after `since`.
     double AddedSince(std::int64_t userId, const std::string& sysCode, const std::string& reason,
                       const std::string& since);
-    // Records an ad network's transaction id once: false when it was seen.
-    bool RecordAdReport(const std::string& transactionId, std::int64_t userId, const std::string& now);
-    std::int64_t AdReportsSince(std::int64_t userId, const std::string& since);
-    // Gift-box claims.
-    std::int64_t BoxClaimsOn(std::int64_t userId, const std::string& gameCode, const std::string& day);
-    std::optional<std::int64_t> LastBoxClaimAt(std::int64_t userId, const std::string& gameCode);
-    std::int64_t AddBoxClaim(std::int64_t userId, const std::string& gameCode, const std::string& day,
-                             std::int64_t at, const std::string& sysCode, double amount);
-    std::optional<BoxClaimRow> LastBoxClaim(std::int64_t userId, const std::string& gameCode);
     // Rolls the transaction back with `status`.
     [[noreturn]] static void Refuse(StoreStatus status);
 
 private:
+    friend class StoreQuery;
     StatementCache& db_;
+};
+
+// One statement of a transaction on a module's own tables, prepared once for
+// the connection's life; reset and unbound when it goes. A failure throws
+// and rolls the whole transaction back.
+class StoreQuery {
+public:
+    StoreQuery(StoreTx& tx, const std::string& sql) : StoreQuery(tx.db_, sql) {}
+    StoreQuery(StatementCache& cache, const std::string& sql);
+    ~StoreQuery();
+    StoreQuery(const StoreQuery&) = delete;
+    StoreQuery& operator=(const StoreQuery&) = delete;
+
+    StoreQuery& Bind(const std::string& v);
+    StoreQuery& Bind(std::int64_t v);
+    StoreQuery& Bind(double v);
+    // True while a row is there.
+    bool Step();
+    void Run() { Step(); }
+    std::string Text(int col) const;
+    std::int64_t Int(int col) const;
+    double Real(int col) const;
+    std::int64_t LastId() const;
+    // Rows the last write changed.
+    int Changes() const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* s_ = nullptr;
+    int n_ = 0;
+};
+
+// One step of the file's schema: brings the file from `version - 1` to
+// `version`. The steps of one version run in the route table's order, the
+// store's own first; a new step takes the version after the highest in use,
+// so a file already past it never misses it.
+struct SchemaStep {
+    int version = 0;
+    const char* sql = nullptr;
 };
 
 class RewardStore {
 public:
-    static constexpr int kSchemaVersion = 2;
+    // The steps of the store's own tables.
+    static std::vector<SchemaStep> CoreSchema();
+    // The version the server's steps bring a file to.
+    static int SchemaVersion();
 
     RewardStore();
     ~RewardStore();
     RewardStore(const RewardStore&) = delete;
     RewardStore& operator=(const RewardStore&) = delete;
 
-    // Opens (creating when missing) and migrates the file; false after an
-    // error line. `fullSync` waits for the disk at every commit;
+    // Opens (creating when missing) and migrates the file with the server's
+    // steps (ServerSchema); false after an error line. `fullSync` waits for the disk at every commit;
     // `groupCommit` lets concurrent transactions share one commit.
     bool Open(const std::filesystem::path& file, bool fullSync = true, bool groupCommit = true);
     void Close();

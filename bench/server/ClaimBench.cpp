@@ -18,6 +18,7 @@
 #include "apps/reward-server/RewardServer.h"
 #include "apps/reward-server/RewardService.h"
 #include "apps/reward-server/RewardStore.h"
+#include "apps/reward-server/ServerSettings.h"
 #include "engine/core/Log.h"
 #include "platform/web/RewardApi.h"
 
@@ -80,8 +81,14 @@ void BM_ServiceClaim(benchmark::State& state) {
         state.SkipWithError("cannot open the store");
         return;
     }
-    reward_server::RewardService service(store, "bench-secret-0123456789",
-                                         reward_server::RewardService::DefaultClientConfig(), BenchRules());
+    reward_server::RewardServerSettings settings;
+    settings.secretFile = dir.path / "secret";
+    settings.rules = BenchRules();
+    reward_server::RewardService service(store, settings, "bench-secret-0123456789");
+    if (!service.Load()) {
+        state.SkipWithError("cannot load the modules");
+        return;
+    }
     const auto login =
         nlohmann::json::parse(service.Handle(api::kLoginPath, std::nullopt, LoginBody("bench")).body);
     const std::string header = login.at("data").at(std::string(api::kAdHeader)).dump();

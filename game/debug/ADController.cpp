@@ -22,15 +22,13 @@
 #include "platform/bridge/CountryLanguageManager.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/PlatformUtilDefault.h"
-#include "platform/bridge/SDKGaming.h"
 #include "platform/web/ExtendsUserData.h"
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/RewardAccountApi.h"
-#include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/DoubleExtensions.h"
 #include "reward/core/services/FrameConst.h"
+#include "reward/core/services/RewardRequest.h"
 #include "reward/core/services/RvSDK.h"
-#include "reward/core/services/RvSDKCommon.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/ScoreInfoSys.h"
 #include "reward/core/services/ScoreSysModel.h"
@@ -43,6 +41,7 @@
 #include "reward/core/views/OfflineBoxModel.h"
 #include "reward/core/views/PopupBoxModel.h"
 #include "reward/core/views/RateGuideModel.h"
+#include "reward/core/views/RvSDKCommon.h"
 #include "reward/core/views/RvToastView.h"
 #include "reward/core/views/ScratchCardModel.h"
 #include "reward/core/views/SettlementModel.h"
@@ -75,21 +74,15 @@ std::optional<std::string> SysCode(std::size_t index) {
 // `prefix` with the message or the error, a zero code `okLine` when given.
 void PostTest(const std::string& url, const std::string& body, const char* prefix,
               const char* okLine = nullptr) {
-    Platform::SDKGaming* host = Platform::SDKGaming::instance();
-    if (!host) {
-        engine::Log::Error("ADController: no SDK host to send the request on");
-        return;
-    }
-    host->StartCoroutine(Platform::SdkWebUtil::SendPostRequest(
+    RvSDK::RewardRequest::Post(
         url, body,
-        [prefix, okLine](const std::string& text) {
-            const auto reply = Platform::ReplyEnvelope::Read(text);
+        [prefix, okLine](const Platform::ReplyEnvelope& reply) {
             if (!reply.ok)
                 engine::Log::Warningf("{}{}", prefix, reply.message);
             else if (okLine)
                 engine::Log::Info(okLine);
         },
-        [prefix](const std::string& error) { engine::Log::Warningf("{}{}", prefix, error); }));
+        [prefix](const std::string& error) { engine::Log::Warningf("{}{}", prefix, error); });
 }
 
 ADController::ListenerPtr Named(const char* name) {

@@ -16,7 +16,6 @@
 #include "game/sdk/FacadeSceneListener.h"
 #include "game/sdk/HookCall.h"
 #include "game/sdk/SDKManager.h"
-#include "platform/bridge/SDKGaming.h"
 #include "platform/tools/ServerTimeUtil.h"
 #include "platform/web/ExtendsUserData.h"
 #include "platform/web/ReplyEnvelope.h"
@@ -24,8 +23,8 @@
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/DoubleExtensions.h"
 #include "reward/core/services/FrameConst.h"
+#include "reward/core/services/RewardRequest.h"
 #include "reward/core/services/RvSDK.h"
-#include "reward/core/services/RvSDKCommon.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/ScoreInfoSys.h"
@@ -40,6 +39,7 @@
 #include "reward/core/views/OfflineBoxModel.h"
 #include "reward/core/views/PopupBoxModel.h"
 #include "reward/core/views/RateGuideModel.h"
+#include "reward/core/views/RvSDKCommon.h"
 #include "reward/core/views/ScratchCardModel.h"
 #include "reward/core/views/SettlementModel.h"
 
@@ -134,13 +134,7 @@ void GameSdkFacade::ChangeCountryCode(const std::string& targetCountry,
         engine::Log::Errorf("GameSdkFacade: '{}' is not a country code", targetCountry);
         return;
     }
-    Platform::SDKGaming* host = Platform::SDKGaming::instance();
-    if (!host) {
-        engine::Log::Error("GameSdkFacade: no SDK host to change the country on");
-        return;
-    }
-    auto replied = [this, targetCountry, done](const std::string& text) {
-        const Platform::ReplyEnvelope envelope = Platform::ReplyEnvelope::Read(text);
+    auto replied = [this, targetCountry, done](const Platform::ReplyEnvelope& envelope) {
         if (!envelope.ok) {
             RvSDK::RvSDKCommon::HideLoading();
             engine::Log::Warningf("GameSdkFacade: country change refused: {}", envelope.message);
@@ -163,12 +157,11 @@ void GameSdkFacade::ChangeCountryCode(const std::string& targetCountry,
         if (done) done(false);
     };
     constexpr std::string_view path = api::InService(api::kChangeCountryPath, api::kAccountService);
-    host->StartCoroutine(Platform::SdkWebUtil::SendGetRequest(
-        RvSDK::FrameConst::AccountServerHost() + std::string(path),
+    RvSDK::RewardRequest::Get(
+        RvSDK::FrameConst::AccountServerHost() + std::string(path), replied, failed,
         Platform::SdkWebUtil::Query{{std::string(api::kChangeCountryFromKey), kChangeCountryFrom},
                                     {std::string(api::kChangeCountryUserKey), std::to_string(userId)},
-                                    {std::string(api::kChangeCountryCodeKey), targetCountry}},
-        replied, failed));
+                                    {std::string(api::kChangeCountryCodeKey), targetCountry}});
 }
 
 bool GameSdkFacade::AuditMode() const {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/bridge/AdTypes.h"
+#include "reward/core/services/ExtendsSceneType.h"
 #include "reward/core/services/SceneType.h"
-#include "reward/core/views/ExtendsSceneType.h"
 #include "reward/core/views/SDKViewLifeListener.h"
 
 namespace game {

@@ -4,11 +4,10 @@
 #include "engine/core/Runtime.h"
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/CountryLanguageManager.h"
+#include "platform/bridge/NativeClass.h"
 #include "platform/bridge/PlatformUtil.h"
 #include "platform/bridge/PlatformUtilDefault.h"
 #include "platform/bridge/SDKGaming.h"
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/NativeClass.h"
 
 namespace Torvik::Bramble::Platform {
 namespace {
@@ -19,7 +18,6 @@ void ResetPlatform() {
     SDKGaming::ResetForTests();
     BridgeHooks::ResetForTests();
     Halvard::CountryLanguageManager::ResetForTests();
-    DesktopDevice::ResetForTests();
     NativeClass::ResetForTests();
 }
 

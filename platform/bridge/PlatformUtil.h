@@ -25,8 +25,8 @@ public:
 
     virtual ~PlatformUtil() = default;
 
-    // The one instance, created on first use. On the desktop it is the
-    // variant that calls the desktop device side's native class.
+    // The one instance, created on first use: the variant that calls the
+    // native utility class, which the program's start-up defines first.
     static PlatformUtil& GetInstance();
     // Drops the instance; the engine's reset calls it.
     static void ResetForTests();

@@ -1,14 +1,15 @@
 #pragma once
 // The bridge variant that calls one static method of the native utility
 // class per operation. On a phone that class lives on the Java side; this
-// build has no Java side, so the class is the desktop device side's
-// (platform/desktop/), reached through the same named-class calls.
+// build has no Java side, so the class is whatever the program's start-up
+// defined under that name (the desktop device side), reached through the
+// same named-class calls.
 
 #include <optional>
 #include <string>
 
+#include "platform/bridge/NativeClass.h"
 #include "platform/bridge/PlatformUtil.h"
-#include "platform/desktop/NativeClass.h"
 
 namespace Torvik::Bramble::Platform {
 

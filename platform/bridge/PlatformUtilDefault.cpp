@@ -24,8 +24,7 @@ constexpr const char* kCoinFailPrefix = "PlatformUtilDefault coin server: ";
 // An endpoint's path inside the coin service, whose host ends in the
 // service's path.
 consteval std::string_view InCoinService(std::string_view endpoint) {
-    if (!endpoint.starts_with(api::kCoinService)) throw "not an endpoint of the coin service";
-    return endpoint.substr(api::kCoinService.size());
+    return api::InService(endpoint, api::kCoinService);
 }
 
 void Unavailable() {

@@ -58,10 +58,6 @@ std::optional<double> Amount(const std::string& text) {
 
 }  // namespace
 
-bool DesktopCoins::Handles(const std::string& method) {
-    return Find(method) != nullptr;
-}
-
 void DesktopCoins::Send(const std::string& method, const std::vector<std::string>& args,
                         const std::string& adHeader, DesktopLogin::Answer answer) {
     auto fail = [method, answer](const std::string& why) {

@@ -15,8 +15,6 @@ namespace Torvik::Bramble::Platform {
 
 class DesktopCoins {
 public:
-    // Whether `method` is a coin operation.
-    static bool Handles(const std::string& method);
     // Sends the coin operation `method` with its text arguments, the
     // callback id left off. Refused before a login (no `adHeader`).
     static void Send(const std::string& method, const std::vector<std::string>& args,

@@ -23,45 +23,7 @@ std::unique_ptr<DesktopDevice>& Installed() {
     return device;
 }
 
-// Each method's arguments: A the activity, t a text, a a text array, i a
-// callback id.
-const std::map<std::string, std::string>& Signatures() {
-    static const std::map<std::string, std::string> signatures = {
-        {"GetCoinConfigList", "i"},
-        {"ReportUserProfile", "ti"},
-        {"GetLanguagesAndCountry", "i"},
-        {"GetLazadaMacro", "Att"},
-        {"GetAdId", ""},
-        {"GetUserCoinInfo", "ti"},
-        {"Invite", "Ati"},
-        {"LoginAgain", "i"},
-        {"SubUserScore", "tttti"},
-        {"GenerateCoinSysCode", "ti"},
-        {"GetUserCoinInfoSysCode", "tti"},
-        {"OpenLazada", "Att"},
-        {"SDKInit", "ti"},
-        {"OpenOKSpin", "t"},
-        {"AddUserScore", "tttti"},
-        {"InitOKSpin", "Ata"},
-        {"InitApplovinMax", "A"},
-        {"CopyToClipBoard", "At"},
-        {"OpenGame", "Attti"},
-        {"ReportAFEvent", "Att"},
-        {"ReportEvent", "tti"},
-        {"IsOKSpinReady", "t"},
-        {"IsInstalled", "At"},
-        {"GetVersionCode", "A"},
-        {"ShowMediationDebugger", "A"},
-        {"OpenWithdraw", "Ati"},
-        {"PlayAd", "Attti"},
-        {"SendEmail", "Attt"},
-        {"HideBanner", ""},
-        {"ShowBanner", ""},
-    };
-    return signatures;
-}
-
-void CheckArguments(const std::string& method, const std::string& signature, const NativeArgs& args) {
+void CheckArguments(std::string_view method, std::string_view signature, const NativeArgs& args) {
     if (args.size() != signature.size())
         throw NativeError(
             fmt::format("{} takes {} arguments, not {}", method, signature.size(), args.size()));
@@ -115,14 +77,106 @@ void DesktopDevice::ResetForTests() {
     Installed().reset();
 }
 
+std::span<const DesktopDevice::Method> DesktopDevice::Methods() {
+    using Device = DesktopDevice;
+    using Call = Invocation;
+    // The answers shared by several methods.
+    constexpr auto nothingToDo = [](Device&, const Call& call) -> NativeResult {
+        engine::Log::Infof("DesktopDevice: {} has nothing to do on the desktop", call.method);
+        return {};
+    };
+    constexpr auto succeed = [](Device& device, const Call& call) -> NativeResult {
+        device.Answer(call, Status(true));
+        return {};
+    };
+    constexpr auto unanswered = [](Device& device, const Call& call) -> NativeResult {
+        device.Answer(call, Status(false));
+        return {};
+    };
+    constexpr auto notThere = [](Device&, const Call&) -> NativeResult { return false; };
+    // The login and the coin operations: a scripted reply, else the server.
+    constexpr auto askServer = [](Device& device, const Call& call) -> NativeResult {
+        if (!device.AnswerScripted(call.method, call.id)) device.AskServer(call);
+        return {};
+    };
+    static const Method methods[] = {
+        {"GetCoinConfigList", "i", askServer},
+        {"ReportUserProfile", "ti", succeed},
+        {"GetLanguagesAndCountry", "i",
+         [](Device& device, const Call& call) -> NativeResult {
+             device.Answer(call, {LanguagesAndCountry()});
+             return {};
+         }},
+        {"GetLazadaMacro", "Att",
+         [](Device&, const Call&) -> NativeResult {
+             engine::Log::Info("DesktopDevice: no partner links on the desktop");
+             return std::string();
+         }},
+        {"GetAdId", "", [](Device& device, const Call&) -> NativeResult { return device.adId; }},
+        {"GetUserCoinInfo", "ti", askServer},
+        {"Invite", "Ati", unanswered},
+        {"LoginAgain", "i", askServer},
+        {"SubUserScore", "tttti", askServer},
+        {"GenerateCoinSysCode", "ti", askServer},
+        {"GetUserCoinInfoSysCode", "tti", askServer},
+        {"OpenLazada", "Att", nothingToDo},
+        {"SDKInit", "ti", askServer},
+        {"OpenOKSpin", "t", nothingToDo},
+        {"AddUserScore", "tttti", askServer},
+        {"InitOKSpin", "Ata", nothingToDo},
+        {"InitApplovinMax", "A", nothingToDo},
+        {"CopyToClipBoard", "At",
+         [](Device& device, const Call& call) -> NativeResult {
+             device.clipboard_ = Text(call.args, 1);
+             engine::Input::SetSystemCopyBuffer(device.clipboard_);
+             return {};
+         }},
+        {"OpenGame", "Attti", unanswered},
+        {"ReportAFEvent", "Att",
+         [](Device& device, const Call& call) -> NativeResult {
+             device.Track(call.method, Text(call.args, 1), Text(call.args, 2));
+             return {};
+         }},
+        {"ReportEvent", "tti",
+         [](Device& device, const Call& call) -> NativeResult {
+             device.Track(call.method, Text(call.args, 0), Text(call.args, 1));
+             device.Answer(call, Status(true));
+             return {};
+         }},
+        {"IsOKSpinReady", "t", notThere},
+        {"IsInstalled", "At", notThere},
+        {"GetVersionCode", "A",
+         [](Device& device, const Call&) -> NativeResult { return device.versionCode; }},
+        {"ShowMediationDebugger", "A", nothingToDo},
+        {"OpenWithdraw", "Ati", unanswered},
+        {"PlayAd", "Attti",
+         [](Device& device, const Call& call) -> NativeResult {
+             device.PlayAd(call.args);
+             return {};
+         }},
+        {"SendEmail", "Attt", nothingToDo},
+        {"HideBanner", "",
+         [](Device& device, const Call&) -> NativeResult {
+             device.SetBannerShown(false);
+             return {};
+         }},
+        {"ShowBanner", "",
+         [](Device& device, const Call&) -> NativeResult {
+             device.SetBannerShown(true);
+             return {};
+         }},
+    };
+    return methods;
+}
+
 void DesktopDevice::Define() {
     NativeClass::Define(PlatformUtilAndroid::kActivityClass)
         ->SetStaticField(PlatformUtilAndroid::kCurrentActivityField, kActivity);
     NativeClass::Define(PlatformUtilAndroid::kApplicationClass);
     auto utils = NativeClass::Define(PlatformUtilAndroid::kUtilsClass);
-    for (const auto& [method, signature] : Signatures()) {
-        utils->SetStaticMethod(method, [method = method, signature = signature](const NativeArgs& args) {
-            CheckArguments(method, signature, args);
+    for (const Method& method : Methods()) {
+        utils->SetStaticMethod(std::string(method.name), [&method](const NativeArgs& args) {
+            CheckArguments(method.name, method.signature, args);
             DesktopDevice* device = Get();
             if (!device) throw NativeError("the desktop device side is not installed");
             return device->Handle(method, args);
@@ -159,50 +213,18 @@ std::string DesktopDevice::LanguagesAndCountry() {
     return locale.substr(0, underscore) + "-" + locale.substr(underscore + 1);
 }
 
-NativeResult DesktopDevice::Handle(const std::string& method, const NativeArgs& args) {
-    calls_.push_back({method, args});
-    const std::string id =
-        !args.empty() && Signatures().at(method).back() == 'i' ? Text(args, args.size() - 1) : "";
-    if (method == "PlayAd") {
-        PlayAd(args);
-    } else if (method == "ReportEvent") {
-        Track(method, Text(args, 0), Text(args, 1));
-        Answer(method, id, Status(true));
-    } else if (method == "ReportAFEvent") {
-        Track(method, Text(args, 1), Text(args, 2));
-    } else if (method == "ReportUserProfile") {
-        Answer(method, id, Status(true));
-    } else if (method == "GetLanguagesAndCountry") {
-        Answer(method, id, {LanguagesAndCountry()});
-    } else if (method == "CopyToClipBoard") {
-        clipboard_ = Text(args, 1);
-        engine::Input::SetSystemCopyBuffer(clipboard_);
-    } else if (method == "ShowBanner" || method == "HideBanner") {
-        SetBannerShown(method == "ShowBanner");
-    } else if (method == "GetVersionCode") {
-        return versionCode;
-    } else if (method == "GetAdId") {
-        return adId;
-    } else if (method == "IsInstalled" || method == "IsOKSpinReady") {
-        return false;
-    } else if (method == "GetLazadaMacro") {
-        engine::Log::Info("DesktopDevice: no partner links on the desktop");
-        return std::string();
-    } else if (method == "SDKInit" || method == "LoginAgain" || DesktopCoins::Handles(method)) {
-        if (!AnswerScripted(method, id)) AskServer(method, args, id);
-    } else if (!id.empty()) {
-        Answer(method, id, Status(false));
-    } else {
-        engine::Log::Infof("DesktopDevice: {} has nothing to do on the desktop", method);
-    }
-    return std::monostate{};
+NativeResult DesktopDevice::Handle(const Method& method, const NativeArgs& args) {
+    const std::string name(method.name);
+    calls_.push_back({name, args});
+    const bool hasId = !method.signature.empty() && method.signature.back() == 'i';
+    return method.handler(*this, {name, args, hasId ? Text(args, args.size() - 1) : ""});
 }
 
-void DesktopDevice::Answer(const std::string& method, const std::string& id, std::vector<std::string> parts) {
-    if (AnswerScripted(method, id)) return;
+void DesktopDevice::Answer(const Invocation& call, std::vector<std::string> parts) {
+    if (AnswerScripted(call.method, call.id)) return;
     if (parts == Status(false))
-        engine::Log::Infof("DesktopDevice: {} is not answered on the desktop yet; it fails", method);
-    NativeAnswerQueue::PostAnswer(id, parts);
+        engine::Log::Infof("DesktopDevice: {} is not answered on the desktop yet; it fails", call.method);
+    NativeAnswerQueue::PostAnswer(call.id, parts);
 }
 
 bool DesktopDevice::AnswerScripted(const std::string& method, const std::string& id) {
@@ -214,15 +236,17 @@ bool DesktopDevice::AnswerScripted(const std::string& method, const std::string&
     return true;
 }
 
-void DesktopDevice::AskServer(const std::string& method, const NativeArgs& args, const std::string& id) {
-    auto answer = [id](std::vector<std::string> parts) { NativeAnswerQueue::PostAnswer(id, parts); };
+void DesktopDevice::AskServer(const Invocation& call) {
+    auto answer = [id = call.id](std::vector<std::string> parts) {
+        NativeAnswerQueue::PostAnswer(id, parts);
+    };
     const std::string place = LanguagesAndCountry();
     const std::string country = place.substr(place.rfind('-') + 1);
-    if (method == "SDKInit") return login_.Login(Text(args, 0), country, std::move(answer));
-    if (method == "LoginAgain") return login_.LoginAgain(country, std::move(answer));
+    if (call.method == "SDKInit") return login_.Login(Text(call.args, 0), country, std::move(answer));
+    if (call.method == "LoginAgain") return login_.LoginAgain(country, std::move(answer));
     std::vector<std::string> texts;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) texts.push_back(Text(args, i));
-    DesktopCoins::Send(method, texts, login_.adHeader(), std::move(answer));
+    for (std::size_t i = 0; i + 1 < call.args.size(); ++i) texts.push_back(Text(call.args, i));
+    DesktopCoins::Send(call.method, texts, login_.adHeader(), std::move(answer));
 }
 
 void DesktopDevice::PlayAd(const NativeArgs& args) {

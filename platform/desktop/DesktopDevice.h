@@ -18,15 +18,17 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "platform/bridge/AdTypes.h"
+#include "platform/bridge/NativeClass.h"
 #include "platform/desktop/AdPanel.h"
 #include "platform/desktop/BannerStrip.h"
 #include "platform/desktop/DesktopLogin.h"
-#include "platform/desktop/NativeClass.h"
 
 namespace Torvik::Bramble::Platform {
 
@@ -74,14 +76,31 @@ public:
     std::string adId;
 
 private:
+    // One call as its handler sees it; `id` is empty for a method without
+    // a callback.
+    struct Invocation {
+        const std::string& method;
+        const NativeArgs& args;
+        std::string id;
+    };
+    // One method of the utility class: its name, its arguments (A the
+    // activity, t a text, a a text array, i a callback id) and its handler.
+    struct Method {
+        std::string_view name;
+        std::string_view signature;
+        NativeResult (*handler)(DesktopDevice&, const Invocation&);
+    };
+    // Every method, in the bridge's order.
+    static std::span<const Method> Methods();
+
     void Define();
-    NativeResult Handle(const std::string& method, const NativeArgs& args);
+    NativeResult Handle(const Method& method, const NativeArgs& args);
     // Answers a callback operation: its scripted reply, else `parts`.
-    void Answer(const std::string& method, const std::string& id, std::vector<std::string> parts);
+    void Answer(const Invocation& call, std::vector<std::string> parts);
     // Posts the next scripted reply of `method`, if one is queued.
     bool AnswerScripted(const std::string& method, const std::string& id);
     // The login and the coin operations, answered by the reward server.
-    void AskServer(const std::string& method, const NativeArgs& args, const std::string& id);
+    void AskServer(const Invocation& call);
     void PlayAd(const NativeArgs& args);
     void SetBannerShown(bool shown);
     void Track(const std::string& kind, const std::string& eventName, const std::string& valuesJson);

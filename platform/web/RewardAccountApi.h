@@ -1,7 +1,7 @@
 #pragma once
 // The reward server's account endpoints and the SDK test panel's checks.
 // Shared by the server and its clients; header-only. Paths are whole: the
-// service's path comes first, and InService gives what follows it.
+// service's path comes first, and InService (RewardApi.h) gives what follows it.
 
 #include <string_view>
 
@@ -36,12 +36,6 @@ constexpr bool IsCountryCode(std::string_view code) {
     for (const char c : code)
         if (c < 'A' || c > 'Z') return false;
     return true;
-}
-
-// The part of `endpoint` after the path of its service.
-consteval std::string_view InService(std::string_view endpoint, std::string_view service) {
-    if (!endpoint.starts_with(service)) throw "not an endpoint of that service";
-    return endpoint.substr(service.size());
 }
 
 }  // namespace platform::reward_api

@@ -17,6 +17,13 @@ inline constexpr std::string_view kCoinService = "/coin";
 inline constexpr std::string_view kPayService = "/pay";
 inline constexpr std::string_view kCommonService = "/common";
 
+// The part of `endpoint` after the path of its service: a client's address
+// is its service's host followed by this part.
+consteval std::string_view InService(std::string_view endpoint, std::string_view service) {
+    if (!endpoint.starts_with(service)) throw "not an endpoint of that service";
+    return endpoint.substr(service.size());
+}
+
 // Endpoints, each under its service path. Every request is a POST with a JSON
 // object body (`null` reads as an empty one).
 inline constexpr std::string_view kLoginPath = "/account/login";                 // no header needed
@@ -27,6 +34,8 @@ inline constexpr std::string_view kUserCoinInfoSysCodePath = "/coin/info/code"; 
 inline constexpr std::string_view kAddUserScorePath =
     "/coin/add";  // body: {sysCode, coinCode, backup, amount}
 inline constexpr std::string_view kSubUserScorePath = "/coin/sub";  // body: as add
+// A GET while the server serves; answers the envelope with code 0.
+inline constexpr std::string_view kHealthPath = "/health";
 // The remote configuration, under the game service: clients post kConfigBody
 // to their game service's address followed by kConfigPath.
 inline constexpr std::string_view kConfigPath = "/config";

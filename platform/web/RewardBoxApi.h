@@ -16,9 +16,6 @@ inline constexpr std::string_view kBoxClaimPath = "/game/box/claim";
 // Doubles the last award of the game code, once. Answers a KpDataDouble:
 // the extra award and the balance after it.
 inline constexpr std::string_view kDoubleRewardPath = "/game/award/double";
-// The suffixes of the two paths after the client's game service address.
-inline constexpr std::string_view kBoxClaimSuffix = "/box/claim";
-inline constexpr std::string_view kDoubleRewardSuffix = "/award/double";
 
 // Refusals of these requests (next to the codes of RewardApi.h).
 enum BoxCode : int {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "reward/core/views/RvRateView.h"
 #include "reward/core/views/SettlementModel.h"
+#include "reward/core/views/interim/RvRateView.h"
 #include "tests/reward/core/RewardServerTest.h"
 
 namespace game::test {

@@ -25,8 +25,10 @@ bool HasUtilsClass() {
 
 TEST_F(PlatformResetTest, TheEnginesResetPutsTheBridgeBack) {
     test_support::ExpectResetRestores({
-        {"device side", [] { PlatformUtil::GetInstance(); }, [] { return DesktopDevice::Get() == nullptr; }},
-        {"native classes", [] { DesktopDevice::EnsureInstalled(); }, [] { return !HasUtilsClass(); }},
+        {"device side", [] { DesktopDevice::EnsureInstalled(); },
+         [] { return DesktopDevice::Get() == nullptr; }},
+        {"native classes", [] { NativeClass::Define(PlatformUtilAndroid::kUtilsClass); },
+         [] { return !HasUtilsClass(); }},
         {"host", [this] { CreateHost(); }, [] { return SDKGaming::instance() == nullptr; }},
         {"host hooks", [] { SDKGaming::timerTick = [] {}; }, [] { return !SDKGaming::timerTick; }},
         {"bridge hooks", [] { BridgeHooks::openUrl = [](const std::string&) {}; },

@@ -108,7 +108,7 @@ TEST_F(PlatformUtilAndroidTest, TheNoIdMarkerBecomesTheDefaultPayload) {
 }
 
 TEST_F(PlatformUtilAndroidTest, ANativeErrorYieldsTheDefaultAndNoCallback) {
-    // The host installs the desktop device side; these classes replace it.
+    // These classes replace the desktop device side's.
     CreateHost();
     NativeClass::Define(PlatformUtilAndroid::kActivityClass)
         ->SetStaticField(PlatformUtilAndroid::kCurrentActivityField, "activity");
@@ -133,6 +133,7 @@ TEST_F(PlatformUtilAndroidTest, ANativeErrorYieldsTheDefaultAndNoCallback) {
 }
 
 TEST_F(PlatformUtilAndroidTest, AMissingNativeClassFailsAtEachCall) {
+    NativeClass::ResetForTests();  // no native side
     PlatformUtilAndroid bridge;
     EXPECT_EQ(bridge.GetVersionCode(), 0);
     EXPECT_TRUE(Logged("PlatformUtil call GetVersionCode failed: no native class DeviceUtils"));

@@ -1,11 +1,16 @@
 // SdkWebUtil's view and value helpers: colours from text, the phone shape,
 // particle layers, currency icons and folder deletion.
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -172,18 +177,72 @@ TEST_F(SdkWebUtilViewsTest, DeleteADirectoryRemovesTheWholeTree) {
     EXPECT_TRUE(log().Contains("cannot delete"));
 }
 
+// A chain of folders whose full path outgrows PATH_MAX, with one file at its
+// bottom. No call reaches the bottom by its full path, root's included, so
+// it is made and removed through folder handles.
+class TooDeepFolder {
+public:
+    static constexpr const char* kFile = "inside.txt";
+
+    explicit TooDeepFolder(const fs::path& top) : top_(top) {
+        fs::create_directories(top);
+        int folder = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+        for (std::size_t length = top.string().size(); folder >= 0 && length <= PATH_MAX;
+             length += kName.size() + 1) {
+            const int next = mkdirat(folder, kName.c_str(), 0700) == 0
+                                 ? openat(folder, kName.c_str(), O_RDONLY | O_DIRECTORY)
+                                 : -1;
+            close(folder);
+            folder = next;
+            ++depth_;
+        }
+        const int file = folder >= 0 ? openat(folder, kFile, O_CREAT | O_WRONLY, 0600) : -1;
+        made_ = file >= 0;
+        if (file >= 0) close(file);
+        if (folder >= 0) close(folder);
+    }
+    ~TooDeepFolder() {
+        std::vector<int> folders{open(top_.c_str(), O_RDONLY | O_DIRECTORY)};
+        while (folders.back() >= 0 && folders.size() <= depth_)
+            folders.push_back(openat(folders.back(), kName.c_str(), O_RDONLY | O_DIRECTORY));
+        if (folders.back() >= 0) unlinkat(folders.back(), kFile, 0);
+        for (std::size_t i = folders.size() - 1; i > 0; --i) {
+            if (folders[i] >= 0) close(folders[i]);
+            if (folders[i - 1] >= 0) unlinkat(folders[i - 1], kName.c_str(), AT_REMOVEDIR);
+        }
+        if (folders.front() >= 0) close(folders.front());
+    }
+    bool made() const { return made_; }
+    // Whether the bottom file is still there.
+    bool FileExists() const {
+        int folder = open(top_.c_str(), O_RDONLY | O_DIRECTORY);
+        for (std::size_t i = 0; folder >= 0 && i < depth_; ++i) {
+            const int next = openat(folder, kName.c_str(), O_RDONLY | O_DIRECTORY);
+            close(folder);
+            folder = next;
+        }
+        const bool exists = folder >= 0 && faccessat(folder, kFile, F_OK, 0) == 0;
+        if (folder >= 0) close(folder);
+        return exists;
+    }
+
+private:
+    const std::string kName = std::string(200, 'd');
+    fs::path top_;
+    std::size_t depth_ = 0;
+    bool made_ = false;
+};
+
 TEST_F(SdkWebUtilViewsTest, DeleteADirectoryStopsAtTheFirstError) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may delete inside a read-only folder";
     const fs::path root = tempDir() / "cache";
     Write(root / "top.txt");
-    Write(root / "locked" / "inside.txt");
-    fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const TooDeepFolder deep(root / "deep");
+    ASSERT_TRUE(deep.made());
 
     EXPECT_FALSE(SdkWebUtil::DeleteADirectory(root.string()));
-    fs::permissions(root / "locked", fs::perms::owner_all);
-    EXPECT_TRUE(log().Contains("cannot delete " + (root / "locked" / "inside.txt").string()));
+    EXPECT_TRUE(log().Contains("cannot delete " + (root / "deep").string()));
     EXPECT_FALSE(fs::exists(root / "top.txt")) << "the files go before the sub-folders";
-    EXPECT_TRUE(fs::exists(root / "locked" / "inside.txt"));
+    EXPECT_TRUE(deep.FileExists());
 }
 
 }  // namespace

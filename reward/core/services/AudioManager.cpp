@@ -15,8 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "reward/core/services/SDKResConfig.h"
 #include "reward/core/services/TimerManager.h"
-#include "reward/core/views/SDKResConfig.h"
 
 namespace Torvik::Bramble::RvSDK {
 

@@ -11,6 +11,7 @@
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/RecordFields.h"
+#include "reward/core/services/RewardRequest.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -123,17 +124,10 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsCallb
         FinishMaterials(waiter, _okSpinMaterialsArray ? &*_okSpinMaterialsArray : nullptr);
         return;
     }
-    Platform::SDKGaming* host = Platform::SDKGaming::instance();
-    if (!host) {
-        engine::Log::Error("ConfigManager: no SDK host to load OKSpin's materials");
-        FinishMaterials(waiter, nullptr);
-        return;
-    }
     isOkSpinLoading = true;
-    loadingHost = host;
-    auto loaded = [waiter](const std::string& text) {
+    loadingHost = Platform::SDKGaming::instance();
+    auto loaded = [waiter](const Platform::ReplyEnvelope& envelope) {
         isOkSpinLoading = false;
-        const Platform::ReplyEnvelope envelope = Platform::ReplyEnvelope::Read(text);
         if (!envelope.ok) {
             engine::Log::Warningf("ConfigManager: OKSpin's materials refused: {}", envelope.message);
             return FinishMaterials(waiter, nullptr);
@@ -148,9 +142,8 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsCallb
         engine::Log::Warningf("ConfigManager: OKSpin's materials failed: {}", error);
         FinishMaterials(waiter, nullptr);
     };
-    host->StartCoroutine(SdkWebUtil::SendGetRequest(settings.okSpinMaterialsUrl,
-                                                    SdkWebUtil::Query{{settings.okSpinAppKeyQuery, appKey}},
-                                                    loaded, failed));
+    RewardRequest::Get(settings.okSpinMaterialsUrl, loaded, failed,
+                       SdkWebUtil::Query{{settings.okSpinAppKeyQuery, appKey}});
 }
 
 void ConfigManager::FinishMaterials(int waiter, const std::vector<OKSpinMaterials>* materials) {

@@ -1,6 +1,8 @@
 #include <array>
 
+#include "reward/core/services/ExtendsSceneType.h"
 #include "reward/core/services/GameCode.h"
+#include "reward/core/services/SceneCommonType.h"
 #include "reward/core/services/SceneType.h"
 
 namespace Torvik::Bramble::RvSDK {
@@ -28,6 +30,53 @@ std::string_view GameCodeName(GameCode code) {
         "Slot",           "Openbox__offline", "Openbox__bubble", "Openbox__popup",
         "Openbox__float", "Balance",          "Achievement"};
     return NameAt(names, static_cast<int>(code));
+}
+
+std::string_view SceneCommonTypeName(SceneCommonType type) {
+    static constexpr std::array<std::string_view, 13> names{"Withdraw",
+                                                            "CreditCard",
+                                                            "GuideView",
+                                                            "RateView",
+                                                            "RewardView",
+                                                            "Withdraw_BRL",
+                                                            "GuideView_FriendRebate",
+                                                            "GuideView_PointsMall",
+                                                            "GuideView_IntegralWall",
+                                                            "Withdraw_THB",
+                                                            "Withdraw_RUB",
+                                                            "Withdraw_NGN",
+                                                            "Withdraw_IDR"};
+    return NameAt(names, static_cast<int>(type));
+}
+
+std::string_view ExtendsSceneTypeName(ExtendsSceneType type) {
+    static constexpr std::array<std::string_view, 26> names{"None",
+                                                            "InviteTask",
+                                                            "DailyTask",
+                                                            "DailyTaskGuide",
+                                                            "NoviceTask",
+                                                            "NoviceTaskReward",
+                                                            "WithdrawPage",
+                                                            "WithdrawRecord",
+                                                            "LuckyDrawPhone",
+                                                            "LuckyDrawPhoneRule",
+                                                            "FriendRebate",
+                                                            "FriendRebateRule",
+                                                            "FriendRebateRank",
+                                                            "FriendRebateRecord",
+                                                            "PointsMall",
+                                                            "ConfirmInformation",
+                                                            "PointsMallRecord",
+                                                            "PointsMallRule",
+                                                            "IntegralWall",
+                                                            "IntegralWallRule",
+                                                            "BonusPool",
+                                                            "BonusPoolRecord",
+                                                            "BonusPoolRule",
+                                                            "IntegralWallHome",
+                                                            "NewcomerWelfare",
+                                                            "NewcomerWelfareTask"};
+    return NameAt(names, static_cast<int>(type));
 }
 
 }  // namespace Torvik::Bramble::RvSDK

@@ -1,11 +1,14 @@
 #include "reward/core/services/FrameConst.h"
 
 #include "engine/core/Runtime.h"
+#include "platform/web/RewardApi.h"
 #include "platform/web/RewardServerAddress.h"
 #include "reward/core/services/SDKConfig.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
+
+namespace api = platform::reward_api;
 
 std::optional<std::string>& HeldHeader() {
     static std::optional<std::string> header;
@@ -74,19 +77,19 @@ std::string FrameConst::Host() {
 }
 
 std::string FrameConst::ServerHost() {
-    return Host() + "/game";
+    return Host() + std::string(api::kGameService);
 }
 std::string FrameConst::AccountServerHost() {
-    return Host() + "/account";
+    return Host() + std::string(api::kAccountService);
 }
 std::string FrameConst::CoinServerHost() {
-    return Host() + "/coin";
+    return Host() + std::string(api::kCoinService);
 }
 std::string FrameConst::PayServerHost() {
-    return Host() + "/pay";
+    return Host() + std::string(api::kPayService);
 }
 std::string FrameConst::CommonServerHost() {
-    return Host() + "/common";
+    return Host() + std::string(api::kCommonService);
 }
 
 std::deque<LogVO>& FrameConst::logList() {

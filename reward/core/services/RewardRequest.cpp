@@ -16,10 +16,12 @@ namespace {
 
 using Platform::SdkWebUtil;
 
-// One send of a request: a POST of `body`, or a GET when there is none.
+// One send of a request: a POST of `body`, or a GET of `query` when there
+// is no body.
 struct Send {
     std::string url;
     std::optional<std::string> body;
+    std::optional<SdkWebUtil::Query> query;
     RewardRequest::Text reply;
     RewardRequest::Fail fail;
 };
@@ -70,8 +72,9 @@ void Start(Send send, bool retried) {
         const std::string body = *send.body;
         host->StartCoroutine(SdkWebUtil::SendPostRequest(url, body, OnText(std::move(send), retried), fail));
     } else {
+        auto query = send.query;
         host->StartCoroutine(
-            SdkWebUtil::SendGetRequest(url, std::nullopt, OnText(std::move(send), retried), fail));
+            SdkWebUtil::SendGetRequest(url, std::move(query), OnText(std::move(send), retried), fail));
     }
 }
 
@@ -88,15 +91,16 @@ RewardRequest::Text ReadEnvelope(RewardRequest::Reply reply) {
 }  // namespace
 
 void RewardRequest::Post(const std::string& url, const std::string& body, Reply reply, Fail fail) {
-    Start({url, body, ReadEnvelope(std::move(reply)), std::move(fail)}, false);
+    Start({url, body, std::nullopt, ReadEnvelope(std::move(reply)), std::move(fail)}, false);
 }
 
 void RewardRequest::PostText(const std::string& url, const std::string& body, Text reply, Fail fail) {
-    Start({url, body, std::move(reply), std::move(fail)}, false);
+    Start({url, body, std::nullopt, std::move(reply), std::move(fail)}, false);
 }
 
-void RewardRequest::Get(const std::string& url, Reply reply, Fail fail) {
-    Start({url, std::nullopt, ReadEnvelope(std::move(reply)), std::move(fail)}, false);
+void RewardRequest::Get(const std::string& url, Reply reply, Fail fail,
+                        std::optional<SdkWebUtil::Query> query) {
+    Start({url, std::nullopt, std::move(query), ReadEnvelope(std::move(reply)), std::move(fail)}, false);
 }
 
 }  // namespace Torvik::Bramble::RvSDK

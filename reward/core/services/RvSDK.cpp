@@ -19,7 +19,6 @@
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/StatusReply.h"
-#include "reward/core/views/OfflineBoxModel.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -100,7 +99,7 @@ void CompleteLogin(LoginInfo info, const StatusReply& reply, double seconds, boo
     const auto config = SDKConfig::Instance();
     const SceneConfig scene = config ? config->sceneCfg : SceneConfig{};
     if (RvSDK::SceneEntrance(SceneType::OfflineBox) && scene.isAutoPopOfflineBox && RvSDK::CanPopOfflineBox())
-        OfflineBoxModel::Instance().AutoShow(nullptr);
+        RunHook(RvSDK::offlineBoxAutoShow, "the offline box");
     if (RvSDK::SceneEntrance(SceneType::SignIn) && scene.isAutoPopSignIn)
         RunHook(RvSDK::signInAutoShow, "the sign-in calendar");
     if (FrameConst::loginInfo()->configDto.gameScenesMap.client_json == 1)
@@ -207,6 +206,7 @@ bool RvSDK::CanPopOfflineBox() {
 
 void RvSDK::ResetForTests() {
     signInAutoShow = nullptr;
+    offlineBoxAutoShow = nullptr;
 }
 
 }  // namespace Torvik::Bramble::RvSDK

@@ -26,6 +26,9 @@ public:
     // The sign-in calendar opened after a login, with no listener: a later
     // service's, logged and skipped while unset.
     static inline Action signInAutoShow;
+    // The offline gift box opened after a login: the views' (see
+    // OfflineBoxModel::InstallHooks), logged and skipped while unset.
+    static inline Action offlineBoxAutoShow;
 
     static const CurrencyTable& Currencys();
 

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/RecordReader.h"
@@ -22,7 +24,8 @@ namespace api = platform::reward_api;
 // unreadable record or a failed request end in `fail` after the loading
 // view is hidden; on success `done` runs before it is hidden.
 template <class T>
-void Request(bool showLoading, const std::string& path, const std::string& body,
+// Posts `body` to the game service's `path` (the part after the service).
+void Request(bool showLoading, std::string_view path, const std::string& body,
              std::function<void(const T&)> done, AchievementModel::Fail fail) {
     if (showLoading) SDKUIManager::Instance().ShowView(SceneType::Loading);
     auto hide = [showLoading] {
@@ -33,7 +36,7 @@ void Request(bool showLoading, const std::string& path, const std::string& body,
         if (fail) fail(error);
     };
     RewardRequest::Post(
-        FrameConst::Host() + path, body,
+        FrameConst::ServerHost() + std::string(path), body,
         [done = std::move(done), hide, failed, path](const Platform::ReplyEnvelope& reply) {
             if (!reply.ok) {
                 engine::Log::Warningf("AchievementModel {}: refused with {}", path, reply.code);
@@ -63,13 +66,13 @@ AchievementModel& AchievementModel::Instance() {
 }
 
 void AchievementModel::GetData(bool showLoading, Success success, Fail fail) {
-    Request<KpData_Achievement>(showLoading, std::string(api::kAchievementDataPath), kReqBody,
-                                std::move(success), std::move(fail));
+    Request<KpData_Achievement>(showLoading, api::InService(api::kAchievementDataPath, api::kGameService),
+                                kReqBody, std::move(success), std::move(fail));
 }
 
 void AchievementModel::ReachReward(bool showLoading, Success success, Fail fail) {
     Request<KpData_Achievement>(
-        showLoading, std::string(api::kAchievementReachPath), kReqBody,
+        showLoading, api::InService(api::kAchievementReachPath, api::kGameService), kReqBody,
         [success = std::move(success)](const KpData_Achievement& data) {
             Sync(data.userCoin);
             if (success) success(data);
@@ -79,7 +82,7 @@ void AchievementModel::ReachReward(bool showLoading, Success success, Fail fail)
 
 void AchievementModel::DoubleReward(bool showLoading, KpData_Achievement data, Success success, Fail fail) {
     Request<KpDataDouble>(
-        showLoading, kDoublePath, kDoubleBody,
+        showLoading, api::InService(api::kDoubleRewardPath, api::kGameService), kDoubleBody,
         [data = std::move(data), success = std::move(success)](const KpDataDouble& reply) mutable {
             if (!data.award) data.award = KpAward{};
             if (reply.award) data.award->amount += reply.award->amount;

@@ -18,8 +18,6 @@ public:
     // The bodies of the data and reach requests, and of the double request.
     static constexpr const char* kReqBody = R"({"gameCode":"Achievement"})";
     static constexpr const char* kDoubleBody = R"({"gameCode":"Achievement","double":1})";
-    // The double-reward path, shared with the settlement's double request.
-    static constexpr const char* kDoublePath = "/game/award/double";
 
     static AchievementModel& Instance();
 

@@ -32,7 +32,7 @@ void AdRebateModel::ReqFinished(std::function<void(const AdRebateInfo&)> finish)
         if (finish) finish(info);
     };
     RewardRequest::Get(
-        FrameConst::Host() + std::string(api::kAdRebatePath),
+        FrameConst::ServerHost() + std::string(api::InService(api::kAdRebatePath, api::kGameService)),
         [answer, start](const Platform::ReplyEnvelope& reply) {
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -91,8 +91,9 @@ void ReqFinished(ViewModelBase& model, const std::string& body, bool settle, Vie
         model.HideLoading();
         model.ReqFailCallback();
     };
-    RewardRequest::PostText(FrameConst::ServerHost() + std::string(api::kBoxClaimSuffix), body, replied,
-                            failed);
+    RewardRequest::PostText(
+        FrameConst::ServerHost() + std::string(api::InService(api::kBoxClaimPath, api::kGameService)), body,
+        replied, failed);
 }
 
 }  // namespace Torvik::Bramble::RvSDK::gift_box

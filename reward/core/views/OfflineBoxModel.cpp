@@ -18,6 +18,10 @@ void OfflineBoxModel::AutoShow(ListenerPtr newListener) {
     ReqStar(nullptr, nullptr);
 }
 
+void OfflineBoxModel::InstallHooks() {
+    RvSDK::offlineBoxAutoShow = [] { Instance().AutoShow(nullptr); };
+}
+
 void OfflineBoxModel::ReqStar(Action success, Action fail) {
     gift_box::ReqStar(*this, std::move(success), std::move(fail), true);
 }

@@ -11,6 +11,8 @@ public:
     void Show(ListenerPtr listener) override;
     // After a login: none of Show's checks, only the start's own.
     void AutoShow(ListenerPtr listener);
+    // Makes the login's steps open the box through AutoShow.
+    static void InstallHooks();
 
     void ReqStar(Action success, Action fail) override;
     void ReqFinished(Action success, Action fail) override;

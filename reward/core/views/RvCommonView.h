@@ -1,8 +1,8 @@
 #pragma once
 // The base of every common page; it covers the banner while enabled.
 
+#include "reward/core/services/SceneCommonType.h"
 #include "reward/core/views/RvViewBase.h"
-#include "reward/core/views/SceneCommonType.h"
 
 namespace Torvik::Bramble::RvSDK {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every extension page; it covers the banner while enabled.
 
-#include "reward/core/views/ExtendsSceneType.h"
+#include "reward/core/services/ExtendsSceneType.h"
 #include "reward/core/views/RvViewBase.h"
 
 namespace Torvik::Bramble::RvSDK {

@@ -10,11 +10,11 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "platform/web/SdkWebUtil.h"
+#include "reward/core/services/SDKResConfig.h"
 #include "reward/core/views/AdModel.h"
 #include "reward/core/views/RvCommonView.h"
 #include "reward/core/views/RvExtendsView.h"
 #include "reward/core/views/RvView.h"
-#include "reward/core/views/SDKResConfig.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "reward/core/services/ExtendsSceneType.h"
+#include "reward/core/services/SceneCommonType.h"
 #include "reward/core/services/SceneType.h"
-#include "reward/core/views/ExtendsSceneType.h"
 #include "reward/core/views/SDKViewLifeListener.h"
-#include "reward/core/views/SceneCommonType.h"
 
 namespace Torvik::Bramble::RvSDK {
 

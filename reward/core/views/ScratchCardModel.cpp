@@ -53,7 +53,8 @@ void ScratchCardModel::ReqStar(Action success, Action fail) {
 void ScratchCardModel::ReqFinished(Action success, Action fail) {
     SetReqCallBack(std::move(success), std::move(fail));
     RewardRequest::Post(
-        FrameConst::ServerHost() + std::string(api::kBoxClaimSuffix), GetReqParam(),
+        FrameConst::ServerHost() + std::string(api::InService(api::kBoxClaimPath, api::kGameService)),
+        GetReqParam(),
         [this](const Platform::ReplyEnvelope& reply) {
             const auto card = Read<KpData_ScratchCard>(reply, "claim");
             if (!card) {

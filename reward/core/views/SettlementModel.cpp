@@ -103,8 +103,9 @@ void SettlementModel::ReqDouble(Action success, FailAction fail) {
         engine::Log::Warningf("SettlementModel: the double reward request failed");
         if (fail) fail(FailMessage(text));
     };
-    RewardRequest::PostText(FrameConst::ServerHost() + std::string(api::kDoubleRewardSuffix), body, replied,
-                            failed);
+    RewardRequest::PostText(
+        FrameConst::ServerHost() + std::string(api::InService(api::kDoubleRewardPath, api::kGameService)),
+        body, replied, failed);
 }
 
 void SettlementModel::ReportEvent_rewardReceive(bool isDouble) {

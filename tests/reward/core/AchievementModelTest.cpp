@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "RewardServerTest.h"
+#include "platform/web/RewardBoxApi.h"
 #include "reward/core/services/ScoreInfoSys.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -91,7 +92,8 @@ TEST_F(AchievementModelTest, AStepIsReachedOnceAfterAVideoAndKeptOverARestart) {
 
 TEST_F(AchievementModelTest, DoublingAddsTheReplyAwardAndTakesItsBalance) {
     test_support::LocalHttpServer server;
-    server.server().Post(AchievementModel::kDoublePath, [](const httplib::Request&, httplib::Response& res) {
+    server.server().Post(std::string(platform::reward_api::kDoubleRewardPath), [](const httplib::Request&,
+                                                                                  httplib::Response& res) {
         res.set_content(
             R"({"code":0,"data":{"award":{"amount":30},"userCoin":{"sysCode":"coin","coin":90}}})",
             "application/json");

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "reward/core/views/SDKResConfig.h"
+#include "reward/core/services/SDKResConfig.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {

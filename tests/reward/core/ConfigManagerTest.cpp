@@ -106,6 +106,7 @@ protected:
         materials_.Answer(Envelope(kMaterials));
         ConfigManager::settings.okSpinMaterialsUrl = materials_.url();
         ConfigManager::activateBanner = [this] { ++activations_; };
+        DesktopDevice::EnsureInstalled();
         host_ = engine::GameObject::Create("SDKGaming")->AddComponent<SDKGaming>();
     }
     void TearDown() override {

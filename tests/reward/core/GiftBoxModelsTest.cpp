@@ -8,8 +8,8 @@
 #include "reward/core/views/FloatModel.h"
 #include "reward/core/views/OfflineBoxModel.h"
 #include "reward/core/views/PopupBoxModel.h"
-#include "reward/core/views/RvBoxView.h"
 #include "reward/core/views/SettlementModel.h"
+#include "reward/core/views/interim/RvBoxView.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {

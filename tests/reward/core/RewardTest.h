@@ -1,6 +1,7 @@
 #pragma once
 // The reward core's fixture: a fresh headless engine per test with the SDK
-// host in the scene and the desktop device side answering the bridge.
+// host in the scene, the desktop device side answering the bridge and the
+// offline box opening after a login, as the game's start-up installs them.
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "platform/bridge/SDKGaming.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "reward/core/views/OfflineBoxModel.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Torvik::Bramble::RvSDK::test {
@@ -29,6 +31,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         device_ = &Platform::DesktopDevice::EnsureInstalled();
+        OfflineBoxModel::InstallHooks();
         host_ = engine::GameObject::Create("SDKGaming")->AddComponent<Platform::SDKGaming>();
     }
 

@@ -20,8 +20,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "reward/core/services/RvLog.h"
 #include "reward/core/services/SDKConfig.h"
+#include "reward/core/views/RvLog.h"
 #include "tests/support/CaseNames.h"
 
 namespace Torvik::Bramble::RvSDK::test {

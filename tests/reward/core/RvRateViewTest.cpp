@@ -1,4 +1,4 @@
-#include "reward/core/views/RvRateView.h"
+#include "reward/core/views/interim/RvRateView.h"
 
 #include <gtest/gtest.h>
 

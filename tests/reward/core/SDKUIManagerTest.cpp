@@ -10,13 +10,13 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "platform/bridge/SDKGaming.h"
-#include "reward/core/services/RvSDKCommon.h"
+#include "reward/core/services/SDKResConfig.h"
 #include "reward/core/views/AdModel.h"
 #include "reward/core/views/RvCommonView.h"
 #include "reward/core/views/RvExtendsView.h"
+#include "reward/core/views/RvSDKCommon.h"
 #include "reward/core/views/RvToastView.h"
 #include "reward/core/views/RvView.h"
-#include "reward/core/views/SDKResConfig.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {

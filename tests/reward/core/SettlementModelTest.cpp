@@ -7,7 +7,7 @@
 #include "reward/core/services/DoubleExtensions.h"
 #include "reward/core/views/FloatModel.h"
 #include "reward/core/views/PopupBoxModel.h"
-#include "reward/core/views/RvSettlementView.h"
+#include "reward/core/views/interim/RvSettlementView.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {

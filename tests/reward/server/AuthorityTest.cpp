@@ -20,6 +20,8 @@
 #include <httplib.h>
 
 #include "apps/reward-server/RequestSigner.h"
+#include "apps/reward-server/RewardService.h"
+#include "apps/reward-server/RewardStore.h"
 #include "platform/web/AdWatchSignature.h"
 #include "platform/web/RequestSignature.h"
 #include "platform/web/RewardAccountApi.h"
@@ -148,7 +150,8 @@ TEST_F(AuthorityTest, AWatchCountsOnlyWithTheAdNetworksSignedReportOnceAndWithin
     EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
 }
 
-// Every route that needs a header, each with every bad time stamp.
+// Every route that needs a header, each with every bad time stamp: those
+// named here and every other one of the route table.
 TEST_F(AuthorityTest, AnExpiredOrIllFormedTimeStampIsRefusedOnEveryRouteWithOneCode) {
     const json login = Login("device-a");
     const json header = login.at(S(api::kAdHeader));
@@ -163,24 +166,28 @@ TEST_F(AuthorityTest, AnExpiredOrIllFormedTimeStampIsRefusedOnEveryRouteWithOneC
                                   std::to_string(now + 10LL * 365 * 24 * 3600),
                                   std::to_string(now - rules_.credentialLifetime - 60),
                                   std::to_string(now) + "0"};
-    const std::string_view routes[] = {api::kCoinConfigListPath,
-                                       api::kUserCoinInfoPath,
-                                       api::kGenerateCoinSysCodePath,
-                                       api::kUserCoinInfoSysCodePath,
-                                       api::kAddUserScorePath,
-                                       api::kSubUserScorePath,
-                                       "/game/config",
-                                       api::kBoxClaimPath,
-                                       api::kDoubleRewardPath,
-                                       api::kAdWatchedPath,
-                                       api::kAdRebatePath,
-                                       api::kAchievementDataPath,
-                                       api::kAchievementReachPath,
-                                       api::kRatePromptPath,
-                                       api::kChangeCountryPath,
-                                       api::kWithdrawTestPath,
-                                       api::kWithdrawAccountTestPath,
-                                       api::kUploadTransformPath};
+    std::vector<std::string_view> routes = {api::kCoinConfigListPath,
+                                            api::kUserCoinInfoPath,
+                                            api::kGenerateCoinSysCodePath,
+                                            api::kUserCoinInfoSysCodePath,
+                                            api::kAddUserScorePath,
+                                            api::kSubUserScorePath,
+                                            "/game/config",
+                                            api::kBoxClaimPath,
+                                            api::kDoubleRewardPath,
+                                            api::kAdWatchedPath,
+                                            api::kAdRebatePath,
+                                            api::kAchievementDataPath,
+                                            api::kAchievementReachPath,
+                                            api::kRatePromptPath,
+                                            api::kChangeCountryPath,
+                                            api::kWithdrawTestPath,
+                                            api::kWithdrawAccountTestPath,
+                                            api::kUploadTransformPath};
+    reward_server::RewardStore unopened;
+    const reward_server::RewardService table(unopened, Settings(), Secret());
+    for (const std::string_view path : table.SignedPaths())
+        if (std::find(routes.begin(), routes.end(), path) == routes.end()) routes.push_back(path);
     for (const std::string& stamp : stamps) {
         json bad = header;
         bad[S(api::kHeaderTimestamp)] = stamp;

@@ -1,9 +1,9 @@
-#include "apps/reward-server/BoxStore.h"
+#include "apps/reward-server/modules/BoxStore.h"
 
 #include <gtest/gtest.h>
 
-#include "apps/reward-server/BoxService.h"
 #include "apps/reward-server/RewardStore.h"
+#include "apps/reward-server/modules/BoxService.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
 #include "tests/support/EngineFixture.h"

@@ -36,9 +36,11 @@ TEST_P(ClientSignatureTest, HeadersSignedByTheClientPassTheServer) {
     const std::string header = HeaderOf(login.data());
     const std::string token = login.data().at(std::string(api::kAdHeader)).at(std::string(api::kHeaderToken));
 
-    // The login's header, re-signed at another time.
+    // The login's header, re-signed a second before the login signed it.
     const std::int64_t now = std::time(nullptr);
-    const auto resigned = rv::HeaderUtils::SignHeader(header, now - 1, Secret());
+    const std::string loginStamp =
+        login.data().at(std::string(api::kAdHeader)).at(std::string(api::kHeaderTimestamp));
+    const auto resigned = rv::HeaderUtils::SignHeader(header, std::stoll(loginStamp) - 1, Secret());
     ASSERT_TRUE(resigned);
     EXPECT_NE(*resigned, header);
     EXPECT_GE(Coins(*resigned), 0);

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, ForgedHeaderTest,
 
 struct BodyCase {
     const char* name;
-    const char* path;
+    std::string_view path;
     const char* body;
     int code;
 };
@@ -155,7 +155,7 @@ class MalformedBodyTest : public RewardServerTest, public ::testing::WithParamIn
 
 TEST_P(MalformedBodyTest, IsRefusedWithItsCodeAndChangesNothing) {
     const std::string header = HeaderOf(Login("device-a"));
-    const Reply r = Post(GetParam().path, GetParam().body, header);
+    const Reply r = Post(std::string(GetParam().path), GetParam().body, header);
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.code(), GetParam().code) << r.body;
     EXPECT_TRUE(r.json.contains("message"));
@@ -165,20 +165,28 @@ TEST_P(MalformedBodyTest, IsRefusedWithItsCodeAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Bodies, MalformedBodyTest,
     ::testing::Values(
-        BodyCase{"not JSON", "/coin/add", "sysCode=coin&amount=5", api::kMalformedBody},
-        BodyCase{"cut short", "/coin/add", R"({"sysCode":"coin","amount":5)", api::kMalformedBody},
-        BodyCase{"an array", "/coin/add", R"([{"sysCode":"coin","amount":5}])", api::kMalformedBody},
-        BodyCase{"empty", "/coin/add", "", api::kMalformedBody},
-        BodyCase{"no amount", "/coin/add", R"({"sysCode":"coin"})", api::kMalformedBody},
-        BodyCase{"amount as text", "/coin/add", R"({"sysCode":"coin","amount":"5"})", api::kMalformedBody},
-        BodyCase{"sysCode a number", "/coin/add", R"({"sysCode":1,"amount":5})", api::kMalformedBody},
-        BodyCase{"zero amount", "/coin/add", R"({"sysCode":"coin","amount":0})", api::kInvalidAmount},
-        BodyCase{"negative add", "/coin/add", R"({"sysCode":"coin","amount":-5})", api::kInvalidAmount},
-        BodyCase{"negative take", "/coin/sub", R"({"sysCode":"coin","amount":-5})", api::kInvalidAmount},
-        BodyCase{"huge amount", "/coin/add", R"({"sysCode":"coin","amount":1e300})", api::kInvalidAmount},
-        BodyCase{"unknown system", "/coin/add", R"({"sysCode":"gems","amount":5})", api::kUnknownCoinSystem},
-        BodyCase{"login without device", "/account/login", R"({"countryCode":"US"})", api::kMalformedBody},
-        BodyCase{"login not JSON", "/account/login", "device-a", api::kMalformedBody}));
+        BodyCase{"not JSON", api::kAddUserScorePath, "sysCode=coin&amount=5", api::kMalformedBody},
+        BodyCase{"cut short", api::kAddUserScorePath, R"({"sysCode":"coin","amount":5)", api::kMalformedBody},
+        BodyCase{"an array", api::kAddUserScorePath, R"([{"sysCode":"coin","amount":5}])",
+                 api::kMalformedBody},
+        BodyCase{"empty", api::kAddUserScorePath, "", api::kMalformedBody},
+        BodyCase{"no amount", api::kAddUserScorePath, R"({"sysCode":"coin"})", api::kMalformedBody},
+        BodyCase{"amount as text", api::kAddUserScorePath, R"({"sysCode":"coin","amount":"5"})",
+                 api::kMalformedBody},
+        BodyCase{"sysCode a number", api::kAddUserScorePath, R"({"sysCode":1,"amount":5})",
+                 api::kMalformedBody},
+        BodyCase{"zero amount", api::kAddUserScorePath, R"({"sysCode":"coin","amount":0})",
+                 api::kInvalidAmount},
+        BodyCase{"negative add", api::kAddUserScorePath, R"({"sysCode":"coin","amount":-5})",
+                 api::kInvalidAmount},
+        BodyCase{"negative take", api::kSubUserScorePath, R"({"sysCode":"coin","amount":-5})",
+                 api::kInvalidAmount},
+        BodyCase{"huge amount", api::kAddUserScorePath, R"({"sysCode":"coin","amount":1e300})",
+                 api::kInvalidAmount},
+        BodyCase{"unknown system", api::kAddUserScorePath, R"({"sysCode":"gems","amount":5})",
+                 api::kUnknownCoinSystem},
+        BodyCase{"login without device", api::kLoginPath, R"({"countryCode":"US"})", api::kMalformedBody},
+        BodyCase{"login not JSON", api::kLoginPath, "device-a", api::kMalformedBody}));
 
 TEST_F(RewardServerTest, UnknownPathsAndOtherMethodsGetAnEnvelope) {
     const std::string header = HeaderOf(Login("device-a"));
@@ -186,7 +194,7 @@ TEST_F(RewardServerTest, UnknownPathsAndOtherMethodsGetAnEnvelope) {
     EXPECT_EQ(unknown.status, 404);
     EXPECT_EQ(unknown.code(), api::kUnknownPath);
     httplib::Client client("127.0.0.1", server().port());
-    const auto get = client.Get("/coin/info");
+    const auto get = client.Get(std::string(api::kUserCoinInfoPath));
     ASSERT_TRUE(get);
     EXPECT_EQ(nlohmann::json::parse(get->body).at("code"), api::kUnknownPath);
 }

@@ -123,7 +123,7 @@ TEST_F(RewardSetupTest, TheStoreMigratesANewFileAndRefusesANewerOne) {
         reward_server::RewardStore store;
         ASSERT_TRUE(store.Open(file));
     }
-    EXPECT_EQ(SchemaVersion(file), reward_server::RewardStore::kSchemaVersion);
+    EXPECT_EQ(SchemaVersion(file), reward_server::RewardStore::SchemaVersion());
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -153,7 +153,7 @@ TEST_F(RewardSetupTest, ServesHttpsWithACertificateAndItsKey) {
     EXPECT_EQ(nlohmann::json::parse(res->body).at("code"), 0);
 
     httplib::Client plain("127.0.0.1", server.port());
-    EXPECT_FALSE(plain.Post("/account/login", "{}", "application/json"));
+    EXPECT_FALSE(plain.Post(std::string(api::kLoginPath), "{}", "application/json"));
 }
 
 TEST_F(RewardSetupTest, ADatabaseOrATlsKeyOpenToOthersIsRefused) {
@@ -178,7 +178,7 @@ TEST_F(RewardSetupTest, TheGamesClientTrustsAPrivateAuthorityOnlyWhenNamed) {
     RewardServer server(s);
     ASSERT_TRUE(server.Start());
     const auto get = [&] {
-        auto r = engine::WebRequest::Get(server.url() + "/health", 10);
+        auto r = engine::WebRequest::Get(server.url() + std::string(api::kHealthPath), 10);
         EXPECT_TRUE(FramesUntil([&] { return r->isDone(); }, 0.01f));
         return r;
     };

@@ -101,7 +101,7 @@ protected:
     }
     static int HealthStatus(int port, const std::string& host = "127.0.0.1") {
         httplib::Client client(host, port);
-        const auto res = client.Get("/health");
+        const auto res = client.Get(std::string(api::kHealthPath));
         return res && nlohmann::json::parse(res->body, nullptr, false).value("code", -1) == 0 ? res->status
                                                                                               : 0;
     }

@@ -1,10 +1,7 @@
-// The SDK test panel's checks of the pay and account services: each reads
-// what it is sent and answers what the server holds; none moves money or
-// keeps anything.
+#include "apps/reward-server/modules/PanelTestService.h"
 
 #include <string>
 
-#include "apps/reward-server/RewardService.h"
 #include "platform/web/RewardAccountApi.h"
 #include "platform/web/RewardApi.h"
 
@@ -12,7 +9,19 @@ namespace reward_server {
 namespace api = platform::reward_api;
 using nlohmann::json;
 
-RewardService::Outcome RewardService::WithdrawTest(const Account& account, const json& body) {
+PanelTestService::PanelTestService(const ModuleContext& context) : store_(context.store) {}
+
+std::vector<Route> PanelTestService::Routes() {
+    return {
+        {api::kWithdrawTestPath, [this](const Call& c) { return WithdrawTest(c); }},
+        {api::kWithdrawAccountTestPath, [](const Call& c) { return WithdrawAccountTest(c); }},
+        {api::kUploadTransformPath, [](const Call& c) { return UploadTransform(c); }},
+    };
+}
+
+Outcome PanelTestService::WithdrawTest(const Call& call) {
+    const Account& account = call.account;
+    const json& body = call.body;
     const auto withdraw = body.find(api::kWithdrawTestMember);
     const json* sys = nullptr;
     if (withdraw != body.end() && withdraw->is_object()) {
@@ -28,13 +37,16 @@ RewardService::Outcome RewardService::WithdrawTest(const Account& account, const
     return {api::kOk, {}, {{api::kSysCode, sysCode}, {"coin", balance.value.coin}}};
 }
 
-RewardService::Outcome RewardService::WithdrawAccountTest(const Account& account, const json& body) {
+Outcome PanelTestService::WithdrawAccountTest(const Call& call) {
+    const Account& account = call.account;
+    const json& body = call.body;
     const auto it = body.find(api::kWithdrawAccountMember);
     if (it == body.end() || !it->is_string()) return {api::kMalformedBody, "account"};
     return {api::kOk, {}, {{"userId", account.userId}}};
 }
 
-RewardService::Outcome RewardService::UploadTransform(const Account&, const json& body) {
+Outcome PanelTestService::UploadTransform(const Call& call) {
+    const json& body = call.body;
     const auto data = body.find(api::kUploadTransformData);
     if (data == body.end() || !data->is_object()) return {api::kMalformedBody, "data"};
     const auto info = data->find(api::kUploadTransformInfo);

@@ -1,11 +1,11 @@
-// The achievement: a ladder of score steps climbed one step per watched
-// video; each step's reward is claimed once.
+#include "apps/reward-server/modules/AchievementService.h"
 
 #include <string>
 #include <vector>
 
 #include "apps/reward-server/FeatureGrants.h"
-#include "apps/reward-server/RewardService.h"
+#include "apps/reward-server/RequestFields.h"
+#include "apps/reward-server/ServerClock.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kGameCode = "Achievement";
 constexpr const char* kStepCode = "achievement";
-constexpr const char* kWatchedCode = "ad_watched";
 constexpr const char* kDoubleCode = "achievement_double";
 // The coins of each step; the ladder starts again after its last step.
 const std::vector<int> kScores = {100, 200, 300, 500, 800};
@@ -33,10 +32,25 @@ json AchievementRecord(std::int64_t level, const json& award, const json& userCo
             {"config", {{"scores", kScores}}}};
 }
 
+bool NamesAchievement(const json& body) {
+    return fields::GameCode(body) == kGameCode;
+}
+
 }  // namespace
 
-RewardService::Outcome RewardService::AchievementData(const Account& account, const json& body) {
-    if (!grants::HasGameCode(body, kGameCode)) return {api::kMalformedBody, "gameCode"};
+AchievementService::AchievementService(const ModuleContext& context) : store_(context.store) {}
+
+std::vector<Route> AchievementService::Routes() {
+    Route twice{api::kDoubleRewardPath, [this](const Call& c) { return Double(c); }};
+    twice.gameCode = kGameCode;
+    return {{api::kAchievementDataPath, [this](const Call& c) { return Data(c); }},
+            {api::kAchievementReachPath, [this](const Call& c) { return Reach(c); }},
+            twice};
+}
+
+Outcome AchievementService::Data(const Call& call) {
+    const Account& account = call.account;
+    if (!NamesAchievement(call.body)) return {api::kMalformedBody, "gameCode"};
     const std::string sys(grants::kCoinSystem);
     const auto level = store_.CountBookings(account.userId, sys, kStepCode);
     const auto balance = store_.GetBalance(account.userId, sys);
@@ -44,40 +58,38 @@ RewardService::Outcome RewardService::AchievementData(const Account& account, co
     const std::string next = "achievement/" + std::to_string(level.value + 1);
     return {api::kOk,
             {},
-            AchievementRecord(level.value, grants::Award(next, StepAmount(level.value), 1),
-                              grants::UserCoin(account, balance.value))};
+            AchievementRecord(level.value, grants::CoinAward(next, StepAmount(level.value), 1),
+                              grants::UserCoin(grants::kCoinSystem, account.deviceId, balance.value))};
 }
 
-RewardService::Outcome RewardService::AchievementReach(const Account& account, const json& body) {
-    if (!grants::HasGameCode(body, kGameCode)) return {api::kMalformedBody, "gameCode"};
+Outcome AchievementService::Reach(const Call& call) {
+    const Account& account = call.account;
+    if (!NamesAchievement(call.body)) return {api::kMalformedBody, "gameCode"};
     const std::string sys(grants::kCoinSystem);
     std::int64_t level = -1;
     Booking booked;
     const StoreStatus status = store_.Transact("reaching an achievement step", [&](StoreTx& tx) {
         const std::int64_t reached = tx.CountBookings(account.userId, sys, kStepCode);
-        if (reached >= tx.CountBookings(account.userId, sys, kWatchedCode)) return;
+        if (reached >= tx.CountBookings(account.userId, sys, std::string(grants::kWatchedCode))) return;
         level = reached;
         booked = tx.Grant(account.userId, "achievement/" + std::to_string(level + 1), sys, kStepCode,
-                          StepAmount(level), "achievement step", grants::Now());
+                          StepAmount(level), "achievement step", clock::Now());
     });
     if (status == StoreStatus::AlreadyClaimed) return {api::kAlreadyClaimed, "step already claimed"};
     if (status != StoreStatus::Ok) return {api::kServerError, "storage failure"};
     if (level < 0) return {api::kNothingDue, "no achievement step is due"};
     const std::string id = "achievement/" + std::to_string(level + 1);
     const double amount = StepAmount(level);
-    return {
-        api::kOk,
-        {},
-        AchievementRecord(level + 1, grants::Award(id, amount, 1), grants::UserCoin(account, booked.balance)),
-        true,
-        amount};
+    return {api::kOk,
+            {},
+            AchievementRecord(level + 1, grants::CoinAward(id, amount, 1),
+                              grants::UserCoin(grants::kCoinSystem, account.deviceId, booked.balance)),
+            true,
+            amount};
 }
 
-bool RewardService::IsAchievement(const json& body) {
-    return grants::HasGameCode(body, kGameCode);
-}
-
-RewardService::Outcome RewardService::AchievementDouble(const Account& account) {
+Outcome AchievementService::Double(const Call& call) {
+    const Account& account = call.account;
     const std::string sys(grants::kCoinSystem);
     std::int64_t level = 0;
     Booking booked;
@@ -85,7 +97,7 @@ RewardService::Outcome RewardService::AchievementDouble(const Account& account) 
         level = tx.CountBookings(account.userId, sys, kStepCode);
         if (level < 1) return;
         booked = tx.Grant(account.userId, "double:achievement/" + std::to_string(level), sys, kDoubleCode,
-                          StepAmount(level - 1), "achievement double", grants::Now());
+                          StepAmount(level - 1), "achievement double", clock::Now());
     });
     if (status == StoreStatus::AlreadyClaimed)
         return {api::kAlreadyDoubled, std::string(api::kAlreadyDoubledMessage)};
@@ -93,12 +105,12 @@ RewardService::Outcome RewardService::AchievementDouble(const Account& account) 
     if (level < 1) return {api::kNothingToDouble, "no achievement step to double"};
     const std::string id = "double:achievement/" + std::to_string(level);
     const double amount = StepAmount(level - 1);
-    return {
-        api::kOk,
-        {},
-        {{"award", grants::Award(id, amount, 0)}, {"userCoin", grants::UserCoin(account, booked.balance)}},
-        true,
-        amount};
+    return {api::kOk,
+            {},
+            {{"award", grants::CoinAward(id, amount, 0)},
+             {"userCoin", grants::UserCoin(grants::kCoinSystem, account.deviceId, booked.balance)}},
+            true,
+            amount};
 }
 
 }  // namespace reward_server

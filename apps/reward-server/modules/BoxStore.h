@@ -1,15 +1,16 @@
 #pragma once
-// The gift boxes' claims in the reward store: a claim's check of the day's
-// limit and the interval, its row and its money are one transaction on the
-// store's connection, so a crash or a failure leaves the claim either whole
-// or absent. The money is booked once under a key per claim ("box:<id>")
-// and per double ("double:<id>").
+// The gift boxes' claims in the reward store, in a table of their own: a
+// claim's check of the day's limit and the interval, its row and its money
+// are one transaction on the store's connection, so a crash or a failure
+// leaves the claim either whole or absent. The money is booked once under a
+// key per claim ("box:<id>") and per double ("double:<id>").
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "apps/reward-server/BoxRules.h"
 #include "apps/reward-server/RewardStore.h"
+#include "apps/reward-server/modules/BoxRules.h"
 
 namespace reward_server {
 
@@ -37,6 +38,9 @@ struct BoxResult {
 
 class BoxStore {
 public:
+    // The claims' table.
+    static std::vector<SchemaStep> Schema();
+
     // `money` must stay open while this store is used.
     explicit BoxStore(RewardStore& money);
 

@@ -1,4 +1,4 @@
-#include "reward/core/views/SDKResConfig.h"
+#include "reward/core/services/SDKResConfig.h"
 
 #include <optional>
 

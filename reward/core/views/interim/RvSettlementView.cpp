@@ -1,4 +1,4 @@
-#include "reward/core/views/RvSettlementView.h"
+#include "reward/core/views/interim/RvSettlementView.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "reward/core/views/RvRateView.h"
+#include "reward/core/views/interim/RvRateView.h"
 
 #include <string>
 
@@ -39,7 +39,9 @@ void RvRateView::ShowView() {
     }
     SDKUIManager::Instance().ShowView(SceneType::Loading);
     RewardRequest::Post(
-        FrameConst::Host() + std::string(platform::reward_api::kRatePromptPath),
+        FrameConst::CommonServerHost() +
+            std::string(platform::reward_api::InService(platform::reward_api::kRatePromptPath,
+                                                        platform::reward_api::kCommonService)),
         Platform::SDKGaming::kDefaultPayload,
         [](const Platform::ReplyEnvelope& reply) {
             SDKUIManager::Instance().HideView(SceneType::Loading);

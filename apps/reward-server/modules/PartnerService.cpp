@@ -1,4 +1,4 @@
-#include "apps/reward-server/PartnerService.h"
+#include "apps/reward-server/modules/PartnerService.h"
 
 #include <openssl/crypto.h>
 
@@ -74,17 +74,23 @@ RewardReply Refuse(std::string_view code, std::string_view message) {
 
 }  // namespace
 
-PartnerService::PartnerService(std::string appKey, std::string secret)
-    : appKey_(std::move(appKey)), secret_(std::move(secret)) {}
+PartnerService::PartnerService(const ModuleContext& context)
+    : folder_(context.settings.secretFile.parent_path()) {}
 
-std::unique_ptr<PartnerService> PartnerService::Open(const std::filesystem::path& folder) {
-    auto appKey = SigningSecret::LoadOrCreate(folder / partner::kAppKeyFileName, "partner app key");
-    auto secret = SigningSecret::LoadOrCreate(folder / partner::kSecretFileName, "partner secret");
+bool PartnerService::Load() {
+    auto appKey = SigningSecret::LoadOrCreate(folder_ / partner::kAppKeyFileName, "partner app key");
+    auto secret = SigningSecret::LoadOrCreate(folder_ / partner::kSecretFileName, "partner secret");
     if (!appKey || !secret) {
         engine::Log::Error("reward server: the partner keys are unavailable");
-        return nullptr;
+        return false;
     }
-    return std::make_unique<PartnerService>(std::move(*appKey), std::move(*secret));
+    appKey_ = std::move(*appKey);
+    secret_ = std::move(*secret);
+    return true;
+}
+
+std::vector<RawRoute> PartnerService::RawRoutes() {
+    return {{partner::kTargetingPath, [this](std::string_view target) { return Handle(target); }}};
 }
 
 RewardReply PartnerService::Handle(std::string_view target) const {

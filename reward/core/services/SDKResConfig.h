@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "reward/core/services/ExtendsSceneType.h"
 #include "reward/core/services/SDKConfig.h"
+#include "reward/core/services/SceneCommonType.h"
 #include "reward/core/services/SceneType.h"
-#include "reward/core/views/ExtendsSceneType.h"
-#include "reward/core/views/SceneCommonType.h"
 
 namespace Torvik::Bramble::RvSDK {
 

@@ -1,4 +1,4 @@
-#include "reward/core/services/RvSDKCommon.h"
+#include "reward/core/views/RvSDKCommon.h"
 
 #include "reward/core/views/SDKUIManager.h"
 

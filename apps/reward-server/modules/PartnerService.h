@@ -5,27 +5,30 @@
 // signature or a stale time stamp is refused; nothing is stored either way.
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "apps/reward-server/RewardService.h"
+#include "apps/reward-server/ServiceModule.h"
 
 namespace reward_server {
 
-class PartnerService {
+class PartnerService : public ServiceModule {
 public:
-    PartnerService(std::string appKey, std::string secret);
+    // Keys in the folder of the settings' signing secret.
+    explicit PartnerService(const ModuleContext& context);
 
-    // The app key and the secret from their files in `folder`, each made
-    // on first use like the signing secret; null after an error line.
-    static std::unique_ptr<PartnerService> Open(const std::filesystem::path& folder);
+    // The app key and the secret from their files, each made on first use
+    // like the signing secret; false after an error line.
+    bool Load() override;
+    std::vector<Route> Routes() override { return {}; }
+    std::vector<RawRoute> RawRoutes() override;
 
     // The answer to a GET of kTargetingPath: its target (path and
     // unescaped query).
     RewardReply Handle(std::string_view target) const;
 
 private:
+    std::filesystem::path folder_;
     std::string appKey_;
     std::string secret_;
 };

@@ -1,4 +1,4 @@
-#include "platform/desktop/NativeClass.h"
+#include "platform/bridge/NativeClass.h"
 
 namespace Torvik::Bramble::Platform {
 namespace {

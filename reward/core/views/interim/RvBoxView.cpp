@@ -1,4 +1,4 @@
-#include "reward/core/views/RvBoxView.h"
+#include "reward/core/views/interim/RvBoxView.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "apps/reward-server/BoxRules.h"
+#include "apps/reward-server/modules/BoxRules.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "reward/core/services/RvLog.h"
+#include "reward/core/views/RvLog.h"
 
 #include <algorithm>
 #include <chrono>
