@@ -108,7 +108,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     }
     c->gameObject_ = this;
     components_.push_back(c);
-    lookups_.clear();
+    ForgetLookups();
     Runtime::Get().RegisterComponent(c);
     if (!activeInHierarchy() || IsDestroying()) return;
     Component* raw = components_.back().get();
@@ -129,7 +129,7 @@ Component* GameObject::AddComponentByName(const std::string& typeName) {
 
 void GameObject::Detach(Component* c) {
     std::erase_if(components_, [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
-    lookups_.clear();
+    ForgetLookups();
 }
 
 void GameObject::MarkDestroying() {
@@ -214,7 +214,7 @@ void GameObject::DestroyTree() {
     for (auto& g : released)
         if (g) {
             g->components_.clear();
-            g->lookups_.clear();
+            g->ForgetLookups();
         }
 }
 
