@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "tests/support/EngineFixture.h"
@@ -31,6 +32,8 @@ class Wheel : public Part {
 class Other : public Component {
     ENGINE_COMPONENT(Other)
 };
+
+ENGINE_REGISTER_COMPONENT(Part);
 
 std::vector<std::string> Ids(const std::vector<Part*>& parts) {
     std::vector<std::string> out;
