@@ -39,6 +39,13 @@ function(slice_library target)
   # Every symbol resolves within the library and its own deps, so a layer
   # cannot lean on a library above it.
   target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # A library's calls into its own functions bind inside it at link time:
+  # the loader then resolves far fewer symbols at start-up. Data (statics
+  # of inline functions among them) still has one copy per process.
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+  # One folder for every library: the programs' search path is that one
+  # folder, so the loader does not try each library's name in thirty.
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC slice_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/game/SdkLogin.h"
@@ -100,11 +101,12 @@ void FillBridge() {
 
 // The game scene's start-up logs in through the login below, and its
 // parts are linked; the seam check runs once the start-up is done.
-void LinkGameScene(game::GameInit& init) {
+void LinkGameScene(game::GameInit& init, std::shared_ptr<std::function<void()>> playable) {
     game::LinkGameScene();
-    init.onLoaded = [loaded = std::move(init.onLoaded)] {
+    init.onLoaded = [loaded = std::move(init.onLoaded), playable] {
         if (loaded) loaded();
         CheckSeams();
+        if (*playable) std::exchange(*playable, nullptr)();
     };
 }
 
@@ -117,14 +119,15 @@ void InstallSeams() {
     FillBridge();
 }
 
-void LinkScenes(std::function<void(bool ok)> loggedIn) {
+void LinkScenes(std::function<void(bool ok)> loggedIn, std::function<void()> playable) {
     // Once the first scene is loaded: the game scene logs in from its
     // start-up, after its network check; other scenes log in at once.
     auto started = std::make_shared<bool>(false);
+    auto firstPlayable = std::make_shared<std::function<void()>>(std::move(playable));
     engine::Runtime::Get().scenes().sceneLoaded.Add(
-        [started, loggedIn](engine::Scene*, engine::LoadSceneMode) {
+        [started, loggedIn, firstPlayable](engine::Scene*, engine::LoadSceneMode) {
             game::GameInit* init = game::GameInit::I();
-            if (init) LinkGameScene(*init);
+            if (init) LinkGameScene(*init, firstPlayable);
             if (*started) return;
             *started = true;
             if (!init) {
@@ -137,12 +140,12 @@ void LinkScenes(std::function<void(bool ok)> loggedIn) {
         });
 }
 
-void StartGame(std::function<void(bool ok)> loggedIn) {
+void StartGame(std::function<void(bool ok)> loggedIn, std::function<void()> playable) {
     InstallSeams();
     // The reward views' parent, kept across scenes like the host.
     engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create(RvSDK::SDKUIManager::kUIRootName));
     engine::GameObject::Create("SDKGaming")->AddComponent<Platform::SDKGaming>();
-    LinkScenes(std::move(loggedIn));
+    LinkScenes(std::move(loggedIn), std::move(playable));
 }
 
 }  // namespace game_app

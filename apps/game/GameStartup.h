@@ -13,9 +13,11 @@ namespace game_app {
 void InstallSeams();
 // Links each game scene as it loads and runs the seam check after its
 // start-up; logs in once the first scene is loaded (in the game scene when
-// its start-up asks). `loggedIn` hears the outcome once.
-void LinkScenes(std::function<void(bool ok)> loggedIn);
+// its start-up asks). `loggedIn` hears the outcome once; `playable`, when
+// set, hears once the frame in which the first level comes up (that frame
+// still renders).
+void LinkScenes(std::function<void(bool ok)> loggedIn, std::function<void()> playable = {});
 // InstallSeams, the SDK host and LinkScenes: the program's start-up.
-void StartGame(std::function<void(bool ok)> loggedIn);
+void StartGame(std::function<void(bool ok)> loggedIn, std::function<void()> playable = {});
 
 }  // namespace game_app

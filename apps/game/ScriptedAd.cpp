@@ -18,24 +18,17 @@ constexpr const char* kPlacement = "scripted";
 
 }  // namespace
 
-ScriptedAd::Request ScriptedAd::TakeArgs(std::vector<char*>& args) {
+ScriptedAd::Request ScriptedAd::Read(std::string_view kind) {
     Request request;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (std::string_view(args[i]) != kFlag) continue;
-        const std::string_view kind = i + 1 < args.size() ? args[i + 1] : "";
-        if (kind == "rewardVideo") {
-            request.adType = Platform::AdType::reward;
-        } else if (kind == "interstitial") {
-            request.adType = Platform::AdType::Interstitial;
-        } else {
-            request.error = std::string(kFlag) + " needs rewardVideo or interstitial";
-            return request;
-        }
-        request.wanted = true;
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-        break;
+    if (kind == "rewardVideo") {
+        request.adType = Platform::AdType::reward;
+    } else if (kind == "interstitial") {
+        request.adType = Platform::AdType::Interstitial;
+    } else {
+        request.error = std::string(kFlag) + " needs rewardVideo or interstitial";
+        return request;
     }
+    request.wanted = true;
     return request;
 }
 

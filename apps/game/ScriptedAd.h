@@ -6,7 +6,7 @@
 // input. Lets a headless run show and close an ad by script.
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "platform/bridge/AdTypes.h"
@@ -23,8 +23,8 @@ public:
         Torvik::Bramble::Platform::AdType adType = Torvik::Bramble::Platform::AdType::reward;
         std::string error;  // set when the flag cannot be read
     };
-    // Takes `--play-ad KIND` out of the arguments, leaving the others.
-    static Request TakeArgs(std::vector<char*>& args);
+    // The request of `--play-ad KIND`.
+    static Request Read(std::string_view kind);
     // Adds the script to a persistent object; it plays the ad at its start.
     static void Install(Torvik::Bramble::Platform::AdType adType);
 

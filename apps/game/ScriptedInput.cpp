@@ -234,33 +234,22 @@ engine::GameObject* FindByPath(const std::string& path) {
     return object && object->activeInHierarchy() && !object->IsDestroying() ? object : nullptr;
 }
 
-ScriptedInput::Request ScriptedInput::TakeArgs(std::vector<char*>& args) {
+ScriptedInput::Request ScriptedInput::Read(const std::string& file) {
     Request request;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (std::string_view(args[i]) != kFlag) continue;
-        if (i + 1 >= args.size()) {
-            request.error = std::string(kFlag) + " needs a file";
-            return request;
-        }
-        const std::string file = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-        std::ifstream in(file);
-        if (!in) {
-            request.error = "cannot read the input script " + file;
-            return request;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        request.steps = Parse(text.str(), error);
-        if (!error.empty()) {
-            request.error = "input script " + file + ": " + error;
-            return request;
-        }
-        request.wanted = true;
-        break;
+    std::ifstream in(file);
+    if (!in) {
+        request.error = "cannot read the input script " + file;
+        return request;
     }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    request.steps = Parse(text.str(), error);
+    if (!error.empty()) {
+        request.error = "input script " + file + ": " + error;
+        return request;
+    }
+    request.wanted = true;
     return request;
 }
 

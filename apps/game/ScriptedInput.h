@@ -88,8 +88,8 @@ public:
         std::string error;  // set when the flag or its file cannot be read
     };
 
-    // Takes `--input-script FILE` out of the arguments and reads the file.
-    static Request TakeArgs(std::vector<char*>& args);
+    // Reads the script of `--input-script FILE`.
+    static Request Read(const std::string& file);
     // The steps of a script; empty and `error` ("line N: ...") when a line
     // cannot be read.
     static std::vector<Step> Parse(std::string_view script, std::string& error);

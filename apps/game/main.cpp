@@ -2,17 +2,18 @@
 // is named), the engine on the first scene and the SDK layer's login; a
 // scripted ad or an input script may follow.
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "apps/game/EmbeddedServer.h"
 #include "apps/game/GameStartup.h"
 #include "apps/game/ScriptedAd.h"
 #include "apps/game/ScriptedInput.h"
 #include "apps/game/SdkLogin.h"
+#include "apps/game/Switches.h"
 #include "engine/core/Application.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -23,87 +24,74 @@
 namespace {
 
 constexpr int kLoginFailedExit = 3;
+constexpr int kNeverPlayableExit = 5;
 
-struct GameArgs {
-    std::string rewardServer;  // --reward-server URL: a remote server
-    std::string rewardCa;      // --reward-ca FILE: the CA that signed the remote server's certificate
-    bool exitAfterLogin = false;
-    bool offline = false;         // --offline: the device starts without a network
-    bool debugConsole = false;    // --debug-console: the SDK host opens the debug console
-    bool sdkTestPanel = false;    // --sdk-test-panel: the SDK test panel over the game
-    bool uiTest = false;          // --ui-test: presses random controls of the top screen
-    std::vector<char*> hostArgs;  // the rest, for the host
-};
-
-// Takes the game's own arguments out; false when one lacks its value.
-bool TakeGameArgs(int argc, char** argv, GameArgs& args) {
-    args.hostArgs.push_back(argv[0]);
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--reward-server") {
-            if (i + 1 >= argc) return false;
-            args.rewardServer = argv[++i];
-        } else if (arg == "--reward-ca") {
-            if (i + 1 >= argc) return false;
-            args.rewardCa = argv[++i];
-        } else if (arg == "--exit-after-login") {
-            args.exitAfterLogin = true;
-        } else if (arg == "--offline") {
-            args.offline = true;
-        } else if (arg == "--debug-console") {
-            args.debugConsole = true;
-        } else if (arg == "--sdk-test-panel") {
-            args.sdkTestPanel = true;
-        } else if (arg == "--ui-test") {
-            args.uiTest = true;
-        } else {
-            args.hostArgs.push_back(argv[i]);
-        }
+// After the first playable frame: one line on standard output with the
+// steady clock's reading, for a caller that timed the program's start, and
+// the time since main began.
+int ReportPlayable(int code, bool playable, std::chrono::steady_clock::time_point mainStart) {
+    if (code != 0) return code;
+    if (!playable) {
+        std::fprintf(stderr, "game: the first level never became playable\n");
+        return kNeverPlayableExit;
     }
-    return true;
+    const auto now = std::chrono::steady_clock::now();
+    std::printf("game: playable at steady clock %lld ns, %.3f ms after main began\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count()),
+                std::chrono::duration<double, std::milli>(now - mainStart).count());
+    std::fflush(stdout);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    constexpr const char* kUsage =
-        "usage: game [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--scene NAME]\n"
-        "            [--reward-server URL] [--reward-ca FILE] [--exit-after-login]\n"
-        "            [--play-ad rewardVideo|interstitial]\n"
-        "            [--offline] [--debug-console] [--sdk-test-panel]\n"
-        "            [--ui-test] [--input-script FILE]\n";
-    GameArgs args;
-    if (!TakeGameArgs(argc, argv, args)) {
-        std::fprintf(stderr, "game: --reward-server needs a URL and --reward-ca a file\n%s", kUsage);
+    const auto mainStart = std::chrono::steady_clock::now();
+    game_app::Arguments args = game_app::ReadArguments(argc, argv);
+    if (args.help) {
+        std::fputs(game_app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!args.error.empty()) {
+        std::fprintf(stderr, "game: %s\n%s", args.error.c_str(), game_app::Usage().c_str());
         return 2;
     }
+    const std::string rewardServer = args.Value(game_app::kRewardServer);
+    const std::string rewardCa = args.Value(game_app::kRewardCa);
+    const bool exitAfterLogin = args.Has(game_app::kExitAfterLogin);
+    const bool offline = args.Has(game_app::kOffline);
     engine::HostOptions defaults;
     defaults.title = "Slice";
     defaults.scene = "Game";
-    const game_app::ScriptedAd::Request ad = game_app::ScriptedAd::TakeArgs(args.hostArgs);
-    game_app::ScriptedInput::Request script = game_app::ScriptedInput::TakeArgs(args.hostArgs);
+    game_app::ScriptedAd::Request ad;
+    if (args.Has(game_app::ScriptedAd::kFlag))
+        ad = game_app::ScriptedAd::Read(args.Value(game_app::ScriptedAd::kFlag));
+    game_app::ScriptedInput::Request script;
+    if (args.Has(game_app::ScriptedInput::kFlag))
+        script = game_app::ScriptedInput::Read(args.Value(game_app::ScriptedInput::kFlag));
     engine::HostOptions options =
         engine::ParseHostArgs(static_cast<int>(args.hostArgs.size()), args.hostArgs.data(), defaults);
-    // A flag of the game's own that cannot be read says so, not the host.
+    // A switch of the game's own that cannot be read says so, not the host.
     if (const std::string& error = !ad.error.empty() ? ad.error : script.error; !error.empty()) {
         options.ok = false;
         options.error = error;
     }
     if (!options.ok) {
-        std::fprintf(stderr, "game: %s\n%s", options.error.c_str(), kUsage);
+        std::fprintf(stderr, "game: %s\n%s", options.error.c_str(), game_app::Usage().c_str());
         return 2;
     }
     // Offline, the start-up waits for a network that never comes: the login
     // the run waits for cannot happen.
-    if (args.offline && args.exitAfterLogin) {
+    if (offline && exitAfterLogin) {
         std::fprintf(stderr, "game: no login: the device is offline (--offline)\n");
         return kLoginFailedExit;
     }
     game_app::EmbeddedServer server;
-    if (!server.Start(args.rewardServer)) return 1;
+    if (!server.Start(rewardServer)) return 1;
     engine::Host host(options);
     if (!host.Init()) return 1;
-    if (!args.rewardCa.empty() && !game_app::EmbeddedServer::TrustCa(args.rewardCa)) return 1;
+    if (!rewardCa.empty() && !game_app::EmbeddedServer::TrustCa(rewardCa)) return 1;
     // First, so that its waits hear every line of the start-up.
     engine::Handle<game_app::ScriptedInput> player;
     std::optional<bool> scriptOk;
@@ -113,21 +101,35 @@ int main(int argc, char** argv) {
                 scriptOk = ok;
                 host.RequestQuit();
             }));
-    if (args.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    if (args.debugConsole) game_app::OpenLogAtStart();
+    if (offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    if (args.Has(game_app::kDebugConsole)) game_app::OpenLogAtStart();
     bool loggedIn = false;
-    game_app::StartGame([&](bool ok) {
-        loggedIn = ok;
-        if (args.exitAfterLogin) host.RequestQuit();
-    });
-    if (args.sdkTestPanel) game_app::OpenTestPanel();
-    if (ad.wanted) game_app::ScriptedAd::Install(ad.adType);
-    if (args.uiTest)
+    // The ad waits for the login: the watched video is booked to the account.
+    if (ad.wanted) engine::Log::Info("scripted ad: waiting for the login before it plays");
+    const bool exitWhenPlayable = args.Has(game_app::kExitWhenPlayable);
+    bool playable = false;
+    std::function<void()> onPlayable;
+    if (exitWhenPlayable)
+        onPlayable = [&] {
+            playable = true;
+            host.RequestQuit();
+        };
+    game_app::StartGame(
+        [&](bool ok) {
+            loggedIn = ok;
+            if (ad.wanted && ok) game_app::ScriptedAd::Install(ad.adType);
+            if (ad.wanted && !ok) engine::Log::Error("scripted ad: no login, so the ad is not played");
+            if (exitAfterLogin) host.RequestQuit();
+        },
+        std::move(onPlayable));
+    if (args.Has(game_app::kSdkTestPanel)) game_app::OpenTestPanel();
+    if (args.Has(game_app::kUiTest))
         Corvane::AutoTestUIDriver::Install(Corvane::AutoTestUIType::Of<engine::Canvas>("Canvas"));
     int code = host.Run();
+    if (exitWhenPlayable) code = ReportPlayable(code, playable, mainStart);
     if (script.wanted && !scriptOk && player) player->ReportUnfinished();
     server.Stop();
-    if (code == 0 && args.exitAfterLogin && !loggedIn) code = kLoginFailedExit;
+    if (code == 0 && exitAfterLogin && !loggedIn) code = kLoginFailedExit;
     if (code == 0 && script.wanted && scriptOk != true) code = game_app::ScriptedInput::kFailedExit;
     return code;
 }

@@ -1,7 +1,9 @@
 // Constrained Delaunay triangulation of noisy-circle polygons with about a
 // tenth of their points in holes: ours, CGAL's (ring edges in one bulk call
 // or one call per ring, with the nesting-level marking of the domain) and
-// GEOS's, from plain coordinates to triangles.
+// GEOS's, from plain coordinates to triangles. Every contender cycles
+// through the same pool of distinct polygons of a size, so no branch
+// predictor or cache learns one polygon by heart.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <ctime>
 #include <list>
+#include <map>
 #include <numbers>
 #include <random>
 #include <stdexcept>
@@ -45,9 +48,9 @@ Ring NoisyCircle(double cx, double cy, double radius, int count, double noise, b
 }
 
 // n points: ten-point holes on a grid inside, one per hundred points, and
-// the rest on the outline.
-Shape MakeShape(int n) {
-    std::mt19937 rng(static_cast<std::uint32_t>(n));
+// the rest on the outline; each seed gives another polygon.
+Shape MakeShape(int n, std::uint32_t seed) {
+    std::mt19937 rng(seed);
     Shape shape;
     const int holes = std::max(1, n / 100);
     const int grid = static_cast<int>(std::ceil(std::sqrt(holes)));
@@ -61,8 +64,39 @@ Shape MakeShape(int n) {
     return shape;
 }
 
-void CheckCount(benchmark::State& state, std::size_t triangles, const Shape& shape) {
-    if (triangles != shape.expectedTriangles) state.SkipWithError("unexpected triangle count");
+// Distinct polygons of n points, about 200,000 points in all and at least
+// four, made once per size and shared by every contender.
+const std::vector<Shape>& Pool(int n) {
+    static std::map<int, std::vector<Shape>> pools;
+    auto [it, made] = pools.try_emplace(n);
+    if (made) {
+        const int count = std::max(4, 200000 / std::max(1, n));
+        for (int i = 0; i < count; ++i)
+            it->second.push_back(
+                MakeShape(n, static_cast<std::uint32_t>(n) * 7919u + static_cast<std::uint32_t>(i)));
+    }
+    return it->second;
+}
+
+// The pool's polygons in turn, from the first.
+class Cycle {
+public:
+    explicit Cycle(const benchmark::State& state) : pool_(Pool(static_cast<int>(state.range(0)))) {}
+    const Shape& Next() {
+        const Shape& shape = pool_[next_];
+        next_ = next_ + 1 == pool_.size() ? 0 : next_ + 1;
+        return shape;
+    }
+    // Every polygon of the pool has this many triangles.
+    std::size_t ExpectedTriangles() const { return pool_.front().expectedTriangles; }
+
+private:
+    const std::vector<Shape>& pool_;
+    std::size_t next_ = 0;
+};
+
+void CheckCount(benchmark::State& state, std::size_t triangles, std::size_t expected) {
+    if (triangles != expected) state.SkipWithError("unexpected triangle count");
 }
 
 // Ours, from points to triangles, with one context kept across calls as
@@ -174,10 +208,11 @@ std::size_t RunCgal(const Shape& shape, CgalInsertion insertion) {
 }
 
 void BM_GeosCdt(benchmark::State& state) {
-    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
+    Cycle shapes(state);
     GEOSContextHandle_t geos = GEOS_init_r();
     std::size_t triangles = 0;
     for (auto _ : state) {
+        const Shape& shape = shapes.Next();
         auto ring = [&](const Ring& points) {
             GEOSCoordSequence* sequence =
                 GEOSCoordSeq_create_r(geos, static_cast<unsigned>(points.size() + 1), 2);
@@ -214,15 +249,15 @@ void BM_GeosCdt(benchmark::State& state) {
         GEOSGeom_destroy_r(geos, polygon);
     }
     GEOS_finish_r(geos);
-    CheckCount(state, triangles, shape);
+    CheckCount(state, triangles, shapes.ExpectedTriangles());
 }
 
 void BM_Triangulate(benchmark::State& state) {
-    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
+    Cycle shapes(state);
     geometry::cdt::TriangulationContext context;
     std::size_t triangles = 0;
-    for (auto _ : state) triangles = RunOurs(shape, context);
-    CheckCount(state, triangles, shape);
+    for (auto _ : state) triangles = RunOurs(shapes.Next(), context);
+    CheckCount(state, triangles, shapes.ExpectedTriangles());
 }
 
 // A small piece as cuts make them: one noisy ring, no holes.
@@ -234,21 +269,21 @@ void BM_TriangulateSmallRing(benchmark::State& state) {
     geometry::cdt::TriangulationContext context;
     std::size_t triangles = 0;
     for (auto _ : state) triangles = RunOurs(shape, context);
-    CheckCount(state, triangles, shape);
+    CheckCount(state, triangles, shape.expectedTriangles);
 }
 
 void BM_CgalBulk(benchmark::State& state) {
-    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
+    Cycle shapes(state);
     std::size_t triangles = 0;
-    for (auto _ : state) triangles = RunCgal(shape, CgalInsertion::kBulk);
-    CheckCount(state, triangles, shape);
+    for (auto _ : state) triangles = RunCgal(shapes.Next(), CgalInsertion::kBulk);
+    CheckCount(state, triangles, shapes.ExpectedTriangles());
 }
 
 void BM_CgalPerRing(benchmark::State& state) {
-    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
+    Cycle shapes(state);
     std::size_t triangles = 0;
-    for (auto _ : state) triangles = RunCgal(shape, CgalInsertion::kPerRing);
-    CheckCount(state, triangles, shape);
+    for (auto _ : state) triangles = RunCgal(shapes.Next(), CgalInsertion::kPerRing);
+    CheckCount(state, triangles, shapes.ExpectedTriangles());
 }
 
 // Processor time of this thread, which other work on the core does not
@@ -259,14 +294,15 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// Ours and CGAL's per-ring path in turns under the same load; `ratio` is
-// our time over CGAL's (below 1: ours is faster).
+// Ours and CGAL's per-ring path in turns on each polygon of the pool under
+// the same load; `ratio` is our time over CGAL's (below 1: ours is faster).
 void BM_OursOverCgalPerRing(benchmark::State& state) {
-    const Shape shape = MakeShape(static_cast<int>(state.range(0)));
+    Cycle shapes(state);
     geometry::cdt::TriangulationContext context;
     double ours = 0, cgal = 0;
     std::size_t triangles = 0;
     for (auto _ : state) {
+        const Shape& shape = shapes.Next();
         const double start = ThreadSeconds();
         triangles = RunOurs(shape, context);
         const double middle = ThreadSeconds();
@@ -275,7 +311,7 @@ void BM_OursOverCgalPerRing(benchmark::State& state) {
         cgal += ThreadSeconds() - middle;
         ours += middle - start;
     }
-    CheckCount(state, triangles, shape);
+    CheckCount(state, triangles, shapes.ExpectedTriangles());
     const double iterations = static_cast<double>(state.iterations());
     state.counters["ours_us"] = 1e6 * ours / iterations;
     state.counters["cgal_us"] = 1e6 * cgal / iterations;

@@ -13,6 +13,13 @@
 
 namespace engine {
 namespace {
+// The game's sounds are recorded at this rate: a clip at the mixer's rate
+// loads without resampling (SDL's resampler took most of the start-up on
+// the 8 s music). Mono clips are only widened to stereo.
+constexpr int kFrequency = 22050;
+// About 23 ms of output per buffer.
+constexpr int kBufferFrames = 512;
+
 struct DeviceState {
     bool tried = false;
     bool open = false;
@@ -61,7 +68,7 @@ bool AudioDevice::Open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         Log::Warningf("Audio: no audio device ({}); sounds are silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,10 @@ EventList<const void*>& Listeners() {
     static EventList<const void*> list;
     return list;
 }
+
+// A headless frame; the longest step a slow frame of real time may take.
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kMaxFrameSeconds = 0.25f;
 
 bool ParseInt(const char* s, long long& out) {
     const char* end = s + std::strlen(s);
@@ -139,8 +144,14 @@ bool Host::Init() {
     Runtime::Get().GetSystem<RenderSystem>().SetDevice(device);
     InputSystem::Get().SetScreenSize(device->width(), device->height());
     PointerRouter::Install();
-    Log::Infof("host started {} at {}x{}", headless_ ? "headless" : "in a window", options_.width,
-               options_.height);
+    if (headless_ && options_.frames < 0)
+        Log::Infof(
+            "host started headless at {}x{}, at real time and with no window: --frames N with --screenshot "
+            "FILE writes a picture; Ctrl-C stops it",
+            options_.width, options_.height);
+    else
+        Log::Infof("host started {} at {}x{}", headless_ ? "headless" : "in a window", options_.width,
+                   options_.height);
     return true;
 }
 
@@ -149,11 +160,20 @@ int Host::Run() {
     if (!options_.scene.empty() && !rt.scenes().LoadScene(options_.scene)) return 1;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    // A window is paced by its display; a headless run with a frame count
+    // is stepped exactly and as fast as it goes; one without runs at real
+    // time, sleeping out the rest of each frame.
+    const bool realTime = !headless_ || options_.frames < 0;
+    const bool sleeps = headless_ && options_.frames < 0;
     long long frame = 0;
     while (!quit_ && (options_.frames < 0 || frame < options_.frames)) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) quit_ = true;
+            if (e.type == SDL_QUIT) {
+                // Headless, only a signal (Ctrl-C, a stop) sends it.
+                if (headless_ && !quit_) Log::Infof("host: asked to stop after {} frames; stopping", frame);
+                quit_ = true;
+            }
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 RenderDevice* d = Runtime::Get().GetSystem<RenderSystem>().device();
                 if (d) InputSystem::Get().SetScreenSize(d->width(), d->height());
@@ -164,10 +184,14 @@ int Host::Run() {
             InputSystem::Get().HandleSdlEvent(&e);
             Listeners().Invoke(&e);
         }
-        float dt = 1.0f / 60.0f;  // headless frames are stepped exactly
-        if (!headless_) {
+        float dt = kFrameSeconds;
+        if (realTime) {
+            if (sleeps) {
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
+                if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+            }
             const Uint64 now = SDL_GetPerformanceCounter();
-            dt = static_cast<float>((now - last) / freq);
+            dt = std::min(static_cast<float>(static_cast<double>(now - last) / freq), kMaxFrameSeconds);
             last = now;
         }
         Runtime::Get().Step(dt);

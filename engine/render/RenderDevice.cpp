@@ -15,6 +15,16 @@ namespace engine {
 // their stride.
 static_assert(sizeof(SDL_Color) == 4 && offsetof(ScreenVertex, a) == offsetof(ScreenVertex, r) + 3);
 
+namespace {
+// Tells the textures how large the renderer lets them be.
+void NoteTextureLimit(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+    const int w = info.max_texture_width, h = info.max_texture_height;
+    Texture::MaxDeviceSide(w > 0 && h > 0 ? std::min(w, h) : std::max(w, h));
+}
+}  // namespace
+
 std::shared_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
     // In the textures' pixel order: SDL draws them and reads the target back
     // without converting pixels.
@@ -34,6 +44,7 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
     d->renderer_ = r;
     d->ownsRenderer_ = true;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    NoteTextureLimit(r);
     return d;
 }
 
@@ -42,6 +53,7 @@ std::shared_ptr<RenderDevice> RenderDevice::ForWindow(void* window, void* render
     d->window_ = window;
     d->renderer_ = renderer;
     SDL_SetRenderDrawBlendMode(static_cast<SDL_Renderer*>(renderer), SDL_BLENDMODE_BLEND);
+    NoteTextureLimit(static_cast<SDL_Renderer*>(renderer));
     return d;
 }
 

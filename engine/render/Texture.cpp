@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -225,6 +226,19 @@ bool Texture::opaque() const {
         opaqueVersion_ = version_;
     }
     return opaque_;
+}
+
+namespace {
+int maxDeviceSide = 0;
+const bool maxSideReset = Runtime::AddResetHook([] { maxDeviceSide = 0; });
+}  // namespace
+
+int Texture::MaxDeviceSide() {
+    return maxDeviceSide;
+}
+
+void Texture::MaxDeviceSide(int side) {
+    maxDeviceSide = std::max(side, 0);
 }
 
 void* Texture::DeviceTexture(void* sdlRenderer) {

@@ -55,6 +55,11 @@ public:
     // No pixel is translucent (as of the last Apply).
     bool opaque() const;
 
+    // The longest side the renderer's textures may have; 0 when it names no
+    // limit. The render device sets it when it starts.
+    static int MaxDeviceSide();
+    static void MaxDeviceSide(int side);
+
     // The renderer's copy; created or refreshed on demand.
     void* DeviceTexture(void* sdlRenderer);
     // Drops every texture's copy on a renderer that is about to go (SDL

@@ -55,15 +55,7 @@ TextGenerationSettings Text::GetGenerationSettings() const {
 const GeneratedText& Text::Generated() {
     const RectTransform* rt = rectTransform();
     const Rect r = rt ? rt->rect() : Rect{};
-    const TextGenerationSettings s = GetGenerationSettings();
-    if (!hasGenerated_ || text != generatedText_ || !(s == generatedSettings_) || !(r == generatedRect_)) {
-        generated_ = TextGenerator::Generate(text, s, r);
-        generatedText_ = text;
-        generatedSettings_ = s;
-        generatedRect_ = r;
-        hasGenerated_ = true;
-    }
-    return generated_;
+    return layout_.Get(text, GetGenerationSettings(), r);
 }
 
 void Text::OnPopulateMesh(UIMesh& mesh) {

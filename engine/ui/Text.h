@@ -9,6 +9,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/TextLayoutCache.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
     void OnPopulateMesh(UIMesh& mesh) override;
-    std::shared_ptr<Texture> mainTexture() const override { return generated_.texture; }
+    std::shared_ptr<Texture> mainTexture() const override { return layout_.last().texture; }
 
     // The size the text wants (canvas units): the width of its longest
     // line unwrapped, the height of all its lines at the current width.
@@ -45,11 +46,7 @@ private:
     const GeneratedText& Generated();
     float PixelsPerUnit() const;
 
-    GeneratedText generated_;
-    std::string generatedText_;
-    TextGenerationSettings generatedSettings_;
-    Rect generatedRect_;
-    bool hasGenerated_ = false;
+    TextLayoutCache layout_;
 };
 
 }  // namespace engine

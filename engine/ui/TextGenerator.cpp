@@ -15,7 +15,13 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPixelSize = 512;
+// A text's texture is at most this large on a side, or the renderer's limit when smaller.
 constexpr int kMaxTextureSide = 4096;
+
+int TextureLimit() {
+    const int device = Texture::MaxDeviceSide();
+    return device > 0 ? std::min(device, kMaxTextureSide) : kMaxTextureSide;
+}
 
 struct Glyph {
     char32_t cp;
@@ -208,8 +214,8 @@ void StyleFaces(const std::vector<TTF_Font*>& faces, FontStyle style) {
 
 std::shared_ptr<Texture> Rasterize(const Layout& layout, const std::vector<Line>& lines, int width,
                                    int height, TextAnchor alignment) {
-    width = std::clamp(width, 1, kMaxTextureSide);
-    height = std::clamp(height, 1, kMaxTextureSide);
+    width = std::clamp(width, 1, TextureLimit());
+    height = std::clamp(height, 1, TextureLimit());
     auto tex = std::make_shared<Texture>(width, height);
     auto& px = tex->mutableRgba();
     std::fill(px.begin(), px.end(), 0);
@@ -329,8 +335,9 @@ GeneratedText TextGenerator::Generate(const std::string& text, const TextGenerat
     }
     out.lineCount = static_cast<int>(fit.lines.size());
     if (fit.lines.empty() || fit.width <= 0 || fit.height <= 0) return out;
-    if (fit.width > kMaxTextureSide || fit.height > kMaxTextureSide)
-        Log::Warningf("text \"{}\" is larger than {} pixels; cut", text.substr(0, 32), kMaxTextureSide);
+    if (const int limit = TextureLimit(); fit.width > limit || fit.height > limit)
+        Log::Warningf("text \"{}\" is {}x{} pixels, more than the {} a texture may have; it is shown cut",
+                      text.substr(0, 32), fit.width, fit.height, limit);
     out.texture = Rasterize(*layout, fit.lines, fit.width, fit.height, s.alignment);
 
     const float w = out.texture->width() / ppu, h = out.texture->height() / ppu;

@@ -37,15 +37,8 @@ const GeneratedText& WorldText::Generated() {
     s.alignment = alignment;
     s.horizontalOverflow = HorizontalWrapMode::Overflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
-    if (!hasGenerated_ || text != generatedText_ || !(s == generatedSettings_)) {
-        // A rectangle of no size at the origin: the alignment places the
-        // text around it.
-        generated_ = TextGenerator::Generate(text, s, Rect{});
-        generatedText_ = text;
-        generatedSettings_ = s;
-        hasGenerated_ = true;
-    }
-    return generated_;
+    // A rectangle of no size at the origin: the alignment places the text around it.
+    return layout_.Get(text, s, Rect{});
 }
 
 Rect WorldText::ToLocal(const Rect& r) const {
@@ -60,25 +53,26 @@ Rect WorldText::localRect() {
 
 void WorldText::Draw(DrawList& list) {
     const Rect r = localRect();
-    if (!generated_.texture || r.width == 0.0f || r.height == 0.0f) return;
+    const GeneratedText& g = layout_.last();
+    if (!g.texture || r.width == 0.0f || r.height == 0.0f) return;
     Color tint;
     DrawBatch& b = AddMaterialBatch(list, tint, /*cullBackFaces=*/false);
-    b.texture = generated_.texture;
+    b.texture = g.texture;
     const Color c = color * tint;
-    const VertexGradient g = enableVertexGradient ? colorGradient : VertexGradient{};
+    const VertexGradient corners = enableVertexGradient ? colorGradient : VertexGradient{};
     const Transform* t = transform();
-    b.vertices = {{t->TransformPoint({r.xMin(), r.yMin(), 0}), c * g.bottomLeft, {0, 0}},
-                  {t->TransformPoint({r.xMin(), r.yMax(), 0}), c * g.topLeft, {0, 1}},
-                  {t->TransformPoint({r.xMax(), r.yMax(), 0}), c * g.topRight, {1, 1}},
-                  {t->TransformPoint({r.xMax(), r.yMin(), 0}), c * g.bottomRight, {1, 0}}};
+    b.vertices = {{t->TransformPoint({r.xMin(), r.yMin(), 0}), c * corners.bottomLeft, {0, 0}},
+                  {t->TransformPoint({r.xMin(), r.yMax(), 0}), c * corners.topLeft, {0, 1}},
+                  {t->TransformPoint({r.xMax(), r.yMax(), 0}), c * corners.topRight, {1, 1}},
+                  {t->TransformPoint({r.xMax(), r.yMin(), 0}), c * corners.bottomRight, {1, 0}}};
     b.indices = {0, 1, 2, 0, 2, 3};
 }
 
 Bounds WorldText::bounds() const {
     Bounds out;
     // The last layout drawn; bounds do not lay the text out again.
-    if (!generated_.texture) return out;
-    const Rect r = ToLocal(generated_.rect);
+    if (!layout_.last().texture) return out;
+    const Rect r = ToLocal(layout_.last().rect);
     const Transform* t = transform();
     out.center = t->TransformPoint({r.xMin(), r.yMin(), 0});
     for (const Vector3& p :

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/TextLayoutCache.h"
 
 namespace engine {
 
@@ -49,10 +50,7 @@ private:
     // From the layout's units to local units.
     Rect ToLocal(const Rect& layout) const;
 
-    GeneratedText generated_;
-    std::string generatedText_;
-    TextGenerationSettings generatedSettings_;
-    bool hasGenerated_ = false;
+    TextLayoutCache layout_;
 };
 
 }  // namespace engine

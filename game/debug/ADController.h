@@ -153,11 +153,16 @@ public:
     static std::int32_t ReachedStep(const Torvik::Bramble::RvSDK::KpData_Achievement& data);
 
     void Start() override;
+    // Follows the login: one that lands (the game's or the panel's own) is
+    // shown with its balances.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void OnLogin(const Torvik::Bramble::RvSDK::LoginInfo& info);
+    void ShowLogin(const Torvik::Bramble::RvSDK::LoginInfo& info);
+    static std::string LoginText(const Torvik::Bramble::RvSDK::LoginInfo& info);
     void Draw();
     static engine::Routine ChangeFont(engine::Handle<ADController> panel);
 

@@ -126,6 +126,7 @@ void Grinder::JiaRecoveryGO(engine::GameObject& piece, double area) {
     }
     piece.SetLayer(deadLayer);
     piece.SetActive(false);
+    engine::Log::Infof("Grinder: \"{}\" ground, area {:.3f}", piece.name(), area);
     Recovered(piece);
 }
 
@@ -137,6 +138,8 @@ void Grinder::JiaRecoveryGO(engine::GameObject& piece) {
     if (auto* sliceable = piece.GetComponent<slicing::Dezera2R>())
         sliceable->slicingLayer = slicing::Slicing2DLayer::Layer2;
     piece.SetLayer(trackLayer);
+    engine::Log::Infof("Grinder: \"{}\" out of play, area {:.3f} not scored", piece.name(),
+                       GameController::AreaOf(piece));
     Recovered(piece);
 }
 
@@ -148,10 +151,12 @@ void Grinder::RecoveryGO(engine::GameObject& piece) {
     game::SliceItem* item = piece.GetComponent<game::SliceItem>();
     if (!item || item->isDead) return;
     piece.SetActive(false);
+    const double area = GameController::AreaOf(piece);
     if (GameController* controller = GameController::I()) {
-        controller->accumulativeArea += GameController::AreaOf(piece);
+        controller->accumulativeArea += area;
         controller->lastRecoveryTime = engine::Time::realtimeSinceStartup();
     }
+    engine::Log::Infof("Grinder: \"{}\" fell in, area {:.3f}", piece.name(), area);
     item->StartCD();
     item->isDead = true;
     Recovered(piece);

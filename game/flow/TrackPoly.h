@@ -1,6 +1,8 @@
 #pragma once
-// The grinder's track: a piece touching it leaves play (not scored) and
-// rides to the track's end.
+// The grinder's track: a piece that lands on it leaves play (not scored)
+// and rides to the track's end. A piece only grazing it, its centre of
+// mass beyond the track's ends (tipping into the grinder's funnel), stays
+// in play until it rests over the track.
 
 #include <vector>
 
@@ -19,11 +21,16 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnCollisionStay2D(const engine::Collision2D& collision) override;
 
     float speed = 10.0f;
     std::vector<engine::Handle<engine::Rigidbody2D>> rigList;
 
 private:
+    void Take(const engine::Collision2D& collision);
+    // Whether the body's centre of mass lies between the track's ends.
+    bool Over(const engine::Rigidbody2D& body) const;
+
     static inline engine::Handle<TrackPoly> instance_;
 };
 

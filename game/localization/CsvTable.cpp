@@ -1,7 +1,6 @@
 #include "game/localization/CsvTable.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -15,32 +14,37 @@ namespace game {
 std::vector<std::string> CsvTable::header;
 std::vector<std::string> CsvTable::displayNames;
 
-namespace {
-
-const std::regex& LineSeparator() {
-    static const std::regex r(CsvTable::kLineSeparator);
-    return r;
-}
-
-const std::regex& FieldSeparator() {
-    static const std::regex r(CsvTable::kFieldSeparator);
-    return r;
-}
-
-// The parts between the separator's matches; none for an empty text.
-std::vector<std::string> Split(const std::string& text, const std::regex& separator) {
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    auto start = text.begin();
-    for (std::sregex_iterator it(text.begin(), text.end(), separator), end; it != end; ++it) {
-        parts.emplace_back(start, (*it)[0].first);
-        start = (*it)[0].second;
+std::vector<std::string> CsvTable::SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.emplace_back(text, start, i - start);
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
     }
-    parts.emplace_back(start, text.end());
-    return parts;
+    lines.emplace_back(text, start);
+    return lines;
 }
 
-}  // namespace
+std::vector<std::string> CsvTable::SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    if (line.empty()) return fields;
+    // A comma separates when the quotes after it are even in number.
+    std::size_t quotesAfter = static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            --quotesAfter;
+        } else if (line[i] == ',' && quotesAfter % 2 == 0) {
+            fields.emplace_back(line, start, i - start);
+            start = i + 1;
+        }
+    }
+    fields.emplace_back(line, start);
+    return fields;
+}
 
 std::string CsvTable::Clean(const std::string& field) {
     const auto first = field.find_first_not_of(kQuoteChars);
@@ -64,22 +68,22 @@ std::vector<CsvTable::Row> CsvTable::Read(const std::string& file) {
         engine::Log::Errorf("text table \"{}\" is missing", file);
         return rows;
     }
-    const std::vector<std::string> lines = Split(asset->text(), LineSeparator());
+    const std::vector<std::string> lines = SplitLines(asset->text());
     if (lines.size() <= 1) return rows;
 
     auto headerLine = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-        const auto fields = Split(line, FieldSeparator());
+        const auto fields = SplitFields(line);
         return !fields.empty() && engine::ToLower(Clean(fields[0])) == kKeyColumn;
     });
     if (headerLine == lines.end()) {
         engine::Log::Errorf("text table \"{}\" has no header line", file);
         return rows;
     }
-    header = Split(engine::ToLower(*headerLine), FieldSeparator());
+    header = SplitFields(engine::ToLower(*headerLine));
     for (auto& h : header) h = Clean(h);
 
     for (auto line = headerLine; line != lines.end(); ++line) {
-        const std::vector<std::string> fields = Split(*line, FieldSeparator());
+        const std::vector<std::string> fields = SplitFields(*line);
         if (fields.empty()) continue;
         if (Clean(fields[0]) == kDisplayNamesKey) displayNames = fields;
         Row row;

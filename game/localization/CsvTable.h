@@ -1,8 +1,7 @@
 #pragma once
 // Reads a comma-separated text table from the assets: one row per line from
 // the header line on, each row a map from the lower-cased header to the
-// cleaned field. Lines and fields are split by regular expressions; a field
-// may hold commas inside double quotes.
+// cleaned field. A field may hold commas inside double quotes.
 
 #include <map>
 #include <string>
@@ -14,6 +13,8 @@ class CsvTable {
 public:
     using Row = std::map<std::string, std::string>;
 
+    // The separators as patterns; SplitLines and SplitFields split by them
+    // without a regular expression engine.
     static constexpr const char* kLineSeparator = "\r\n|\n|\r";
     // A comma followed by an even number of quotes up to the line's end.
     static constexpr const char* kFieldSeparator = ",(?=(?:[^\"]*\"[^\"]*\")*[^\"]*$)";
@@ -40,6 +41,11 @@ public:
     // The rows by lower-cased key; a duplicate key is logged and the later
     // row wins.
     static std::map<std::string, Row> ReadDict(const std::string& file);
+
+    // The parts between separators (an empty part between two in a row);
+    // none for an empty text.
+    static std::vector<std::string> SplitLines(const std::string& text);
+    static std::vector<std::string> SplitFields(const std::string& line);
 
     static std::string Clean(const std::string& field);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Random.h"
+#include "geometry/shapes/EdgeGrid.h"
 #include "geometry/shapes/Polygon2D.h"
 
 namespace geometry {
@@ -198,10 +199,33 @@ PointList Math2D::GetListLineIntersectPoly(const Pair2D& line, const Polygon2D& 
     return result;
 }
 
+namespace {
+
+// From these ring sizes on, an edge grid costs less than the walk over all
+// edge pairs.
+constexpr size_t kGridSmallRing = 32;
+constexpr size_t kGridLargeRing = 64;
+
+bool GridPays(size_t a, size_t b) {
+    return std::min(a, b) >= kGridSmallRing && std::max(a, b) >= kGridLargeRing;
+}
+
+}  // namespace
+
 bool Math2D::PolyIntersectPoly(const Polygon2D& polyA, const Polygon2D& polyB) {
     const PointList& a = *polyA.points;
     const PointList& b = *polyB.points;
     if (b.size() < 2 || a.empty()) return false;
+    if (GridPays(a.size(), b.size())) {
+        if (a.size() >= b.size()) return EdgeGrid(a).CrossesRing(b);
+        const EdgeGrid grid(b);
+        const Vector2D* prev = a.back().get();
+        for (const Vector2DPtr& p : a) {
+            if (grid.Crosses(*prev, *p, true)) return true;
+            prev = p.get();
+        }
+        return false;
+    }
     const Vector2D* prev = a.back().get();
     for (const Vector2DPtr& p : a) {
         if (SegmentCrossesOutline(*prev, *p, b)) return true;
@@ -211,6 +235,8 @@ bool Math2D::PolyIntersectPoly(const Polygon2D& polyA, const Polygon2D& polyB) {
 }
 
 bool Math2D::PolyInPoly(const Polygon2D& polyA, const Polygon2D& polyB) {
+    if (polyA.points->size() >= kGridLargeRing && polyB.points->size() >= kGridSmallRing)
+        return EdgeGrid(*polyA.points).HoldsRing(*polyB.points);
     for (const Vector2DPtr& p : *polyB.points)
         if (!PointInPoly(*p, *polyA.points)) return false;
     return !PolyIntersectPoly(polyA, polyB);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "geometry/Dezera2RStaticFlag.h"
+#include "geometry/shapes/EdgeGrid.h"
 #include "geometry/shapes/Math2D.h"
 
 namespace geometry {
@@ -48,21 +49,38 @@ int Side(const Vector2D& a, const Vector2D& b, const Vector2D& c) {
     return (v > 0) - (v < 0);
 }
 
+// Whether edge a-b and edge c-d cross properly; boxes apart never do.
+bool CrossProperly(const Vector2D& a, const Vector2D& b, const Vector2D& c, const Vector2D& d) {
+    if (std::max(c.x, d.x) < std::min(a.x, b.x) || std::min(c.x, d.x) > std::max(a.x, b.x) ||
+        std::max(c.y, d.y) < std::min(a.y, b.y) || std::min(c.y, d.y) > std::max(a.y, b.y))
+        return false;
+    return Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0;
+}
+
+// From this size on the ring's edges are paired through a grid.
+constexpr size_t kGridRing = 64;
+
 }  // namespace
 
 bool SliceInputChecks::RingCrossesItself(const PointList& ring) {
     const size_t n = ring.size();
+    if (n >= kGridRing) {
+        const EdgeGrid grid(ring, false);
+        for (size_t i = 0; i < n; ++i) {
+            const Vector2D& a = grid.From(i);
+            const Vector2D& b = grid.To(i);
+            const bool crosses = grid.AnyNear(grid.EdgeBox(i), [&](std::uint32_t j) {
+                return j > i && CrossProperly(a, b, grid.From(j), grid.To(j));
+            });
+            if (crosses) return true;
+        }
+        return false;
+    }
     for (size_t i = 0; i < n; ++i) {
         const Vector2D& a = *ring[(i + n - 1) % n];
         const Vector2D& b = *ring[i];
-        for (size_t j = i + 1; j < n; ++j) {
-            const Vector2D& c = *ring[(j + n - 1) % n];
-            const Vector2D& d = *ring[j];
-            if (std::max(c.x, d.x) < std::min(a.x, b.x) || std::min(c.x, d.x) > std::max(a.x, b.x) ||
-                std::max(c.y, d.y) < std::min(a.y, b.y) || std::min(c.y, d.y) > std::max(a.y, b.y))
-                continue;
-            if (Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0) return true;
-        }
+        for (size_t j = i + 1; j < n; ++j)
+            if (CrossProperly(a, b, *ring[(j + n - 1) % n], *ring[j])) return true;
     }
     return false;
 }

@@ -157,6 +157,11 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     const double px = xy_[p].x, py = xy_[p].y;
     std::uint32_t t = lastTriangle_;
     const std::size_t limit = 4 * (halfEdges_ / 3) + 64;
+    const std::uint32_t* const origin = origin_.data();
+    const std::uint32_t* const twin = twin_.data();
+    const Vertex* const xy = xy_.data();
+    // The edge the walk came in by has p strictly on its inner side.
+    std::uint32_t entered = kNone;
     int side[3];
     for (std::size_t steps = 0;; ++steps) {
         if (steps > limit) Fail("point location did not converge", p);
@@ -166,11 +171,17 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
         bool moved = false;
         for (std::uint32_t k = 0, j = random_ % 3; k < 3; ++k, j = j == 2 ? 0 : j + 1) {
             const std::uint32_t e = 3 * t + j;
-            const std::uint32_t a = origin_[e], b = origin_[Next(e)];
-            side[j] = Orient2D(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, px, py);
+            if (e == entered) {
+                side[j] = 1;
+                continue;
+            }
+            const Vertex& a = xy[origin[e]];
+            const Vertex& b = xy[origin[j == 2 ? e - 2 : e + 1]];
+            side[j] = Orient2D(a.x, a.y, b.x, b.y, px, py);
             if (side[j] < 0) {
-                if (twin_[e] == kNone) Fail("point outside the enclosing triangle", p);
-                t = twin_[e] / 3;
+                entered = twin[e];
+                if (entered == kNone) Fail("point outside the enclosing triangle", p);
+                t = entered / 3;
                 moved = true;
                 break;
             }
@@ -201,28 +212,50 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
 }
 
 inline void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p) {
+    // t = (a, b, c) becomes (a, b, p), with (b, c, p) and (c, a, p) added
+    // at the end; plain pointers as in Flip.
     const std::uint32_t e0 = 3 * t, e1 = e0 + 1, e2 = e0 + 2;
-    const std::uint32_t a = origin_[e0], b = origin_[e1], c = origin_[e2];
-    const std::uint32_t twinB = twin_[e1], twinC = twin_[e2];
-    const std::uint8_t fixedB = fixed_[e1], fixedC = fixed_[e2];
-    const std::uint32_t t1 = AddTriangle(b, c, p);
-    const std::uint32_t t2 = AddTriangle(c, a, p);
-    origin_[e2] = p;  // t becomes (a, b, p)
-    Link(3 * t1, twinB);
-    Link(3 * t2, twinC);
-    fixed_[3 * t1] = fixedB;
-    fixed_[3 * t2] = fixedC;
-    fixed_[e1] = fixed_[e2] = 0;
-    Link(e1, 3 * t1 + 2);
-    Link(3 * t1 + 1, 3 * t2 + 2);
-    Link(3 * t2 + 1, e2);
-    outgoing_[a] = e0;
-    outgoing_[b] = e1;
-    outgoing_[c] = 3 * t1 + 1;
-    outgoing_[p] = e2;
+    const auto s1 = static_cast<std::uint32_t>(halfEdges_), s2 = s1 + 3;
+    if (halfEdges_ + 6 > origin_.size()) {
+        origin_.resize(2 * (halfEdges_ + 6));
+        twin_.resize(2 * (halfEdges_ + 6));
+        fixed_.resize(2 * (halfEdges_ + 6));
+    }
+    halfEdges_ += 6;
+    std::uint32_t* const origin = origin_.data();
+    std::uint32_t* const twin = twin_.data();
+    std::uint8_t* const fixed = fixed_.data();
+    std::uint32_t* const outgoing = outgoing_.data();
+    const std::uint32_t a = origin[e0], b = origin[e1], c = origin[e2];
+    const std::uint32_t twinB = twin[e1], twinC = twin[e2];
+    origin[s1] = b;
+    origin[s1 + 1] = c;
+    origin[s1 + 2] = p;
+    origin[s2] = c;
+    origin[s2 + 1] = a;
+    origin[s2 + 2] = p;
+    origin[e2] = p;
+    fixed[s1] = fixed[e1];
+    fixed[s2] = fixed[e2];
+    fixed[s1 + 1] = fixed[s1 + 2] = fixed[s2 + 1] = fixed[s2 + 2] = 0;
+    fixed[e1] = fixed[e2] = 0;
+    twin[s1] = twinB;
+    if (twinB != kNone) twin[twinB] = s1;
+    twin[s2] = twinC;
+    if (twinC != kNone) twin[twinC] = s2;
+    twin[e1] = s1 + 2;
+    twin[s1 + 2] = e1;
+    twin[s1 + 1] = s2 + 2;
+    twin[s2 + 2] = s1 + 1;
+    twin[s2 + 1] = e2;
+    twin[e2] = s2 + 1;
+    outgoing[a] = e0;
+    outgoing[b] = e1;
+    outgoing[c] = s1 + 1;
+    outgoing[p] = e2;
     stack_.push_back(e0);
-    stack_.push_back(3 * t1);
-    stack_.push_back(3 * t2);
+    stack_.push_back(s1);
+    stack_.push_back(s2);
 }
 
 inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
@@ -265,14 +298,16 @@ inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
     // Each stacked half-edge lies opposite p in its triangle.
     std::size_t guard = 0;
     const std::size_t limit = 16 * (halfEdges_ / 3) + 1024;
+    const double px = xy_[p].x, py = xy_[p].y;
     while (!stack_.empty()) {
         if (++guard > limit) Fail("edge flips did not converge", p);
         const std::uint32_t e = stack_.back();
         stack_.pop_back();
         const std::uint32_t f = twin_[e];
         if (f == kNone || fixed_[e]) continue;
-        const std::uint32_t a = origin_[e], b = origin_[Next(e)], q = origin_[Prev(f)];
-        if (InCircle(xy_[a].x, xy_[a].y, xy_[b].x, xy_[b].y, xy_[p].x, xy_[p].y, xy_[q].x, xy_[q].y) > 0) {
+        const Vertex* const xy = xy_.data();
+        const Vertex &a = xy[origin_[e]], &b = xy[origin_[Next(e)]], &q = xy[origin_[Prev(f)]];
+        if (InCircle(a.x, a.y, b.x, b.y, px, py, q.x, q.y) > 0) {
             Flip(e);
             stack_.push_back(Prev(e));
             stack_.push_back(Next(f));
@@ -281,31 +316,42 @@ inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
 }
 
 inline void ConstrainedDelaunay::Flip(std::uint32_t e) {
-    // (a, b, p) and (b, a, q) become (q, p, a) and (p, q, b).
-    const std::uint32_t f = twin_[e];
+    // (a, b, p) and (b, a, q) become (q, p, a) and (p, q, b). Plain pointers:
+    // the byte stores to the fixed flags would otherwise reload every array.
+    std::uint32_t* const origin = origin_.data();
+    std::uint32_t* const twin = twin_.data();
+    std::uint8_t* const fixed = fixed_.data();
+    std::uint32_t* const outgoing = outgoing_.data();
+    const std::uint32_t f = twin[e];
     const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
-    const std::uint32_t a = origin_[e], b = origin_[en], p = origin_[ep], q = origin_[fp];
-    const std::uint32_t twinEn = twin_[en], twinEp = twin_[ep], twinFn = twin_[fn], twinFp = twin_[fp];
-    const std::uint8_t fixedEn = fixed_[en], fixedEp = fixed_[ep], fixedFn = fixed_[fn], fixedFp = fixed_[fp];
-    origin_[e] = q;
-    origin_[en] = p;
-    origin_[ep] = a;
-    origin_[f] = p;
-    origin_[fn] = q;
-    origin_[fp] = b;
-    Link(en, twinEp);
-    Link(ep, twinFn);
-    Link(fn, twinFp);
-    Link(fp, twinEn);
-    fixed_[en] = fixedEp;
-    fixed_[ep] = fixedFn;
-    fixed_[fn] = fixedFp;
-    fixed_[fp] = fixedEn;
-    fixed_[e] = fixed_[f] = 0;
-    outgoing_[q] = e;
-    outgoing_[p] = en;
-    outgoing_[a] = ep;
-    outgoing_[b] = fp;
+    const std::uint32_t a = origin[e], b = origin[en], p = origin[ep], q = origin[fp];
+    origin[e] = q;
+    origin[en] = p;
+    origin[ep] = a;
+    origin[f] = p;
+    origin[fn] = q;
+    origin[fp] = b;
+    outgoing[q] = e;
+    outgoing[p] = en;
+    outgoing[a] = ep;
+    outgoing[b] = fp;
+    // The four outer edges move one place on: en takes ep's, ep fn's, fn
+    // fp's and fp en's.
+    auto link = [twin](std::uint32_t g, std::uint32_t h) {
+        twin[g] = h;
+        if (h != kNone) twin[h] = g;
+    };
+    const std::uint32_t twinEn = twin[en];
+    link(en, twin[ep]);
+    link(ep, twin[fn]);
+    link(fn, twin[fp]);
+    link(fp, twinEn);
+    const std::uint8_t fixedEn = fixed[en];
+    fixed[en] = fixed[ep];
+    fixed[ep] = fixed[fn];
+    fixed[fn] = fixed[fp];
+    fixed[fp] = fixedEn;
+    fixed[e] = fixed[f] = 0;
 }
 
 inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint32_t to) const {
@@ -362,7 +408,10 @@ void ConstrainedDelaunay::InsertRing(const Ring& ring, std::uint32_t ringIndex) 
     };
     std::uint32_t start = kNone, last = kNone;
     for (std::uint32_t p = first; p < first + ring.count; ++p) {
-        if (!inserted_[p]) InsertPoint(p);
+        if (!inserted_[p]) {
+            if (last != kNone) lastTriangle_ = TriangleToward(last, p);
+            InsertPoint(p);
+        }
         const std::uint32_t v = canonical_[p];
         if (start == kNone) {
             start = v;
@@ -372,6 +421,28 @@ void ConstrainedDelaunay::InsertRing(const Ring& ring, std::uint32_t ringIndex) 
         last = v;
     }
     if (last != start) addEdge(last, start);
+}
+
+// The triangle at vertex v whose corner there holds the direction to p: a
+// walk to p, which lies near v, starts there. Any triangle at v when p
+// lies on v's position or the fan is open.
+inline std::uint32_t ConstrainedDelaunay::TriangleToward(std::uint32_t v, std::uint32_t p) const {
+    const std::uint32_t start = outgoing_[v];
+    const Vertex& o = xy_[v];
+    const double px = xy_[p].x, py = xy_[p].y;
+    std::uint32_t h = start;
+    const Vertex* w = &xy_[origin_[Next(h)]];
+    int side = Orient2D(o.x, o.y, w->x, w->y, px, py);
+    for (std::size_t turns = 0; turns <= halfEdges_; ++turns) {
+        const Vertex& u = xy_[origin_[Prev(h)]];
+        const int next = Orient2D(o.x, o.y, u.x, u.y, px, py);
+        if (side >= 0 && next <= 0) return h / 3;
+        const std::uint32_t back = twin_[Prev(h)];
+        if (back == kNone || back == start) break;
+        h = back;
+        side = next;
+    }
+    return start / 3;
 }
 
 // The half-edge from -> to: the hint when it still holds, else a search.

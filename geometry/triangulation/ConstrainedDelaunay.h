@@ -85,6 +85,7 @@ private:
     void FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to, std::uint32_t ring);
     std::uint32_t FindEdge(std::uint32_t from, std::uint32_t to) const;
     std::uint32_t Locate(const Edge& edge) const;
+    std::uint32_t TriangleToward(std::uint32_t v, std::uint32_t p) const;
     void CollectTriangles();
 
     int Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;

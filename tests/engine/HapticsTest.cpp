@@ -1,8 +1,11 @@
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/haptics/HapticRumble.h"
 #include "engine/haptics/Haptics.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ResetChecks.h"
@@ -31,6 +34,26 @@ TEST_F(HapticsTest, TheListKeepsTheNewestRequestsUpToItsBound) {
     ASSERT_EQ(Haptics::Requests().size(), static_cast<std::size_t>(Haptics::kMaxRequests));
     EXPECT_EQ(Haptics::Requests().front().durationMs, 6);
     EXPECT_EQ(Haptics::Requests().back().durationMs, asked);
+}
+
+// The device search runs beside the frames: vibrations asked for while it
+// runs are kept, the search ends by itself, and the reset waits for a
+// search still running before it closes the subsystem.
+TEST_F(HapticsTest, TheDeviceSearchRunsBesideTheFramesAndTheResetWaitsForIt) {
+    for (int round = 0; round < 3; ++round) {
+        Haptics::Vibrate(20);
+        Haptics::Haptic(engine::HapticTypes::Success);
+        EXPECT_EQ(Haptics::Requests().size(), 2u);
+        if (round == 0) {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!engine::haptic_rumble::Ready() && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            EXPECT_TRUE(engine::haptic_rumble::Ready());
+            Haptics::Vibrate(5);
+        }
+        Haptics::ResetForTests();
+        EXPECT_FALSE(engine::haptic_rumble::Ready());
+    }
 }
 
 TEST_F(HapticsTest, TheEngineResetForgetsTheRequests) {

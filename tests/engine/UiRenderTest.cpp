@@ -10,9 +10,11 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/ui/UISystem.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/UiTestScene.h"
@@ -100,6 +102,25 @@ TEST_F(UiRenderTest, OneTextDrawsLatinChineseAndThaiGlyphs) {
     }
     EXPECT_TRUE(Font::Default()->HasCharacter(U'切'));
     EXPECT_TRUE(Font::Default()->HasCharacter(U'ส'));
+}
+
+TEST_F(UiRenderTest, NoTextTextureIsLargerThanTheRenderersLimit) {
+    UseDevice(64, 64);
+    // A renderer that allows small textures only (the software one names no limit).
+    Texture::MaxDeviceSide(128);
+    TextGenerationSettings s;
+    s.fontSize = 24;
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "a line of the console that is long " + std::to_string(i) + "\n";
+    const GeneratedText g = TextGenerator::Generate(text, s, {0, 0, 100, 100});
+    ASSERT_TRUE(g.texture);
+    EXPECT_LE(g.texture->width(), 128);
+    EXPECT_LE(g.texture->height(), 128);
+    EXPECT_NE(g.texture->DeviceTexture(device->sdlRenderer()), nullptr);
+    EXPECT_TRUE(log().Contains("more than the 128 a texture may have; it is shown cut")) << "one clear line";
+    EXPECT_EQ(log().Count(LogType::Error), 0);
 }
 
 TEST_F(UiRenderTest, BestFitShrinksTheTextIntoItsRectangle) {

@@ -171,13 +171,28 @@ TEST_F(ADControllerTest, LoginShowsTheAccountAndFetchesTheBalances) {
     Platform::PlatformUtilDefault::IsNewUser = true;
     panel().newAccountToggle = true;
     panel().SDKInit();
-    ASSERT_TRUE(FramesUntil([&] { return !panel().userIdText.empty() && !panel().coinTxt.empty(); }));
+    // The earlier login shows at once; the panel's own ends the new account.
+    ASSERT_TRUE(FramesUntil([&] {
+        return !panel().userIdText.empty() && !panel().coinTxt.empty() && !panel().newAccountToggle;
+    }));
     const auto& info = RvSDK::FrameConst::loginInfo();
     ASSERT_TRUE(info);
     EXPECT_NE(panel().userIdText.find(std::to_string(info->accountDto.userId)), std::string::npos);
     EXPECT_FALSE(Platform::PlatformUtilDefault::IsNewUser);
     EXPECT_FALSE(panel().newAccountToggle);
     EXPECT_EQ(LastCall("SDKInit").size(), 2u);
+}
+
+TEST_F(ADControllerTest, TheGamesLoginIsShownWithItsBalancesWhenItLands) {
+    EXPECT_TRUE(panel().userIdText.empty());
+    // The game logs in, not the panel.
+    StartServerAndLogIn();
+    ASSERT_TRUE(FramesUntil(
+        [&] { return !panel().userIdText.empty() && !panel().coinTxt.empty() && !panel().cashTxt.empty(); }));
+    const auto& info = RvSDK::FrameConst::loginInfo();
+    ASSERT_TRUE(info);
+    EXPECT_NE(panel().userIdText.find(std::to_string(info->accountDto.userId)), std::string::npos);
+    EXPECT_TRUE(Logged("ADController: the panel shows user"));
 }
 
 struct MissingCase {

@@ -55,9 +55,20 @@ protected:
 class GameAdScriptTest : public GameRunTest, public ::testing::WithParamInterface<AdRunCase> {};
 
 TEST_P(GameAdScriptTest, TheAdIsWatchedAndClosedByAClick) {
-    // 400 frames of 1/60 s outlast the rewarded video's countdown.
-    ASSERT_EQ(RunGame(std::string("--frames 400 --play-ad ") + GetParam().kind), 0);
+    // 900 frames of 1/60 s outlast the login and the rewarded video's countdown.
+    ASSERT_EQ(RunGame(std::string("--frames 900 --play-ad ") + GetParam().kind), 0);
     EXPECT_EQ(LoggedEvents(), GetParam().events);
+    // It waits for the login and says so, then plays.
+    const auto at = [this](const char* fragment) {
+        return std::find_if(output.begin(), output.end(), [fragment](const std::string& line) {
+            return line.find(fragment) != std::string::npos;
+        });
+    };
+    const auto waits = at("scripted ad: waiting for the login"), login = at("game: login ok"),
+               plays = at("scripted ad: playing ad type");
+    ASSERT_NE(plays, output.end());
+    EXPECT_LT(waits, login);
+    EXPECT_LT(login, plays);
     // A rewarded video is booked by the server from the ad side's signed report.
     const bool booked = std::any_of(output.begin(), output.end(), [](const std::string& line) {
         return line.find("route=/game/ad/watched") != std::string::npos &&

@@ -139,6 +139,9 @@ TEST_F(GameLoginTest, TheDebugConsoleAndTheTestPanelOpenOnlyWhenAsked) {
     ASSERT_EQ(asked.exitCode, 0) << asked.log;
     EXPECT_NE(asked.log.find(kConsoleLine), std::string::npos) << asked.log;
     EXPECT_NE(asked.log.find(kPanelLine), std::string::npos) << asked.log;
+    // The panel follows the game's login.
+    EXPECT_NE(asked.log.find("ADController: the panel shows user " + UserOf(asked.log)), std::string::npos)
+        << asked.log;
     // The switches are for the run only: the next plain run opens neither.
     const Run again = RunGame();
     EXPECT_EQ(again.log.find(kConsoleLine), std::string::npos) << again.log;

@@ -171,6 +171,31 @@ TEST_F(GamePlayThroughTest, TrackingHoldsTheLoginTheLevelStartsAndThePassInOrder
     EXPECT_EQ(events, (std::vector<std::string>{"sdk_login ", "game_in 1", "game_pass 1", "game_in 2"}));
 }
 
+TEST_F(GamePlayThroughTest, TheFirstLevelScoresTheWholeCrateThatFellIn) {
+    // Level 1 ends before level 2's lines; each recovery names its piece and area.
+    const auto levelTwo = std::find_if(S().log.begin(), S().log.end(), [](const std::string& line) {
+        return line.find("input script: line") != std::string::npos &&
+               line.find("Level 2") != std::string::npos;
+    });
+    const std::regex fellIn("Grinder: \"Crate[^\"]*\" (fell in|ground), area ([0-9.]+)");
+    const std::regex outOfPlay("Grinder: \"Crate[^\"]*\" out of play");
+    const std::regex recovered("GameController: recovered ([0-9.e-]+) of ([0-9.e-]+)");
+    double scored = 0.0;
+    std::optional<double> share;
+    for (auto line = S().log.begin(); line != levelTwo; ++line) {
+        std::smatch m;
+        if (std::regex_search(*line, m, fellIn)) scored += std::stod(m[2]);
+        EXPECT_FALSE(std::regex_search(*line, outOfPlay)) << "both halves fall into the grinder: " << *line;
+        if (std::regex_search(*line, m, recovered)) share = std::stod(m[1]) / std::stod(m[2]);
+    }
+    ASSERT_TRUE(share) << S().Excerpt();
+    // What fell in is what the result scores: the whole crate, three stars.
+    EXPECT_NEAR(scored, 1.0, 0.01);
+    EXPECT_NEAR(*share, 1.0, 0.01);
+    EXPECT_TRUE(S().Logged("UIGame: star 3 lit")) << S().Excerpt();
+    EXPECT_TRUE(S().Logged("UIResult: level 1 won with 3 stars")) << S().Excerpt();
+}
+
 TEST_F(GamePlayThroughTest, TheCoinDisplayCountsUpAfterTheWin) {
     const std::vector<Shown> shown = S().ShownOf(kCoinDisplay);
     ASSERT_EQ(shown.size(), 2u) << "before the win and after its count-up\n" << S().Excerpt();

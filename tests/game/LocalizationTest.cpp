@@ -3,7 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -93,6 +96,35 @@ TEST_F(LocalizationTest, ReadStartsAtTheHeaderAndCleansEveryField) {
     EXPECT_EQ(rows[3].at("english"), "first\nsecond");
     EXPECT_EQ(rows[4].size(), 1u) << "a short line fills only its own fields";
     EXPECT_EQ(CsvTable::displayNames, (std::vector<std::string>{"language_name", "", "English"}));
+}
+
+// The splitters against the separators' own patterns, on seeded texts of
+// commas, quotes, line ends and letters.
+TEST(CsvTableSplitTest, SplitsAsTheSeparatorPatternsDo) {
+    const auto byPattern = [](const std::string& text, const char* pattern) {
+        std::vector<std::string> parts;
+        if (text.empty()) return parts;
+        const std::regex separator(pattern);
+        auto start = text.begin();
+        for (std::sregex_iterator it(text.begin(), text.end(), separator), end; it != end; ++it) {
+            parts.emplace_back(start, (*it)[0].first);
+            start = (*it)[0].second;
+        }
+        parts.emplace_back(start, text.end());
+        return parts;
+    };
+    std::mt19937 random(32);
+    const auto text = [&](std::string_view alphabet) {
+        std::string s(random() % 16, ' ');
+        for (char& c : s) c = alphabet[random() % alphabet.size()];
+        return s;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const std::string lines = text("a,\"\r\n");
+        ASSERT_EQ(CsvTable::SplitLines(lines), byPattern(lines, CsvTable::kLineSeparator)) << lines;
+        const std::string line = text("a,\"");
+        ASSERT_EQ(CsvTable::SplitFields(line), byPattern(line, CsvTable::kFieldSeparator)) << line;
+    }
 }
 
 TEST_F(LocalizationTest, ATableWithoutAHeaderYieldsNoRowsAndEveryKeyShowsItself) {

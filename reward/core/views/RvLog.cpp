@@ -115,6 +115,12 @@ std::string ConfigText() {
     return RvLog::MaskSecrets(std::move(text));
 }
 
+// Which login is current: the account and its country; empty for none.
+std::string LoginKey() {
+    const auto& info = FrameConst::loginInfo();
+    return info ? fmt::format("{} {}", info->accountDto.userId, info->accountDto.countryCode) : std::string();
+}
+
 }  // namespace
 
 RvLog* RvLog::Instance() {
@@ -233,7 +239,12 @@ void RvLog::SwitchClick() {
     RefreshConfig();
 }
 
+void RvLog::Update() {
+    if (LoginKey() != shownLogin_) RefreshConfig();
+}
+
 void RvLog::RefreshConfig() {
+    shownLogin_ = LoginKey();
     if (!configText) return;
     configText->text = ConfigText();
     StartCoroutine(ResetUI(configText));

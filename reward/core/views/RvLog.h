@@ -66,6 +66,8 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
+    // Shows a login that lands (or changes) in the configuration text.
+    void Update() override;
     void OnDestroy() override;
     ~RvLog() override;
 
@@ -75,6 +77,7 @@ private:
 
     int logListener_ = 0;
     bool handling_ = false;
+    std::string shownLogin_;  // the login the configuration text shows; empty for none
 };
 
 }  // namespace Torvik::Bramble::RvSDK

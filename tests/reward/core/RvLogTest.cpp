@@ -3,6 +3,7 @@
 // out of all of them after a real login, when the host opens it, and how it
 // looks on screen.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,19 @@ protected:
         return *console;
     }
     static std::string Shown(const LogItem& item) { return item.text ? item.text->text : ""; }
+    // The Main scene on a headless screen of that size.
+    std::shared_ptr<engine::RenderDevice> ShowMainScene(int width, int height) {
+        engine::GameObject::DontDestroyOnLoad(root());
+        engine::GameObject::DontDestroyOnLoad(host().gameObject());
+        engine::Resources::RegisterBuiltInLoaders();
+        auto screen = engine::RenderDevice::CreateHeadless(width, height);
+        EXPECT_NE(screen, nullptr);
+        engine::Screen::SetSize(width, height);
+        engine::Runtime::Get().GetSystem<engine::RenderSystem>().SetDevice(screen);
+        EXPECT_TRUE(engine::Runtime::Get().scenes().LoadScene("Main"));
+        Frames(1);
+        return screen;
+    }
 };
 
 struct TypeCase {
@@ -188,10 +202,14 @@ TEST_F(RvLogTest, TheConfigurationTextShowsVersionSettingsAndLogin) {
         EXPECT_EQ(before.find(key), std::string::npos) << key;
 
     StartServerAndLogIn();
-    console.SwitchClick();
-    const std::string after = console.configText->text;
+    // The login shows once it lands, with no tap.
+    Frames(1);
     const auto& info = FrameConst::loginInfo();
     ASSERT_TRUE(info);
+    EXPECT_NE(console.configText->text.find(std::to_string(info->accountDto.userId)), std::string::npos);
+    EXPECT_EQ(console.configText->text.find(RvLog::kNoLoginText), std::string::npos);
+    console.SwitchClick();
+    const std::string after = console.configText->text;
     ASSERT_FALSE(info->accountDto.accessToken.empty());
     EXPECT_EQ(after.find(RvLog::kNoLoginText), std::string::npos);
     EXPECT_NE(after.find(std::to_string(info->accountDto.userId)), std::string::npos);
@@ -267,16 +285,9 @@ INSTANTIATE_TEST_SUITE_P(Switches, RvLogOpenTest,
 // Its bar, list and configuration drawn over the first scene, the sandbox.
 TEST_F(RvLogTest, ScreenshotShowsTheBarTheListAndTheConfiguration) {
     constexpr int kWidth = 540, kHeight = 960;
-    engine::GameObject::DontDestroyOnLoad(root());
-    engine::GameObject::DontDestroyOnLoad(host().gameObject());
-    engine::Resources::RegisterBuiltInLoaders();
-    auto screen = engine::RenderDevice::CreateHeadless(kWidth, kHeight);
+    auto screen = ShowMainScene(kWidth, kHeight);
     ASSERT_NE(screen, nullptr);
-    engine::Screen::SetSize(kWidth, kHeight);
     auto& render = engine::Runtime::Get().GetSystem<engine::RenderSystem>();
-    render.SetDevice(screen);
-    ASSERT_TRUE(engine::Runtime::Get().scenes().LoadScene("Main"));
-    Frames(1);
     render.RenderFrame();
     const auto empty = screen->ReadPixels();
     RvLog& console = OpenConsole();
@@ -307,6 +318,35 @@ TEST_F(RvLogTest, ScreenshotShowsTheBarTheListAndTheConfiguration) {
         }
     EXPECT_GT(yellow, 20);
     EXPECT_EQ(console.logList.back().text->color, kYellow);
+}
+
+TEST_F(RvLogTest, ALongLineWrapsWholeAndTheNewestLineStaysInView) {
+    ASSERT_NE(ShowMainScene(540, 960), nullptr);
+    RvLog& console = OpenConsole();
+    std::string reply;
+    for (int i = 0; i < 60; ++i) reply += fmt::format("field{} ", i);
+    engine::Log::Info(reply);
+    for (int i = 0; i < 40; ++i) engine::Log::Info(fmt::format("line {}", i));
+    Frames(2);
+    engine::Runtime::Get().GetSystem<engine::RenderSystem>().RenderFrame();
+    const auto item = std::find_if(console.logList.begin(), console.logList.end(),
+                                   [&](const LogItem& i) { return i.log.message == reply; });
+    ASSERT_NE(item, console.logList.end());
+    ASSERT_TRUE(item->text);
+    EXPECT_GT(item->text->lineCount(), 2) << "wrapped onto several lines";
+    // Its row is as tall as its lines: nothing is cut off.
+    EXPECT_GE(item->text->rectTransform()->rect().height + 0.5f, item->text->preferredHeight());
+    // The newest row ends at the list's bottom edge, inside the view.
+    auto* list = console.logRoot->GetComponent<engine::RectTransform>();
+    auto* newest = console.logList.back().text->rectTransform();
+    const auto bottomOf = [](engine::RectTransform* rect) {
+        return rect->transform()->TransformPoint({0, rect->rect().yMin(), 0}).y;
+    };
+    const auto topOf = [](engine::RectTransform* rect) {
+        return rect->transform()->TransformPoint({0, rect->rect().yMax(), 0}).y;
+    };
+    EXPECT_GE(bottomOf(newest), bottomOf(list) - 0.5f);
+    EXPECT_LE(topOf(newest), topOf(list) + 0.5f);
 }
 
 }  // namespace
