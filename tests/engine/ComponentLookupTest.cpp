@@ -119,8 +119,8 @@ TEST_F(ComponentLookupTest, ADestroyedObjectAndACloneAnswerForThemselves) {
     EXPECT_EQ(copied->gameObject(), copy);
     EXPECT_NE(copied, original->GetComponent<Part>());
 
-    GameObject::Destroy(copy);
-    EXPECT_EQ(copy->GetComponent<Part>(), nullptr);  // marked, not yet gone
+    GameObject::Destroy(copy);  // outside a frame: removed at once
+    ASSERT_NE(original->GetComponent<Part>(), nullptr);
     EXPECT_EQ(original->GetComponent<Part>()->id, "a");
 }
 
