@@ -7,9 +7,10 @@
 // that starts a scene is left out. BM_LevelFrame records each frame as
 // headless frames are recorded (rasterized only when read);
 // BM_DrawnLevelFrame also draws its pixels into the offscreen target, as a
-// window draws them. "frame/goal" is the mean frame over the goal of 2 ms (at
-// most 1 holds the goal), "frame/goal cpu" the same in thread CPU time;
-// "pieces" the sliceable objects still in play at the end.
+// window draws them. "frame/goal" is the mean frame over its goal (0.2 ms
+// recorded, 2 ms drawn; at most 1 holds the goal), "frame/goal cpu" the
+// same in thread CPU time; "pieces" the sliceable objects still in play at
+// the end.
 //
 // `--count-once` runs no benchmark: it counts one second of frames (one
 // blade run) of a fresh scene, recorded and then drawn, one dump each.
@@ -32,7 +33,8 @@ namespace {
 
 using level_bench::ShapeKind;
 
-constexpr double kGoalSeconds = 0.002;
+constexpr double kRecordedGoalSeconds = 0.0002;
+constexpr double kDrawnGoalSeconds = 0.002;
 constexpr int kFramesPerScene = 150;
 constexpr float kPiece = 0.34f;
 constexpr float kGap = 0.02f;
@@ -125,7 +127,7 @@ void StepFrames(benchmark::State& state, bool draw) {
         spent += seconds;
     }
     state.counters["pieces"] = slicing::Dezera2R::GetListCount();
-    level_bench::ReportGoal(state, "frame", spent, kGoalSeconds);
+    level_bench::ReportGoal(state, "frame", spent, draw ? kDrawnGoalSeconds : kRecordedGoalSeconds);
 }
 
 // Frames of one second of play, after the first second of a scene.

@@ -39,7 +39,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kCachedShowGoalUs = 2000.0;
-constexpr double kUIFrameGoalUs = 1000.0;
+constexpr double kUIFrameGoalUs = 100.0;
 constexpr int kElements = 200;
 
 std::shared_ptr<engine::RenderDevice> device;
@@ -157,6 +157,8 @@ void BM_UIFrame(benchmark::State& state) {
     engine::Runtime::Get().Step(kFrame);
     Clock::duration spent{};
     for (auto _ : state) {
+        // Each frame starts from a cleared device, as the render system's does.
+        device->Clear(engine::Color::Black());
         const auto start = Clock::now();
         UI().Draw(*device);
         spent += Clock::now() - start;

@@ -4,19 +4,29 @@
 
 namespace engine {
 
-std::vector<std::weak_ptr<Component>> ContactReceivers(GameObject* own, GameObject* body) {
+namespace {
+// One list per nesting depth, reused by every delivery at that depth.
+thread_local std::vector<std::unique_ptr<std::vector<std::weak_ptr<Component>>>> lists;
+thread_local size_t depth = 0;
+}  // namespace
+
+ContactReceivers::ContactReceivers(GameObject* own, GameObject* body) {
+    if (depth == lists.size()) lists.push_back(std::make_unique<std::vector<std::weak_ptr<Component>>>());
+    list_ = lists[depth++].get();
     if (body == own) body = nullptr;
-    std::vector<std::weak_ptr<Component>> out;
-    // Once per contact and step: one allocation, not one per growth.
-    out.reserve((own ? own->components().size() : 0) + (body ? body->components().size() : 0));
     auto add = [&](GameObject* g) {
         if (!g || g->IsDestroying()) return;
         for (auto& comp : g->components())
-            if (!comp->IsDestroying()) out.push_back(comp);
+            if (!comp->IsDestroying()) list_->push_back(comp);
     };
     add(own);
     add(body);
-    return out;
+}
+
+ContactReceivers::~ContactReceivers() {
+    // Weak references hold their component's memory: none outlives the delivery.
+    list_->clear();
+    --depth;
 }
 
 }  // namespace engine

@@ -20,15 +20,29 @@ class GameObject;
 enum class ContactPhase { Enter, Stay, Exit };
 
 // The components of `own` and `body` (none for a null or dying object),
-// taken before any handler runs, so a handler may add or remove some.
-std::vector<std::weak_ptr<Component>> ContactReceivers(GameObject* own, GameObject* body);
+// taken before any handler runs, so a handler may add or remove some. The
+// list is scratch kept across contacts; a delivery that a handler causes
+// gets a list of its own.
+class ContactReceivers {
+public:
+    ContactReceivers(GameObject* own, GameObject* body);
+    ~ContactReceivers();
+    ContactReceivers(const ContactReceivers&) = delete;
+    ContactReceivers& operator=(const ContactReceivers&) = delete;
+
+    const std::vector<std::weak_ptr<Component>>& items() const { return *list_; }
+
+private:
+    std::vector<std::weak_ptr<Component>>* list_;
+};
 
 template <class Arg>
 void NotifyContact(GameObject* own, GameObject* body, ContactPhase phase, void (Component::*enter)(Arg),
                    void (Component::*stay)(Arg), void (Component::*exit)(Arg),
                    std::type_identity_t<Arg> arg) {
     const auto handler = phase == ContactPhase::Enter ? enter : phase == ContactPhase::Stay ? stay : exit;
-    for (auto& w : ContactReceivers(own, body)) {
+    const ContactReceivers receivers(own, body);
+    for (auto& w : receivers.items()) {
         auto c = w.lock();
         if (!c || c->IsDestroying()) continue;
         (c.get()->*handler)(arg);

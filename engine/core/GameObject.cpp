@@ -108,6 +108,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     }
     c->gameObject_ = this;
     components_.push_back(c);
+    ForgetLookups();
     Runtime::Get().RegisterComponent(c);
     if (!activeInHierarchy() || IsDestroying()) return;
     Component* raw = components_.back().get();
@@ -128,6 +129,7 @@ Component* GameObject::AddComponentByName(const std::string& typeName) {
 
 void GameObject::Detach(Component* c) {
     std::erase_if(components_, [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
+    ForgetLookups();
 }
 
 void GameObject::MarkDestroying() {
@@ -210,7 +212,10 @@ void GameObject::DestroyTree() {
         if (g->scene_) released.push_back(g->scene_->Release(g));
     }
     for (auto& g : released)
-        if (g) g->components_.clear();
+        if (g) {
+            g->components_.clear();
+            g->ForgetLookups();
+        }
 }
 
 void GameObject::DestroyComponent(Component* c) {

@@ -3,7 +3,9 @@
 // components it owns. Objects are owned by their scene; refer to them
 // through Handle<GameObject>.
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,16 +57,23 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        for (const LookupHit& h : LookupOf<T>())
+            if (!h.component->IsDestroying()) return static_cast<T*>(h.cast);
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        for (const LookupHit& h : LookupOf<T>())
+            if (!h.component->IsDestroying()) out.push_back(static_cast<T*>(h.cast));
         return out;
+    }
+    // The same into `out` (cleared first), for callers that keep a list.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        for (const LookupHit& h : LookupOf<T>())
+            if (!h.component->IsDestroying()) out.push_back(static_cast<T*>(h.cast));
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -104,6 +113,46 @@ private:
     GameObject* ParentObject() const;
     void Attach(std::shared_ptr<Component> c);
     void Detach(Component* c);
+
+    // Lookups by type are cached per object: for each type asked for, the
+    // components that are one, in order, as a run of `lookupHits_`. Any
+    // change to the component list drops the cache.
+    struct LookupHit {
+        Component* component;
+        void* cast;  // the component as the type asked for
+    };
+    struct Lookup {
+        const void* key;
+        std::uint32_t begin;
+        std::uint32_t count;
+    };
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    // Valid until the next lookup or change of components.
+    template <class T>
+    std::span<const LookupHit> LookupOf() const {
+        const void* key = TypeKey<T>();
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return {lookupHits_.data() + l.begin, l.count};
+        if (lookups_.empty()) {
+            lookups_.reserve(8);
+            lookupHits_.reserve(8);
+        }
+        const auto begin = static_cast<std::uint32_t>(lookupHits_.size());
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                lookupHits_.push_back({c.get(), const_cast<void*>(static_cast<const void*>(t))});
+        const auto count = static_cast<std::uint32_t>(lookupHits_.size()) - begin;
+        lookups_.push_back({key, begin, count});
+        return {lookupHits_.data() + begin, count};
+    }
+    void ForgetLookups() {
+        lookups_.clear();
+        lookupHits_.clear();
+    }
     // Walks this object and its children when the hierarchy active state
     // may have changed; `wasActive` is the state before the change.
     void PropagateActive(bool wasActive);
@@ -121,6 +170,8 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
+    mutable std::vector<LookupHit> lookupHits_;
 };
 
 }  // namespace engine

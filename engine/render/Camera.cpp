@@ -31,7 +31,9 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
     for (Scene* s : Runtime::Get().scenes().loadedScenes())
         for (auto& g : s->objects()) {
-            if (g->IsDestroying() || !g->activeInHierarchy()) continue;
+            // Most objects have no camera: the first lookup answers without
+            // building a list.
+            if (g->IsDestroying() || !g->GetComponent<Camera>() || !g->activeInHierarchy()) continue;
             for (Camera* c : g->GetComponents<Camera>())
                 if (c->enabled()) cameras.push_back(c);
         }

@@ -20,6 +20,7 @@ CanvasGroup::State CanvasGroup::StateOf(const GameObject* object) {
     State s;
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
+        if (!t->gameObject()->GetComponent<CanvasGroup>()) continue;
         for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
             if (!g->isActiveAndEnabled()) continue;
             s.alpha *= std::isfinite(g->alpha) ? Mathf::Clamp01(g->alpha) : 0.0f;

@@ -12,10 +12,13 @@ namespace {
 void SetLayout(Transform* t, int axis) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    for (ContentSizeFitter* f : go->GetComponents<ContentSizeFitter>())
-        if (f->isActiveAndEnabled()) f->SetLayout(axis);
-    for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
-        if (g->isActiveAndEnabled()) g->SetLayout(axis);
+    // Most objects have neither: a lookup answers that without a list.
+    if (go->GetComponent<ContentSizeFitter>())
+        for (ContentSizeFitter* f : go->GetComponents<ContentSizeFitter>())
+            if (f->isActiveAndEnabled()) f->SetLayout(axis);
+    if (go->GetComponent<LayoutGroup>())
+        for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
+            if (g->isActiveAndEnabled()) g->SetLayout(axis);
     for (Transform* c : t->children())
         if (c->GetComponent<RectTransform>()) SetLayout(c, axis);
 }

@@ -143,6 +143,7 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
     // RectMask2D also clips the graphics of its own object.
     const Camera* cam = root->eventCamera();
     std::vector<Visit> stack{{sorting->transform(), false, {}}};
+    std::vector<Graphic*> graphics;
     while (!stack.empty()) {
         const Visit at = stack.back();
         Transform* t = at.t;
@@ -163,7 +164,8 @@ void UISystem::Collect(Canvas* sorting, Canvas* root) {
             here.clip = here.clipped ? Intersect(here.clip, own) : own;
             here.clipped = true;
         }
-        for (Graphic* g : go->GetComponents<Graphic>()) {
+        go->GetComponents(graphics);
+        for (Graphic* g : graphics) {
             if (!g->isActiveAndEnabled()) continue;
             const CanvasGroup::State state = CanvasGroup::StateOf(go);
             UIDrawItem item;
@@ -211,8 +213,9 @@ void UISystem::Draw(RenderDevice& device) {
         if (!g || !root || !item.drawn || item.alpha <= 0.0f) continue;
         mesh.Clear();
         g->OnPopulateMesh(mesh);
-        for (BaseMeshEffect* effect : g->gameObject()->GetComponents<BaseMeshEffect>())
-            if (effect->isActiveAndEnabled()) effect->ModifyMesh(mesh);
+        if (g->GetComponent<BaseMeshEffect>())
+            for (BaseMeshEffect* effect : g->gameObject()->GetComponents<BaseMeshEffect>())
+                if (effect->isActiveAndEnabled()) effect->ModifyMesh(mesh);
         if (mesh.indices.empty()) continue;
         const auto n = static_cast<std::int32_t>(mesh.vertices.size());
         if (std::any_of(mesh.indices.begin(), mesh.indices.end(),
