@@ -10,6 +10,12 @@
 //       v.Field("mode", mode);          // enums travel as integers
 //       v.Field("jumps", jumps);        // std::vector<R>, R with its own Fields
 //   }
+//
+// Plain records (not components) declare theirs the same way, in a
+// non-virtual Fields(FieldVisitor&). A layer above the engine may give
+// further field types a meaning (see FieldType below): the framework's
+// record reflection reads narrow integers, records held by value or shared,
+// fixed arrays and maps from the same declaration.
 
 #include <cstddef>
 #include <cstdint>
@@ -50,12 +56,25 @@ struct AssetType {
 
 class FieldVisitor;
 
+// A field of a type the visitor's own overloads do not name, described by
+// the layer that gives the type a meaning. That layer specialises
+// FieldType<T> with `static D Describe(T&)`, D derived from OtherField; its
+// own visitors read the description, other visitors see only OtherField.
+struct OtherField {
+    virtual ~OtherField() = default;
+};
+
+template <class T>
+struct FieldType;  // no description unless a layer above gives one
+
 // A list of records seen through its size: a visitor that fills the list
 // calls resize first, then visits each record's fields.
 struct RecordListAccess {
     std::size_t size;
     std::function<void(std::size_t)> resize;
     std::function<void(std::size_t, FieldVisitor&)> visit;
+    // The same list as the layer above describes it, when it does.
+    const OtherField* described = nullptr;
 };
 
 class FieldVisitor {
@@ -94,6 +113,15 @@ public:
                            const AssetType& type) = 0;
     // A list of records, a JSON array of objects.
     virtual void RecordList(const char* name, const RecordListAccess& list) = 0;
+    // A field of a type described by a layer above (see FieldType). This
+    // visitor cannot carry it: an error line, the field left as it is.
+    virtual void Other(const char* name, const OtherField& field);
+
+    // Any other field type goes to Other, with its layer's description.
+    template <class T>
+    void Field(const char* name, T& value) {
+        Other(name, FieldType<T>::Describe(value));
+    }
 
     template <class E>
     requires std::is_enum_v<E>
@@ -141,8 +169,15 @@ public:
     template <class R>
     requires requires(R& r, FieldVisitor& v) { r.Fields(v); }
     void Field(const char* name, std::vector<R>& list) {
-        RecordList(name, {list.size(), [&](std::size_t n) { list.resize(n); },
-                          [&](std::size_t i, FieldVisitor& v) { list[i].Fields(v); }});
+        RecordListAccess access{list.size(), [&](std::size_t n) { list.resize(n); },
+                                [&](std::size_t i, FieldVisitor& v) { list[i].Fields(v); }};
+        if constexpr (requires { FieldType<std::vector<R>>::Describe(list); }) {
+            const auto described = FieldType<std::vector<R>>::Describe(list);
+            access.described = &described;
+            RecordList(name, access);
+        } else {
+            RecordList(name, access);
+        }
     }
 
     // A curve travels as a list of keys with "time" and "value".

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldVisitor.h"
+
 namespace Halvard {
 
 struct KpCountryData {
@@ -21,6 +23,13 @@ struct KpCountryData {
 
     // As KpLanguagesData::FromJson.
     static bool FromJson(const nlohmann::json& row, KpCountryData& out);
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("countrycode", countrycode);
+        v.Field("country", country);
+        v.Field("languagestips", languagestips);
+        v.Field("languages", languages);
+    }
 };
 
 }  // namespace Halvard

@@ -1,6 +1,6 @@
 #include "platform/bridge/KpLanguagesData.h"
 
-#include "platform/bridge/KpTableFields.h"
+#include "platform/web/RecordReader.h"
 
 namespace Halvard {
 
@@ -37,23 +37,7 @@ const std::string& KpLanguagesData::TextForCountryCode(ECountryCode code) const 
 }
 
 bool KpLanguagesData::FromJson(const nlohmann::json& row, KpLanguagesData& out) {
-    using R = KpLanguagesData;
-    static const std::pair<const char*, std::string R::*> fields[] = {
-        {"key", &R::key},
-        {"chinese", &R::chinese},
-        {"english", &R::english},
-        {"russian", &R::russian},
-        {"filipino", &R::filipino},
-        {"korean", &R::korean},
-        {"malay", &R::malay},
-        {"portuguese", &R::portuguese},
-        {"japanese", &R::japanese},
-        {"thai", &R::thai},
-        {"spanish", &R::spanish},
-        {"indonesian", &R::indonesian},
-        {"vietnamese", &R::vietnamese},
-    };
-    return detail::ReadTextFields(row, out, fields, "KpLanguagesData");
+    return Torvik::Bramble::RvSDK::ReadRecordInto(row, out, "KpLanguagesData");
 }
 
 }  // namespace Halvard

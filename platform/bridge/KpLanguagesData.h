@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldVisitor.h"
+
 #include "platform/bridge/ECountryCode.h"
 
 namespace Halvard {
@@ -47,6 +49,22 @@ struct KpLanguagesData {
     // A missing field stays empty; a field of the wrong type stays empty
     // after an error line. False on an error.
     static bool FromJson(const nlohmann::json& row, KpLanguagesData& out);
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("key", key);
+        v.Field("chinese", chinese);
+        v.Field("english", english);
+        v.Field("russian", russian);
+        v.Field("filipino", filipino);
+        v.Field("korean", korean);
+        v.Field("malay", malay);
+        v.Field("portuguese", portuguese);
+        v.Field("japanese", japanese);
+        v.Field("thai", thai);
+        v.Field("spanish", spanish);
+        v.Field("indonesian", indonesian);
+        v.Field("vietnamese", vietnamese);
+    }
 };
 
 }  // namespace Halvard

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/web/RecordReader.h"
+
 namespace Torvik::Bramble::RvSDK {
 
 enum class RvOtherItemType : std::int32_t { OkSpin = 0, ZureveVar = 1 };
@@ -28,6 +30,13 @@ struct BannerItem {
 // The own banner.
 struct ZureveVar : BannerItem {
     std::string url;  // what the banner opens
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("type", type);
+        v.Field("images", images);
+        v.Field("time", time);
+        v.Field("url", url);
+    }
 };
 
 struct OKSpinPlacement {
@@ -38,6 +47,16 @@ struct OKSpinPlacement {
     std::int32_t time = 0;
     std::string image;
     std::int32_t index = 0;
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("Placement", Placement);
+        v.Field("isShow", isShow);
+        v.Field("isApi", isApi);
+        v.Field("images", images);
+        v.Field("time", time);
+        v.Field("image", image);
+        v.Field("index", index);
+    }
 };
 
 // The offer-wall banner of OKSpin.
@@ -45,12 +64,26 @@ struct OKSpin : BannerItem {
     std::string AppKey;
     std::shared_ptr<OKSpinPlacement> home;       // the home-screen banner
     std::shared_ptr<OKSpinPlacement> offerwall;  // the offer wall
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("type", type);
+        v.Field("images", images);
+        v.Field("time", time);
+        v.Field("AppKey", AppKey);
+        v.Field("home", home);
+        v.Field("offerwall", offerwall);
+    }
 };
 
 struct ConfigModel {
     // Members named after their types, which are named in full here.
     std::shared_ptr<::Torvik::Bramble::RvSDK::ZureveVar> ZureveVar;  // null when missing
     std::shared_ptr<::Torvik::Bramble::RvSDK::OKSpin> OKSpin;        // null when missing
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("ZureveVar", ZureveVar);
+        v.Field("OKSpin", OKSpin);
+    }
 
     // Nullopt, after error lines naming the member, when `json` is neither
     // an object nor null or a member has the wrong type; null reads as an

@@ -8,28 +8,28 @@
 // module and in the game module.
 namespace Corvane::test::early {
 struct EarlyRow {
-    void Fields(RecordFields&) {}
+    void Fields(engine::FieldVisitor&) {}
 };
 CORVANE_MODULE_RECORD("EarlyModule", EarlyRow)
 }  // namespace Corvane::test::early
 
 namespace Corvane::test::game {
 struct Shared {
-    void Fields(RecordFields&) {}
+    void Fields(engine::FieldVisitor&) {}
 };
 CORVANE_MODULE_RECORD(AssemblyTool::cacheAssemblyName, Shared)
 }  // namespace Corvane::test::game
 
 namespace Corvane::test::late {
 struct LateRow {
-    void Fields(RecordFields&) {}
+    void Fields(engine::FieldVisitor&) {}
 };
 CORVANE_MODULE_RECORD("LateModule", LateRow)
 }  // namespace Corvane::test::late
 
 namespace Corvane::test::own {
 struct Shared {
-    void Fields(RecordFields&) {}
+    void Fields(engine::FieldVisitor&) {}
 };
 CORVANE_RECORD(Shared)
 }  // namespace Corvane::test::own

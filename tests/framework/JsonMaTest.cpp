@@ -11,8 +11,11 @@ struct JsonItem {
     std::int32_t count = 0;
     float price = 0;
     std::vector<std::string> tags;
-    void Fields(RecordFields& f) {
-        f.Field("name", name).Field("count", count).Field("price", price).Field("tags", tags);
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("name", name);
+        f.Field("count", count);
+        f.Field("price", price);
+        f.Field("tags", tags);
     }
 };
 CORVANE_RECORD(JsonItem)

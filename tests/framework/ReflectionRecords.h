@@ -14,14 +14,17 @@ namespace Corvane::test {
 struct VersionInfo {
     float Version = 0;
     std::string AssetPath;
-    void Fields(RecordFields& f) { f.Field("Version", Version).Field("AssetPath", AssetPath); }
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("Version", Version);
+        f.Field("AssetPath", AssetPath);
+    }
 };
 CORVANE_RECORD(VersionInfo)
 
 struct BaseRecord {
     virtual ~BaseRecord() = default;
     std::int32_t id = 0;
-    void Fields(RecordFields& f) { f.Field("id", id); }
+    void Fields(engine::FieldVisitor& f) { f.Field("id", id); }
 };
 CORVANE_RECORD(BaseRecord)
 
@@ -30,8 +33,11 @@ struct DerivedRecord : BaseRecord {
     std::int16_t small = 0;
     std::vector<std::int32_t> numbers;
     std::shared_ptr<DerivedRecord> link;
-    void Fields(RecordFields& f) {
-        f.Field("label", label).Field("small", small).Field("numbers", numbers).Field("link", link);
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("label", label);
+        f.Field("small", small);
+        f.Field("numbers", numbers);
+        f.Field("link", link);
     }
 };
 CORVANE_RECORD_DERIVED(DerivedRecord, BaseRecord)
@@ -41,7 +47,11 @@ struct OtherRecord {
     std::int32_t id = 0;
     std::string label;
     std::shared_ptr<OtherRecord> link;
-    void Fields(RecordFields& f) { f.Field("id", id).Field("label", label).Field("link", link); }
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("id", id);
+        f.Field("label", label);
+        f.Field("link", link);
+    }
 };
 CORVANE_RECORD(OtherRecord)
 
@@ -54,7 +64,7 @@ struct Other : Attribute {};
 struct Unit {
     virtual ~Unit() = default;
     std::int32_t level = 1;
-    void Fields(RecordFields& f) { f.Field("level", level); }
+    void Fields(engine::FieldVisitor& f) { f.Field("level", level); }
     std::int32_t GetLevel() const { return level; }
     void SetLevel(std::int32_t l) { level = l; }
     std::string Describe() const { return "level " + std::to_string(level); }
@@ -73,7 +83,10 @@ CORVANE_RECORD(Unit)
 struct Hero : Unit {
     std::int32_t hp = 10;
     std::string name;
-    void Fields(RecordFields& f) { f.Field<Tagged>("hp", hp).Field("name", name); }
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("hp", hp);
+        f.Field("name", name);
+    }
     std::string GetName() const { return name; }
     void SetName(const std::string& n) { name = n; }
     std::int32_t GetHp() const { return hp; }
@@ -84,6 +97,7 @@ struct Hero : Unit {
     static std::int32_t Created() { return created; }
     static void Members(RecordMembers<Hero>& m) {
         m.Marker<Other>()
+            .FieldMarkers<Tagged>("hp")
             .StaticField("created", created)
             .StaticField("shown", shown, Access::Public)
             .Property("Name", &Hero::GetName, &Hero::SetName)
@@ -99,7 +113,7 @@ CORVANE_RECORD_DERIVED(Hero, Unit)
 
 // Declares no members of its own: Unit's declaration does not count for it.
 struct Recruit : Unit {
-    void Fields(RecordFields&) {}
+    void Fields(engine::FieldVisitor&) {}
 };
 CORVANE_RECORD_DERIVED(Recruit, Unit)
 
@@ -110,9 +124,12 @@ struct Squad {
     std::array<VersionInfo, 1> versions{};
     std::map<std::string, VersionInfo> byKey;
     std::map<std::int32_t, std::string> byRank;
-    void Fields(RecordFields& f) {
-        f.Field("names", names).Field("ranks", ranks).Field("versions", versions);
-        f.Field("byKey", byKey).Field("byRank", byRank);
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("names", names);
+        f.Field("ranks", ranks);
+        f.Field("versions", versions);
+        f.Field("byKey", byKey);
+        f.Field("byRank", byRank);
     }
 };
 CORVANE_RECORD(Squad)

@@ -9,7 +9,10 @@ namespace Corvane::test {
 struct Inner {
     std::int32_t n = 0;
     std::string s;
-    void Fields(RecordFields& f) { f.Field("n", n).Field("s", s); }
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("n", n);
+        f.Field("s", s);
+    }
 };
 CORVANE_RECORD(Inner)
 
@@ -28,7 +31,7 @@ struct Sample {
     std::shared_ptr<Inner> ref;
     std::shared_ptr<Inner> same;
     std::shared_ptr<Inner> none;
-    void Fields(RecordFields& fl) {
+    void Fields(engine::FieldVisitor& fl) {
         fl.Field("b", b);
         fl.Field("i16", i16);
         fl.Field("i32", i32);
@@ -50,7 +53,10 @@ CORVANE_RECORD(Sample)
 struct Node {
     std::string name;
     std::shared_ptr<Node> next;
-    void Fields(RecordFields& f) { f.Field("name", name).Field("next", next); }
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("name", name);
+        f.Field("next", next);
+    }
 };
 CORVANE_RECORD(Node)
 

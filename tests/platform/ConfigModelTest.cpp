@@ -53,12 +53,13 @@ TEST_F(ConfigModelTest, AWrongTypeFailsAndNamesTheMember) {
     };
     const Case cases[] = {
         {"[]", "not a JSON object"},
-        {R"({"OKSpin": []})", "'OKSpin'"},
-        {R"({"OKSpin": {"home": "home"}})", "'home'"},
-        {R"({"OKSpin": {"offerwall": {"isShow": "1"}}})", "'isShow'"},
-        {R"({"OKSpin": {"AppKey": 5}})", "'AppKey'"},
-        {R"({"ZureveVar": {"images": "a.png"}})", "'images'"},
-        {R"({"ZureveVar": {"time": 1.5}})", "'time'"},
+        {R"({"OKSpin": []})", "ConfigModel.OKSpin: is not a JSON object"},
+        {R"({"OKSpin": {"home": "home"}})", "ConfigModel.OKSpin.home: is not a JSON object"},
+        {R"({"OKSpin": {"offerwall": {"isShow": "1"}}})",
+         "ConfigModel.OKSpin.offerwall.isShow: has the wrong shape"},
+        {R"({"OKSpin": {"AppKey": 5}})", "ConfigModel.OKSpin.AppKey: has the wrong shape"},
+        {R"({"ZureveVar": {"images": "a.png"}})", "ConfigModel.ZureveVar.images: is not a list"},
+        {R"({"ZureveVar": {"time": 1.5}})", "ConfigModel.ZureveVar.time: has the wrong shape"},
     };
     for (const Case& c : cases) {
         log().Clear();

@@ -30,7 +30,7 @@ struct GuideItem {
     std::string offsetControl;
     std::int32_t eventId = 0;  // non-zero: the step waits for the next scene load
 
-    void Fields(RecordFields& f) {
+    void Fields(engine::FieldVisitor& f) {
         f.Field("id", id);
         f.Field("pressType", pressType);
         f.Field("size", size);

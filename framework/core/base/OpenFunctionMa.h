@@ -11,7 +11,10 @@ namespace Corvane {
 struct OpenFunctionPOD {
     std::int32_t type = 0;
     bool isOpen = false;
-    void Fields(RecordFields& f) { f.Field("type", type).Field("isOpen", isOpen); }
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("type", type);
+        f.Field("isOpen", isOpen);
+    }
 };
 CORVANE_RECORD(OpenFunctionPOD)
 

@@ -1,11 +1,9 @@
 #pragma once
 // Markers attached to declared record types and their fields. A marker is a
-// default-constructible class derived from Attribute; a field takes its
-// markers as template arguments of its declaration:
+// default-constructible class derived from Attribute; a type declares its
+// own and its fields' markers in its Members declaration (RecordMembers.h):
 //
-//   f.Field<NonSerialized>("cache", cache);
-//
-// and a type in its Members declaration (see RecordMembers.h).
+//   m.Marker<Serializable>().FieldMarkers<NonSerialized>("cache");
 
 #include <memory>
 #include <type_traits>

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "framework/core/reflection/RecordFields.h"
+#include "framework/core/reflection/FieldRef.h"
 
 namespace Corvane {
 

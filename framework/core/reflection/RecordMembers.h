@@ -7,6 +7,7 @@
 //
 //   static void Members(Corvane::RecordMembers<Hero>& m) {
 //       m.Marker<Serializable>()
+//           .FieldMarkers<Tagged>("hp")           // markers on an instance field
 //           .StaticField("count", count)          // non-public by default
 //           .Property("Name", &Hero::GetName, &Hero::SetName)
 //           .Method("Heal", &Hero::Heal);
@@ -50,6 +51,8 @@ struct MethodInfo {
 
 struct TypeMembers {
     AttributeList markers;
+    // Markers on the type's own instance fields, by field name.
+    std::vector<std::pair<std::string, const AttributeList*>> fieldMarkers;
     std::vector<StaticFieldInfo> staticFields;
     std::vector<PropertyInfo> properties;
     std::vector<MethodInfo> methods;
@@ -67,6 +70,12 @@ public:
     template <class M>
     RecordMembers& Marker() {
         out_.markers.push_back(AttributesOf<M>()->front());
+        return *this;
+    }
+
+    template <class... M>
+    RecordMembers& FieldMarkers(const char* field) {
+        out_.fieldMarkers.emplace_back(field, AttributesOf<M...>());
         return *this;
     }
 

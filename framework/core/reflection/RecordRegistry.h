@@ -53,10 +53,7 @@ const RecordType& RecordRegistry::Register(const char* module) {
     if constexpr (!std::is_void_v<Base>) base = &RecordOf<Base>();
     RecordType::Ops ops{
         [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
-        [](void* obj, RecordFieldVisitor& v) {
-            RecordFields f(v);
-            static_cast<T*>(obj)->Fields(f);
-        },
+        [](void* obj, engine::FieldVisitor& v) { static_cast<T*>(obj)->Fields(v); },
         [](void* slot) { return std::static_pointer_cast<void>(*static_cast<std::shared_ptr<T>*>(slot)); },
         [](void* slot, std::shared_ptr<void> obj) {
             *static_cast<std::shared_ptr<T>*>(slot) = std::static_pointer_cast<T>(std::move(obj));
@@ -67,6 +64,7 @@ const RecordType& RecordRegistry::Register(const char* module) {
             else
                 return static_cast<Base*>(static_cast<T*>(obj));
         },
+        sizeof(T),
     };
     TypeMembers members;
     if constexpr (requires(RecordMembers<T> & m) { T::Members(m); }) {

@@ -1,5 +1,7 @@
 #include "framework/core/reflection/RecordType.h"
 
+#include "framework/core/reflection/internal/RecordFieldAdapter.h"
+
 namespace Corvane {
 namespace {
 
@@ -98,7 +100,12 @@ bool RecordType::IsSubclassOf(const RecordType& other) const {
 
 void RecordType::Visit(void* obj, RecordFieldVisitor& v) const {
     if (base_) base_->Visit(ops_.upcast(obj), v);
-    ops_.visitOwn(obj, v);
+    VisitOwn(obj, v);
+}
+
+void RecordType::VisitOwn(void* obj, RecordFieldVisitor& v) const {
+    RecordFieldAdapter adapter(v, *this, obj);
+    ops_.visitOwn(obj, adapter);
 }
 
 const std::vector<FieldInfo>& RecordType::OwnFields() const {
@@ -106,7 +113,7 @@ const std::vector<FieldInfo>& RecordType::OwnFields() const {
         fieldsListed_ = true;
         auto sample = Create();
         FieldLister lister(ownFields_, this);
-        ops_.visitOwn(sample.get(), lister);
+        VisitOwn(sample.get(), lister);
     }
     return ownFields_;
 }

@@ -3,13 +3,14 @@
 // base, its own fields and declared members, and how to create an object
 // and reach a shared reference.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
-#include "framework/core/reflection/RecordFields.h"
+#include "framework/core/reflection/FieldRef.h"
 #include "framework/core/reflection/RecordMembers.h"
 
 namespace Corvane {
@@ -32,10 +33,11 @@ class RecordType {
 public:
     struct Ops {
         std::shared_ptr<void> (*create)();
-        void (*visitOwn)(void* obj, RecordFieldVisitor& v);
+        void (*visitOwn)(void* obj, engine::FieldVisitor& v);   // the type's own Fields
         std::shared_ptr<void> (*getRef)(void* slot);            // a std::shared_ptr<T> field
         void (*setRef)(void* slot, std::shared_ptr<void> obj);  // assigns it
         void* (*upcast)(void* obj);                             // to the base type's object
+        std::size_t size;                                       // sizeof the type
     };
 
     RecordType(std::string fullName, std::type_index cppType, const RecordType* base, Ops ops,
@@ -51,13 +53,16 @@ public:
     const TypeMembers& Members() const { return members_; }
     const RecordType* BaseType() const { return base_; }
     std::type_index CppType() const { return cppType_; }
+    // The size of an object of this type.
+    std::size_t Size() const { return ops_.size; }
     // Whether a value of this type can be used as `other` (itself or a base).
     bool IsSubclassOf(const RecordType& other) const;
 
     std::shared_ptr<void> Create() const { return ops_.create(); }
     // Visits the base type's fields first, then this type's own.
     void Visit(void* obj, RecordFieldVisitor& v) const;
-    void VisitOwn(void* obj, RecordFieldVisitor& v) const { ops_.visitOwn(obj, v); }
+    // This type's own fields only.
+    void VisitOwn(void* obj, RecordFieldVisitor& v) const;
     std::shared_ptr<void> GetRef(void* slot) const { return ops_.getRef(slot); }
     void SetRef(void* slot, std::shared_ptr<void> obj) const { ops_.setRef(slot, std::move(obj)); }
     // The base type's part of an object of this type.

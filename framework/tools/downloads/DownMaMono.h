@@ -47,7 +47,10 @@ private:
 struct DownServerVersion {
     float Version = 0.0f;
     std::string AssetPath;  // read, never used
-    void Fields(RecordFields& f) { f.Field("Version", Version).Field("AssetPath", AssetPath); }
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("Version", Version);
+        f.Field("AssetPath", AssetPath);
+    }
 };
 CORVANE_RECORD(DownServerVersion)
 

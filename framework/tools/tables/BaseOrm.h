@@ -1,15 +1,17 @@
 #pragma once
 // Base of every row class of a configuration table. A row class derives
-// from it, has a default constructor and publishes its fields:
+// from it, has a default constructor and declares its fields, its own
+// first, then the bases' it wants (text tables need a column for each;
+// binary tables read field by field read them in this order):
 //
 //   struct ItemRow : BaseOrm {
 //       int32_t id = 0;
 //       std::string name;
-//       // the public fields, the bases' included, for text tables
-//       static std::vector<OrmField> TextFields();
-//       // optional: every field of its own, then the bases', for binary
-//       // tables read field by field
-//       static std::vector<OrmField> BinaryFields();
+//       void Fields(engine::FieldVisitor& v) {
+//           v.Field("id", id);
+//           v.Field("name", name);
+//           v.Field("uniqueId", uniqueId);
+//       }
 //   };
 
 #include <cstdint>

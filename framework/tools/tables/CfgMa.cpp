@@ -110,13 +110,13 @@ std::optional<std::vector<CfgMa::ColumnInfo>> CfgMa::ColumnsByName(const std::st
     std::vector<std::string> headerNames;
     for (const std::string& cell : header) headerNames.push_back(engine::ToUpper(cell));
     std::map<std::string, const OrmField*> fieldsByName;
-    for (const OrmField& field : rowClass.textFields)
+    for (const OrmField& field : rowClass.fields)
         if (!fieldsByName.emplace(engine::ToUpper(field.name), &field).second)
             throw CfgLoadError(fileName + ": " + rowClass.name + " has two fields named " +
                                engine::ToUpper(field.name));
 
     std::vector<ColumnInfo> columns(header.size());
-    for (const OrmField& field : rowClass.textFields) {
+    for (const OrmField& field : rowClass.fields) {
         const std::string wanted = engine::ToUpper(field.name);
         if (std::find(headerNames.begin(), headerNames.end(), wanted) == headerNames.end()) {
             engine::Log::Infof("资源文件 <{}> 不存在ORM类 <{}> 所需的 <{}> 字段", fileName, rowClass.name,
@@ -137,7 +137,7 @@ std::optional<std::vector<CfgMa::ColumnInfo>> CfgMa::ColumnsByHeader(const std::
                                                                      const std::vector<std::string>& header,
                                                                      const OrmRowClass& rowClass) {
     std::map<std::string, const OrmField*, std::less<>> fieldsByName;
-    for (const OrmField& field : rowClass.textFields) fieldsByName.emplace(field.name, &field);
+    for (const OrmField& field : rowClass.fields) fieldsByName.emplace(field.name, &field);
 
     std::vector<ColumnInfo> columns(header.size());
     for (std::size_t c = 0; c < header.size(); ++c) {
@@ -166,13 +166,18 @@ void CfgMa::ReadRow(const std::string& fileName, int32_t r, std::string_view lin
                     OrmTable& configDic) {
     const std::shared_ptr<BaseOrm> row = rowClass.make();
     const auto cells = SplitCells(line);
+    // The cells of each declared field, set on the row in one visit.
+    std::vector<std::optional<std::vector<std::string_view>>> fieldCells(rowClass.fields.size());
+    const auto cellsOf = [&](const OrmField& field) -> auto& {
+        return fieldCells[static_cast<std::size_t>(&field - rowClass.fields.data())];
+    };
     int32_t key = -1;
     for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
         const ColumnInfo& column = columns[c];
         if (!column.mFieldInfo || column.mArrayIndex >= 1) continue;
         const OrmField& field = *column.mFieldInfo;
         if (field.isArray) {
-            if (!field.fromCells)
+            if (!field.fromText)
                 throw CfgLoadError(fileName + ": field " + field.name + " of " + rowClass.name +
                                    " has no converter from text");
             std::vector<std::string_view> values;
@@ -183,13 +188,13 @@ void CfgMa::ReadRow(const std::string& fileName, int32_t r, std::string_view lin
                                        std::to_string(k) + " of " + field.name);
                 values.push_back(cells[k]);
             }
-            field.fromCells(*row, values);
+            cellsOf(field) = std::move(values);
             continue;
         }
         if (!field.fromText)
             throw CfgLoadError(fileName + ": field " + field.name + " of " + rowClass.name +
                                " has no converter from text");
-        field.fromText(*row, cells[c]);
+        cellsOf(field) = std::vector<std::string_view>{cells[c]};
         if (c != 0) continue;
         int32_t parsed = 0;
         if (orm_detail::ParseNumber(cells[c], parsed)) {
@@ -200,6 +205,8 @@ void CfgMa::ReadRow(const std::string& fileName, int32_t r, std::string_view lin
             engine::Log::Infof("{}表的主键配置有错，应该为int型 行{} 内容{}", fileName, r, cells[c]);
         }
     }
+    OrmCellFiller filler(fieldCells);
+    rowClass.visit(*row, filler);
     if (configDic.contains(key)) {
         engine::Log::Warningf("资源文件 <{}> 的Key <{}> 重复，系统自动进行覆盖", fileName, key);
     }
@@ -219,9 +226,8 @@ void CfgMa::ParseBinary(const std::string& fileName, std::string_view dataAry, c
                 throw CfgLoadError(fileName + ": " + rowClass.name + " has no public 32-bit id");
             row->uniqueId = rowClass.id(*row);
         } else {
-            if (!rowClass.binaryFields)
-                throw CfgLoadError(fileName + ": " + rowClass.name + " publishes no binary fields");
-            for (const OrmField& field : *rowClass.binaryFields) field.fromBinary(*row, br);
+            OrmBinaryFiller filler(br);
+            rowClass.visit(*row, filler);
         }
         // A record that reads nothing would never reach the end.
         if (br.Position() == start)

@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,20 +22,27 @@ using ConfigDic = std::map<int32_t, std::shared_ptr<T>>;
 struct OrmRowClass {
     std::string name;
     std::function<std::shared_ptr<BaseOrm>()> make;
-    std::vector<OrmField> textFields;
-    // Empty when the row class does not publish them.
-    std::optional<std::vector<OrmField>> binaryFields;
+    // The declared fields, in declaration order.
+    std::vector<OrmField> fields;
+    // Visits a row's declared fields (a row this class made).
+    std::function<void(BaseOrm&, engine::FieldVisitor&)> visit;
     // The public 32-bit `id` of a row; empty when the class has none.
     std::function<int32_t(const BaseOrm&)> id;
 
     template <class T>
-    requires std::derived_from<T, BaseOrm> && std::default_initializable<T>
+    requires std::derived_from<T, BaseOrm> && std::default_initializable<T> &&
+        requires(T& row, engine::FieldVisitor& v) {
+        row.Fields(v);
+    }
     static OrmRowClass Of() {
         OrmRowClass c;
         c.name = TypeNameTool::ShortName(typeid(T));
         c.make = [] { return std::make_shared<T>(); };
-        c.textFields = T::TextFields();
-        if constexpr (requires { T::BinaryFields(); }) c.binaryFields = T::BinaryFields();
+        c.visit = [](BaseOrm& row, engine::FieldVisitor& v) { static_cast<T&>(row).Fields(v); };
+        T sample;
+        OrmFieldLister lister;
+        sample.Fields(lister);
+        c.fields = std::move(lister.fields);
         if constexpr (requires { requires std::same_as<decltype(T::id), int32_t>; })
             c.id = [](const BaseOrm& row) { return static_cast<const T&>(row).id; };
         return c;

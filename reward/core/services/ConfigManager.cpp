@@ -7,10 +7,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TextTools.h"
 #include "platform/bridge/PlatformUtil.h"
+#include "platform/web/RecordReader.h"
 #include "platform/web/ReplyEnvelope.h"
 #include "platform/web/SdkWebUtil.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/RecordFields.h"
 #include "reward/core/services/RewardRequest.h"
 
 namespace Torvik::Bramble::RvSDK {

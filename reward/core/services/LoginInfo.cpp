@@ -3,13 +3,11 @@
 namespace Torvik::Bramble::RvSDK {
 
 std::optional<std::int32_t> GameScenesMap::Flag(std::string_view name) const {
-    std::optional<std::int32_t> flag;
-    std::apply(
-        [&](const auto&... member) {
-            ((name == member.key ? (void)(flag = this->*member.field) : void()), ...);
-        },
-        Members());
-    return flag;
+    // The declared flags, by their keys.
+    const nlohmann::ordered_json flags = WriteRecord(*this);
+    const auto it = flags.find(std::string(name));
+    if (it == flags.end()) return std::nullopt;
+    return it->get<std::int32_t>();
 }
 
 std::optional<LoginInfo> LoginInfo::FromJson(const nlohmann::json& json) {

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include <nlohmann/json.hpp>
 
-#include "reward/core/services/RecordReader.h"
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::RvSDK {
 
@@ -26,17 +25,18 @@ struct AccountDto {
     std::string symbol;    // currency symbol
     std::string currency;  // currency code
 
-    static constexpr auto Members() {
-        using A = AccountDto;
-        using S = std::string;
-        return std::make_tuple(Member<A, S>{"accessToken", &A::accessToken},
-                               Member<A, S>{"activityChannel", &A::activityChannel},
-                               Member<A, S>{"countryCode", &A::countryCode}, Member<A, S>{"ctime", &A::ctime},
-                               Member<A, bool>{"newUser", &A::newUser},
-                               Member<A, std::int64_t>{"userId", &A::userId},
-                               Member<A, S>{"inviteCode", &A::inviteCode},
-                               Member<A, S>{"deviceId", &A::deviceId}, Member<A, S>{"email", &A::email},
-                               Member<A, S>{"symbol", &A::symbol}, Member<A, S>{"currency", &A::currency});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("accessToken", accessToken);
+        v.Field("activityChannel", activityChannel);
+        v.Field("countryCode", countryCode);
+        v.Field("ctime", ctime);
+        v.Field("newUser", newUser);
+        v.Field("userId", userId);
+        v.Field("inviteCode", inviteCode);
+        v.Field("deviceId", deviceId);
+        v.Field("email", email);
+        v.Field("symbol", symbol);
+        v.Field("currency", currency);
     }
 };
 
@@ -66,19 +66,27 @@ struct GameScenesMap {
     // The flag of that member name, or nullopt for an unknown name.
     std::optional<std::int32_t> Flag(std::string_view name) const;
 
-    static constexpr auto Members() {
-        using G = GameScenesMap;
-        using F = Member<G, std::int32_t>;
-        return std::make_tuple(
-            F{"LuckyScratch", &G::LuckyScratch}, F{"Slot", &G::Slot}, F{"Checkin", &G::Checkin},
-            F{"LuckyWheel", &G::LuckyWheel}, F{"Openbox__bubble", &G::Openbox__bubble},
-            F{"Openbox__popup", &G::Openbox__popup}, F{"Openbox__offline", &G::Openbox__offline},
-            F{"Openbox__float", &G::Openbox__float}, F{"Balance", &G::Balance},
-            F{"invitation", &G::invitation}, F{"Achievement", &G::Achievement},
-            F{"daily_task", &G::daily_task}, F{"new_user_envelope", &G::new_user_envelope},
-            F{"invitation_ad_rebate", &G::invitation_ad_rebate}, F{"ad_rebate", &G::ad_rebate},
-            F{"lucky_draw", &G::lucky_draw}, F{"coin_wall", &G::coin_wall}, F{"client_json", &G::client_json},
-            F{"bonus_pool", &G::bonus_pool}, F{"newcomer_task", &G::newcomer_task});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("LuckyScratch", LuckyScratch);
+        v.Field("Slot", Slot);
+        v.Field("Checkin", Checkin);
+        v.Field("LuckyWheel", LuckyWheel);
+        v.Field("Openbox__bubble", Openbox__bubble);
+        v.Field("Openbox__popup", Openbox__popup);
+        v.Field("Openbox__offline", Openbox__offline);
+        v.Field("Openbox__float", Openbox__float);
+        v.Field("Balance", Balance);
+        v.Field("invitation", invitation);
+        v.Field("Achievement", Achievement);
+        v.Field("daily_task", daily_task);
+        v.Field("new_user_envelope", new_user_envelope);
+        v.Field("invitation_ad_rebate", invitation_ad_rebate);
+        v.Field("ad_rebate", ad_rebate);
+        v.Field("lucky_draw", lucky_draw);
+        v.Field("coin_wall", coin_wall);
+        v.Field("client_json", client_json);
+        v.Field("bonus_pool", bonus_pool);
+        v.Field("newcomer_task", newcomer_task);
     }
 };
 
@@ -87,10 +95,10 @@ struct ConfigDto {
     bool withdrawStatus = false;
     GameScenesMap gameScenesMap;
 
-    static constexpr auto Members() {
-        return std::make_tuple(Member<ConfigDto, bool>{"mstatus", &ConfigDto::mstatus},
-                               Member<ConfigDto, bool>{"withdrawStatus", &ConfigDto::withdrawStatus},
-                               Member<ConfigDto, GameScenesMap>{"gameScenesMap", &ConfigDto::gameScenesMap});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("mstatus", mstatus);
+        v.Field("withdrawStatus", withdrawStatus);
+        v.Field("gameScenesMap", gameScenesMap);
     }
 };
 
@@ -98,9 +106,9 @@ struct LoginInfo {
     AccountDto accountDto;
     ConfigDto configDto;
 
-    static constexpr auto Members() {
-        return std::make_tuple(Member<LoginInfo, AccountDto>{"accountDto", &LoginInfo::accountDto},
-                               Member<LoginInfo, ConfigDto>{"configDto", &LoginInfo::configDto});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("accountDto", accountDto);
+        v.Field("configDto", configDto);
     }
 
     // Reads a record; missing members keep their defaults. Nullopt (with an

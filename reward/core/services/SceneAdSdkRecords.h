@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 
-#include "reward/core/services/RecordReader.h"
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::RvSDK {
 
@@ -19,13 +18,12 @@ struct SceneAdSdkCoinConfig {
     std::int32_t withdrawAble = 0;
     double convertCoin = 0;
 
-    static constexpr auto Members() {
-        using S = SceneAdSdkCoinConfig;
-        return std::make_tuple(Member<S, std::string>{"configName", &S::configName},
-                               Member<S, std::string>{"icon", &S::icon},
-                               Member<S, std::string>{"sysCode", &S::sysCode},
-                               Member<S, std::int32_t>{"withdrawAble", &S::withdrawAble},
-                               Member<S, double>{"convertCoin", &S::convertCoin});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("configName", configName);
+        v.Field("icon", icon);
+        v.Field("sysCode", sysCode);
+        v.Field("withdrawAble", withdrawAble);
+        v.Field("convertCoin", convertCoin);
     }
 };
 
@@ -37,12 +35,12 @@ struct SceneAdSdkCoinModel {
     double convertCoin = 0;
     std::string balance;
 
-    static constexpr auto Members() {
-        using S = SceneAdSdkCoinModel;
-        return std::make_tuple(
-            Member<S, double>{"coin", &S::coin}, Member<S, std::string>{"sysCode", &S::sysCode},
-            Member<S, double>{"totalAdd", &S::totalAdd}, Member<S, double>{"convertCoin", &S::convertCoin},
-            Member<S, std::string>{"balance", &S::balance});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("coin", coin);
+        v.Field("sysCode", sysCode);
+        v.Field("totalAdd", totalAdd);
+        v.Field("convertCoin", convertCoin);
+        v.Field("balance", balance);
     }
 };
 
@@ -54,12 +52,12 @@ struct SceneAdSdkCoinDetailModel {
     double actualCoin = 0;
     double operateCoin = 0;
 
-    static constexpr auto Members() {
-        using S = SceneAdSdkCoinDetailModel;
-        return std::make_tuple(
-            Member<S, std::string>{"backup", &S::backup}, Member<S, std::string>{"requestNo", &S::requestNo},
-            Member<S, double>{"beforeCoin", &S::beforeCoin}, Member<S, double>{"actualCoin", &S::actualCoin},
-            Member<S, double>{"operateCoin", &S::operateCoin});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("backup", backup);
+        v.Field("requestNo", requestNo);
+        v.Field("beforeCoin", beforeCoin);
+        v.Field("actualCoin", actualCoin);
+        v.Field("operateCoin", operateCoin);
     }
 };
 
@@ -70,12 +68,10 @@ struct SceneAdSdkCreditsModel {
     std::optional<SceneAdSdkCoinConfig> userCoin;
     std::optional<SceneAdSdkCoinDetailModel> userCoinDetail;
 
-    static constexpr auto Members() {
-        using S = SceneAdSdkCreditsModel;
-        return std::make_tuple(
-            Member<S, double>{"optCoin", &S::optCoin},
-            Member<S, std::optional<SceneAdSdkCoinConfig>>{"userCoin", &S::userCoin},
-            Member<S, std::optional<SceneAdSdkCoinDetailModel>>{"userCoinDetail", &S::userCoinDetail});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("optCoin", optCoin);
+        v.Field("userCoin", userCoin);
+        v.Field("userCoinDetail", userCoinDetail);
     }
 };
 

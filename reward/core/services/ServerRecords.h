@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "reward/core/services/RecordReader.h"
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::RvSDK {
 
@@ -23,15 +22,15 @@ struct KpAward {
     double amount = 0;
     std::int32_t doubles = 0;  // the double-reward step's multiplier
 
-    static constexpr auto Members() {
-        return std::make_tuple(Member<KpAward, std::string>{"id", &KpAward::id},
-                               Member<KpAward, std::string>{"sysCode", &KpAward::sysCode},
-                               Member<KpAward, std::string>{"sysName", &KpAward::sysName},
-                               Member<KpAward, std::string>{"sysIcon", &KpAward::sysIcon},
-                               Member<KpAward, std::string>{"coinCode", &KpAward::coinCode},
-                               Member<KpAward, std::string>{"coinRuleName", &KpAward::coinRuleName},
-                               Member<KpAward, double>{"amount", &KpAward::amount},
-                               Member<KpAward, std::int32_t>{"doubles", &KpAward::doubles});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("id", id);
+        v.Field("sysCode", sysCode);
+        v.Field("sysName", sysName);
+        v.Field("sysIcon", sysIcon);
+        v.Field("coinCode", coinCode);
+        v.Field("coinRuleName", coinRuleName);
+        v.Field("amount", amount);
+        v.Field("doubles", doubles);
     }
 };
 
@@ -43,12 +42,12 @@ struct KpUserCoin {
     double coin = 0;
     double totalAdd = 0;
 
-    static constexpr auto Members() {
-        return std::make_tuple(Member<KpUserCoin, std::string>{"sysCode", &KpUserCoin::sysCode},
-                               Member<KpUserCoin, std::string>{"prdId", &KpUserCoin::prdId},
-                               Member<KpUserCoin, std::string>{"deviceId", &KpUserCoin::deviceId},
-                               Member<KpUserCoin, double>{"coin", &KpUserCoin::coin},
-                               Member<KpUserCoin, double>{"totalAdd", &KpUserCoin::totalAdd});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("sysCode", sysCode);
+        v.Field("prdId", prdId);
+        v.Field("deviceId", deviceId);
+        v.Field("coin", coin);
+        v.Field("totalAdd", totalAdd);
     }
 };
 
@@ -62,14 +61,14 @@ struct KpAds {
     std::int32_t countdown = 0;     // non-zero: the offline box stays shut
     std::int32_t lockInterval = 0;  // seconds between shows
 
-    static constexpr auto Members() {
-        return std::make_tuple(Member<KpAds, std::int32_t>{"levelMax", &KpAds::levelMax},
-                               Member<KpAds, std::int32_t>{"levelMaxPerRound", &KpAds::levelMaxPerRound},
-                               Member<KpAds, std::int32_t>{"currentLevel", &KpAds::currentLevel},
-                               Member<KpAds, std::int32_t>{"video", &KpAds::video},
-                               Member<KpAds, std::int32_t>{"interstitial", &KpAds::interstitial},
-                               Member<KpAds, std::int32_t>{"countdown", &KpAds::countdown},
-                               Member<KpAds, std::int32_t>{"lockInterval", &KpAds::lockInterval});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("levelMax", levelMax);
+        v.Field("levelMaxPerRound", levelMaxPerRound);
+        v.Field("currentLevel", currentLevel);
+        v.Field("video", video);
+        v.Field("interstitial", interstitial);
+        v.Field("countdown", countdown);
+        v.Field("lockInterval", lockInterval);
     }
 };
 
@@ -79,11 +78,10 @@ struct KpDataCommon {
     std::optional<KpUserCoin> userCoin;
     std::optional<KpAds> ads;
 
-    static constexpr auto Members() {
-        return std::make_tuple(
-            Member<KpDataCommon, std::optional<KpAward>>{"award", &KpDataCommon::award},
-            Member<KpDataCommon, std::optional<KpUserCoin>>{"userCoin", &KpDataCommon::userCoin},
-            Member<KpDataCommon, std::optional<KpAds>>{"ads", &KpDataCommon::ads});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("award", award);
+        v.Field("userCoin", userCoin);
+        v.Field("ads", ads);
     }
 };
 
@@ -92,10 +90,9 @@ struct KpDataDouble {
     std::optional<KpAward> award;
     std::optional<KpUserCoin> userCoin;
 
-    static constexpr auto Members() {
-        return std::make_tuple(
-            Member<KpDataDouble, std::optional<KpAward>>{"award", &KpDataDouble::award},
-            Member<KpDataDouble, std::optional<KpUserCoin>>{"userCoin", &KpDataDouble::userCoin});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("award", award);
+        v.Field("userCoin", userCoin);
     }
 };
 
@@ -104,18 +101,18 @@ template <class C>
 struct KpDataWith : KpDataCommon {
     std::optional<C> config;
 
-    static constexpr auto Members() {
-        return std::tuple_cat(KpDataCommon::Members(), std::make_tuple(Member<KpDataWith, std::optional<C>>{
-                                                           "config", &KpDataWith::config}));
+    void Fields(engine::FieldVisitor& v) {
+        KpDataCommon::Fields(v);
+        v.Field("config", config);
     }
 };
 
 struct KpBoxConfig : KpDataCommon {
     std::int32_t firstTimes = 0;  // first show requests that are skipped
 
-    static constexpr auto Members() {
-        return std::tuple_cat(KpDataCommon::Members(), std::make_tuple(Member<KpBoxConfig, std::int32_t>{
-                                                           "firstTimes", &KpBoxConfig::firstTimes}));
+    void Fields(engine::FieldVisitor& v) {
+        KpDataCommon::Fields(v);
+        v.Field("firstTimes", firstTimes);
     }
 };
 
@@ -124,11 +121,10 @@ struct KpSignConfig {
     std::int32_t checkedToday = 0;  // 1 when today is signed
     std::vector<KpAward> awards;    // one per day
 
-    static constexpr auto Members() {
-        return std::make_tuple(
-            Member<KpSignConfig, std::int32_t>{"currentDay", &KpSignConfig::currentDay},
-            Member<KpSignConfig, std::int32_t>{"checkedToday", &KpSignConfig::checkedToday},
-            Member<KpSignConfig, std::vector<KpAward>>{"awards", &KpSignConfig::awards});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("currentDay", currentDay);
+        v.Field("checkedToday", checkedToday);
+        v.Field("awards", awards);
     }
 };
 
@@ -136,9 +132,7 @@ struct KpSignConfig {
 struct KpAwardList {
     std::vector<KpAward> awards;
 
-    static constexpr auto Members() {
-        return std::make_tuple(Member<KpAwardList, std::vector<KpAward>>{"awards", &KpAwardList::awards});
-    }
+    void Fields(engine::FieldVisitor& v) { v.Field("awards", awards); }
 };
 struct KpTurntableConfig : KpAwardList {};
 struct KpSlotConfig : KpAwardList {};
@@ -146,10 +140,7 @@ struct KpSlotConfig : KpAwardList {};
 struct KpAchievementConfig {
     std::vector<std::int32_t> scores;
 
-    static constexpr auto Members() {
-        return std::make_tuple(
-            Member<KpAchievementConfig, std::vector<std::int32_t>>{"scores", &KpAchievementConfig::scores});
-    }
+    void Fields(engine::FieldVisitor& v) { v.Field("scores", scores); }
 };
 
 struct KpData_Box : KpDataWith<KpBoxConfig> {};
@@ -162,18 +153,16 @@ struct KpData_Achievement : KpDataWith<KpAchievementConfig> {};
 struct KpConfig {
     std::int32_t firstTimes = 0;
 
-    static constexpr auto Members() {
-        return std::make_tuple(Member<KpConfig, std::int32_t>{"firstTimes", &KpConfig::firstTimes});
-    }
+    void Fields(engine::FieldVisitor& v) { v.Field("firstTimes", firstTimes); }
 };
 
 struct KpWithdrawInfo {
     std::int32_t id = 0;
     double amount = 0;
 
-    static constexpr auto Members() {
-        return std::make_tuple(Member<KpWithdrawInfo, std::int32_t>{"id", &KpWithdrawInfo::id},
-                               Member<KpWithdrawInfo, double>{"amount", &KpWithdrawInfo::amount});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("id", id);
+        v.Field("amount", amount);
     }
 };
 
@@ -185,16 +174,13 @@ struct KpWithdrawListData {
     std::vector<KpWithdrawInfo> pointsWithdrawList;
     std::vector<KpWithdrawInfo> paypalPointsWithdrawList;
 
-    static constexpr auto Members() {
-        using Self = KpWithdrawListData;
-        using List = std::vector<KpWithdrawInfo>;
-        return std::make_tuple(
-            Member<Self, double>{"userPoints", &Self::userPoints},
-            Member<Self, double>{"exchangeRate", &Self::exchangeRate},
-            Member<Self, List>{"amazonPointsWithdrawList", &Self::amazonPointsWithdrawList},
-            Member<Self, List>{"cashAppPointsWithdrawList", &Self::cashAppPointsWithdrawList},
-            Member<Self, List>{"pointsWithdrawList", &Self::pointsWithdrawList},
-            Member<Self, List>{"paypalPointsWithdrawList", &Self::paypalPointsWithdrawList});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("userPoints", userPoints);
+        v.Field("exchangeRate", exchangeRate);
+        v.Field("amazonPointsWithdrawList", amazonPointsWithdrawList);
+        v.Field("cashAppPointsWithdrawList", cashAppPointsWithdrawList);
+        v.Field("pointsWithdrawList", pointsWithdrawList);
+        v.Field("paypalPointsWithdrawList", paypalPointsWithdrawList);
     }
 };
 
@@ -203,10 +189,9 @@ struct RvWithdrawUserInfo {
     std::string payeeName;
     std::string payeeAccount;
 
-    static constexpr auto Members() {
-        return std::make_tuple(
-            Member<RvWithdrawUserInfo, std::string>{"payeeName", &RvWithdrawUserInfo::payeeName},
-            Member<RvWithdrawUserInfo, std::string>{"payeeAccount", &RvWithdrawUserInfo::payeeAccount});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("payeeName", payeeName);
+        v.Field("payeeAccount", payeeAccount);
     }
 };
 
@@ -214,10 +199,9 @@ struct RvAccountInfo {
     std::string withdrawType;
     std::optional<RvWithdrawUserInfo> exts;
 
-    static constexpr auto Members() {
-        return std::make_tuple(
-            Member<RvAccountInfo, std::string>{"withdrawType", &RvAccountInfo::withdrawType},
-            Member<RvAccountInfo, std::optional<RvWithdrawUserInfo>>{"exts", &RvAccountInfo::exts});
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("withdrawType", withdrawType);
+        v.Field("exts", exts);
     }
 };
 

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/web/RecordReader.h"
 #include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/RecordReader.h"
 #include "reward/core/services/RewardRequest.h"
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/ScoreInfoSys.h"

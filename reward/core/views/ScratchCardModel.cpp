@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/web/RecordReader.h"
 #include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
 #include "reward/core/services/FrameConst.h"
-#include "reward/core/services/RecordReader.h"
 #include "reward/core/services/RewardRequest.h"
 #include "reward/core/services/RvSDK.h"
 #include "reward/core/views/GiftBoxRequests.h"

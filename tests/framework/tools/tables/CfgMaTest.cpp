@@ -24,18 +24,19 @@ namespace {
 struct ItemRow : BaseOrm {
     int32_t id = 0;
     std::string name;
-    static std::vector<OrmField> TextFields() {
-        return {OrmField::Of("id", &ItemRow::id), OrmField::Of("name", &ItemRow::name),
-                OrmField::Of("uniqueId", &BaseOrm::uniqueId)};
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("id", id);
+        v.Field("name", name);
+        v.Field("uniqueId", uniqueId);
     }
-    static std::vector<OrmField> BinaryFields() { return TextFields(); }
 };
 
 struct ArrayRow : BaseOrm {
     int32_t id = 0;
     std::vector<int32_t> vals;
-    static std::vector<OrmField> TextFields() {
-        return {OrmField::Of("id", &ArrayRow::id), OrmField::Of("vals", &ArrayRow::vals)};
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("id", id);
+        v.Field("vals", vals);
     }
 };
 
@@ -48,11 +49,15 @@ struct ValueRow : BaseOrm {
     double big = 9;
     int64_t wide = 9;
     OrmDecimal money = 9;
-    static std::vector<OrmField> TextFields() {
-        return {OrmField::Of("id", &ValueRow::id),         OrmField::Of("flag", &ValueRow::flag),
-                OrmField::Of("letter", &ValueRow::letter), OrmField::Of("small", &ValueRow::small),
-                OrmField::Of("ratio", &ValueRow::ratio),   OrmField::Of("big", &ValueRow::big),
-                OrmField::Of("wide", &ValueRow::wide),     OrmField::Of("money", &ValueRow::money)};
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("id", id);
+        v.Field("flag", flag);
+        v.Field("letter", letter);
+        v.Field("small", small);
+        v.Field("ratio", ratio);
+        v.Field("big", big);
+        v.Field("wide", wide);
+        v.Field("money", money);
     }
 };
 
@@ -60,7 +65,7 @@ struct ValueRow : BaseOrm {
 struct PlainRow : BaseOrm {
     int32_t id = 0;
     std::string name;
-    static std::vector<OrmField> TextFields() { return {OrmField::Of("id", &PlainRow::id)}; }
+    void Fields(engine::FieldVisitor& v) { v.Field("id", id); }
     void LoadBinary(TableBinaryReader& br) override {
         id = br.ReadInt32();
         name = br.ReadString();
@@ -70,8 +75,7 @@ struct PlainRow : BaseOrm {
 // Binary fields of types without a binary form only.
 struct EmptyRecordRow : BaseOrm {
     std::vector<int32_t> vals;
-    static std::vector<OrmField> TextFields() { return {}; }
-    static std::vector<OrmField> BinaryFields() { return {OrmField::Of("vals", &EmptyRecordRow::vals)}; }
+    void Fields(engine::FieldVisitor& v) { v.Field("vals", vals); }
 };
 
 // Little-endian records.

@@ -24,8 +24,12 @@ struct SheetItemRecord {
     float ratio = 9;
     double big = 9;
     bool on = true;
-    void Fields(RecordFields& f) {
-        f.Field("id", id).Field("name", name).Field("ratio", ratio).Field("big", big).Field("on", on);
+    void Fields(engine::FieldVisitor& f) {
+        f.Field("id", id);
+        f.Field("name", name);
+        f.Field("ratio", ratio);
+        f.Field("big", big);
+        f.Field("on", on);
     }
 };
 CORVANE_RECORD(SheetItemRecord)

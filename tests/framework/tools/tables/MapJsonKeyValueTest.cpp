@@ -12,27 +12,30 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Math.h"
-#include "framework/core/reflection/RecordFields.h"
+#include "framework/core/reflection/FieldRef.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Game {
 struct Item {
     std::int32_t id = 0;
     std::string name;
-    void Fields(Corvane::RecordFields& v) { v.Field("id", id).Field("name", name); }
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("id", id);
+        v.Field("name", name);
+    }
 };
 CORVANE_MODULE_RECORD("Game", Item)
 }  // namespace Game
 
 namespace SnapshotTest {
 struct Nothing {
-    void Fields(Corvane::RecordFields&) {}
+    void Fields(engine::FieldVisitor&) {}
 };
 CORVANE_MODULE_RECORD("SnapshotTest", Nothing)
 
 struct Unit {
     std::int32_t level = 1;
-    void Fields(Corvane::RecordFields& v) { v.Field("level", level); }
+    void Fields(engine::FieldVisitor& v) { v.Field("level", level); }
 };
 CORVANE_MODULE_RECORD("SnapshotTest", Unit)
 
@@ -42,19 +45,19 @@ struct Hero : Unit {
     double weight = 0;
     bool alive = false;
     std::string title;
-    void Fields(Corvane::RecordFields& v) {
-        v.Field("hp", hp)
-            .Field("speed", speed)
-            .Field("weight", weight)
-            .Field("alive", alive)
-            .Field("title", title);
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("hp", hp);
+        v.Field("speed", speed);
+        v.Field("weight", weight);
+        v.Field("alive", alive);
+        v.Field("title", title);
     }
 };
 CORVANE_MODULE_RECORD_DERIVED("SnapshotTest", Hero, Unit)
 
 struct Marker {
     engine::Vector3 position;
-    void Fields(Corvane::RecordFields& v) { v.Field("position", position); }
+    void Fields(engine::FieldVisitor& v) { v.Field("position", position); }
 };
 CORVANE_MODULE_RECORD("SnapshotTest", Marker)
 }  // namespace SnapshotTest

@@ -1,24 +1,26 @@
 #pragma once
-// The one declaration of a record's fields. A record type lists its own
-// fields (not its base's) once:
+// The reflection's view of a record's fields: each field as a type-erased
+// reference (FieldRef) of one kind. A record declares its fields once, the
+// engine's way (engine/core/FieldVisitor.h), in its own Fields (not its
+// base's):
 //
 //   struct VersionInfo {
 //       float Version = 0;
 //       std::string AssetPath;
-//       void Fields(Corvane::RecordFields& v) {
+//       void Fields(engine::FieldVisitor& v) {
 //           v.Field("Version", Version);
 //           v.Field("AssetPath", AssetPath);
 //       }
 //   };
 //   CORVANE_RECORD(VersionInfo)
 //
-// The same pattern as the engine's component field declaration, with a
-// visitor of its own: records nest by value, share by std::shared_ptr and
-// may form cycles, which the engine's visitor does not carry. Markers go in
-// front: v.Field<NonSerialized>("cache", cache). The
-// serializers, the JSON tool and the reflection tools all read and write
-// records through this declaration. Only declared fields can be named from
-// data.
+// Beyond the engine's own field types, records may hold narrow and unsigned
+// integers, other records by value or shared (std::shared_ptr, cycles
+// allowed), std::vector, std::array and std::map of these: this header
+// describes them to the engine's visitor (engine::FieldType). The
+// serializers, the JSON tool and the reflection tools read and write
+// records through RecordFieldVisitor, which an adapter feeds from the
+// declaration. Only declared fields can be named from data.
 
 #include <array>
 #include <concepts>
@@ -31,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/math/Math.h"
 #include "framework/core/reflection/Attribute.h"
 #include "framework/core/text/FormatError.h"
@@ -103,19 +106,14 @@ public:
     virtual void Field(const char* name, const FieldRef& ref) = 0;
 };
 
-// What a record's Fields function receives.
-class RecordFields {
-public:
-    explicit RecordFields(RecordFieldVisitor& v) : visitor_(v) {}
-    template <class... Markers, class T>
-    RecordFields& Field(const char* name, T& value);
-
-private:
-    RecordFieldVisitor& visitor_;
-};
-
 template <class T>
 struct FieldTraits;  // defined below for every supported field type
+
+// A type the reflection can reach as a field.
+template <class T>
+concept ReflectedField = requires(T* p) {
+    { FieldTraits<T>::Make(p) } -> std::same_as<FieldRef>;
+};
 
 #define CORVANE_SCALAR_FIELD(Type, Kind)                                       \
     template <>                                                                \
@@ -153,7 +151,7 @@ struct FieldTraits<std::shared_ptr<T>> {
         return FieldRef{FieldKind::RecordRef, p, &CorvaneRecordOf(static_cast<T*>(nullptr))};
     }
 };
-template <class E>
+template <ReflectedField E>
 struct FieldTraits<std::vector<E>> {
     static inline const ListOps ops{
         false,
@@ -168,7 +166,7 @@ struct FieldTraits<std::vector<E>> {
         return r;
     }
 };
-template <class E, std::size_t N>
+template <ReflectedField E, std::size_t N>
 struct FieldTraits<std::array<E, N>> {
     static inline const ListOps ops{
         true,
@@ -191,7 +189,7 @@ struct FieldTraits<std::array<E, N>> {
 template <class K>
 concept MapKey = std::same_as<K, std::string> ||(std::integral<K> && !std::same_as<K, bool>);
 
-template <MapKey K, class V>
+template <MapKey K, ReflectedField V>
 struct FieldTraits<std::map<K, V>> {
     using Map = std::map<K, V>;
     static std::string KeyText(const K& k) {
@@ -229,12 +227,18 @@ struct FieldTraits<std::map<K, V>> {
     }
 };
 
-template <class... Markers, class T>
-RecordFields& RecordFields::Field(const char* name, T& value) {
-    FieldRef ref = FieldTraits<T>::Make(&value);
-    ref.markers = AttributesOf<Markers...>();
-    visitor_.Field(name, ref);
-    return *this;
-}
+// A field as the engine's visitor hands it to the reflection's adapter.
+struct DescribedField : engine::OtherField {
+    explicit DescribedField(FieldRef r) : ref(r) {}
+    FieldRef ref;
+};
 
 }  // namespace Corvane
+
+// The field types the engine's visitor does not name itself.
+template <Corvane::ReflectedField T>
+struct engine::FieldType<T> {
+    static Corvane::DescribedField Describe(T& value) {
+        return Corvane::DescribedField(Corvane::FieldTraits<T>::Make(&value));
+    }
+};
