@@ -71,6 +71,12 @@ BoxGrid::BoxGrid(const std::vector<Box>& boxes, double maxPerBox) {
     y0_ = finite && !boxes.empty() ? minY : 0.0;
 
     // Long boxes lie in many cells: coarser grids until the items stay few.
+    // Each box's cells in the grid last tried.
+    struct CellRange {
+        int c0, c1, r0, r1;
+    };
+    std::vector<CellRange> ranges;
+    ranges.reserve(boxes.size());
     const size_t itemLimit = 16 * boxes.size() + 4096;
     for (;;) {
         double columns = 1.0, rows = 1.0;
@@ -90,28 +96,30 @@ BoxGrid::BoxGrid(const std::vector<Box>& boxes, double maxPerBox) {
         scaleY_ = rows_ > 1 ? rows / h : 0.0;
 
         size_t total = 0;
-        for (const Box& b : boxes)
-            total += static_cast<size_t>(Column(b.x1) - Column(b.x0) + 1) *
-                     static_cast<size_t>(Row(b.y1) - Row(b.y0) + 1);
+        ranges.clear();
+        for (const Box& b : boxes) {
+            const CellRange& range =
+                ranges.emplace_back(CellRange{Column(b.x0), Column(b.x1), Row(b.y0), Row(b.y1)});
+            total +=
+                static_cast<size_t>(range.c1 - range.c0 + 1) * static_cast<size_t>(range.r1 - range.r0 + 1);
+        }
         if (total <= itemLimit || cells <= 1.0) break;
         cells = std::floor(cells / 4.0);
     }
 
     const size_t count = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
     start_.assign(count + 1, 0);
-    for (const Box& b : boxes) {
-        const int c0 = Column(b.x0), c1 = Column(b.x1), r1 = Row(b.y1);
-        for (int r = Row(b.y0); r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) ++start_[Index(c, r) + 1];
-    }
+    for (const CellRange& range : ranges)
+        for (int r = range.r0; r <= range.r1; ++r)
+            for (int c = range.c0; c <= range.c1; ++c) ++start_[Index(c, r) + 1];
     for (size_t i = 1; i <= count; ++i) start_[i] += start_[i - 1];
     items_.resize(start_[count]);
     std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
-    for (size_t id = 0; id < boxes.size(); ++id) {
-        const Box& b = boxes[id];
-        const int c0 = Column(b.x0), c1 = Column(b.x1), r1 = Row(b.y1);
-        for (int r = Row(b.y0); r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) items_[fill[Index(c, r)]++] = static_cast<std::uint32_t>(id);
+    for (size_t id = 0; id < ranges.size(); ++id) {
+        const CellRange& range = ranges[id];
+        for (int r = range.r0; r <= range.r1; ++r)
+            for (int c = range.c0; c <= range.c1; ++c)
+                items_[fill[Index(c, r)]++] = static_cast<std::uint32_t>(id);
     }
 }
 
@@ -155,27 +163,33 @@ EdgeGrid::EdgeGrid(const PointList& ring, bool forContains)
         bandScale_ = bands_ / height;
     }
     rowStart_.assign(static_cast<size_t>(bands_) + 1, 0);
-    for (size_t k = 0; k < points_.size(); ++k) {
-        const Box& box = boxes_[k];
-        for (int r = Band(box.y0); r <= Band(box.y1); ++r) ++rowStart_[static_cast<size_t>(r) + 1];
+    // Each edge's first column and its bands.
+    struct EdgeCells {
+        int column, r0, r1;
+    };
+    std::vector<EdgeCells> cells;
+    cells.reserve(points_.size());
+    for (const Box& box : boxes_) {
+        const EdgeCells& c = cells.emplace_back(EdgeCells{grid_.Column(box.x0), Band(box.y0), Band(box.y1)});
+        for (int r = c.r0; r <= c.r1; ++r) ++rowStart_[static_cast<size_t>(r) + 1];
     }
     for (size_t r = 1; r < rowStart_.size(); ++r) rowStart_[r] += rowStart_[r - 1];
     rowEdges_.resize(rowStart_.back());
     // Filled in the order of the edges' first grid columns, so that each
     // band runs from left to right.
     std::vector<std::uint32_t> byColumn(static_cast<size_t>(grid_.Columns()) + 1, 0);
-    for (const Box& box : boxes_) ++byColumn[static_cast<size_t>(grid_.Column(box.x0)) + 1];
+    for (const EdgeCells& c : cells) ++byColumn[static_cast<size_t>(c.column) + 1];
     for (size_t c = 1; c < byColumn.size(); ++c) byColumn[c] += byColumn[c - 1];
     std::vector<std::uint32_t> order(points_.size());
     for (size_t k = 0; k < points_.size(); ++k)
-        order[byColumn[static_cast<size_t>(grid_.Column(boxes_[k].x0))]++] = static_cast<std::uint32_t>(k);
+        order[byColumn[static_cast<size_t>(cells[k].column)]++] = static_cast<std::uint32_t>(k);
     std::vector<std::uint32_t> fill(rowStart_.begin(), rowStart_.end() - 1);
     for (const std::uint32_t k : order) {
         const Vector2D& a = From(k);
         const Vector2D& b = To(k);
-        const Box& box = boxes_[k];
-        for (int r = Band(box.y0); r <= Band(box.y1); ++r)
-            rowEdges_[fill[static_cast<size_t>(r)]++] = {a.x, a.y, b.x, b.y, grid_.Column(box.x0)};
+        const EdgeCells& c = cells[k];
+        for (int r = c.r0; r <= c.r1; ++r)
+            rowEdges_[fill[static_cast<size_t>(r)]++] = {a.x, a.y, b.x, b.y, c.column};
     }
 }
 

@@ -65,6 +65,19 @@ public:
         return false;
     }
 
+    // Calls visit(i, j) for each two ids that share a cell (a pair may come
+    // more than once) until visit returns true; returns whether it did.
+    template <class Visit>
+    bool AnyPair(Visit&& visit) const {
+        for (size_t cell = 0; cell + 1 < start_.size(); ++cell) {
+            const std::uint32_t* end = items_.data() + start_[cell + 1];
+            for (const std::uint32_t* i = items_.data() + start_[cell]; i != end; ++i)
+                for (const std::uint32_t* j = i + 1; j != end; ++j)
+                    if (visit(*i, *j)) return true;
+        }
+        return false;
+    }
+
 private:
     size_t Index(int column, int row) const {
         return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "geometry/Dezera2RStaticFlag.h"
@@ -65,16 +66,15 @@ constexpr size_t kGridRing = 64;
 bool SliceInputChecks::RingCrossesItself(const PointList& ring) {
     const size_t n = ring.size();
     if (n >= kGridRing) {
-        const EdgeGrid grid(ring, false);
-        for (size_t i = 0; i < n; ++i) {
-            const Vector2D& a = grid.From(i);
-            const Vector2D& b = grid.To(i);
-            const bool crosses = grid.AnyNear(grid.EdgeBox(i), [&](std::uint32_t j) {
-                return j > i && CrossProperly(a, b, grid.From(j), grid.To(j));
-            });
-            if (crosses) return true;
-        }
-        return false;
+        // Edges that cross have meeting boxes, which share a cell.
+        std::vector<Box> boxes;
+        boxes.reserve(n);
+        for (size_t k = 0; k < n; ++k) boxes.push_back(Box::Of(*ring[(k + n - 1) % n], *ring[k]));
+        const BoxGrid grid(boxes);
+        return grid.AnyPair([&](std::uint32_t i, std::uint32_t j) {
+            return boxes[i].Meets(boxes[j]) &&
+                   CrossProperly(*ring[(i + n - 1) % n], *ring[i], *ring[(j + n - 1) % n], *ring[j]);
+        });
     }
     for (size_t i = 0; i < n; ++i) {
         const Vector2D& a = *ring[(i + n - 1) % n];
