@@ -154,8 +154,11 @@ double ProgramStartOnce(const std::string& userData) {
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string binary = SLICE_GAME_BINARY;
-    std::string headless = "--headless", exitFlag = "--exit-when-playable";
-    char* argv[] = {binary.data(), headless.data(), exitFlag.data(), nullptr};
+    // Frames stepped as fast as they go (a headless run is otherwise paced at
+    // real time), as the in-process start-up steps them.
+    std::string headless = "--headless", frames = "--frames", many = "1000000",
+                exitFlag = "--exit-when-playable";
+    char* argv[] = {binary.data(), headless.data(), frames.data(), many.data(), exitFlag.data(), nullptr};
 
     const Clock::time_point spawned = Clock::now();
     pid_t pid = 0;
