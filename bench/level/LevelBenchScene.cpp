@@ -52,15 +52,21 @@ public:
         root_ = std::filesystem::temp_directory_path() /
                 ("slice-bench-assets-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
         std::error_code ec;
-        std::filesystem::create_directories(root_, ec);
-        for (const auto& entry : std::filesystem::directory_iterator(game, ec))
-            if (entry.path().filename() != "levels")
-                std::filesystem::create_directory_symlink(entry.path(), root_ / entry.path().filename(), ec);
-        std::filesystem::create_directory_symlink(
-            std::filesystem::path(SLICE_SOURCE_DIR) / "bench/level/levels", root_ / "levels", ec);
-        if (ec)
-            engine::Log::Errorf("the benchmarks' assets at {} are not complete: {}", root_.string(),
+        if (std::filesystem::create_directories(root_, ec); ec)
+            engine::Log::Errorf("no folder for the benchmarks' assets at {}: {}", root_.string(),
                                 ec.message());
+        // Each failure named: a later link that works must not hide it.
+        const auto link = [this](const std::filesystem::path& target, const std::filesystem::path& name) {
+            std::error_code linkError;
+            std::filesystem::create_directory_symlink(target, root_ / name, linkError);
+            if (linkError)
+                engine::Log::Errorf("the benchmarks' assets lack {}: {}", name.string(), linkError.message());
+        };
+        for (const auto& entry : std::filesystem::directory_iterator(game, ec))
+            if (entry.path().filename() != "levels") link(entry.path(), entry.path().filename());
+        if (ec)
+            engine::Log::Errorf("the game's assets at {} cannot be listed: {}", game.string(), ec.message());
+        link(std::filesystem::path(SLICE_SOURCE_DIR) / "bench/level/levels", "levels");
     }
     ~BenchAssets() {
         std::error_code ec;
