@@ -1,0 +1,20 @@
+#pragma once
+// The reward server's reward games (the sign-in calendar first): a start
+// request that answers the game's record and a finish request that claims
+// its award. Shared by the server and its clients; header-only. Paths are
+// whole: the game service's path comes first.
+
+#include <string_view>
+
+#include "platform/web/RewardApi.h"
+
+namespace platform::reward_api {
+
+// POST {gameCode}. For "Checkin" answers a KpData_Sign: the common parts
+// (award, userCoin, ads) and config {currentDay, checkedToday, awards}.
+inline constexpr std::string_view kGameStartPath = "/game/start";
+// POST {gameCode}. For "Checkin" claims today's award once and answers a
+// KpData_Sign whose award is what was paid and userCoin the balance after it.
+inline constexpr std::string_view kGameFinishPath = "/game/finish";
+
+}  // namespace platform::reward_api
