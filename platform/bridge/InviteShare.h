@@ -30,9 +30,7 @@ struct InviteShareTexts {
 
 // What an invitation reads: the share settings, the per-country texts and
 // the login account's invite code.
-struct InviteShare {
-    ShareConfig shareConfig;
-    std::vector<ShareContentEntry> ShareContents;
+struct InviteShare : InviteShareTexts {
     std::string inviteCode;
 };
 

@@ -10,7 +10,6 @@ namespace game_test {
 
 inline const std::set<std::string>& NotBuiltYet() {
     static const std::set<std::string> names = {
-        "BridgeHooks::inviteShareTexts",                // the extensions' share configuration
         "RvSDK::signInAutoShow",                        // sign-in
         "ConfigManager::activateBanner",                // the home screen's banner widget
         "ExtendsUserData::hooks.newcomerWelfareGuide",  // newcomer welfare
@@ -26,8 +25,6 @@ inline const std::set<std::string>& NotBuiltYet() {
         "GameSdkFacade::hooks.pointsMallShow",          // points mall
         "GameSdkFacade::hooks.bonusPoolShow",           // bonus pool
         "GameSdkFacade::hooks.dailyTaskShowGuideView",  // daily task guide
-        "GameSdkFacade::hooks.extendsReport",           // extends report
-        "GameSdkFacade::hooks.extendsSceneEntrance",    // extends scene entrance
         "ADController::hooks.signInShow",               // sign-in
         "ADController::hooks.luckyDrawPhoneShow",       // lucky draw
         "ADController::hooks.withdrawPageShow",         // withdraw page

@@ -23,11 +23,16 @@ std::shared_ptr<SDKResConfig>& HeldSDK() {
     return held;
 }
 
+std::shared_ptr<SDKExtendsResConfig>& HeldExtends() {
+    static std::shared_ptr<SDKExtendsResConfig> held;
+    return held;
+}
+
 void ResetHeld() {
     HeldSDK().reset();
+    HeldExtends().reset();
     Held<SceneType>().reset();
     Held<SceneCommonType>().reset();
-    Held<ExtendsSceneType>().reset();
 }
 
 const bool registered = engine::Runtime::AddResetHook(&ResetHeld);
@@ -90,6 +95,47 @@ void ReadAudioConfig(const nlohmann::json& doc, const std::string& path, std::ve
     }
 }
 
+// The invitation's share settings and per-country texts of `doc`; a missing
+// or malformed part is an error line, the rest is kept.
+void ReadShareTexts(const nlohmann::json& doc, const std::string& path, Platform::InviteShareTexts& texts) {
+    const auto text = [](const nlohmann::json& row, const char* key, std::string& out) {
+        if (!row.contains(key)) return true;
+        if (!row[key].is_string()) return false;
+        out = row[key].get<std::string>();
+        return true;
+    };
+    if (!doc.contains("shareConfig")) {
+        engine::Log::Errorf("view settings: '{}' has no 'shareConfig'", path);
+    } else {
+        const nlohmann::json& row = doc["shareConfig"];
+        Platform::ShareConfig c;
+        const bool ok = row.is_object() && text(row, "OneLinkId_Android", c.OneLinkId_Android) &&
+                        text(row, "OneLinkId", c.OneLinkId) &&
+                        text(row, "ShareContentDefault", c.ShareContentDefault) &&
+                        text(row, "ShareContent", c.ShareContent) && text(row, "inviteCode", c.inviteCode);
+        if (ok)
+            texts.shareConfig = std::move(c);
+        else
+            engine::Log::Errorf("view settings: '{}' has a malformed 'shareConfig' {}", path, row.dump());
+    }
+    if (!doc.contains("ShareContents")) return;
+    if (!doc["ShareContents"].is_array()) {
+        engine::Log::Errorf("view settings: '{}' has a 'ShareContents' that is no list", path);
+        return;
+    }
+    for (const auto& row : doc["ShareContents"]) {
+        Platform::ShareContentEntry entry;
+        const bool ok = row.is_object() && row.value("CountryCode", nlohmann::json()).is_number_integer() &&
+                        text(row, "content", entry.content);
+        if (!ok) {
+            engine::Log::Errorf("view settings: '{}' has a malformed share text {}", path, row.dump());
+            continue;
+        }
+        entry.CountryCode = static_cast<Halvard::ECountryCode>(row["CountryCode"].get<int>());
+        texts.ShareContents.push_back(std::move(entry));
+    }
+}
+
 std::optional<nlohmann::json> ReadDocument(const std::string& path) {
     auto text = engine::Resources::Load<engine::TextAsset>(path);
     if (!text) {
@@ -138,8 +184,16 @@ std::shared_ptr<UIConfigAsset<SceneCommonType>> SDKCommonResConfig::Instance() {
     return HeldOrLoad<SceneCommonType>(kPath, false);
 }
 
-std::shared_ptr<UIConfigAsset<ExtendsSceneType>> SDKExtendsResConfig::Instance() {
-    return HeldOrLoad<ExtendsSceneType>(kPath, true);
+std::shared_ptr<SDKExtendsResConfig> SDKExtendsResConfig::Instance() {
+    auto& held = HeldExtends();
+    if (held) return held;
+    const auto doc = ReadDocument(kPath);
+    if (!doc) return nullptr;
+    auto asset = std::make_shared<SDKExtendsResConfig>();
+    if (!ReadUIConfig(*doc, kPath, *asset)) return nullptr;
+    ReadShareTexts(*doc, kPath, *asset);
+    held = std::move(asset);
+    return held;
 }
 
 }  // namespace Torvik::Bramble::RvSDK
