@@ -24,11 +24,11 @@ struct PartnerGame {
 
 // A row of the lucky draw page's task list.
 struct LuckyDrawTask {
-    std::string title;
-    std::int32_t kind = 0;  // 0 the partner coupon task, 1 the sign task
-    std::int32_t target = 0;
-    std::int32_t progress = 0;
-    std::int32_t reward = 0;
+    std::string taskTitle;
+    std::int32_t taskType = 0;  // 0 the partner coupon task, 1 the sign task
+    std::int32_t targetCount = 0;
+    std::int32_t progressCount = 0;
+    std::int32_t rewardCount = 0;
 };
 
 class ExtendsUserData {
