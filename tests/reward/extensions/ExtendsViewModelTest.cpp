@@ -86,6 +86,24 @@ TEST_F(ExtendsViewModelTest, TwoShowsBeforeTheReplyOpenTheOneViewTwice) {
     EXPECT_EQ(PageShows(), 2);
 }
 
+TEST_F(ExtendsViewModelTest, AReplyAfterItsViewIsGoneDoesNotReachIt) {
+    PageModel& model = PageModel::Instance();
+    model.Show(nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return Page() != nullptr; }));
+    auto* view = Page()->GetComponent<RvExtendsView>();
+    int refreshed = 0;
+    // The page asks again, then closes before the reply.
+    model.ReqStar(view->WhileAlive([view, &refreshed] {
+        view->isLockView = false;
+        ++refreshed;
+    }),
+                  nullptr);
+    view->Destroy();
+    ASSERT_TRUE(FramesUntil([&] { return Page() != nullptr; })) << "the reply opens the page anew";
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_NE(Page()->GetComponent<RvExtendsView>(), nullptr);
+}
+
 TEST_F(ExtendsViewModelTest, AFailureTellsTheListenerAndTheCallerAndShowsNoToast) {
     struct Case {
         std::string name;
@@ -121,9 +139,10 @@ TEST_F(ExtendsViewModelTest, APageWithoutSettingsIsReportedAndFails) {
     model.listener = listener;
     model.sceneType = ExtendsSceneType::BonusPoolRecord;  // not in the configuration
     model.ShowView();
-    EXPECT_EQ(PageEvents(), (std::vector<RvSDK::test::TrackedEvent>{
-                                {ExtendsPageReport::kPageShowEvent,
-                                 {{ExtendsPageReport::kPageKey, "bonus_pool_record_page"}}}}));
+    EXPECT_EQ(
+        PageEvents(),
+        (std::vector<RvSDK::test::TrackedEvent>{
+            {ExtendsPageReport::kPageShowEvent, {{ExtendsPageReport::kPageKey, "bonus_pool_record_page"}}}}));
     EXPECT_EQ(listener->told,
               (std::vector<std::string>{std::string("fail:") + RvSDK::SDKUIManager::kNoConfigError}));
     EXPECT_EQ(ui().GetExtendsView(ExtendsSceneType::BonusPoolRecord), nullptr);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Handle.h"
 #include "reward/core/views/AdModel.h"
 #include "reward/core/views/SDKUIManager.h"
 #include "reward/extensions/cashout/base/ExtendsPageReport.h"
@@ -29,6 +30,14 @@ void RvExtendsView::ReportEvent_pageQuitClick() {
 
 void RvExtendsView::ReportEvent_buttomClickCancel() {
     RvSDKExtends::ExtendsPageReport::Send(RvSDKExtends::ExtendsPageReport::kCancelClickEvent, sceneType);
+}
+
+std::function<void()> RvExtendsView::WhileAlive(std::function<void()> action) {
+    return [view = engine::Handle<RvExtendsView>(this), action = std::move(action)] {
+        const RvExtendsView* alive = view.get();
+        if (!alive || alive->IsDestroying() || !action) return;
+        action();
+    };
 }
 
 }  // namespace Torvik::Bramble::RvExtends

@@ -2,6 +2,8 @@
 // The base of every extension page: it covers the banner while enabled, and
 // sends the page-quit and cancel reports of its scene.
 
+#include <functional>
+
 #include "reward/core/services/ExtendsSceneType.h"
 #include "reward/core/views/RvViewBase.h"
 
@@ -15,6 +17,10 @@ public:
 
     void ReportEvent_pageQuitClick();
     void ReportEvent_buttomClickCancel();
+
+    // `action` bound to this view, for a reply or a delay that may come
+    // late: a call once the view is gone, or going, does nothing.
+    std::function<void()> WhileAlive(std::function<void()> action);
 };
 
 }  // namespace Torvik::Bramble::RvExtends
