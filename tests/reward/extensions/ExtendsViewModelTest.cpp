@@ -8,6 +8,7 @@
 #include "ExtendsTest.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "platform/web/ConfigModel.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardServerAddress.h"
 #include "reward/core/views/AdModel.h"
@@ -33,6 +34,27 @@ public:
     std::string path = std::string(platform::reward_api::kConfigPath);
     void Show(ListenerPtr l) override { ShowScene(kScene, std::move(l)); }
     void ReqStar(Action success, Action fail) override { RequestAndOpen(path, "{}", success, fail); }
+};
+
+// Records of the configuration's reply: one whose `config` reads, one that
+// takes it for a text.
+struct ConfigRecord {
+    std::optional<RvSDK::ConfigModel> config;
+    void Fields(engine::FieldVisitor& v) { v.Field("config", config); }
+};
+struct WrongRecord {
+    std::string config;
+    void Fields(engine::FieldVisitor& v) { v.Field("config", config); }
+};
+
+template <class Data>
+class RecordModel : public ViewModel<RecordModel<Data>, Data> {
+public:
+    using typename ViewModelBase::Action;
+    void Show(ViewModelBase::ListenerPtr l) override { this->ShowScene(kScene, std::move(l)); }
+    void ReqStar(Action success, Action fail) override {
+        this->RequestAndOpen(std::string(platform::reward_api::kConfigPath), "{}", success, fail);
+    }
 };
 
 class ExtendsViewModelTest : public ExtendsTest {
@@ -102,6 +124,30 @@ TEST_F(ExtendsViewModelTest, AReplyAfterItsViewIsGoneDoesNotReachIt) {
     ASSERT_TRUE(FramesUntil([&] { return Page() != nullptr; })) << "the reply opens the page anew";
     EXPECT_EQ(refreshed, 0);
     EXPECT_NE(Page()->GetComponent<RvExtendsView>(), nullptr);
+}
+
+TEST_F(ExtendsViewModelTest, TheReplyIsReadIntoTheModelsRecord) {
+    auto& good = RecordModel<ConfigRecord>::Instance();
+    good.Show(nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return Page() != nullptr; }));
+    ASSERT_TRUE(good.commonData);
+    ASSERT_TRUE(good.commonData->config);
+    ASSERT_TRUE(good.commonData->config->ZureveVar);
+    EXPECT_FALSE(good.commonData->config->ZureveVar->url.empty());
+    ui().DestroyView(kScene);
+
+    auto& wrong = RecordModel<WrongRecord>::Instance();
+    auto listener = std::make_shared<RecordingListener>();
+    bool failed = false;
+    wrong.listener = listener;
+    wrong.sceneType = kScene;
+    wrong.ReqStar(nullptr, [&] { failed = true; });
+    ASSERT_TRUE(FramesUntil([&] { return failed; }));
+    EXPECT_FALSE(wrong.commonData);
+    EXPECT_EQ(listener->told,
+              (std::vector<std::string>{std::string("fail:") + ViewModelBase::kBadDataError}));
+    EXPECT_TRUE(log().Contains("BonusPoolRule.config: has the wrong shape"));
+    EXPECT_EQ(Page(), nullptr);
 }
 
 TEST_F(ExtendsViewModelTest, AFailureTellsTheListenerAndTheCallerAndShowsNoToast) {
