@@ -152,6 +152,20 @@ std::shared_ptr<UIConfigAsset<Scene>> HeldOrLoad(const char* path, bool logMissi
     return held;
 }
 
+// The asset held in `held`, else read from `path` (views, then `readMore`)
+// and held; null when it does not read, and the next call tries again.
+template <class Asset, class ReadMore>
+std::shared_ptr<Asset> HeldOrRead(std::shared_ptr<Asset>& held, const char* path, ReadMore readMore) {
+    if (held) return held;
+    const auto doc = ReadDocument(path);
+    if (!doc) return nullptr;
+    auto asset = std::make_shared<Asset>();
+    if (!ReadUIConfig(*doc, path, *asset)) return nullptr;
+    readMore(*doc, *asset);
+    held = std::move(asset);
+    return held;
+}
+
 }  // namespace
 
 template <class Scene>
@@ -169,15 +183,9 @@ template std::shared_ptr<UIConfigAsset<SceneCommonType>> LoadUIConfigAsset(const
 template std::shared_ptr<UIConfigAsset<ExtendsSceneType>> LoadUIConfigAsset(const std::string&, bool);
 
 std::shared_ptr<SDKResConfig> SDKResConfig::Instance() {
-    auto& held = HeldSDK();
-    if (held) return held;
-    const auto doc = ReadDocument(kPath);
-    if (!doc) return nullptr;
-    auto asset = std::make_shared<SDKResConfig>();
-    if (!ReadUIConfig(*doc, kPath, *asset)) return nullptr;
-    ReadAudioConfig(*doc, kPath, asset->audioConfig);
-    held = std::move(asset);
-    return held;
+    return HeldOrRead(HeldSDK(), kPath, [](const nlohmann::json& doc, SDKResConfig& asset) {
+        ReadAudioConfig(doc, kPath, asset.audioConfig);
+    });
 }
 
 std::shared_ptr<UIConfigAsset<SceneCommonType>> SDKCommonResConfig::Instance() {
@@ -185,15 +193,9 @@ std::shared_ptr<UIConfigAsset<SceneCommonType>> SDKCommonResConfig::Instance() {
 }
 
 std::shared_ptr<SDKExtendsResConfig> SDKExtendsResConfig::Instance() {
-    auto& held = HeldExtends();
-    if (held) return held;
-    const auto doc = ReadDocument(kPath);
-    if (!doc) return nullptr;
-    auto asset = std::make_shared<SDKExtendsResConfig>();
-    if (!ReadUIConfig(*doc, kPath, *asset)) return nullptr;
-    ReadShareTexts(*doc, kPath, *asset);
-    held = std::move(asset);
-    return held;
+    return HeldOrRead(HeldExtends(), kPath, [](const nlohmann::json& doc, SDKExtendsResConfig& asset) {
+        ReadShareTexts(doc, kPath, asset);
+    });
 }
 
 }  // namespace Torvik::Bramble::RvSDK
