@@ -264,6 +264,21 @@ TEST_F(ExtendsViewModelTest, TheViewCoversTheBannerAndClosesEvenWhenLocked) {
     EXPECT_EQ(banner(), "hshs");
 }
 
+TEST_F(ExtendsViewModelTest, ATemplateWithoutAPageViewGetsTheBaseView) {
+    nlohmann::json bare = PageTemplate(0);
+    bare["components"].erase(3);  // the RvExtendsView
+    Write("testviews/BarePage.json", bare.dump());
+    Write(kConfigFile, nlohmann::json{{"uiConfig", {{{"type", 20}, {"view", "testviews/BarePage"}}}}}.dump());
+    engine::Resources::ClearCache();
+    ui().ShowView(ExtendsSceneType::BonusPool);
+    engine::GameObject* page = ui().GetExtendsView(ExtendsSceneType::BonusPool);
+    ASSERT_NE(page, nullptr);
+    auto* view = page->GetComponent<RvExtendsView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->sceneType, ExtendsSceneType::BonusPool);
+    EXPECT_TRUE(ui().IsShow(ExtendsSceneType::BonusPool));
+}
+
 TEST_F(ExtendsViewModelTest, AScenelessViewReportsNothing) {
     engine::GameObject* page = engine::GameObject::Create("Page");
     auto* view = page->AddComponent<RvExtendsView>();
