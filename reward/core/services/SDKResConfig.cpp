@@ -8,6 +8,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -98,41 +99,19 @@ void ReadAudioConfig(const nlohmann::json& doc, const std::string& path, std::ve
 // The invitation's share settings and per-country texts of `doc`; a missing
 // or malformed part is an error line, the rest is kept.
 void ReadShareTexts(const nlohmann::json& doc, const std::string& path, Platform::InviteShareTexts& texts) {
-    const auto text = [](const nlohmann::json& row, const char* key, std::string& out) {
-        if (!row.contains(key)) return true;
-        if (!row[key].is_string()) return false;
-        out = row[key].get<std::string>();
-        return true;
-    };
-    if (!doc.contains("shareConfig")) {
+    if (!doc.contains("shareConfig"))
         engine::Log::Errorf("view settings: '{}' has no 'shareConfig'", path);
-    } else {
-        const nlohmann::json& row = doc["shareConfig"];
-        Platform::ShareConfig c;
-        const bool ok = row.is_object() && text(row, "OneLinkId_Android", c.OneLinkId_Android) &&
-                        text(row, "OneLinkId", c.OneLinkId) &&
-                        text(row, "ShareContentDefault", c.ShareContentDefault) &&
-                        text(row, "ShareContent", c.ShareContent) && text(row, "inviteCode", c.inviteCode);
-        if (ok)
-            texts.shareConfig = std::move(c);
-        else
-            engine::Log::Errorf("view settings: '{}' has a malformed 'shareConfig' {}", path, row.dump());
-    }
+    else if (auto config = ReadRecord<Platform::ShareConfig>(doc["shareConfig"], path + ".shareConfig"))
+        texts.shareConfig = std::move(*config);
     if (!doc.contains("ShareContents")) return;
     if (!doc["ShareContents"].is_array()) {
         engine::Log::Errorf("view settings: '{}' has a 'ShareContents' that is no list", path);
         return;
     }
-    for (const auto& row : doc["ShareContents"]) {
-        Platform::ShareContentEntry entry;
-        const bool ok = row.is_object() && row.value("CountryCode", nlohmann::json()).is_number_integer() &&
-                        text(row, "content", entry.content);
-        if (!ok) {
-            engine::Log::Errorf("view settings: '{}' has a malformed share text {}", path, row.dump());
-            continue;
-        }
-        entry.CountryCode = static_cast<Halvard::ECountryCode>(row["CountryCode"].get<int>());
-        texts.ShareContents.push_back(std::move(entry));
+    for (std::size_t i = 0; i < doc["ShareContents"].size(); ++i) {
+        const std::string at = path + ".ShareContents[" + std::to_string(i) + "]";
+        if (auto entry = ReadRecord<Platform::ShareContentEntry>(doc["ShareContents"][i], at))
+            texts.ShareContents.push_back(std::move(*entry));
     }
 }
 

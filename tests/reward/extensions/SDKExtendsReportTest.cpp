@@ -91,7 +91,7 @@ TEST_F(SDKExtendsReportTest, TheConfigurationIsLoadedAgainAfterAFailure) {
     ASSERT_EQ(config->ShareContents.size(), 2u);
     EXPECT_EQ(config->ShareContents[0].CountryCode, Halvard::ECountryCode::Portuguese);
     EXPECT_EQ(config->ShareContents[1].content, "ayo");
-    EXPECT_TRUE(log().Contains("malformed share text"));
+    EXPECT_TRUE(log().Contains("SDKExtendsResConfig.ShareContents[1].CountryCode: has the wrong shape"));
     EXPECT_TRUE(log().Contains("malformed entry"));
 }
 
