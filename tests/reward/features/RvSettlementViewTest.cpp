@@ -26,9 +26,6 @@ namespace {
 
 using Platform::adCallbackType;
 
-const std::vector<adCallbackType> kWatched{adCallbackType::loadShow, adCallbackType::playFinish,
-                                           adCallbackType::rewardFinish, adCallbackType::close};
-
 class RvSettlementViewTest : public BoxTest {
 protected:
     void SetUp() override {
@@ -104,7 +101,7 @@ TEST_F(RvSettlementViewTest, AWatchedVideoDoublesTheAwardAndClosingThenShowsNoIn
     ASSERT_NE(pressScaling, nullptr);
     EXPECT_TRUE(pressScaling->isOpenClickScale) << "the view switches the press scale on";
 
-    device().ScriptAd(kWatched);
+    device().ScriptAd(kWatchedVideo);
     view->getBtn->onClick.Invoke();
     EXPECT_TRUE(view->isLockView) << "locked while the video runs";
     ASSERT_TRUE(FramesUntil([&] { return SettlementModel::isGetDoubleAward && !View()->isLockView; }));
@@ -243,14 +240,14 @@ TEST_F(RvSettlementViewTest, TheServersAlreadyDoubledAnswerWithdrawsTheOffer) {
     ClaimAndSettle(FloatModel::Instance(), SceneType::FloatBox);
     // The server grants the double but its reply is lost: the offer stays.
     server_->SetFaults({.status = 500, .nonJson = true});
-    Take(kWatched);
+    Take(kWatchedVideo);
     ASSERT_TRUE(FramesUntil([&] { return !View()->isLockView; }));
     server_->SetFaults({});
     EXPECT_TRUE(Offered());
     EXPECT_EQ(ServerCoins(), 100);
 
     // Asked again, the server says it was doubled: the offer goes.
-    Take(kWatched);
+    Take(kWatchedVideo);
     ASSERT_TRUE(FramesUntil([&] { return !View()->isLockView; }));
     EXPECT_EQ(SettlementModel::data->award->doubles, 0);
     EXPECT_FALSE(SettlementModel::isGetDoubleAward);
@@ -310,7 +307,7 @@ TEST_F(RvSettlementViewTest, AnswersAfterTheViewIsGoneDoNothing) {
     } releaseOnExit{release};
     Platform::RewardServerAddress::Set(server.url("/"));
     Settle(1, 0);
-    Take(kWatched);
+    Take(kWatchedVideo);
     ASSERT_TRUE(FramesUntil([&] { return received.load(); }));
     destroy();
     log().Clear();
