@@ -46,9 +46,9 @@ protected:
     }
 
     // A settlement made here: `doubles` and the ads' `interstitial`, or no ads.
-    void Settle(int doubles, std::optional<int> interstitial) {
+    void Settle(int doubles, std::optional<int> interstitial, double amount = 30) {
         KpDataCommon data;
-        data.award = KpAward{.sysCode = "coin", .amount = 30, .doubles = doubles};
+        data.award = KpAward{.sysCode = "coin", .amount = amount, .doubles = doubles};
         data.userCoin = KpUserCoin{.sysCode = "coin", .coin = 130};
         if (interstitial) data.ads = KpAds{.interstitial = *interstitial};
         SettlementModel::Show(data, SceneType::Slot);
@@ -188,6 +188,15 @@ TEST_F(RvSettlementViewTest, AnAwardThatCannotBeDoubledClosesAtOnceWithoutTheDec
     EXPECT_FALSE(ui().IsShow(SceneType::Settlement));
     EXPECT_TRUE(device().playedAds().empty()) << "no video, no interstitial";
     EXPECT_EQ(closed, 1);
+
+    // A view hidden and opened again shows the new settlement.
+    Settle(1, 0);
+    ui().HideView(SceneType::Settlement);
+    Frames(1);
+    Settle(0, 0, 45);
+    EXPECT_EQ(View()->awardTxt->text, DoubleExtensions::ToCurrencyString(45, true));
+    EXPECT_FALSE(Offered());
+    EXPECT_FALSE(DeclineShown());
 }
 
 // Closing shows the interstitial when the ads ask for one; whatever the
