@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
-#include "platform/bridge/PlatformUtil.h"
-#include "reward/core/services/TrackModel.h"
+#include "reward/core/views/ViewReport.h"
 #include "reward/extensions/cashout/base/ExtendsConst.h"
 
 namespace Torvik::Bramble::RvSDKExtends {
@@ -18,12 +15,7 @@ void ExtendsPageReport::Send(const char* eventName, RvSDK::ExtendsSceneType scen
                               RvSDK::ExtendsSceneTypeName(scene), eventName);
         return;
     }
-    const Platform::TextMap values{{kPageKey, page}};
-    const std::string name = eventName;
-    RvSDK::TrackModel::ReportEvent(
-        name, values,
-        [name, values] { engine::Log::Infof("reported {} {}", name, nlohmann::json(values).dump()); },
-        nullptr);
+    RvSDK::ReportViewEvent(eventName, {{kPageKey, page}});
 }
 
 }  // namespace Torvik::Bramble::RvSDKExtends
