@@ -2,9 +2,12 @@
 // server day by day, one claim a day, the double paid by a watched video,
 // and refusals that change nothing.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +171,30 @@ TEST_F(CheckinEndpointsTest, TheDoubleTakesAWatchedVideoNotYetPaidOut) {
     const Reply next = Post(kDouble, kCheckin, header);
     ASSERT_EQ(next.code(), 0) << next.body;
     EXPECT_EQ(next.data().at("award").at("amount"), DayAmount(1));
+}
+
+TEST_F(CheckinEndpointsTest, RacingClaimsAndDoublesPayOnce) {
+    const std::string header = HeaderOf(Login("device-a"));
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    struct Case {
+        std::string path;
+        int refusal;
+    };
+    const Case cases[] = {{kFinish, api::kAlreadySigned}, {kDouble, api::kAlreadyDoubled}};
+    for (const Case& c : cases) {
+        constexpr int kClients = 8;
+        std::vector<int> codes(kClients);
+        std::vector<std::thread> clients;
+        for (int i = 0; i < kClients; ++i)
+            clients.emplace_back([&, i] { codes[i] = Post(c.path, kCheckin, header).code(); });
+        for (auto& t : clients) t.join();
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1) << c.path;
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), c.refusal), kClients - 1) << c.path;
+    }
+    EXPECT_EQ(Coins(header), 2 * DayAmount(0));
+    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), 0) << "one video paid the double";
+    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
 }
 
 TEST_F(CheckinEndpointsTest, ForgedAndMalformedRequestsChangeNothing) {
