@@ -14,7 +14,6 @@ namespace api = platform::reward_api;
 using nlohmann::json;
 namespace {
 
-constexpr int kDays = 7;
 constexpr const char* kClaimCode = "checkin";
 constexpr const char* kDoubleCode = "checkin_double";
 
@@ -55,7 +54,7 @@ std::optional<ClaimRow> LastClaim(StoreTx& tx, std::int64_t userId) {
 Position PositionOf(const std::optional<ClaimRow>& last, const std::string& today) {
     if (!last) return {};
     if (today <= last->day) return {last->index, true};
-    return {(last->index + 1) % kDays, false};
+    return {(last->index + 1) % kCheckinDays, false};
 }
 
 void AddClaim(StoreTx& tx, std::int64_t userId, const std::string& day, int index,
@@ -78,18 +77,18 @@ json Ads(bool checkedToday) {
 
 }  // namespace
 
-const std::vector<CheckinAward>& DefaultCheckinAwards() {
-    static const std::vector<CheckinAward> awards{
-        {"coin", "Coins", 100}, {"coin", "Coins", 150}, {"coin", "Coins", 200},  {"coin", "Coins", 250},
-        {"coin", "Coins", 300}, {"coin", "Coins", 400}, {"coin", "Coins", 1000},
-    };
-    return awards;
-}
-
 CheckinService::CheckinService(const ModuleContext& context)
     : store_(context.store),
       dayClock_(context.settings.dayClock ? context.settings.dayClock : clock::UnixNow),
+      rulesFile_(context.settings.checkinRulesFile),
       awards_(DefaultCheckinAwards()) {}
+
+bool CheckinService::Load() {
+    auto awards = ReadCheckinAwards(rulesFile_);
+    if (!awards) return false;
+    awards_ = std::move(*awards);
+    return true;
+}
 
 std::vector<SchemaStep> CheckinService::Schema() {
     return {std::begin(kSchema), std::end(kSchema)};

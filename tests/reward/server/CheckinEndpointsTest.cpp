@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "RewardServerFixture.h"
-#include "apps/reward-server/modules/CheckinService.h"
+#include "apps/reward-server/modules/CheckinRules.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
@@ -43,7 +45,10 @@ double DayAmount(int index) {
 class CheckinEndpointsTest : public RewardServerTest {
 protected:
     void SetUp() override {
-        dayClock_ = [this] { return now_.load(); };
+        tweakSettings_ = [this](reward_server::RewardServerSettings& s) {
+            s.dayClock = [this] { return now_.load(); };
+            if (!rulesFile_.empty()) s.checkinRulesFile = rulesFile_;
+        };
         RewardServerTest::SetUp();
     }
     // Moves the server's day clock `days` days on from the first.
@@ -55,6 +60,7 @@ protected:
     }
 
     std::atomic<std::int64_t> now_{kMonday};
+    std::filesystem::path rulesFile_;
 };
 
 TEST_F(CheckinEndpointsTest, AFreshAccountStandsOnTheFirstDayOfSevenAwards) {
@@ -232,6 +238,48 @@ TEST_F(CheckinEndpointsTest, ForgedAndMalformedRequestsChangeNothing) {
     EXPECT_EQ(Coins(header), DayAmount(0));
     // The video is still unpaid.
     EXPECT_EQ(Post(kDouble, kCheckin, header).code(), 0);
+}
+
+TEST_F(CheckinEndpointsTest, TheAwardsComeFromTheRulesFileAndABadOneStopsTheServer) {
+    auto Award = [](const char* sysCode, double amount) {
+        return json{{"sysCode", sysCode}, {"amount", amount}};
+    };
+    json week = json::array();
+    for (int i = 0; i < 6; ++i) week.push_back(Award("coin", 10 * (i + 1)));
+    week.push_back(Award("cash", 0.5));
+    rulesFile_ = tempDir() / "checkin-rules.json";
+    std::ofstream(rulesFile_) << week.dump();
+    StartServer();
+    const std::string header = HeaderOf(Login("device-a"));
+    const json awards = Calendar(header).at("config").at("awards");
+    ASSERT_EQ(awards.size(), 7u);
+    EXPECT_EQ(awards[0].at("amount"), 10);
+    EXPECT_EQ(awards[6].at("sysCode"), "cash");
+    for (int day = 0; day < 7; ++day) {
+        SetDay(day);
+        ASSERT_EQ(Post(kFinish, kCheckin, header).code(), 0) << day;
+    }
+    EXPECT_EQ(Coins(header), 210);
+    EXPECT_DOUBLE_EQ(Coins(header, "cash"), 0.5);
+
+    const json six(week.begin(), week.end() - 1);
+    json zero = week, gems = week, text = week, noAmount = week;
+    zero[2]["amount"] = 0;
+    gems[6]["sysCode"] = "gems";
+    text[1]["amount"] = "10";
+    noAmount[3].erase("amount");
+    const std::pair<const char*, std::string> bad[] = {
+        {"six days", six.dump()},           {"an amount of 0", zero.dump()},
+        {"an unknown system", gems.dump()}, {"an amount as text", text.dump()},
+        {"no amount", noAmount.dump()},     {"no JSON", "[{"},
+    };
+    for (const auto& [name, text] : bad) {
+        std::ofstream(rulesFile_) << text;
+        log().Clear();
+        reward_server::RewardServer refused(Settings());
+        EXPECT_FALSE(refused.Start()) << name;
+        EXPECT_TRUE(log().Contains("the sign-in")) << name;
+    }
 }
 
 }  // namespace
