@@ -26,13 +26,12 @@ namespace {
 namespace api = platform::reward_api;
 using nlohmann::json;
 
-std::string S(std::string_view text) {
-    return std::string(text);
-}
-
-const std::string kStart = S(api::kGameStartPath);
-const std::string kFinish = S(api::kGameFinishPath);
-const std::string kDouble = S(api::kDoubleRewardPath);
+const std::string kStart(api::kGameStartPath);
+const std::string kFinish(api::kGameFinishPath);
+const std::string kDouble(api::kDoubleRewardPath);
+const std::string kWatched(api::kAdWatchedPath);
+const std::string kRebate(api::kAdRebatePath);
+const std::string kAddCoin(api::kRebateAddCoin);
 const std::string kCheckin = R"({"gameCode":"Checkin"})";
 // 2026-03-02 12:00:00 UTC.
 constexpr std::int64_t kMonday = 1772452800;
@@ -146,34 +145,34 @@ TEST_F(CheckinEndpointsTest, TheDoubleTakesAWatchedVideoNotYetPaidOut) {
     EXPECT_EQ(Coins(header), award);
 
     // A video that paid a rebate pays no double.
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
-    const Reply rebate = Post(S(api::kAdRebatePath), "{}", header);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
+    const Reply rebate = Post(kRebate, "{}", header);
     ASSERT_EQ(rebate.code(), 0);
-    const double rebated = rebate.data().at(S(api::kRebateAddCoin));
+    const double rebated = rebate.data().at(kAddCoin);
     EXPECT_EQ(Post(kDouble, kCheckin, header).code(), api::kNothingDue);
 
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     const Reply doubled = Post(kDouble, kCheckin, header);
     ASSERT_EQ(doubled.code(), 0) << doubled.body;
     EXPECT_EQ(doubled.data().at("award").at("amount"), award);
     EXPECT_EQ(doubled.data().at("award").at("doubles"), 0);
     EXPECT_EQ(doubled.data().at("userCoin").at("coin"), 2 * award + rebated);
     // And a video that paid a double pays no rebate.
-    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
+    EXPECT_EQ(Post(kRebate, "{}", header).code(), api::kNothingDue);
 
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     const Reply again = Post(kDouble, kCheckin, header);
     EXPECT_EQ(again.code(), api::kAlreadyDoubled);
     EXPECT_EQ(again.json.value("message", ""), api::kAlreadyDoubledMessage);
     EXPECT_EQ(Coins(header), 2 * award + rebated);
     StartServer();
     EXPECT_EQ(Post(kDouble, kCheckin, header).code(), api::kAlreadyDoubled);
-    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), 0) << "the refused double kept its video";
+    EXPECT_EQ(Post(kRebate, "{}", header).code(), 0) << "the refused double kept its video";
 
     // The next day's claim is doubled on its own.
     SetDay(1);
     ASSERT_EQ(Post(kFinish, kCheckin, header).code(), 0);
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     const Reply next = Post(kDouble, kCheckin, header);
     ASSERT_EQ(next.code(), 0) << next.body;
     EXPECT_EQ(next.data().at("award").at("amount"), DayAmount(1));
@@ -181,8 +180,8 @@ TEST_F(CheckinEndpointsTest, TheDoubleTakesAWatchedVideoNotYetPaidOut) {
 
 TEST_F(CheckinEndpointsTest, RacingClaimsAndDoublesPayOnce) {
     const std::string header = HeaderOf(Login("device-a"));
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     struct Case {
         std::string path;
         int refusal;
@@ -199,15 +198,15 @@ TEST_F(CheckinEndpointsTest, RacingClaimsAndDoublesPayOnce) {
         EXPECT_EQ(std::count(codes.begin(), codes.end(), c.refusal), kClients - 1) << c.path;
     }
     EXPECT_EQ(Coins(header), 2 * DayAmount(0));
-    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), 0) << "one video paid the double";
-    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
+    EXPECT_EQ(Post(kRebate, "{}", header).code(), 0) << "one video paid the double";
+    EXPECT_EQ(Post(kRebate, "{}", header).code(), api::kNothingDue);
 }
 
 TEST_F(CheckinEndpointsTest, ForgedAndMalformedRequestsChangeNothing) {
     const std::string header = HeaderOf(Login("device-a"));
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     json forged = json::parse(header);
-    forged[S(api::kHeaderSign)] = "0123456789abcdef0123456789abcdef";
+    forged[std::string(api::kHeaderSign)] = "0123456789abcdef0123456789abcdef";
     struct Case {
         std::string body;
         std::optional<std::string> header;
