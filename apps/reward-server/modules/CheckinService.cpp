@@ -29,6 +29,15 @@ constexpr SchemaStep kSchema[] = {
          PRIMARY KEY(user_id, day));)"},
 };
 
+// The grant keys of a day's claim and of its double.
+std::string ClaimKey(const std::string& day) {
+    return std::string(kClaimCode) + ":" + day;
+}
+
+std::string DoubleKey(const std::string& day) {
+    return "double:" + ClaimKey(day);
+}
+
 struct ClaimRow {
     std::string day;
     int index = 0;
@@ -145,7 +154,7 @@ Outcome CheckinService::Start(const Call& call) {
 Outcome CheckinService::Finish(const Call& call) {
     const Account& account = call.account;
     const std::string today = Today();
-    const std::string key = std::string(kClaimCode) + ":" + today;
+    const std::string key = ClaimKey(today);
     Position at;
     Booking paid;
     const StoreStatus status = store_.Transact("claiming a sign-in day", [&](StoreTx& tx) {
@@ -193,7 +202,7 @@ Outcome CheckinService::Double(const Call& call) {
             refusal = {api::kNothingDue, "no watched video left to pay the double"};
         } else {
             const std::string now = clock::Now();
-            const std::string key = "double:" + std::string(kClaimCode) + ":" + last->day;
+            const std::string key = DoubleKey(last->day);
             grants::SpendVideoOnDouble(tx, account.userId, key, now);
             paid = tx.Grant(account.userId, key, last->sysCode, kDoubleCode, last->amount, "sign-in double",
                             now);
@@ -207,13 +216,13 @@ Outcome CheckinService::Double(const Call& call) {
     refusal.grant = true;
     refusal.amount = last ? last->amount : 0;
     if (refusal.code != api::kOk) return refusal;
-    const std::string id = "double:" + std::string(kClaimCode) + ":" + last->day;
-    return {api::kOk,
-            {},
-            {{"award", AwardOf(id, {last->sysCode, SysName(last->sysCode), last->amount}, 0)},
-             {"userCoin", grants::UserCoin(last->sysCode, account.deviceId, paid.balance)}},
-            true,
-            last->amount};
+    return {
+        api::kOk,
+        {},
+        {{"award", AwardOf(DoubleKey(last->day), {last->sysCode, SysName(last->sysCode), last->amount}, 0)},
+         {"userCoin", grants::UserCoin(last->sysCode, account.deviceId, paid.balance)}},
+        true,
+        last->amount};
 }
 
 std::string CheckinService::SysName(const std::string& sysCode) const {
