@@ -17,4 +17,12 @@ inline constexpr std::string_view kGameStartPath = "/game/start";
 // KpData_Sign whose award is what was paid and userCoin the balance after it.
 inline constexpr std::string_view kGameFinishPath = "/game/finish";
 
+// The game code of the sign-in calendar.
+inline constexpr std::string_view kCheckinGameCode = "Checkin";
+
+// Refusals of these requests (next to the codes of RewardApi.h).
+enum GameRefusal : int {
+    kAlreadySigned = 1201,  // today's (UTC) sign-in award was claimed before
+};
+
 }  // namespace platform::reward_api

@@ -2,6 +2,8 @@
 // A real reward server on 127.0.0.1 with its SQLite file and signing secret
 // in the test's temporary folder, and a client to post to it.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +39,8 @@ protected:
     reward_server::RewardServerSettings Settings() const;
     // The rules the next StartServer uses.
     reward_server::ServerRules rules_;
+    // The day clock the next StartServer uses; empty: the system's.
+    std::function<std::int64_t()> dayClock_;
     // Starts (again) on the same files.
     void StartServer();
     reward_server::RewardServer& server() { return *server_; }
