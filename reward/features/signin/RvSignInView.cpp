@@ -203,8 +203,9 @@ void RvSignInView::reqFinishFail() {
 
 void RvSignInView::CloseView() {
     if (isLockView) return;
-    Destroy();
+    // Reported first: outside a frame the view goes at once.
     ReportEvent_pageQuitClick();
+    Destroy();
 }
 
 }  // namespace Torvik::Bramble::RvSDK
