@@ -1,7 +1,8 @@
 #pragma once
 // The gift boxes' and the settlement's fixture: the views' fixture logged in
-// on a real reward server on 127.0.0.1, with the server's own balances at
-// hand and a recorder of a request's callbacks.
+// on a real reward server on 127.0.0.1 that shares the client's signing
+// secret, with the server's own balances at hand and a recorder of a
+// request's callbacks.
 
 #include <httplib.h>
 
@@ -9,15 +10,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ViewTest.h"
 #include "apps/game/GameStartup.h"
 #include "apps/reward-server/RewardServer.h"
+#include "engine/core/Paths.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardServerAddress.h"
 #include "reward/core/services/RvSDK.h"
+#include "reward/core/views/AdModel.h"
 #include "reward/core/views/ViewModel.h"
 #include "tests/support/TestRewardServer.h"
 
@@ -37,6 +41,8 @@ protected:
     // `rules` (a box rules record) replaces the server's built-in ones.
     void StartServerAndLogIn(const std::optional<nlohmann::json>& rules = std::nullopt) {
         settings_ = test_support::TestServerSettings(tempDir());
+        // The client's signing secret, so signed reports (a watched video) count.
+        settings_.secretFile = engine::Paths::UserDataDir() / platform::reward_api::kSecretFileName;
         if (rules) {
             settings_.boxRulesFile = tempDir() / "box-rules.json";
             std::ofstream(settings_.boxRulesFile) << rules->dump();
@@ -68,6 +74,22 @@ protected:
         const auto reply = nlohmann::json::parse(res->body, nullptr, false);
         EXPECT_EQ(reply.value("code", -1), 0) << res->body;
         return reply.value("code", -1) == 0 ? reply["data"]["userCoin"]["coin"].get<double>() : -1;
+    }
+
+    // The answers of a rewarded video watched to its end.
+    static inline const std::vector<Platform::adCallbackType> kWatchedVideo{
+        Platform::adCallbackType::loadShow, Platform::adCallbackType::playFinish,
+        Platform::adCallbackType::rewardFinish, Platform::adCallbackType::close};
+
+    // Plays a rewarded video to its end on the desktop device side, which
+    // books it on the server; returns once it has closed.
+    void WatchVideo(const std::string& placement) {
+        device().ScriptAd(kWatchedVideo);
+        bool closed = false;
+        auto callbacks = std::make_shared<AdCallbacks>();
+        (*callbacks)[Platform::adCallbackType::close] = [&closed] { closed = true; };
+        AdModel::Play(placement, Platform::AdType::reward, Platform::BannerType::size_smart, callbacks);
+        ASSERT_TRUE(FramesUntil([&] { return closed; }));
     }
 
     // Runs `model`'s claim to its answer: "ok" or "fail".
