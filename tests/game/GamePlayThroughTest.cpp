@@ -37,7 +37,7 @@ using Lines = std::vector<std::string>;
 constexpr const char* kCoinDisplay = "Diamond";
 constexpr const char* kVictoryEffect = "VictoryEffect";
 constexpr const char* kResultPanel = "UIResult/Panel";
-constexpr const char* kSettlementAmount = "RvSettlementView/Panel/Amount";
+constexpr const char* kSettlementAmount = "RvSettlementView/Root/Award/AwardText";
 
 struct ScreenRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, y up

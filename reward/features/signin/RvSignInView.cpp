@@ -5,7 +5,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/ValueFieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/bridge/CountryLanguageManager.h"
@@ -13,6 +12,7 @@
 #include "reward/core/services/AudioManager.h"
 #include "reward/core/services/DoubleExtensions.h"
 #include "reward/core/views/RvToastView.h"
+#include "reward/features/common/ClickScale.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -55,38 +55,6 @@ void ShowText(engine::Text& element, const std::string& text) {
     auto& languages = Halvard::CountryLanguageManager::Ins();
     if (languages.IsThai() && languages.ThaiFont()) element.font = languages.ThaiFont();
     element.text = text;
-}
-
-// The game's custom button lies above the reward layer; its press scale is
-// reached through the button's declared settings, so a plain button is
-// left as it is.
-class ClickScaleSwitch : public engine::ValueFieldVisitor<ClickScaleSwitch> {
-public:
-    static constexpr const char* kField = "isOpenClickScale";
-    bool found = false;
-
-    template <class T>
-    void Value(const char* name, T& value) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (std::string_view(name) == kField) {
-                value = true;
-                found = true;
-            }
-        }
-    }
-    void Reference(const char*, std::weak_ptr<engine::Object>&, const engine::ReferenceType&) override {}
-    void AssetField(const char*, std::shared_ptr<engine::Asset>&, const engine::AssetType&) override {}
-    void ReferenceList(const char*, std::vector<std::weak_ptr<engine::Object>>&,
-                       const engine::ReferenceType&) override {}
-    void AssetList(const char*, std::vector<std::shared_ptr<engine::Asset>>&,
-                   const engine::AssetType&) override {}
-    void RecordList(const char*, const engine::RecordListAccess&) override {}
-};
-
-void SwitchOnClickScale(engine::Button& button) {
-    ClickScaleSwitch visitor;
-    button.Fields(visitor);
-    if (!visitor.found) engine::Log::Warning("RvSignInView: the get button has no press scale");
 }
 
 SignInModel& Model() {
@@ -139,7 +107,7 @@ void RvSignInView::Start() {
     if (closeBtn) closeBtn->onClick.AddListener([this] { CloseView(); });
     if (getBtn) {
         getBtn->onClick.AddListener([this] { GetReward(); });
-        SwitchOnClickScale(*getBtn);
+        OpenClickScale(*getBtn, "RvSignInView");
     }
     UpdateView();
 }
