@@ -13,6 +13,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/bridge/CountryLanguageManager.h"
 #include "reward/core/services/SDKConfig.h"
 #include "tests/support/Offscreen.h"
 
@@ -51,6 +53,19 @@ engine::Color Mean(const engine::Texture& shot, const PixelRect& r) {
 
 float Brightness(const engine::Color& c) {
     return (c.r + c.g + c.b) / 3;
+}
+
+// The share of a rectangle's pixels that differ between two shots.
+double Changed(const engine::Texture& a, const engine::Texture& b, const PixelRect& r) {
+    int changed = 0, all = 0;
+    for (int y = std::max(0, static_cast<int>(r.y0)); y < std::min(a.height(), static_cast<int>(r.y1)); ++y)
+        for (int x = std::max(0, static_cast<int>(r.x0)); x < std::min(a.width(), static_cast<int>(r.x1));
+             ++x) {
+            const engine::Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f;
+            ++all;
+        }
+    return all ? static_cast<double>(changed) / all : 0.0;
 }
 
 class SignInScreenTest : public SignInTest {
@@ -122,6 +137,50 @@ TEST_F(SignInScreenTest, TheCalendarFitsEachScreenAndShowsTodayThenItsClaim) {
     const float dimmed = Brightness(Mean(*claimed, OnScreen(*view()->items[0].transform)));
     EXPECT_LT(dimmed, today * 0.8f);
     EXPECT_EQ(log().Count(engine::LogType::Error), 0);
+}
+
+TEST_F(SignInScreenTest, TheCalendarSpeaksThePlayersLanguage) {
+    struct Case {
+        Halvard::ECountryCode language;
+        const char* name;
+        const char* title;
+        const char* day;
+        bool thaiFont;
+    };
+    const Case cases[] = {
+        {Halvard::ECountryCode::English, "english", "7-Day Check-in", "Day 1", false},
+        {Halvard::ECountryCode::Chinese, "chinese", "7天签到", "第1天", false},
+        {Halvard::ECountryCode::Thai, "thai", "เช็คอิน 7 วัน", "วันที่ 1", true},
+    };
+    SDKConfig::Instance()->sceneCfg.isAutoPopSignIn = false;
+    StartServerAndLogIn();
+    test_support::AddMainCamera({0.2f, 0.3f, 0.4f, 1});
+    UseScreen(540, 960);
+    auto& languages = Halvard::CountryLanguageManager::Ins();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        languages.ChangeLanguages(c.language);
+        Open(false);
+        ASSERT_NE(view(), nullptr);
+        Frames(2);
+        const auto shot = Shot(std::string("signin-") + c.name + ".png");
+        ASSERT_TRUE(shot);
+        // The day's text is drawn: without it its pixels change.
+        engine::Text& day = *view()->items[1].dayText;
+        const std::string text = day.text;
+        day.text.clear();
+        const auto blank = Shot(std::string("signin-") + c.name + "-blank.png");
+        ASSERT_TRUE(blank);
+        EXPECT_GT(Changed(*shot, *blank, OnScreen(day)), 0.05);
+        day.text = text;
+        auto* title =
+            view()->transform()->Find("Panel/Ribbon/Title")->gameObject()->GetComponent<engine::Text>();
+        EXPECT_EQ(title->text, c.title);
+        EXPECT_EQ(view()->items[0].dayText->text, c.day);
+        EXPECT_EQ(view()->items[0].dayText->font == languages.ThaiFont(), c.thaiFont);
+        ui().DestroyView(SceneType::SignIn);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // today's claim through the get button, the limit on later openings, a
 // claim the server refuses, and a claim answered after the view closed.
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "reward/core/services/AudioManager.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/ScoreInfoSys.h"
+#include "reward/core/views/RvToastView.h"
 #include "reward/core/views/SettlementModel.h"
 
 namespace Torvik::Bramble::RvSDK::test {
@@ -81,6 +83,10 @@ TEST_F(SignInServerTest, TodaysClaimOpensTheSettlementRedrawsTheCellAndPaysOnce)
     EXPECT_TRUE(get->isOpenClickScale);
 
     PressGet();
+    // The spin report names the calendar's day; status 2: a video may double it.
+    const TrackedEvent spin{"sdk_spin_click", {{"page", "sign_in_page"}, {"status", "2"}, {"sign_day", "0"}}};
+    const auto tracked = Tracked("ReportEvent");
+    EXPECT_NE(std::find(tracked.begin(), tracked.end(), spin), tracked.end());
     EXPECT_TRUE(ui().IsShow(SceneType::Settlement));
     EXPECT_EQ(SettlementModel::sceneType, SceneType::SignIn);
     ASSERT_TRUE(SettlementModel::Data() && SettlementModel::Data()->award);
@@ -100,7 +106,9 @@ TEST_F(SignInServerTest, TodaysClaimOpensTheSettlementRedrawsTheCellAndPaysOnce)
     Frames(1);
     view()->GetReward();
     Frames(2);
-    EXPECT_TRUE(ui().IsShow(SceneType::Toast));
+    ASSERT_TRUE(ui().IsShow(SceneType::Toast));
+    ASSERT_TRUE(RvToastView::Instance() && RvToastView::Instance()->contentText);
+    EXPECT_EQ(RvToastView::Instance()->contentText->text, "Today's reward is already claimed");
     EXPECT_EQ(Finishes(), 1);
     ASSERT_TRUE(AudioManager::Instance() && AudioManager::Instance()->lastAudioSource);
     EXPECT_EQ(AudioManager::Instance()->lastAudioSource->gameObject()->name(), RvSignInView::kEnsureSound);
