@@ -34,6 +34,8 @@ struct RewardServerSettings {
     ReplyFaults faults;
     // The gift boxes' rules (JSON); default: the built-in ones.
     std::filesystem::path boxRulesFile;
+    // The sign-in calendar's seven awards (JSON); default: the built-in ones.
+    std::filesystem::path checkinRulesFile;
     // Credential lifetime and the limits of client-asked grants.
     ServerRules rules;
     ConnectionLimits limits;

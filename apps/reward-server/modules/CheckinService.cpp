@@ -14,7 +14,6 @@ namespace api = platform::reward_api;
 using nlohmann::json;
 namespace {
 
-constexpr int kDays = 7;
 constexpr const char* kClaimCode = "checkin";
 constexpr const char* kDoubleCode = "checkin_double";
 
@@ -29,6 +28,15 @@ constexpr SchemaStep kSchema[] = {
          doubled INTEGER NOT NULL DEFAULT 0,
          PRIMARY KEY(user_id, day));)"},
 };
+
+// The grant keys of a day's claim and of its double.
+std::string ClaimKey(const std::string& day) {
+    return std::string(kClaimCode) + ":" + day;
+}
+
+std::string DoubleKey(const std::string& day) {
+    return "double:" + ClaimKey(day);
+}
 
 struct ClaimRow {
     std::string day;
@@ -55,7 +63,7 @@ std::optional<ClaimRow> LastClaim(StoreTx& tx, std::int64_t userId) {
 Position PositionOf(const std::optional<ClaimRow>& last, const std::string& today) {
     if (!last) return {};
     if (today <= last->day) return {last->index, true};
-    return {(last->index + 1) % kDays, false};
+    return {(last->index + 1) % kCheckinDays, false};
 }
 
 void AddClaim(StoreTx& tx, std::int64_t userId, const std::string& day, int index,
@@ -78,18 +86,18 @@ json Ads(bool checkedToday) {
 
 }  // namespace
 
-const std::vector<CheckinAward>& DefaultCheckinAwards() {
-    static const std::vector<CheckinAward> awards{
-        {"coin", "Coins", 100}, {"coin", "Coins", 150}, {"coin", "Coins", 200},  {"coin", "Coins", 250},
-        {"coin", "Coins", 300}, {"coin", "Coins", 400}, {"coin", "Coins", 1000},
-    };
-    return awards;
-}
-
 CheckinService::CheckinService(const ModuleContext& context)
     : store_(context.store),
       dayClock_(context.settings.dayClock ? context.settings.dayClock : clock::UnixNow),
+      rulesFile_(context.settings.checkinRulesFile),
       awards_(DefaultCheckinAwards()) {}
+
+bool CheckinService::Load() {
+    auto awards = ReadCheckinAwards(rulesFile_);
+    if (!awards) return false;
+    awards_ = std::move(*awards);
+    return true;
+}
 
 std::vector<SchemaStep> CheckinService::Schema() {
     return {std::begin(kSchema), std::end(kSchema)};
@@ -146,7 +154,7 @@ Outcome CheckinService::Start(const Call& call) {
 Outcome CheckinService::Finish(const Call& call) {
     const Account& account = call.account;
     const std::string today = Today();
-    const std::string key = std::string(kClaimCode) + ":" + today;
+    const std::string key = ClaimKey(today);
     Position at;
     Booking paid;
     const StoreStatus status = store_.Transact("claiming a sign-in day", [&](StoreTx& tx) {
@@ -194,7 +202,7 @@ Outcome CheckinService::Double(const Call& call) {
             refusal = {api::kNothingDue, "no watched video left to pay the double"};
         } else {
             const std::string now = clock::Now();
-            const std::string key = "double:" + std::string(kClaimCode) + ":" + last->day;
+            const std::string key = DoubleKey(last->day);
             grants::SpendVideoOnDouble(tx, account.userId, key, now);
             paid = tx.Grant(account.userId, key, last->sysCode, kDoubleCode, last->amount, "sign-in double",
                             now);
@@ -208,13 +216,13 @@ Outcome CheckinService::Double(const Call& call) {
     refusal.grant = true;
     refusal.amount = last ? last->amount : 0;
     if (refusal.code != api::kOk) return refusal;
-    const std::string id = "double:" + std::string(kClaimCode) + ":" + last->day;
-    return {api::kOk,
-            {},
-            {{"award", AwardOf(id, {last->sysCode, SysName(last->sysCode), last->amount}, 0)},
-             {"userCoin", grants::UserCoin(last->sysCode, account.deviceId, paid.balance)}},
-            true,
-            last->amount};
+    return {
+        api::kOk,
+        {},
+        {{"award", AwardOf(DoubleKey(last->day), {last->sysCode, SysName(last->sysCode), last->amount}, 0)},
+         {"userCoin", grants::UserCoin(last->sysCode, account.deviceId, paid.balance)}},
+        true,
+        last->amount};
 }
 
 std::string CheckinService::SysName(const std::string& sysCode) const {

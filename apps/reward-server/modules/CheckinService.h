@@ -1,7 +1,8 @@
 #pragma once
 // The sign-in calendar (game code "Checkin"): seven days, one claim a UTC
 // day of the settings' day clock, and the settlement's double of the last
-// claim after a watched video.
+// claim after a watched video. The awards are the rules file's
+// (CheckinRules.h); a claimed day keeps the award it paid.
 //
 // The position comes from the account's claims alone, one row per claimed
 // day: with no claim the calendar stands at day 0; on the day of a claim it
@@ -18,27 +19,23 @@
 // and spends one watched video not yet paid out (grants::UnpaidVideos).
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "apps/reward-server/ServiceModule.h"
+#include "apps/reward-server/modules/CheckinRules.h"
 
 namespace reward_server {
 
-struct CheckinAward {
-    std::string sysCode;
-    std::string sysName;
-    double amount = 0;
-};
-
-// The built-in awards of the seven days, in day order.
-const std::vector<CheckinAward>& DefaultCheckinAwards();
-
 class CheckinService : public ServiceModule {
 public:
+    // Under the settings' rules file (the built-in awards when none is named).
     explicit CheckinService(const ModuleContext& context);
     static std::vector<SchemaStep> Schema();
+    // Reads the rules file; false after an error line.
+    bool Load() override;
     std::vector<Route> Routes() override;
 
 private:
@@ -52,6 +49,7 @@ private:
 
     RewardStore& store_;
     std::function<std::int64_t()> dayClock_;
+    std::filesystem::path rulesFile_;
     std::vector<CheckinAward> awards_;
 };
 

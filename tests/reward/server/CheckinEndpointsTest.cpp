@@ -2,14 +2,19 @@
 // server day by day, one claim a day, the double paid by a watched video,
 // and refusals that change nothing.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RewardServerFixture.h"
-#include "apps/reward-server/modules/CheckinService.h"
+#include "apps/reward-server/modules/CheckinRules.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
 #include "platform/web/RewardFeatureApi.h"
@@ -21,13 +26,12 @@ namespace {
 namespace api = platform::reward_api;
 using nlohmann::json;
 
-std::string S(std::string_view text) {
-    return std::string(text);
-}
-
-const std::string kStart = S(api::kGameStartPath);
-const std::string kFinish = S(api::kGameFinishPath);
-const std::string kDouble = S(api::kDoubleRewardPath);
+const std::string kStart(api::kGameStartPath);
+const std::string kFinish(api::kGameFinishPath);
+const std::string kDouble(api::kDoubleRewardPath);
+const std::string kWatched(api::kAdWatchedPath);
+const std::string kRebate(api::kAdRebatePath);
+const std::string kAddCoin(api::kRebateAddCoin);
 const std::string kCheckin = R"({"gameCode":"Checkin"})";
 // 2026-03-02 12:00:00 UTC.
 constexpr std::int64_t kMonday = 1772452800;
@@ -40,7 +44,10 @@ double DayAmount(int index) {
 class CheckinEndpointsTest : public RewardServerTest {
 protected:
     void SetUp() override {
-        dayClock_ = [this] { return now_.load(); };
+        tweakSettings_ = [this](reward_server::RewardServerSettings& s) {
+            s.dayClock = [this] { return now_.load(); };
+            if (!rulesFile_.empty()) s.checkinRulesFile = rulesFile_;
+        };
         RewardServerTest::SetUp();
     }
     // Moves the server's day clock `days` days on from the first.
@@ -52,6 +59,7 @@ protected:
     }
 
     std::atomic<std::int64_t> now_{kMonday};
+    std::filesystem::path rulesFile_;
 };
 
 TEST_F(CheckinEndpointsTest, AFreshAccountStandsOnTheFirstDayOfSevenAwards) {
@@ -137,44 +145,68 @@ TEST_F(CheckinEndpointsTest, TheDoubleTakesAWatchedVideoNotYetPaidOut) {
     EXPECT_EQ(Coins(header), award);
 
     // A video that paid a rebate pays no double.
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
-    const Reply rebate = Post(S(api::kAdRebatePath), "{}", header);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
+    const Reply rebate = Post(kRebate, "{}", header);
     ASSERT_EQ(rebate.code(), 0);
-    const double rebated = rebate.data().at(S(api::kRebateAddCoin));
+    const double rebated = rebate.data().at(kAddCoin);
     EXPECT_EQ(Post(kDouble, kCheckin, header).code(), api::kNothingDue);
 
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     const Reply doubled = Post(kDouble, kCheckin, header);
     ASSERT_EQ(doubled.code(), 0) << doubled.body;
     EXPECT_EQ(doubled.data().at("award").at("amount"), award);
     EXPECT_EQ(doubled.data().at("award").at("doubles"), 0);
     EXPECT_EQ(doubled.data().at("userCoin").at("coin"), 2 * award + rebated);
     // And a video that paid a double pays no rebate.
-    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue);
+    EXPECT_EQ(Post(kRebate, "{}", header).code(), api::kNothingDue);
 
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     const Reply again = Post(kDouble, kCheckin, header);
     EXPECT_EQ(again.code(), api::kAlreadyDoubled);
     EXPECT_EQ(again.json.value("message", ""), api::kAlreadyDoubledMessage);
     EXPECT_EQ(Coins(header), 2 * award + rebated);
     StartServer();
     EXPECT_EQ(Post(kDouble, kCheckin, header).code(), api::kAlreadyDoubled);
-    EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), 0) << "the refused double kept its video";
+    EXPECT_EQ(Post(kRebate, "{}", header).code(), 0) << "the refused double kept its video";
 
     // The next day's claim is doubled on its own.
     SetDay(1);
     ASSERT_EQ(Post(kFinish, kCheckin, header).code(), 0);
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     const Reply next = Post(kDouble, kCheckin, header);
     ASSERT_EQ(next.code(), 0) << next.body;
     EXPECT_EQ(next.data().at("award").at("amount"), DayAmount(1));
 }
 
+TEST_F(CheckinEndpointsTest, RacingClaimsAndDoublesPayOnce) {
+    const std::string header = HeaderOf(Login("device-a"));
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
+    struct Case {
+        std::string path;
+        int refusal;
+    };
+    const Case cases[] = {{kFinish, api::kAlreadySigned}, {kDouble, api::kAlreadyDoubled}};
+    for (const Case& c : cases) {
+        constexpr int kClients = 8;
+        std::vector<int> codes(kClients);
+        std::vector<std::thread> clients;
+        for (int i = 0; i < kClients; ++i)
+            clients.emplace_back([&, i] { codes[i] = Post(c.path, kCheckin, header).code(); });
+        for (auto& t : clients) t.join();
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1) << c.path;
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), c.refusal), kClients - 1) << c.path;
+    }
+    EXPECT_EQ(Coins(header), 2 * DayAmount(0));
+    EXPECT_EQ(Post(kRebate, "{}", header).code(), 0) << "one video paid the double";
+    EXPECT_EQ(Post(kRebate, "{}", header).code(), api::kNothingDue);
+}
+
 TEST_F(CheckinEndpointsTest, ForgedAndMalformedRequestsChangeNothing) {
     const std::string header = HeaderOf(Login("device-a"));
-    ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     json forged = json::parse(header);
-    forged[S(api::kHeaderSign)] = "0123456789abcdef0123456789abcdef";
+    forged[std::string(api::kHeaderSign)] = "0123456789abcdef0123456789abcdef";
     struct Case {
         std::string body;
         std::optional<std::string> header;
@@ -205,6 +237,48 @@ TEST_F(CheckinEndpointsTest, ForgedAndMalformedRequestsChangeNothing) {
     EXPECT_EQ(Coins(header), DayAmount(0));
     // The video is still unpaid.
     EXPECT_EQ(Post(kDouble, kCheckin, header).code(), 0);
+}
+
+TEST_F(CheckinEndpointsTest, TheAwardsComeFromTheRulesFileAndABadOneStopsTheServer) {
+    auto Award = [](const char* sysCode, double amount) {
+        return json{{"sysCode", sysCode}, {"amount", amount}};
+    };
+    json week = json::array();
+    for (int i = 0; i < 6; ++i) week.push_back(Award("coin", 10 * (i + 1)));
+    week.push_back(Award("cash", 0.5));
+    rulesFile_ = tempDir() / "checkin-rules.json";
+    std::ofstream(rulesFile_) << week.dump();
+    StartServer();
+    const std::string header = HeaderOf(Login("device-a"));
+    const json awards = Calendar(header).at("config").at("awards");
+    ASSERT_EQ(awards.size(), 7u);
+    EXPECT_EQ(awards[0].at("amount"), 10);
+    EXPECT_EQ(awards[6].at("sysCode"), "cash");
+    for (int day = 0; day < 7; ++day) {
+        SetDay(day);
+        ASSERT_EQ(Post(kFinish, kCheckin, header).code(), 0) << day;
+    }
+    EXPECT_EQ(Coins(header), 210);
+    EXPECT_DOUBLE_EQ(Coins(header, "cash"), 0.5);
+
+    const json six(week.begin(), week.end() - 1);
+    json zero = week, gems = week, text = week, noAmount = week;
+    zero[2]["amount"] = 0;
+    gems[6]["sysCode"] = "gems";
+    text[1]["amount"] = "10";
+    noAmount[3].erase("amount");
+    const std::pair<const char*, std::string> bad[] = {
+        {"six days", six.dump()},           {"an amount of 0", zero.dump()},
+        {"an unknown system", gems.dump()}, {"an amount as text", text.dump()},
+        {"no amount", noAmount.dump()},     {"no JSON", "[{"},
+    };
+    for (const auto& [name, text] : bad) {
+        std::ofstream(rulesFile_) << text;
+        log().Clear();
+        reward_server::RewardServer refused(Settings());
+        EXPECT_FALSE(refused.Start()) << name;
+        EXPECT_TRUE(log().Contains("the sign-in")) << name;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // A real reward server on 127.0.0.1 with its SQLite file and signing secret
 // in the test's temporary folder, and a client to post to it.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,8 +38,8 @@ protected:
     reward_server::RewardServerSettings Settings() const;
     // The rules the next StartServer uses.
     reward_server::ServerRules rules_;
-    // The day clock the next StartServer uses; empty: the system's.
-    std::function<std::int64_t()> dayClock_;
+    // Changes the settings of the next StartServer (when set).
+    std::function<void(reward_server::RewardServerSettings&)> tweakSettings_;
     // Starts (again) on the same files.
     void StartServer();
     reward_server::RewardServer& server() { return *server_; }
