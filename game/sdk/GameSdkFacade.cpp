@@ -45,6 +45,7 @@
 #include "reward/extensions/cashout/base/RvSDKExtends.h"
 #include "reward/extensions/cashout/base/SDKExtendsReport.h"
 #include "reward/extensions/cashout/base/SDKExtendsReportEvent.h"
+#include "reward/features/signin/SignInModel.h"
 
 namespace game {
 namespace {
@@ -299,7 +300,7 @@ void GameSdkFacade::OpenOfflineBox() {
 
 void GameSdkFacade::OpenSignInView() {
     if (!SceneEntrance(SceneType::SignIn)) return;
-    Call(hooks.signInAutoShow, "signInAutoShow", SceneListener(SceneType::SignIn));
+    RvSDK::SignInModel::Instance().AutoShow(SceneListener(SceneType::SignIn));
 }
 
 void GameSdkFacade::OpenSlot() {

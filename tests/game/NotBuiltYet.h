@@ -10,13 +10,11 @@ namespace game_test {
 
 inline const std::set<std::string>& NotBuiltYet() {
     static const std::set<std::string> names = {
-        "RvSDK::signInAutoShow",                        // sign-in
         "ConfigManager::activateBanner",                // the home screen's banner widget
         "ExtendsUserData::hooks.newcomerWelfareGuide",  // newcomer welfare
         "ExtendsUserData::hooks.entranceAddData",       // newcomer welfare entrance
         "ExtendsUserData::hooks.partnerGames",          // offer wall
         "ExtendsUserData::hooks.requestBonusPool",      // bonus pool
-        "GameSdkFacade::hooks.signInAutoShow",          // sign-in
         "GameSdkFacade::hooks.slotShow",                // slot
         "GameSdkFacade::hooks.turntableShow",           // turntable
         "GameSdkFacade::hooks.newcomerWelfareShow",     // newcomer welfare
@@ -25,7 +23,6 @@ inline const std::set<std::string>& NotBuiltYet() {
         "GameSdkFacade::hooks.pointsMallShow",          // points mall
         "GameSdkFacade::hooks.bonusPoolShow",           // bonus pool
         "GameSdkFacade::hooks.dailyTaskShowGuideView",  // daily task guide
-        "ADController::hooks.signInShow",               // sign-in
         "ADController::hooks.luckyDrawPhoneShow",       // lucky draw
         "ADController::hooks.withdrawPageShow",         // withdraw page
         "ADController::hooks.extendsEntrancesFlush",    // extension entrances
