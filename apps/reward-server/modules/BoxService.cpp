@@ -92,6 +92,8 @@ Outcome BoxService::Double(std::int64_t userId, const std::string& deviceId, con
             return {api::kNothingToDouble, "no award of that game code to double"};
         case BoxStatus::AlreadyDoubled:
             return {api::kAlreadyDoubled, std::string(api::kAlreadyDoubledMessage)};
+        case BoxStatus::NoVideo:
+            return {api::kNothingDue, std::string(grants::kNoVideoMessage)};
         default:
             return {api::kServerError, "storage failure"};
     }
