@@ -7,6 +7,7 @@
 #include "apps/reward-server/ServerClock.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
+#include "platform/web/RewardFeatureApi.h"
 
 namespace reward_server {
 namespace api = platform::reward_api;
