@@ -20,9 +20,15 @@ std::int64_t UnpaidVideos(StoreTx& tx, std::int64_t userId) {
            tx.CountBookings(userId, sys, std::string(kVideoDoubleCode));
 }
 
-void SpendVideoOnDouble(StoreTx& tx, std::int64_t userId, const std::string& what, const std::string& now) {
-    tx.Book(userId, std::string(kCoinSystem), std::string(kVideoDoubleCode), what, 0, "video paid a double",
+Booking GrantDoubleOnVideo(StoreTx& tx, std::int64_t userId, const std::string& key,
+                           const std::string& sysCode, const std::string& coinCode, double amount,
+                           const std::string& reason, const std::string& now) {
+    // The grant first: a double paid before is refused as such.
+    Booking paid = tx.Grant(userId, key, sysCode, coinCode, amount, reason, now);
+    if (UnpaidVideos(tx, userId) <= 0) StoreTx::Refuse(kNoVideoLeft);
+    tx.Book(userId, std::string(kCoinSystem), std::string(kVideoDoubleCode), key, 0, "video paid a double",
             now);
+    return paid;
 }
 
 nlohmann::json UserCoin(std::string_view sysCode, const std::string& deviceId, const Balance& balance) {

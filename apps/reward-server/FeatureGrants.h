@@ -27,8 +27,16 @@ inline constexpr std::string_view kVideoDoubleCode = "video_double";
 
 // Watched videos not paid out yet: each pays one rebate or one double.
 std::int64_t UnpaidVideos(StoreTx& tx, std::int64_t userId);
-// Pays one watched video out as the double `what`.
-void SpendVideoOnDouble(StoreTx& tx, std::int64_t userId, const std::string& what, const std::string& now);
+
+// Every double is paid by a watched video: grants the double `key` of
+// `amount` and pays one unpaid video out on it. A key granted before is
+// refused AlreadyClaimed whether a video is left or not; with no video left
+// the transaction is refused kNoVideoLeft. Either refusal changes nothing.
+inline constexpr StoreStatus kNoVideoLeft = StoreStatus::Refused;
+inline constexpr std::string_view kNoVideoMessage = "no watched video left to pay the double";
+Booking GrantDoubleOnVideo(StoreTx& tx, std::int64_t userId, const std::string& key,
+                           const std::string& sysCode, const std::string& coinCode, double amount,
+                           const std::string& reason, const std::string& now);
 
 // A KpAward.
 nlohmann::json Award(const std::string& id, std::string_view sysCode, std::string_view sysName,

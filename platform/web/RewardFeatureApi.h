@@ -23,7 +23,8 @@ inline constexpr std::string_view kAdReportSignature = "signature";
 // server's signing secret, made by the server on first use. Only the ad side
 // reads it, never the reward client.
 inline constexpr std::string_view kAdNetworkKeyFileName = "ad-network-key";
-// The rebate of the oldest watched video not yet rebated. GET (no query),
+// The rebate of a watched video no rebate or double has paid (a double of
+// kDoubleRewardPath spends a video as a rebate does). GET (no query),
 // with a header signed at most kRebateHeaderMaxAge seconds ago; answers
 // {addCoin, coins, addBonus, bonus}.
 inline constexpr std::string_view kAdRebatePath = "/game/ad/rebate";
@@ -35,7 +36,8 @@ inline constexpr std::string_view kRebateBonus = "bonus";
 
 // The achievement: POST {gameCode: "Achievement"} to either path. Data
 // answers a KpData_Achievement of the next step; reach claims that step,
-// due once per watched video, and answers it claimed.
+// due once per watched video, and answers it claimed. Its double is
+// kDoubleRewardPath's, paid by a watched video like every double.
 inline constexpr std::string_view kAchievementDataPath = "/game/achievement/data";
 inline constexpr std::string_view kAchievementReachPath = "/game/achievement/reach";
 

@@ -96,11 +96,13 @@ Outcome AchievementService::Double(const Call& call) {
     const StoreStatus status = store_.Transact("doubling an achievement step", [&](StoreTx& tx) {
         level = tx.CountBookings(account.userId, sys, kStepCode);
         if (level < 1) return;
-        booked = tx.Grant(account.userId, "double:achievement/" + std::to_string(level), sys, kDoubleCode,
-                          StepAmount(level - 1), "achievement double", clock::Now());
+        booked = grants::GrantDoubleOnVideo(tx, account.userId, "double:achievement/" + std::to_string(level),
+                                            sys, kDoubleCode, StepAmount(level - 1), "achievement double",
+                                            clock::Now());
     });
     if (status == StoreStatus::AlreadyClaimed)
         return {api::kAlreadyDoubled, std::string(api::kAlreadyDoubledMessage)};
+    if (status == grants::kNoVideoLeft) return {api::kNothingDue, std::string(grants::kNoVideoMessage)};
     if (status != StoreStatus::Ok) return {api::kServerError, "storage failure"};
     if (level < 1) return {api::kNothingToDouble, "no achievement step to double"};
     const std::string id = "double:achievement/" + std::to_string(level);

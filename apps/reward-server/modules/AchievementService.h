@@ -14,7 +14,8 @@ public:
 private:
     Outcome Data(const Call& call);
     Outcome Reach(const Call& call);
-    // The settlement's double of the last step, once.
+    // The settlement's double of the last step, once, paid by a watched
+    // video (grants::GrantDoubleOnVideo).
     Outcome Double(const Call& call);
 
     RewardStore& store_;

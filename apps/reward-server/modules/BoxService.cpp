@@ -7,6 +7,7 @@
 #include "apps/reward-server/ServerClock.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
+#include "platform/web/RewardFeatureApi.h"
 
 namespace reward_server {
 namespace api = platform::reward_api;
@@ -92,6 +93,8 @@ Outcome BoxService::Double(std::int64_t userId, const std::string& deviceId, con
             return {api::kNothingToDouble, "no award of that game code to double"};
         case BoxStatus::AlreadyDoubled:
             return {api::kAlreadyDoubled, std::string(api::kAlreadyDoubledMessage)};
+        case BoxStatus::NoVideo:
+            return {api::kNothingDue, std::string(grants::kNoVideoMessage)};
         default:
             return {api::kServerError, "storage failure"};
     }

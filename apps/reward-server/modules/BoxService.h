@@ -1,6 +1,7 @@
 #pragma once
 // The gift boxes (and the scratch card): a claim under the rules of its
-// game code, and the settlement's double of the last claim. The double's
+// game code, and the settlement's double of the last claim, paid by a
+// watched video (grants::GrantDoubleOnVideo). The double's
 // route takes every game code no other module claims.
 
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
 
     // Body {gameCode}: answers {award, userCoin, ads}.
     Outcome Claim(std::int64_t userId, const std::string& deviceId, const nlohmann::json& body);
-    // Body {gameCode}: answers {award, userCoin}.
+    // Body {gameCode}: answers {award, userCoin}; spends a watched video.
     Outcome Double(std::int64_t userId, const std::string& deviceId, const nlohmann::json& body);
 
 private:

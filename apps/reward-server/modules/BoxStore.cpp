@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "apps/reward-server/FeatureGrants.h"
+
 namespace reward_server {
 namespace {
 
@@ -108,10 +110,12 @@ BoxResult<BoxDouble> BoxStore::DoubleLast(std::int64_t userId, const std::string
         twice.claimId = last->claimId;
         twice.sysCode = last->sysCode;
         twice.amount = last->amount;
-        twice.booking = tx.Grant(userId, "double:" + std::to_string(last->claimId), last->sysCode, gameCode,
-                                 last->amount, "gift box double", nowText);
+        twice.booking =
+            grants::GrantDoubleOnVideo(tx, userId, "double:" + std::to_string(last->claimId), last->sysCode,
+                                       gameCode, last->amount, "gift box double", nowText);
     });
     if (status == StoreStatus::AlreadyClaimed) return {BoxStatus::AlreadyDoubled, {}};
+    if (status == grants::kNoVideoLeft) return {BoxStatus::NoVideo, {}};
     if (status != StoreStatus::Ok) return {};
     if (!found) return {BoxStatus::NothingToDouble, {}};
     return {BoxStatus::Ok, twice};

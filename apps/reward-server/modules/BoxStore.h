@@ -3,7 +3,8 @@
 // claim's check of the day's limit and the interval, its row and its money
 // are one transaction on the store's connection, so a crash or a failure
 // leaves the claim either whole or absent. The money is booked once under a
-// key per claim ("box:<id>") and per double ("double:<id>").
+// key per claim ("box:<id>") and per double ("double:<id>"); a double
+// spends a watched video.
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@
 
 namespace reward_server {
 
-enum class BoxStatus { Ok, TooSoon, AtLimit, NothingToDouble, AlreadyDoubled, Failed };
+enum class BoxStatus { Ok, TooSoon, AtLimit, NothingToDouble, AlreadyDoubled, NoVideo, Failed };
 
 struct BoxClaim {
     std::int64_t claimId = 0;
@@ -49,7 +50,8 @@ public:
     // last claim.
     BoxResult<BoxClaim> Claim(std::int64_t userId, const std::string& gameCode, const BoxRule& rule,
                               std::int64_t nowSeconds, const std::string& day, const std::string& nowText);
-    // Books the account's last claim of `gameCode` once more, once.
+    // Books the account's last claim of `gameCode` once more, once, paid by
+    // a watched video not yet paid out.
     BoxResult<BoxDouble> DoubleLast(std::int64_t userId, const std::string& gameCode,
                                     const std::string& nowText);
 

@@ -198,19 +198,16 @@ Outcome CheckinService::Double(const Call& call) {
             refusal = {api::kNothingToDouble, "no sign-in award to double"};
         } else if (last->doubled) {
             refusal = {api::kAlreadyDoubled, std::string(api::kAlreadyDoubledMessage)};
-        } else if (grants::UnpaidVideos(tx, account.userId) <= 0) {
-            refusal = {api::kNothingDue, "no watched video left to pay the double"};
         } else {
-            const std::string now = clock::Now();
-            const std::string key = DoubleKey(last->day);
-            grants::SpendVideoOnDouble(tx, account.userId, key, now);
-            paid = tx.Grant(account.userId, key, last->sysCode, kDoubleCode, last->amount, "sign-in double",
-                            now);
+            paid = grants::GrantDoubleOnVideo(tx, account.userId, DoubleKey(last->day), last->sysCode,
+                                              kDoubleCode, last->amount, "sign-in double", clock::Now());
             MarkDoubled(tx, account.userId, last->day);
         }
     });
     if (status == StoreStatus::AlreadyClaimed)
         refusal = {api::kAlreadyDoubled, std::string(api::kAlreadyDoubledMessage)};
+    else if (status == grants::kNoVideoLeft)
+        refusal = {api::kNothingDue, std::string(grants::kNoVideoMessage)};
     else if (status != StoreStatus::Ok)
         refusal = {api::kServerError, "storage failure"};
     refusal.grant = true;

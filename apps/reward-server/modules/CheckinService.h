@@ -16,7 +16,7 @@
 // userCoin the balance of its coin system. Finish pays that award once a
 // day (grant "checkin:<day>") and answers it with doubles 1. The double
 // pays the last claim's amount again once (grant "double:checkin:<day>")
-// and spends one watched video not yet paid out (grants::UnpaidVideos).
+// and spends one watched video not yet paid out (grants::GrantDoubleOnVideo).
 
 #include <cstdint>
 #include <filesystem>

@@ -48,6 +48,7 @@ TEST_F(SettlementModelTest, ADoubleOf50On50TakesTheReplysBalanceOnce) {
     ASSERT_EQ(SettlementModel::data->award->amount, 50);
     ASSERT_EQ(SettlementModel::data->award->doubles, 1);
 
+    WatchVideo("Settlement");
     EXPECT_EQ(Double().successes, 1);
     EXPECT_TRUE(SettlementModel::isGetDoubleAward);
     EXPECT_EQ(SettlementModel::data->award->amount, 100);
@@ -84,6 +85,13 @@ TEST_F(SettlementModelTest, FailuresLeaveTheSettlementAsItWas) {
     EXPECT_FALSE(none.answered());
 
     ClaimAndSettle(FloatModel::Instance(), SceneType::FloatBox);
+    // Without a watched video the server refuses the double.
+    EXPECT_EQ(Double().fails.size(), 1u);
+    EXPECT_EQ(SettlementModel::data->award->amount, 50);
+    EXPECT_FALSE(SettlementModel::isGetDoubleAward);
+    EXPECT_EQ(ServerCoins(), 50);
+
+    WatchVideo("Settlement");
     server_->SetFaults({.status = 500, .nonJson = true});
     const Doubled failed = Double();
     EXPECT_EQ(failed.fails, std::vector<std::string>{""});
@@ -110,6 +118,7 @@ TEST_F(SettlementModelTest, AScenewithoutAGameCodeKeepsThePreviousOne) {
     EXPECT_EQ(SettlementModel::sceneType, SceneType::Settlement);
     EXPECT_EQ(SettlementModel::gameCode, GameCode::Openbox__float);
     // So its double doubles the floating box's claim.
+    WatchVideo("Settlement");
     EXPECT_EQ(Double().successes, 1);
     EXPECT_EQ(ServerCoins(), 100);
 

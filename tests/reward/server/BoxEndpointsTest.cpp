@@ -4,6 +4,7 @@
 
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardBoxApi.h"
+#include "platform/web/RewardFeatureApi.h"
 #include "tests/reward/server/RewardServerFixture.h"
 
 namespace reward_test {
@@ -13,6 +14,8 @@ using nlohmann::json;
 
 const std::string kClaim(api::kBoxClaimPath);
 const std::string kDouble(api::kDoubleRewardPath);
+const std::string kWatched(api::kAdWatchedPath);
+const std::string kRebate(api::kAdRebatePath);
 
 std::string Code(const std::string& gameCode) {
     return json{{std::string(api::kGameCode), gameCode}}.dump();
@@ -84,6 +87,8 @@ TEST_F(RewardServerTest, TheSettlementDoublesTheLastClaimOnce) {
     const std::string header = HeaderOf(Login("device-a"));
     const std::string other = HeaderOf(Login("device-b"));
     ASSERT_EQ(Post(kClaim, Code("Openbox__popup"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(other, "Settlement"), other).code(), 0);
 
     EXPECT_EQ(Post(kDouble, Code("Openbox__popup"), other).code(), api::kNothingToDouble)
         << "another account's claim";
@@ -98,11 +103,13 @@ TEST_F(RewardServerTest, TheSettlementDoublesTheLastClaimOnce) {
     EXPECT_EQ(again.json.value("message", ""), api::kAlreadyDoubledMessage);
     EXPECT_EQ(Coins(header), 200);
     EXPECT_EQ(Coins(other), 0);
+    EXPECT_EQ(Post(kRebate, "{}", other).code(), 0) << "the refused double kept the other's video";
 }
 
 TEST_F(RewardServerTest, ARestartKeepsBoxBalancesClaimsAndDoubles) {
     const std::string header = HeaderOf(Login("device-a"));
     ASSERT_EQ(Post(kClaim, Code("Openbox__bubble"), header).code(), 0);
+    ASSERT_EQ(Post(kWatched, Watched(header, "Settlement"), header).code(), 0);
     ASSERT_EQ(Post(kDouble, Code("Openbox__bubble"), header).code(), 0);
     ASSERT_EQ(Post(kClaim, Code("LuckyScratch"), header).code(), 0);
     StartServer();
@@ -111,6 +118,7 @@ TEST_F(RewardServerTest, ARestartKeepsBoxBalancesClaimsAndDoubles) {
     EXPECT_EQ(Post(kDouble, Code("Openbox__bubble"), header).code(), api::kAlreadyDoubled);
     EXPECT_EQ(Post(kClaim, Code("Openbox__bubble"), header).code(), api::kBoxTooSoon);
     EXPECT_EQ(Coins(header), 200);
+    EXPECT_EQ(Post(kRebate, "{}", header).code(), api::kNothingDue) << "the double spent the video";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/reward-server/FeatureGrants.h"
 #include "apps/reward-server/RewardStore.h"
 #include "apps/reward-server/modules/BoxService.h"
 #include "platform/web/RewardApi.h"
@@ -47,6 +48,15 @@ protected:
         return boxes_->Claim(user, code, rule_, at, at < kDay ? "day-1" : "day-2", "now").status;
     }
 
+    // Books a rewarded video watched to its end, as the ad report does.
+    void WatchVideo(std::int64_t user) {
+        ASSERT_TRUE(money_
+                        ->Book(user, std::string(reward_server::grants::kCoinSystem),
+                               std::string(reward_server::grants::kWatchedCode), "ad Settlement", 0,
+                               "ad watched", "now")
+                        .ok());
+    }
+
     double Coins(std::int64_t user) {
         const auto b = money_->GetBalance(user, "coin");
         EXPECT_TRUE(b.ok());
@@ -86,6 +96,9 @@ TEST_F(BoxStoreTest, TheLastClaimIsDoubledOnce) {
     EXPECT_EQ(boxes_->DoubleLast(user, "Openbox__bubble", "now").status, BoxStatus::NothingToDouble);
 
     ASSERT_EQ(Claim(user, 100), BoxStatus::Ok);
+    EXPECT_EQ(boxes_->DoubleLast(user, "Openbox__bubble", "now").status, BoxStatus::NoVideo);
+    EXPECT_EQ(Coins(user), 100);
+    WatchVideo(user);
     const auto doubled = boxes_->DoubleLast(user, "Openbox__bubble", "now");
     ASSERT_TRUE(doubled.ok());
     EXPECT_EQ(doubled.value.amount, 100);
@@ -96,6 +109,7 @@ TEST_F(BoxStoreTest, TheLastClaimIsDoubledOnce) {
 
     // A newer claim may be doubled in its turn.
     ASSERT_EQ(Claim(user, 200), BoxStatus::Ok);
+    WatchVideo(user);
     EXPECT_TRUE(boxes_->DoubleLast(user, "Openbox__bubble", "now").ok());
     EXPECT_EQ(Coins(user), 400);
 }
@@ -103,6 +117,7 @@ TEST_F(BoxStoreTest, TheLastClaimIsDoubledOnce) {
 TEST_F(BoxStoreTest, ReopeningTheFileKeepsClaimsAndDoubles) {
     const std::int64_t user = Account("device-a");
     ASSERT_EQ(Claim(user, 100), BoxStatus::Ok);
+    WatchVideo(user);
     ASSERT_TRUE(boxes_->DoubleLast(user, "Openbox__bubble", "now").ok());
     Open();
     EXPECT_EQ(Coins(user), 200);
@@ -130,6 +145,7 @@ TEST_F(BoxStoreTest, OnlyAnAwardGrantedWithDoublesOneCanBeDoubled) {
         const std::int64_t user = Account(device);
         const nlohmann::json body = {{"gameCode", "Openbox__popup"}};
         ASSERT_EQ(service.Claim(user, device, body).code, api::kOk) << doubles;
+        WatchVideo(user);
         EXPECT_EQ(service.Double(user, device, body).code,
                   doubles == 1 ? static_cast<int>(api::kOk) : static_cast<int>(api::kNothingToDouble))
             << doubles;

@@ -73,7 +73,9 @@ TEST_F(FeatureEndpointsTest, TheLastAchievementStepIsDoubledOnce) {
         << "a double is not a step";
 }
 
-TEST_F(FeatureEndpointsTest, EverySettlementTheServerPaysDoublesOnceAndIsRefusedTheSecondTime) {
+// Each double spends a watched video: without one it is refused and changes
+// nothing, and the video it spent pays no rebate.
+TEST_F(FeatureEndpointsTest, EverySettlementTheServerPaysDoublesOnceOnAWatchedVideo) {
     const std::string doublePath(api::kDoubleRewardPath);
     struct Case {
         const char* gameCode;
@@ -94,12 +96,27 @@ TEST_F(FeatureEndpointsTest, EverySettlementTheServerPaysDoublesOnceAndIsRefused
         ASSERT_EQ(paid.code(), 0) << c.gameCode;
         EXPECT_EQ(paid.data().at("award").at("doubles"), 1) << c.gameCode << ": the view offers the video";
         const double amount = paid.data().at("award").at("amount");
+        double rebated = 0;
+        if (achievement) {
+            // The video the step needed is paid out by its rebate.
+            const Reply rebate = Post(S(api::kAdRebatePath), "{}", header);
+            ASSERT_EQ(rebate.code(), 0) << rebate.body;
+            rebated = rebate.data().at(S(api::kRebateAddCoin));
+        }
+        const double coinsBefore = Coins(header, c.sysCode);
 
+        EXPECT_EQ(Post(doublePath, body, header).code(), api::kNothingDue) << c.gameCode << ": no video";
+        EXPECT_EQ(Coins(header, c.sysCode), coinsBefore) << c.gameCode;
+
+        ASSERT_EQ(Post(S(api::kAdWatchedPath), Watched(header, "Settlement"), header).code(), 0);
         const Reply doubled = Post(doublePath, body, header);
-        ASSERT_EQ(doubled.code(), 0) << c.gameCode;
+        ASSERT_EQ(doubled.code(), 0) << c.gameCode << " " << doubled.body;
         EXPECT_EQ(doubled.data().at("award").at("amount"), amount) << c.gameCode;
+        // Doubled before, with no video left: refused as doubled.
         EXPECT_EQ(Post(doublePath, body, header).code(), api::kAlreadyDoubled) << c.gameCode;
-        EXPECT_EQ(Coins(header, c.sysCode), 2 * amount) << c.gameCode;
+        EXPECT_EQ(Post(S(api::kAdRebatePath), "{}", header).code(), api::kNothingDue)
+            << c.gameCode << ": the video paid the double";
+        EXPECT_EQ(Coins(header, c.sysCode), 2 * amount + rebated) << c.gameCode;
     }
 }
 
