@@ -23,6 +23,7 @@
 #include "reward/core/services/FrameConst.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SDKReport.h"
+#include "reward/core/services/SDKResConfig.h"
 #include "reward/core/services/TimerManager.h"
 #include "reward/core/views/OfflineBoxModel.h"
 #include "reward/core/views/RvLog.h"
@@ -85,13 +86,17 @@ void FillBridge() {
     Platform::BridgeHooks::openUrl = [](const std::string& url) {
         if (!engine::Application::OpenURL(url)) engine::Log::Errorf("game: could not open {}", url);
     };
+    // The share ids and texts of the extensions' configuration; none without it.
+    Platform::BridgeHooks::inviteShareTexts = [] {
+        const auto config = RvSDK::SDKExtendsResConfig::Instance();
+        return config ? static_cast<const Platform::InviteShareTexts&>(*config)
+                      : Platform::InviteShareTexts{};
+    };
     // The account's invite code, with the share texts of the extensions.
     Platform::BridgeHooks::inviteShare = [] {
         Platform::InviteShare share;
         if (Platform::BridgeHooks::inviteShareTexts) {
-            Platform::InviteShareTexts texts = Platform::BridgeHooks::inviteShareTexts();
-            share.shareConfig = std::move(texts.shareConfig);
-            share.ShareContents = std::move(texts.ShareContents);
+            static_cast<Platform::InviteShareTexts&>(share) = Platform::BridgeHooks::inviteShareTexts();
         } else {
             engine::Log::Warning("game: the invitation has no share texts yet");
         }

@@ -84,8 +84,6 @@ const Seam kSeams[] = {
     SEAM(GameSdkFacade::hooks.pointsMallShow),
     SEAM(GameSdkFacade::hooks.bonusPoolShow),
     SEAM(GameSdkFacade::hooks.dailyTaskShowGuideView),
-    SEAM(GameSdkFacade::hooks.extendsReport),
-    SEAM(GameSdkFacade::hooks.extendsSceneEntrance),
     SEAM(ADController::hooks.luckyDrawPhoneShow),
     SEAM(ADController::hooks.withdrawPageShow),
     SEAM(ADController::hooks.extendsEntrancesFlush),

@@ -42,12 +42,16 @@
 #include "reward/core/views/RvSDKCommon.h"
 #include "reward/core/views/ScratchCardModel.h"
 #include "reward/core/views/SettlementModel.h"
+#include "reward/extensions/cashout/base/RvSDKExtends.h"
+#include "reward/extensions/cashout/base/SDKExtendsReport.h"
+#include "reward/extensions/cashout/base/SDKExtendsReportEvent.h"
 #include "reward/features/signin/SignInModel.h"
 
 namespace game {
 namespace {
 
 namespace RvSDK = Torvik::Bramble::RvSDK;
+namespace RvSDKExtends = Torvik::Bramble::RvSDKExtends;
 namespace Platform = Torvik::Bramble::Platform;
 using RvSDK::SceneType;
 
@@ -186,7 +190,7 @@ bool GameSdkFacade::SceneEntrance(SceneType sceneType) const {
 }
 
 bool GameSdkFacade::ExtendsSceneEntrance(RvSDK::ExtendsSceneType sceneType) const {
-    return Call(hooks.extendsSceneEntrance, "extendsSceneEntrance", sceneType);
+    return RvSDKExtends::RvSDKExtends::SceneEntrance(sceneType);
 }
 
 void GameSdkFacade::AdPlay(const std::string& adPlacement, Platform::AdType adType, Action success,
@@ -336,7 +340,7 @@ void GameSdkFacade::OpenNoviceTask() {
 }
 
 void GameSdkFacade::OpenBonusPool() {
-    Call(hooks.extendsReport, "extendsReport", std::string(kBonusPoolEvent));
+    RvSDKExtends::SDKExtendsReport::Report(RvSDKExtends::SDKExtendsReportEvent::bonus_pool_entrance_click);
     if (GameUtil* util = GameUtil::Instance()) util->HideGuideMask();
     Call(hooks.bonusPoolShow, "bonusPoolShow");
 }

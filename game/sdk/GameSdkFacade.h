@@ -52,7 +52,6 @@ public:
     static constexpr const char* kTrackSourceValue = "game";
     static constexpr const char* kProfileKey = "game_type";
     static constexpr const char* kProfileValue = "slice";
-    static constexpr const char* kBonusPoolEvent = "bonus_pool_open";
     // ChangeCountryCode: who asks, and the country the game moves to.
     static constexpr const char* kChangeCountryFrom = "game";
     static constexpr const char* kTargetCountryCode = "ID";
@@ -74,9 +73,6 @@ public:
         // Opened with no listener.
         Action bonusPoolShow;
         Action dailyTaskShowGuideView;
-        // The extension layer's report of an event with no values.
-        std::function<void(const std::string& eventName)> extendsReport;
-        std::function<bool(Torvik::Bramble::RvSDK::ExtendsSceneType type)> extendsSceneEntrance;
     };
     static inline Hooks hooks;
 

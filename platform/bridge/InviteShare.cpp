@@ -1,6 +1,6 @@
 #include "platform/bridge/InviteShare.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::Platform {
 namespace {
@@ -18,12 +18,7 @@ std::string ShareConfigJson(InviteShare share, Halvard::ECountryCode current) {
     for (const auto& entry : share.ShareContents)
         if (entry.CountryCode == current && !IsBlank(entry.content)) chosen = entry.content;
     config.ShareContent = chosen;
-    const nlohmann::ordered_json json = {{"OneLinkId_Android", config.OneLinkId_Android},
-                                         {"OneLinkId", config.OneLinkId},
-                                         {"ShareContentDefault", config.ShareContentDefault},
-                                         {"ShareContent", config.ShareContent},
-                                         {"inviteCode", config.inviteCode}};
-    return json.dump();
+    return RvSDK::WriteRecord(config).dump();
 }
 
 }  // namespace Torvik::Bramble::Platform

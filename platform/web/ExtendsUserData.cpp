@@ -20,7 +20,7 @@ constexpr const char* kProgressKeys[4] = {
 };
 
 struct State {
-    std::optional<BonusPoolRecord> bonusPool;
+    std::optional<RvAdRebateCoinInfo> bonusPool;
     engine::EventList<double, double> listeners;  // coin, bonus
 };
 
@@ -54,7 +54,7 @@ int StoreProgress(std::optional<int> kind, int count) {
 }
 
 // Today's bonus, and yesterday's while it has not been taken.
-double BonusOf(const BonusPoolRecord& record) {
+double BonusOf(const RvAdRebateCoinInfo& record) {
     return record.todayBonus + (record.take == 0 ? record.yesterdayBonus : 0.0);
 }
 
@@ -133,12 +133,16 @@ void ExtendsUserData::CheckInstalledCount() {
     if (present > stored) AddNewcomerWelfareData(NewcomerWelfareTaskType::Install, present - stored);
 }
 
+const std::optional<RvAdRebateCoinInfo>& ExtendsUserData::CoinInfo() {
+    return Held().bonusPool;
+}
+
 void ExtendsUserData::InitUserScoreInfo() {
     if (!hooks.requestBonusPool) {
         engine::Log::Warning("ExtendsUserData: no bonus pool request; the score stays unknown");
         return;
     }
-    hooks.requestBonusPool([](const BonusPoolRecord& record) {
+    hooks.requestBonusPool([](const RvAdRebateCoinInfo& record) {
         Held().bonusPool = record;
         RaiseScoreChanged(record.coin, BonusOf(record));
     });

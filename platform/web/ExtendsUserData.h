@@ -10,17 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/web/RvAdRebateCoinInfo.h"
+
 namespace Torvik::Bramble::Platform {
 
 enum class NewcomerWelfareTaskType : std::int32_t { Game_level = 0, Install = 1, Ad_num = 2, Invite = 3 };
-
-// The bonus pool's record, as far as the counters read it.
-struct BonusPoolRecord {
-    double coin = 0;
-    std::int32_t take = 0;  // 0 while yesterday's bonus has not been taken
-    double todayBonus = 0;
-    double yesterdayBonus = 0;
-};
 
 // A partner game of the offer wall.
 struct PartnerGame {
@@ -30,11 +24,11 @@ struct PartnerGame {
 
 // A row of the lucky draw page's task list.
 struct LuckyDrawTask {
-    std::string title;
-    std::int32_t kind = 0;  // 0 the partner coupon task, 1 the sign task
-    std::int32_t target = 0;
-    std::int32_t progress = 0;
-    std::int32_t reward = 0;
+    std::string taskTitle;
+    std::int32_t taskType = 0;  // 0 the partner coupon task, 1 the sign task
+    std::int32_t targetCount = 0;
+    std::int32_t progressCount = 0;
+    std::int32_t rewardCount = 0;
 };
 
 class ExtendsUserData {
@@ -51,7 +45,7 @@ public:
         // The offer wall's partner games; none before it was fetched.
         std::function<std::optional<std::vector<PartnerGame>>()> partnerGames;
         // Requests the bonus pool record; `success` runs only on success.
-        std::function<void(std::function<void(const BonusPoolRecord&)> success)> requestBonusPool;
+        std::function<void(std::function<void(const RvAdRebateCoinInfo&)> success)> requestBonusPool;
     };
     static inline Hooks hooks;
 
@@ -76,6 +70,8 @@ public:
     static int SetNewcomerWelfareData(const std::string& taskCode, int count);
     static void CheckInstalledCount();
 
+    // The bonus pool's record of the run; none before the first request.
+    static const std::optional<RvAdRebateCoinInfo>& CoinInfo();
     static void InitUserScoreInfo();
     static void UpdateScore(double coinAmount);
     static void UpdateScore(double coinAmount, double bonus);

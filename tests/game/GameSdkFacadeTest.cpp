@@ -62,12 +62,13 @@ protected:
         facade().InitSDK(nullptr, nullptr);
     }
 
-    static void Login(bool mstatus, const std::string& currency = "USD", int balance = 0) {
+    static void Login(bool mstatus, const std::string& currency = "USD", int balance = 0, int bonusPool = 0) {
         RvSDK::LoginInfo info;
         info.accountDto.userId = 7;
         info.accountDto.currency = currency;
         info.configDto.mstatus = mstatus;
         info.configDto.gameScenesMap.Balance = balance;
+        info.configDto.gameScenesMap.bonus_pool = bonusPool;
         RvSDK::FrameConst::loginInfo(info);
     }
 };
@@ -193,10 +194,7 @@ class InGameScreen : public Corvane::BaseBasicsUI {
 
 TEST_F(GameSdkFacadeTest, BalanceReportsSetTheCoinsAndGuideToTheBonusOnce) {
     Start();
-    Login(false, "USD", 1);
-    GameSdkFacade::hooks.extendsSceneEntrance = [](RvSDK::ExtendsSceneType type) {
-        return type == RvSDK::ExtendsSceneType::BonusPool;
-    };
+    Login(false, "USD", 1, 1);
     engine::GameObject* bonus = MakeRect("BonusEntrance");
     auto* manager = engine::GameObject::Create("SDKManager")->AddComponent<SDKManager>();
     manager->mBonus = bonus;
@@ -225,12 +223,25 @@ TEST_F(GameSdkFacadeTest, BalanceReportsSetTheCoinsAndGuideToTheBonusOnce) {
 
 TEST_F(GameSdkFacadeTest, NoBonusGuideWhileTheBalanceSwitchIsOff) {
     Start();
-    Login(false, "USD", 0);
-    GameSdkFacade::hooks.extendsSceneEntrance = [](RvSDK::ExtendsSceneType) { return true; };
+    Login(false, "USD", 0, 1);
     facade().DiamondUpdate(1, 0);
     facade().DiamondUpdate(1, 5);
     EXPECT_EQ(PlayerData::I().BonusGuide(), 0);
     EXPECT_FLOAT_EQ(PlayerData::I().Bonus(), 5);
+}
+
+TEST_F(GameSdkFacadeTest, TheBonusPoolReportsItsEntranceClickAndOpens) {
+    int opened = 0;
+    GameSdkFacade::hooks.bonusPoolShow = [&] { ++opened; };
+    facade().OpenBonusPool();
+    EXPECT_EQ(opened, 1);
+    int reported = 0;
+    for (const auto& e : Tracked("ReportEvent"))
+        if (e.name == "bonus_pool_entrance_click") {
+            ++reported;
+            EXPECT_EQ(e.values, nlohmann::json::object());
+        }
+    EXPECT_EQ(reported, 1);
 }
 
 TEST_F(GameSdkFacadeTest, TheDailyTaskGuideOpensOnce) {

@@ -1,5 +1,5 @@
 // What the game's start-up hands the off-device bridge: the engine's copy
-// buffer, its URL handler and the account's invite code.
+// buffer, its URL handler, the account's invite code and the share texts.
 
 #include "apps/game/GameStartup.h"
 
@@ -13,6 +13,7 @@
 #include "platform/bridge/BridgeHooks.h"
 #include "platform/bridge/PlatformUtilDefault.h"
 #include "reward/core/services/FrameConst.h"
+#include "reward/core/services/SDKResConfig.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game_app {
@@ -50,23 +51,27 @@ TEST_F(GameStartupTest, CopiesAndLinksGoToTheEngine) {
     EXPECT_FALSE(log().Contains("PlatformUtil: no URL handler is set"));
 }
 
-TEST_F(GameStartupTest, AnInvitationSendsTheAccountsInviteCode) {
+TEST_F(GameStartupTest, AnInvitationSendsTheAccountsInviteCodeWithTheConfiguredTexts) {
     RvSDK::LoginInfo login;
     login.accountDto.userId = 7;
     login.accountDto.inviteCode = "K7Q2";
     RvSDK::FrameConst::loginInfo(login);
-    EXPECT_EQ(Platform::BridgeHooks::InviteShareInputs().inviteCode, "K7Q2");
-    EXPECT_TRUE(log().Contains("the invitation has no share texts yet"));
+    const auto config = RvSDK::SDKExtendsResConfig::Instance();
+    ASSERT_TRUE(config);
+    ASSERT_FALSE(config->shareConfig.ShareContentDefault.empty());
+    ASSERT_FALSE(config->ShareContents.empty());
 
-    // Once the extensions bring the share texts, they go with it.
-    Platform::BridgeHooks::inviteShareTexts = [] {
-        Platform::InviteShareTexts texts;
-        texts.shareConfig.ShareContentDefault = "Come and slice!";
-        return texts;
-    };
     const Platform::InviteShare share = Platform::BridgeHooks::InviteShareInputs();
     EXPECT_EQ(share.inviteCode, "K7Q2");
-    EXPECT_EQ(share.shareConfig.ShareContentDefault, "Come and slice!");
+    EXPECT_EQ(share.shareConfig.OneLinkId, config->shareConfig.OneLinkId);
+    EXPECT_EQ(share.shareConfig.ShareContentDefault, config->shareConfig.ShareContentDefault);
+    EXPECT_EQ(share.ShareContents.size(), config->ShareContents.size());
+    EXPECT_FALSE(log().Contains("the invitation has no share texts yet"));
+
+    // Without the extensions' texts the code still goes, with a warning.
+    Platform::BridgeHooks::inviteShareTexts = nullptr;
+    EXPECT_EQ(Platform::BridgeHooks::InviteShareInputs().inviteCode, "K7Q2");
+    EXPECT_TRUE(log().Contains("the invitation has no share texts yet"));
 }
 
 }  // namespace

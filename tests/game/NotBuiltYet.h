@@ -10,7 +10,6 @@ namespace game_test {
 
 inline const std::set<std::string>& NotBuiltYet() {
     static const std::set<std::string> names = {
-        "BridgeHooks::inviteShareTexts",                // the extensions' share configuration
         "ConfigManager::activateBanner",                // the home screen's banner widget
         "ExtendsUserData::hooks.newcomerWelfareGuide",  // newcomer welfare
         "ExtendsUserData::hooks.entranceAddData",       // newcomer welfare entrance
@@ -24,8 +23,6 @@ inline const std::set<std::string>& NotBuiltYet() {
         "GameSdkFacade::hooks.pointsMallShow",          // points mall
         "GameSdkFacade::hooks.bonusPoolShow",           // bonus pool
         "GameSdkFacade::hooks.dailyTaskShowGuideView",  // daily task guide
-        "GameSdkFacade::hooks.extendsReport",           // extends report
-        "GameSdkFacade::hooks.extendsSceneEntrance",    // extends scene entrance
         "ADController::hooks.luckyDrawPhoneShow",       // lucky draw
         "ADController::hooks.withdrawPageShow",         // withdraw page
         "ADController::hooks.extendsEntrancesFlush",    // extension entrances

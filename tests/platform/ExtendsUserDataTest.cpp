@@ -77,13 +77,13 @@ TEST_F(ExtendsUserDataTest, InstalledGamesRaiseTheInstallProgressOnly) {
     EXPECT_EQ(ExtendsUserData::NewcomerWelfareInstall(), 0);
 }
 
-TEST_F(ExtendsUserDataTest, TheAnnouncedBonusFollowsTheBonusPoolRecord) {
+TEST_F(ExtendsUserDataTest, TheAnnouncedBonusFollowsTheRvAdRebateCoinInfo) {
     ExtendsUserData::UpdateScore(10);
     EXPECT_EQ(scores.back(), (std::pair<double, double>{10, 0}));
     ExtendsUserData::UpdateScore(10, 4);
     EXPECT_EQ(scores.back(), (std::pair<double, double>{10, 4}));
 
-    BonusPoolRecord record{100, 0, 2, 5};
+    RvAdRebateCoinInfo record{100, 0, 2, 5};
     ExtendsUserData::hooks.requestBonusPool = [&](auto success) { success(record); };
     ExtendsUserData::InitUserScoreInfo();
     EXPECT_EQ(scores.back(), (std::pair<double, double>{100, 7}));

@@ -156,6 +156,8 @@ TEST_F(PlatformUtilAndroidTest, InviteChoosesTheCountrysShareText) {
         {{{Portuguese, "olá"}}, "default"},
         {{{Thai, "first"}, {Portuguese, "olá"}, {Thai, "second"}}, "second"},
         {{{Thai, "first"}, {Thai, "  \t"}}, "first"},
+        {{{Thai, "one"}, {Thai, "two"}, {Thai, "three"}}, "three"},
+        {{{Thai, ""}, {Thai, " "}, {Thai, "\n"}}, "default"},
     };
     CreateHost();
     Halvard::CountryLanguageManager::Ins().ChangeLanguages(Thai);

@@ -8,6 +8,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "platform/web/RecordReader.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -23,11 +24,16 @@ std::shared_ptr<SDKResConfig>& HeldSDK() {
     return held;
 }
 
+std::shared_ptr<SDKExtendsResConfig>& HeldExtends() {
+    static std::shared_ptr<SDKExtendsResConfig> held;
+    return held;
+}
+
 void ResetHeld() {
     HeldSDK().reset();
+    HeldExtends().reset();
     Held<SceneType>().reset();
     Held<SceneCommonType>().reset();
-    Held<ExtendsSceneType>().reset();
 }
 
 const bool registered = engine::Runtime::AddResetHook(&ResetHeld);
@@ -90,6 +96,25 @@ void ReadAudioConfig(const nlohmann::json& doc, const std::string& path, std::ve
     }
 }
 
+// The invitation's share settings and per-country texts of `doc`; a missing
+// or malformed part is an error line, the rest is kept.
+void ReadShareTexts(const nlohmann::json& doc, const std::string& path, Platform::InviteShareTexts& texts) {
+    if (!doc.contains("shareConfig"))
+        engine::Log::Errorf("view settings: '{}' has no 'shareConfig'", path);
+    else if (auto config = ReadRecord<Platform::ShareConfig>(doc["shareConfig"], path + ".shareConfig"))
+        texts.shareConfig = std::move(*config);
+    if (!doc.contains("ShareContents")) return;
+    if (!doc["ShareContents"].is_array()) {
+        engine::Log::Errorf("view settings: '{}' has a 'ShareContents' that is no list", path);
+        return;
+    }
+    for (std::size_t i = 0; i < doc["ShareContents"].size(); ++i) {
+        const std::string at = path + ".ShareContents[" + std::to_string(i) + "]";
+        if (auto entry = ReadRecord<Platform::ShareContentEntry>(doc["ShareContents"][i], at))
+            texts.ShareContents.push_back(std::move(*entry));
+    }
+}
+
 std::optional<nlohmann::json> ReadDocument(const std::string& path) {
     auto text = engine::Resources::Load<engine::TextAsset>(path);
     if (!text) {
@@ -103,6 +128,20 @@ template <class Scene>
 std::shared_ptr<UIConfigAsset<Scene>> HeldOrLoad(const char* path, bool logMissing) {
     auto& held = Held<Scene>();
     if (!held) held = LoadUIConfigAsset<Scene>(path, logMissing);
+    return held;
+}
+
+// The asset held in `held`, else read from `path` (views, then `readMore`)
+// and held; null when it does not read, and the next call tries again.
+template <class Asset, class ReadMore>
+std::shared_ptr<Asset> HeldOrRead(std::shared_ptr<Asset>& held, const char* path, ReadMore readMore) {
+    if (held) return held;
+    const auto doc = ReadDocument(path);
+    if (!doc) return nullptr;
+    auto asset = std::make_shared<Asset>();
+    if (!ReadUIConfig(*doc, path, *asset)) return nullptr;
+    readMore(*doc, *asset);
+    held = std::move(asset);
     return held;
 }
 
@@ -123,23 +162,19 @@ template std::shared_ptr<UIConfigAsset<SceneCommonType>> LoadUIConfigAsset(const
 template std::shared_ptr<UIConfigAsset<ExtendsSceneType>> LoadUIConfigAsset(const std::string&, bool);
 
 std::shared_ptr<SDKResConfig> SDKResConfig::Instance() {
-    auto& held = HeldSDK();
-    if (held) return held;
-    const auto doc = ReadDocument(kPath);
-    if (!doc) return nullptr;
-    auto asset = std::make_shared<SDKResConfig>();
-    if (!ReadUIConfig(*doc, kPath, *asset)) return nullptr;
-    ReadAudioConfig(*doc, kPath, asset->audioConfig);
-    held = std::move(asset);
-    return held;
+    return HeldOrRead(HeldSDK(), kPath, [](const nlohmann::json& doc, SDKResConfig& asset) {
+        ReadAudioConfig(doc, kPath, asset.audioConfig);
+    });
 }
 
 std::shared_ptr<UIConfigAsset<SceneCommonType>> SDKCommonResConfig::Instance() {
     return HeldOrLoad<SceneCommonType>(kPath, false);
 }
 
-std::shared_ptr<UIConfigAsset<ExtendsSceneType>> SDKExtendsResConfig::Instance() {
-    return HeldOrLoad<ExtendsSceneType>(kPath, true);
+std::shared_ptr<SDKExtendsResConfig> SDKExtendsResConfig::Instance() {
+    return HeldOrRead(HeldExtends(), kPath, [](const nlohmann::json& doc, SDKExtendsResConfig& asset) {
+        ReadShareTexts(doc, kPath, asset);
+    });
 }
 
 }  // namespace Torvik::Bramble::RvSDK

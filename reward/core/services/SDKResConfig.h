@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bridge/InviteShare.h"
 #include "reward/core/services/ExtendsSceneType.h"
 #include "reward/core/services/SDKConfig.h"
 #include "reward/core/services/SceneCommonType.h"
@@ -64,10 +65,19 @@ public:
     static std::shared_ptr<UIConfigAsset<SceneCommonType>> Instance();
 };
 
-class SDKExtendsResConfig : public UIConfigAsset<ExtendsSceneType> {
+// The share settings sent with an invitation and its texts by country.
+using SDKExtendsShareConfig = Platform::ShareConfig;
+using ShareContent = Platform::ShareContentEntry;
+
+// The extension pages' templates, with the invitation's share settings
+// (`shareConfig`) and texts (`ShareContents`) of the same file.
+class SDKExtendsResConfig : public UIConfigAsset<ExtendsSceneType>, public Platform::InviteShareTexts {
 public:
     static constexpr const char* kPath = "settings/SDKExtendsResConfig";
-    static std::shared_ptr<UIConfigAsset<ExtendsSceneType>> Instance();
+    // The loaded asset, loading it when none is held; null after an error
+    // line when it fails, and the next call tries again. Malformed share
+    // rows are skipped after an error line.
+    static std::shared_ptr<SDKExtendsResConfig> Instance();
 };
 
 }  // namespace Torvik::Bramble::RvSDK

@@ -13,8 +13,8 @@
 #include "reward/core/services/SDKResConfig.h"
 #include "reward/core/views/AdModel.h"
 #include "reward/core/views/RvCommonView.h"
-#include "reward/core/views/RvExtendsView.h"
 #include "reward/core/views/RvView.h"
+#include "reward/core/views/RvViewBase.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -36,6 +36,7 @@ struct FamilyOf;
 template <>
 struct FamilyOf<SceneType> {
     using View = RvView;
+    static View* AddView(engine::GameObject* view) { return view->AddComponent<View>(); }
     static constexpr bool kCoversBanner = true;
     static auto& Map(SDKUIManager& m) { return m.viewDic; }
     static auto Settings() { return SDKResConfig::Instance(); }
@@ -45,6 +46,7 @@ struct FamilyOf<SceneType> {
 template <>
 struct FamilyOf<SceneCommonType> {
     using View = RvCommonView;
+    static View* AddView(engine::GameObject* view) { return view->AddComponent<View>(); }
     static constexpr bool kCoversBanner = false;
     static auto& Map(SDKUIManager& m) { return m.commonViewDic; }
     static auto Settings() { return SDKCommonResConfig::Instance(); }
@@ -53,7 +55,13 @@ struct FamilyOf<SceneCommonType> {
 
 template <>
 struct FamilyOf<ExtendsSceneType> {
-    using View = RvExtendsView;
+    // The extension pages' components live above the core: a page is found
+    // by their base, and a template without one gets the extensions' base
+    // view by its registered name (none when the extensions are not linked).
+    using View = RvViewBase<ExtendsSceneType>;
+    static View* AddView(engine::GameObject* view) {
+        return dynamic_cast<View*>(view->AddComponentByName(SDKUIManager::kExtendsViewName));
+    }
     static constexpr bool kCoversBanner = false;
     static auto& Map(SDKUIManager& m) { return m.extendsViewDic; }
     static auto Settings() { return SDKExtendsResConfig::Instance(); }
@@ -105,7 +113,15 @@ struct FamilySteps {
             return nullptr;
         }
         auto* component = view->GetComponent<typename F::View>();
-        if (!component) component = view->AddComponent<typename F::View>();
+        if (!component) component = F::AddView(view);
+        if (!component) {
+            engine::Log::Errorf("SDKUIManager: view template '{}' of {} has no view component", config->view,
+                                name);
+            engine::GameObject::Destroy(view);
+            if (listener) listener->OnFail(SDKUIManager::kNoConfigError);
+            if constexpr (F::kCoversBanner) AdModel::ShowBanner(name);
+            return nullptr;
+        }
         component->listener = listener;
         component->sceneType = type;
         if (listener) {

@@ -26,6 +26,8 @@ public:
     // A view's object name loses this marker.
     static constexpr const char* kCloneMarker = "(Clone)";
     static constexpr const char* kNoConfigError = "no view settings for the scene";
+    // The component given to an extension page whose template has none.
+    static constexpr const char* kExtendsViewName = "RvExtendsView";
 
     static SDKUIManager& Instance();
 

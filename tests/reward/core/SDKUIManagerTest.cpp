@@ -13,7 +13,6 @@
 #include "reward/core/services/SDKResConfig.h"
 #include "reward/core/views/AdModel.h"
 #include "reward/core/views/RvCommonView.h"
-#include "reward/core/views/RvExtendsView.h"
 #include "reward/core/views/RvSDKCommon.h"
 #include "reward/core/views/RvToastView.h"
 #include "reward/core/views/RvView.h"
@@ -103,18 +102,15 @@ TEST_F(SDKUIManagerTest, TheFirstToastLowersTheBannerCount) {
     EXPECT_EQ(BannerCalls(), "h");
 }
 
-TEST_F(SDKUIManagerTest, CommonAndExtensionPagesCoverTheBannerWhileEnabled) {
+TEST_F(SDKUIManagerTest, CommonPagesCoverTheBannerWhileEnabled) {
     LoginWithDailyTask(1);
     AdModel::ShowBanner("Settlement");
     auto* page = engine::GameObject::Create("Rate");
     page->AddComponent<RvCommonView>();
-    auto* extension = engine::GameObject::Create("Mall");
-    extension->AddComponent<RvExtendsView>();
-    EXPECT_EQ(AdModel::showBannerCount(), -1);
+    EXPECT_EQ(AdModel::showBannerCount(), 0);
     page->SetActive(false);
-    extension->SetActive(false);
     EXPECT_EQ(AdModel::showBannerCount(), 1);
-    EXPECT_EQ(BannerCalls(), "shhs");
+    EXPECT_EQ(BannerCalls(), "shs");
 }
 
 TEST_F(SDKUIManagerTest, AViewLostWithItsObjectIsMadeAgain) {
