@@ -1,7 +1,8 @@
 #pragma once
 // The gift boxes' and the settlement's fixture: the views' fixture logged in
-// on a real reward server on 127.0.0.1, with the server's own balances at
-// hand and a recorder of a request's callbacks.
+// on a real reward server on 127.0.0.1 that shares the client's signing
+// secret, with the server's own balances at hand and a recorder of a
+// request's callbacks.
 
 #include <httplib.h>
 
@@ -15,6 +16,7 @@
 #include "ViewTest.h"
 #include "apps/game/GameStartup.h"
 #include "apps/reward-server/RewardServer.h"
+#include "engine/core/Paths.h"
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardServerAddress.h"
 #include "reward/core/services/RvSDK.h"
@@ -37,6 +39,8 @@ protected:
     // `rules` (a box rules record) replaces the server's built-in ones.
     void StartServerAndLogIn(const std::optional<nlohmann::json>& rules = std::nullopt) {
         settings_ = test_support::TestServerSettings(tempDir());
+        // The client's signing secret, so signed reports (a watched video) count.
+        settings_.secretFile = engine::Paths::UserDataDir() / platform::reward_api::kSecretFileName;
         if (rules) {
             settings_.boxRulesFile = tempDir() / "box-rules.json";
             std::ofstream(settings_.boxRulesFile) << rules->dump();
