@@ -13,6 +13,18 @@ nlohmann::json CoinAward(const std::string& id, double amount, std::int32_t doub
     return Award(id, kCoinSystem, "Coins", "", amount, doubles);
 }
 
+std::int64_t UnpaidVideos(StoreTx& tx, std::int64_t userId) {
+    const std::string sys(kCoinSystem);
+    return tx.CountBookings(userId, sys, std::string(kWatchedCode)) -
+           tx.CountBookings(userId, sys, std::string(kRebateCode)) -
+           tx.CountBookings(userId, sys, std::string(kVideoDoubleCode));
+}
+
+void SpendVideoOnDouble(StoreTx& tx, std::int64_t userId, const std::string& what, const std::string& now) {
+    tx.Book(userId, std::string(kCoinSystem), std::string(kVideoDoubleCode), what, 0, "video paid a double",
+            now);
+}
+
 nlohmann::json UserCoin(std::string_view sysCode, const std::string& deviceId, const Balance& balance) {
     return {{"sysCode", sysCode},
             {"prdId", ""},

@@ -20,6 +20,15 @@ inline constexpr std::string_view kCoinSystem = "coin";
 inline constexpr std::string_view kBonusSystem = "cash";
 // The ledger's coin code of a rewarded video the ad network reported.
 inline constexpr std::string_view kWatchedCode = "ad_watched";
+// The coin codes of what a watched video pays: an ad rebate, or a double
+// (a booking of nothing beside the double's own).
+inline constexpr std::string_view kRebateCode = "ad_rebate";
+inline constexpr std::string_view kVideoDoubleCode = "video_double";
+
+// Watched videos not paid out yet: each pays one rebate or one double.
+std::int64_t UnpaidVideos(StoreTx& tx, std::int64_t userId);
+// Pays one watched video out as the double `what`.
+void SpendVideoOnDouble(StoreTx& tx, std::int64_t userId, const std::string& what, const std::string& now);
 
 // A KpAward.
 nlohmann::json Award(const std::string& id, std::string_view sysCode, std::string_view sysName,

@@ -106,6 +106,8 @@ RewardReply RewardService::Handle(std::string_view path, const std::optional<std
                 outcome = {api::kMalformedBody, "the body is not a JSON object"};
             } else if (const Route* chosen = FindFor(path, parsed)) {
                 outcome = chosen->handle({account, parsed});
+            } else if (fields::GameCode(parsed).empty()) {
+                outcome = {api::kMalformedBody, "gameCode"};
             } else {
                 outcome = {api::kUnknownGameCode, "no feature of that game code here"};
             }

@@ -4,6 +4,7 @@
 #include "apps/reward-server/modules/AchievementService.h"
 #include "apps/reward-server/modules/AdWatchService.h"
 #include "apps/reward-server/modules/BoxService.h"
+#include "apps/reward-server/modules/CheckinService.h"
 #include "apps/reward-server/modules/CoinService.h"
 #include "apps/reward-server/modules/ConfigService.h"
 #include "apps/reward-server/modules/PanelTestService.h"
@@ -30,7 +31,7 @@ constexpr ModuleRow Module() {
 constexpr ModuleRow kModules[] = {
     Module<AccountService>(),   Module<CoinService>(),    Module<ConfigService>(),      Module<BoxService>(),
     Module<AdWatchService>(),   Module<RebateService>(),  Module<AchievementService>(), Module<RateService>(),
-    Module<PanelTestService>(), Module<PartnerService>(),
+    Module<PanelTestService>(), Module<PartnerService>(), Module<CheckinService>(),
 };
 
 }  // namespace

@@ -2,10 +2,13 @@
 // What a reward server is started with: its files, its address, its rules
 // and its limits. Every service module reads its own settings from here.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "apps/reward-server/HttpServer.h"
+#include "apps/reward-server/ServerClock.h"
 #include "apps/reward-server/ServerRules.h"
 
 namespace reward_server {
@@ -31,9 +34,13 @@ struct RewardServerSettings {
     ReplyFaults faults;
     // The gift boxes' rules (JSON); default: the built-in ones.
     std::filesystem::path boxRulesFile;
+    // The sign-in calendar's seven awards (JSON); default: the built-in ones.
+    std::filesystem::path checkinRulesFile;
     // Credential lifetime and the limits of client-asked grants.
     ServerRules rules;
     ConnectionLimits limits;
+    // The clock (Unix seconds) whose UTC date is the sign-in calendar's day.
+    std::function<std::int64_t()> dayClock = clock::UnixNow;
 };
 
 }  // namespace reward_server

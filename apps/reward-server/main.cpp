@@ -25,6 +25,7 @@ std::optional<int> Number(const char* text) {
 
 constexpr const char* kUsage =
     "usage: reward-server [--db FILE] [--secret FILE] [--config FILE] [--box-rules FILE]\n"
+    "                     [--checkin-rules FILE]\n"
     "                     [--host ADDRESS] [--port N] [--cert FILE --key FILE] [--sync-normal]\n"
     "                     [--max-connections N] [--fault-delay-ms N] [--fault-status N]\n"
     "                     [--fault-non-json] [--fault-drop] [--help]\n";
@@ -39,6 +40,7 @@ constexpr const char* kHelp =
     "  --config FILE         the remote configuration record (JSON) answered to every account\n"
     "                        (default: the built-in one, the own banner on the home screen)\n"
     "  --box-rules FILE      the gift boxes' rules (JSON) (default: the built-in ones)\n"
+    "  --checkin-rules FILE  the sign-in calendar's seven awards (JSON) (default: the built-in ones)\n"
     "  --host ADDRESS        the address or name to listen on (default: 127.0.0.1); plain HTTP\n"
     "                        only when it resolves to loopback addresses alone\n"
     "  --port N              the port (default: 8470; 0: any free port, printed at the start)\n"
@@ -85,6 +87,8 @@ ParseResult Parse(int argc, char** argv, reward_server::RewardServerSettings& s)
             s.configFile = take();
         else if (arg == "--box-rules" && value)
             s.boxRulesFile = take();
+        else if (arg == "--checkin-rules" && value)
+            s.checkinRulesFile = take();
         else if (arg == "--host" && value)
             s.host = take();
         else if (arg == "--cert" && value)

@@ -14,7 +14,8 @@ namespace platform::reward_api {
 // record (`currentLevel`: claims of the day, `levelMax`: claims a day).
 inline constexpr std::string_view kBoxClaimPath = "/game/box/claim";
 // Doubles the last award of the game code, once. Answers a KpDataDouble:
-// the extra award and the balance after it.
+// the extra award and the balance after it. "Checkin" also asks for a
+// watched video no rebate or double has paid (else kNothingDue).
 inline constexpr std::string_view kDoubleRewardPath = "/game/award/double";
 
 // Refusals of these requests (next to the codes of RewardApi.h).

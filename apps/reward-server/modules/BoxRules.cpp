@@ -5,37 +5,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/reward-server/RuleMembers.h"
 #include "engine/core/Log.h"
 
 namespace reward_server {
 namespace {
 
 using nlohmann::json;
-
-template <class T>
-bool ReadMember(const json& rule, const char* key, T& value) {
-    const auto it = rule.find(key);
-    if (it == rule.end()) return true;
-    if constexpr (std::is_same_v<T, std::string>) {
-        if (!it->is_string()) return false;
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (!it->is_number()) return false;
-    } else {
-        if (!it->is_number_integer()) return false;
-    }
-    value = it->get<T>();
-    return true;
-}
+using rule_members::Read;
 
 std::optional<BoxRule> ReadRule(const json& item) {
     if (!item.is_object()) return std::nullopt;
     BoxRule r;
-    const bool ok = ReadMember(item, "sysCode", r.sysCode) && ReadMember(item, "sysName", r.sysName) &&
-                    ReadMember(item, "amount", r.amount) && ReadMember(item, "levelMax", r.levelMax) &&
-                    ReadMember(item, "levelMaxPerRound", r.levelMaxPerRound) &&
-                    ReadMember(item, "lockInterval", r.lockInterval) && ReadMember(item, "video", r.video) &&
-                    ReadMember(item, "interstitial", r.interstitial) &&
-                    ReadMember(item, "doubles", r.doubles);
+    const bool ok = Read(item, "sysCode", r.sysCode) && Read(item, "sysName", r.sysName) &&
+                    Read(item, "amount", r.amount) && Read(item, "levelMax", r.levelMax) &&
+                    Read(item, "levelMaxPerRound", r.levelMaxPerRound) &&
+                    Read(item, "lockInterval", r.lockInterval) && Read(item, "video", r.video) &&
+                    Read(item, "interstitial", r.interstitial) && Read(item, "doubles", r.doubles);
     if (!ok || !std::isfinite(r.amount) || r.amount <= 0 || r.levelMax < 0 || r.lockInterval < 0)
         return std::nullopt;
     return r;

@@ -9,7 +9,6 @@ namespace reward_server {
 namespace api = platform::reward_api;
 namespace {
 
-constexpr const char* kRebateCode = "ad_rebate";
 constexpr double kRebateCoins = 50;
 
 }  // namespace
@@ -29,18 +28,17 @@ Outcome RebateService::Rebate(const Call& call) {
     if (age < -api::kRebateHeaderMaxAge || age > api::kRebateHeaderMaxAge)
         return {api::kExpired, "the header is not freshly signed"};
     const std::string sys(grants::kCoinSystem);
-    const std::string watchedCode(grants::kWatchedCode);
+    const std::string rebateCode(grants::kRebateCode);
     Booking paid;
     Balance bonus;
     bool due = true;
     const StoreStatus status = store_.Transact("paying an ad rebate", [&](StoreTx& tx) {
-        const std::int64_t watched = tx.CountBookings(account.userId, sys, watchedCode);
-        const std::int64_t rebated = tx.CountBookings(account.userId, sys, kRebateCode);
-        if (rebated >= watched) {
+        if (grants::UnpaidVideos(tx, account.userId) <= 0) {
             due = false;
             return;
         }
-        paid = tx.Grant(account.userId, "rebate/" + std::to_string(rebated + 1), sys, kRebateCode,
+        const std::int64_t rebated = tx.CountBookings(account.userId, sys, rebateCode);
+        paid = tx.Grant(account.userId, "rebate/" + std::to_string(rebated + 1), sys, rebateCode,
                         kRebateCoins, "ad rebate", clock::Now());
         bonus = tx.GetBalance(account.userId, std::string(grants::kBonusSystem));
     });

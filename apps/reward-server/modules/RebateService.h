@@ -1,6 +1,7 @@
 #pragma once
-// The ad rebate: each watched video the ad ledger counted earns one rebate,
-// claimed in order, each asked for with a freshly signed header.
+// The ad rebate: each watched video the ad ledger counted earns one rebate
+// unless it paid a double (grants::UnpaidVideos), claimed in order, each
+// asked for with a freshly signed header.
 
 #include "apps/reward-server/ServiceModule.h"
 

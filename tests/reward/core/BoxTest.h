@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "platform/web/RewardApi.h"
 #include "platform/web/RewardServerAddress.h"
 #include "reward/core/services/RvSDK.h"
+#include "reward/core/views/AdModel.h"
 #include "reward/core/views/ViewModel.h"
 #include "tests/support/TestRewardServer.h"
 
@@ -72,6 +74,22 @@ protected:
         const auto reply = nlohmann::json::parse(res->body, nullptr, false);
         EXPECT_EQ(reply.value("code", -1), 0) << res->body;
         return reply.value("code", -1) == 0 ? reply["data"]["userCoin"]["coin"].get<double>() : -1;
+    }
+
+    // The answers of a rewarded video watched to its end.
+    static inline const std::vector<Platform::adCallbackType> kWatchedVideo{
+        Platform::adCallbackType::loadShow, Platform::adCallbackType::playFinish,
+        Platform::adCallbackType::rewardFinish, Platform::adCallbackType::close};
+
+    // Plays a rewarded video to its end on the desktop device side, which
+    // books it on the server; returns once it has closed.
+    void WatchVideo(const std::string& placement) {
+        device().ScriptAd(kWatchedVideo);
+        bool closed = false;
+        auto callbacks = std::make_shared<AdCallbacks>();
+        (*callbacks)[Platform::adCallbackType::close] = [&closed] { closed = true; };
+        AdModel::Play(placement, Platform::AdType::reward, Platform::BannerType::size_smart, callbacks);
+        ASSERT_TRUE(FramesUntil([&] { return closed; }));
     }
 
     // Runs `model`'s claim to its answer: "ok" or "fail".

@@ -67,8 +67,11 @@ TEST_F(ScratchCardModelTest, ShowDealsACardOnceAndTheClaimPaysItOnce) {
     // The claim tells the balance, and the settlement tells it again.
     ASSERT_FALSE(heard.empty());
     for (const double coin : heard) EXPECT_EQ(coin, before + amount);
-    ASSERT_TRUE(AudioManager::Instance() && AudioManager::Instance()->lastAudioSource);
-    EXPECT_EQ(AudioManager::Instance()->lastAudioSource->gameObject()->name(), ViewModelBase::kAwardSound);
+    // The award sound plays (the settlement view's own sound follows it).
+    ASSERT_TRUE(AudioManager::Instance());
+    engine::GameObject* sound = engine::GameObject::Find(ViewModelBase::kAwardSound);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->transform()->IsChildOf(AudioManager::Instance()->transform()));
 
     // The card is paid: a second claim within the interval is refused and changes nothing.
     SettlementModel::ResetForTests();

@@ -6,13 +6,9 @@
 #include "platform/web/RewardBoxApi.h"
 #include "reward/core/services/DoubleExtensions.h"
 #include "reward/core/views/FloatModel.h"
-#include "reward/core/views/PopupBoxModel.h"
-#include "reward/core/views/interim/RvSettlementView.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
-
-using Platform::adCallbackType;
 
 // What one double request's callbacks received.
 struct Doubled {
@@ -45,40 +41,20 @@ protected:
         Frames(2);
         return out;
     }
-
-    RvSettlementView* View() {
-        engine::GameObject* view = ui().GetView(SceneType::Settlement);
-        return view ? view->GetComponent<RvSettlementView>() : nullptr;
-    }
-
-    int Interstitials() const {
-        int n = 0;
-        for (const auto& ad : const_cast<SettlementModelTest*>(this)->device().playedAds())
-            n += ad.adType == Platform::ToText(Platform::AdType::Interstitial);
-        return n;
-    }
 };
 
-TEST_F(SettlementModelTest, ADoubleOf50On50ShowsTheReplysBalance) {
+TEST_F(SettlementModelTest, ADoubleOf50On50TakesTheReplysBalanceOnce) {
     ClaimAndSettle(FloatModel::Instance(), SceneType::FloatBox);
     ASSERT_EQ(SettlementModel::data->award->amount, 50);
     ASSERT_EQ(SettlementModel::data->award->doubles, 1);
 
-    // The get button plays the video and doubles on its close.
-    device().ScriptAd({adCallbackType::rewardFinish, adCallbackType::close});
-    View()->OnGet();
-    ASSERT_TRUE(FramesUntil([&] { return SettlementModel::isGetDoubleAward; }));
-    Frames(1);
+    EXPECT_EQ(Double().successes, 1);
+    EXPECT_TRUE(SettlementModel::isGetDoubleAward);
     EXPECT_EQ(SettlementModel::data->award->amount, 100);
     EXPECT_EQ(SettlementModel::data->award->doubles, 0);
     EXPECT_EQ(SettlementModel::data->userCoin->coin, 100);
     EXPECT_EQ(ServerCoins(), 100);
-    EXPECT_EQ(View()->amountText->text, DoubleExtensions::ToCurrencyString(100, true));
-    EXPECT_FALSE(View()->videoIcon->activeSelf());
-    EXPECT_FALSE(View()->isLockView);
-    ASSERT_FALSE(device().playedAds().empty());
-    EXPECT_EQ(device().playedAds().back().adPlacement, "FloatBox");
-    // The settlement, the button and the double are reported with the balance of each moment.
+    // The settlement and the double are reported with the balance of each moment.
     auto Values = [](double coin, const char* marker) {
         return nlohmann::json{{SettlementModel::kCoinKey, DoubleExtensions::ToCurrencyString(coin, true)},
                               {SettlementModel::kCodeKey, "coin"},
@@ -86,11 +62,9 @@ TEST_F(SettlementModelTest, ADoubleOf50On50ShowsTheReplysBalance) {
     };
     std::vector<TrackedEvent> reports;
     for (const TrackedEvent& e : Tracked("ReportEvent"))
-        if (e.name == SettlementModel::kRewardReceiveEvent || e.name == SettlementModel::kRewardButtonEvent)
-            reports.push_back(e);
+        if (e.name == SettlementModel::kRewardReceiveEvent) reports.push_back(e);
     EXPECT_EQ(reports,
               (std::vector<TrackedEvent>{{SettlementModel::kRewardReceiveEvent, Values(50, "fail")},
-                                         {SettlementModel::kRewardButtonEvent, Values(50, "success")},
                                          {SettlementModel::kRewardReceiveEvent, Values(100, "success")}}));
 
     // A second double is refused by the server and changes nothing.
@@ -99,37 +73,6 @@ TEST_F(SettlementModelTest, ADoubleOf50On50ShowsTheReplysBalance) {
     EXPECT_EQ(again.fails[0], platform::reward_api::kAlreadyDoubledMessage);
     EXPECT_EQ(SettlementModel::data->award->amount, 100);
     EXPECT_EQ(ServerCoins(), 100);
-}
-
-TEST_F(SettlementModelTest, ClosingPlaysTheInterstitialOnlyWithoutADouble) {
-    int closed = 0;
-    SettlementModel::closeCallback.Add([&] { ++closed; });
-    // The popup box's ads ask for an interstitial.
-    ClaimAndSettle(PopupBoxModel::Instance(), SceneType::PopupBox);
-    ASSERT_EQ(SettlementModel::data->ads->interstitial, 1);
-    device().ScriptAd({adCallbackType::close});
-    View()->OnNoThanks();
-    EXPECT_TRUE(FramesUntil([&] { return !ui().IsShow(SceneType::Settlement); }));
-    EXPECT_EQ(Interstitials(), 1);
-    EXPECT_EQ(closed, 1);
-    const auto tracked = Tracked("ReportEvent");
-    ASSERT_FALSE(tracked.empty());
-    EXPECT_EQ(tracked.back().name, RvView::kCancelClickEvent) << "no-thanks sends the cancel event";
-    EXPECT_EQ(tracked.back().values, (nlohmann::json{{SDKReport::kPageKey, "popup_box_page"}}));
-
-    // Doubled, the settlement closes without one.
-    SettlementModel::Show(SettlementModel::data, SceneType::PopupBox);
-    Frames(1);
-    device().ScriptAd({adCallbackType::playFinish, adCallbackType::close});
-    View()->OnGet();
-    ASSERT_TRUE(FramesUntil([&] { return SettlementModel::isGetDoubleAward; }));
-    Frames(1);
-    View()->OnNoThanks();
-    Frames(2);
-    EXPECT_FALSE(ui().IsShow(SceneType::Settlement));
-    EXPECT_EQ(Interstitials(), 1);
-    EXPECT_EQ(closed, 2);
-    EXPECT_EQ(ServerCoins(), 200);
 }
 
 TEST_F(SettlementModelTest, FailuresLeaveTheSettlementAsItWas) {

@@ -1,6 +1,5 @@
 #include "reward/features/settlement/RvRewardView.h"
 
-#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 
 #include "platform/web/RewardFeatureApi.h"
 #include "reward/core/services/DoubleExtensions.h"
-#include "reward/core/views/AdModel.h"
 #include "reward/core/views/BubbleModel.h"
 #include "reward/core/views/FloatModel.h"
 #include "reward/core/views/PopupBoxModel.h"
@@ -22,9 +20,6 @@ namespace {
 
 using Platform::adCallbackType;
 
-const std::vector<adCallbackType> kWatched{adCallbackType::loadShow, adCallbackType::playFinish,
-                                           adCallbackType::rewardFinish, adCallbackType::close};
-
 class RvRewardViewTest : public BoxTest {
 protected:
     RvRewardView* View() {
@@ -34,23 +29,14 @@ protected:
 
     // Runs one claim flow to its end: the view open, or the line that says
     // why not.
-    void RunClaim(const std::string& placement, bool isShowAd, std::vector<adCallbackType> video = kWatched) {
+    void RunClaim(const std::string& placement, bool isShowAd,
+                  std::vector<adCallbackType> video = kWatchedVideo) {
         if (isShowAd) device().ScriptAd(std::move(video));
         log().Clear();
         RvRewardView::ShowView(placement, isShowAd);
         EXPECT_TRUE(FramesUntil([&] { return View() != nullptr || log().Contains("RvRewardView: the"); }));
         Frames(3);
         EXPECT_FALSE(ui().IsShow(SceneType::Loading)) << "the loading view is hidden again";
-    }
-
-    // A rewarded video watched to its end outside the claim flow.
-    void WatchVideo(const std::string& placement) {
-        device().ScriptAd(kWatched);
-        bool closed = false;
-        auto callbacks = std::make_shared<AdCallbacks>();
-        (*callbacks)[adCallbackType::close] = [&closed] { closed = true; };
-        AdModel::Play(placement, Platform::AdType::reward, Platform::BannerType::size_smart, callbacks);
-        ASSERT_TRUE(FramesUntil([&] { return closed; }));
     }
 
     // The boxes' last show times, to see which one a claim moved.
@@ -141,8 +127,8 @@ TEST_F(RvRewardViewTest, AVideoClosedEarlyOrAFailedClaimShowsNothing) {
     const Case cases[] = {
         {"closed before the reward", {adCallbackType::loadShow, adCallbackType::close}, {}},
         {"load failure", {adCallbackType::loadFail}, {}},
-        {"server error", kWatched, {.status = 500}},
-        {"reply not JSON", kWatched, {.nonJson = true}},
+        {"server error", kWatchedVideo, {.status = 500}},
+        {"reply not JSON", kWatchedVideo, {.nonJson = true}},
     };
     StartServerAndLogIn();
     // A video watched before and not yet claimed: a claim after a video

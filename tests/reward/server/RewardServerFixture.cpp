@@ -26,6 +26,7 @@ reward_server::RewardServerSettings RewardServerTest::Settings() const {
     s.database = tempDir() / "reward.db";
     s.secretFile = tempDir() / "secret";
     s.rules = rules_;
+    if (tweakSettings_) tweakSettings_(s);
     return s;
 }
 

@@ -2,6 +2,7 @@
 // A real reward server on 127.0.0.1 with its SQLite file and signing secret
 // in the test's temporary folder, and a client to post to it.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ protected:
     reward_server::RewardServerSettings Settings() const;
     // The rules the next StartServer uses.
     reward_server::ServerRules rules_;
+    // Changes the settings of the next StartServer (when set).
+    std::function<void(reward_server::RewardServerSettings&)> tweakSettings_;
     // Starts (again) on the same files.
     void StartServer();
     reward_server::RewardServer& server() { return *server_; }

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramCase{"plain HTTP off loopback", "--host 0.0.0.0", 1},
                       ProgramCase{"a certificate without a key", "--cert /nonexistent", 1},
                       ProgramCase{"box rules that cannot be read", "--box-rules /nonexistent", 1},
+                      ProgramCase{"sign-in rules that cannot be read", "--checkin-rules /nonexistent", 1},
                       ProgramCase{"no connections at all", "--max-connections 0", 2}));
 
 TEST(RewardServerHelpTest, ExplainsEverySwitchAndItsDefault) {
@@ -52,9 +53,9 @@ TEST(RewardServerHelpTest, ExplainsEverySwitchAndItsDefault) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     for (const char* word :
-         {"--db", "--secret", "--config", "--box-rules", "--host", "--port", "--cert", "--key",
-          "--sync-normal", "--max-connections", "--fault-delay-ms", "--fault-status", "--fault-non-json",
-          "--fault-drop", "8470", "127.0.0.1", "/health"})
+         {"--db", "--secret", "--config", "--box-rules", "--checkin-rules", "--host", "--port", "--cert",
+          "--key", "--sync-normal", "--max-connections", "--fault-delay-ms", "--fault-status",
+          "--fault-non-json", "--fault-drop", "8470", "127.0.0.1", "/health"})
         EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
 }
 
