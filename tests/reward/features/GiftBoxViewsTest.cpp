@@ -30,11 +30,6 @@
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
 
-using Platform::adCallbackType;
-
-const std::vector<adCallbackType> kWatched{adCallbackType::loadShow, adCallbackType::playFinish,
-                                           adCallbackType::rewardFinish, adCallbackType::close};
-
 class GiftBoxViewsTest : public BoxTest {
 protected:
     void SetUp() override {
@@ -102,7 +97,7 @@ TEST_F(GiftBoxViewsTest, OfflineOnlyTheChosenBoxStaysAndPaysASecondAfterArriving
         ASSERT_TRUE(item);
         EXPECT_FALSE(item->open->activeSelf()) << "closed at first";
     }
-    device().ScriptAd(kWatched);
+    device().ScriptAd(kWatchedVideo);
     view->items[2]->close->onClick.Invoke();
     EXPECT_FALSE(view->isLockView) << "choosing does not lock the view";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(view->items[i]->gameObject()->activeSelf(), i == 2) << i;
@@ -133,7 +128,7 @@ TEST_F(GiftBoxViewsTest, PopupDeclinedOrTakenRestartsItsInterval) {
             EXPECT_FALSE(ui().IsShow(SceneType::PopupBox));
             EXPECT_TRUE(Placements().empty());
         } else {
-            device().ScriptAd(kWatched);
+            device().ScriptAd(kWatchedVideo);
             view->boxBtn->onClick.Invoke();
             EXPECT_TRUE(view->isLockView);
             // Taps during the sequence play the sound and do nothing else.
@@ -171,7 +166,7 @@ TEST_F(GiftBoxViewsTest, BubbleAppearsAtItsPlaceAndIgnoresTapsWhileShowing) {
     EXPECT_TRUE(view->root->localPosition() == engine::Vector3(40, 300, 0)) << "placed after the first frame";
     EXPECT_TRUE(view->root->gameObject()->activeSelf());
     EXPECT_FALSE(view->lizi->activeSelf());
-    device().ScriptAd(kWatched);
+    device().ScriptAd(kWatchedVideo);
     for (int i = 0; i < 45; ++i) {  // 0.9 s of taps
         view->bubbleBtn->onClick.Invoke();
         Frames(1);
@@ -226,7 +221,7 @@ TEST_F(GiftBoxViewsTest, FloatFollowsItsOwnPathShiftedByTheUICameraAndGoesAtTheE
     RvFloatBoxView* second = ui().GetView(SceneType::FloatBox)->GetComponent<RvFloatBoxView>();
     Frames(2);
     EXPECT_TRUE(second->FlightPoints() == (std::vector<engine::Vector3>{{105, 207, 0}, {305, 407, 0}}));
-    device().ScriptAd(kWatched);
+    device().ScriptAd(kWatchedVideo);
     second->boxBtn->onClick.Invoke();
     Frames(1);
     EXPECT_FALSE(ui().IsShow(SceneType::FloatBox));
@@ -279,7 +274,7 @@ TEST_F(GiftBoxViewsTest, AViewDestroyedMidAnimationHandsNothingOver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        device().ScriptAd(kWatched);
+        device().ScriptAd(kWatchedVideo);
         c.start();
         ASSERT_TRUE(ui().IsShow(c.scene));
         engine::Runtime::Get().StepSeconds(c.destroyAfter, 0.02f);
