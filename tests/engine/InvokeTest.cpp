@@ -22,6 +22,18 @@ public:
     }
 };
 
+// Destroys its target in its Update: inside a frame, before the frame's
+// invokes run.
+class Destroyer : public Component {
+    ENGINE_COMPONENT(Destroyer)
+public:
+    Object* target = nullptr;
+    void Update() override {
+        if (target) GameObject::Destroy(target);
+        target = nullptr;
+    }
+};
+
 class InvokeTest : public test_support::EngineTest {
 protected:
     Caller* Make(std::vector<std::string>& calls) {
@@ -58,19 +70,24 @@ TEST_F(InvokeTest, PendingCallDiesWithItsComponentOrObject) {
     struct Case {
         const char* name;
         bool wholeObject;
-        bool sameFrame;  // destroyed in the frame the call falls due
+        bool inFrame;  // destroyed by another component in the frame the call falls due
     };
     for (const Case k : {Case{"component destroyed", false, false}, Case{"object destroyed", true, false},
+                         Case{"component destroyed as the call falls due", false, true},
                          Case{"object destroyed as the call falls due", true, true}}) {
         SCOPED_TRACE(k.name);
         std::vector<std::string> calls;
         Caller* c = Make(calls);
         c->Invoke("Ring", 0.1f);
-        Frames(1, k.sameFrame ? 0.08f : 0.02f);
-        if (k.wholeObject)
-            GameObject::Destroy(c->gameObject());
-        else
-            GameObject::Destroy(c);
+        Object* target = k.wholeObject ? static_cast<Object*>(c->gameObject()) : c;
+        if (k.inFrame) {
+            Frames(1, 0.05f);
+            GameObject::Create("destroyer")->AddComponent<Destroyer>()->target = target;
+            Frames(1, 0.05f);
+        } else {
+            Frames(1, 0.02f);
+            GameObject::Destroy(target);
+        }
         Frames(10, 0.05f);
         EXPECT_TRUE(calls.empty());
     }

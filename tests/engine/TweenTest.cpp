@@ -167,12 +167,12 @@ TEST_F(TweenTest, SequenceDiesWithATargetOfItsTweensAndIsKilledByIt) {
 }
 
 TEST_F(TweenTest, TweenOnCompleteNeverRunsAfterItsTargetDied) {
-    // Destroyed in the very frame the tween would end.
+    // Destroyed inside the very frame the tween ends, by a call that runs
+    // just before it (the object is then marked, not yet removed).
     GameObject* g = GameObject::Create("g");
     int completed = 0;
+    Tween::DelayedCall(0.2f, [g] { GameObject::Destroy(g); });
     Tween::Move(g->transform(), {1, 0, 0}, 0.2f)->OnComplete([&] { ++completed; });
-    Frames(1, 0.1f);
-    GameObject::Destroy(g);
     Frames(3, 0.1f);
     EXPECT_EQ(completed, 0);
 }
