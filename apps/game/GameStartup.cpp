@@ -28,6 +28,7 @@
 #include "reward/core/views/RvLog.h"
 #include "reward/core/views/SDKUIManager.h"
 #include "reward/core/views/interim/RvRateView.h"
+#include "reward/features/signin/SignInModel.h"
 
 namespace game_app {
 namespace {
@@ -57,8 +58,9 @@ void FillHost() {
     };
     // The request client's server and the banner's placement.
     RvSDK::ConfigManager::InstallHooks();
-    // The login's steps open the offline box.
+    // The login's steps open the offline box and the sign-in calendar.
     RvSDK::OfflineBoxModel::InstallHooks();
+    RvSDK::SignInModel::InstallHooks();
     // Requests carry the login's signed header; none is sent before it.
     Platform::SdkWebUtil::loginAdHeader = [] { return RvSDK::FrameConst::AdHeader(); };
     // Without settings there are no coin systems.

@@ -76,7 +76,6 @@ const Seam kSeams[] = {
     SEAM(ExtendsUserData::hooks.partnerGames),
     SEAM(ExtendsUserData::hooks.requestBonusPool),
     // The game's door into the reward features.
-    SEAM(GameSdkFacade::hooks.signInAutoShow),
     SEAM(GameSdkFacade::hooks.slotShow),
     SEAM(GameSdkFacade::hooks.turntableShow),
     SEAM(GameSdkFacade::hooks.newcomerWelfareShow),
@@ -87,7 +86,6 @@ const Seam kSeams[] = {
     SEAM(GameSdkFacade::hooks.dailyTaskShowGuideView),
     SEAM(GameSdkFacade::hooks.extendsReport),
     SEAM(GameSdkFacade::hooks.extendsSceneEntrance),
-    SEAM(ADController::hooks.signInShow),
     SEAM(ADController::hooks.luckyDrawPhoneShow),
     SEAM(ADController::hooks.withdrawPageShow),
     SEAM(ADController::hooks.extendsEntrancesFlush),

@@ -60,7 +60,6 @@ public:
 
     // Reward features of later layers that the game facade has no hook for.
     struct Hooks {
-        std::function<void(bool isLimitShow, ListenerPtr listener)> signInShow;
         std::function<void()> luckyDrawPhoneShow;
         std::function<void(std::int32_t level)> withdrawPageShow;
         // FlushUI of the extension entrances.

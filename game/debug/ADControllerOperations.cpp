@@ -23,6 +23,7 @@
 #include "reward/core/views/RateGuideModel.h"
 #include "reward/core/views/ScratchCardModel.h"
 #include "reward/core/views/SettlementModel.h"
+#include "reward/features/signin/SignInModel.h"
 
 namespace game {
 namespace {
@@ -135,7 +136,7 @@ void ADController::OpenFloatBox() {
 }
 
 void ADController::OpenSignInView() {
-    Call(hooks.signInShow, "signInShow", false, ListenerPtr());
+    RvSDK::SignInModel::Instance().Show(false, nullptr);
 }
 
 void ADController::OpenTurntable() {
@@ -202,8 +203,7 @@ void ADController::OpenNewcomerGuide() {
 
 void ADController::InitExtends() {
     Call(hooks.extendsEntrancesFlush, "extendsEntrancesFlush");
-    Call(hooks.signInShow, "signInShow", false,
-         ADController::ListenerPtr(std::make_shared<TestDailyTaskListener>(kExtendsSignInName)));
+    RvSDK::SignInModel::Instance().Show(false, std::make_shared<TestDailyTaskListener>(kExtendsSignInName));
 }
 
 void ADController::WithdrawPageBtn() {

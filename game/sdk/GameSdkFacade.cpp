@@ -42,6 +42,7 @@
 #include "reward/core/views/RvSDKCommon.h"
 #include "reward/core/views/ScratchCardModel.h"
 #include "reward/core/views/SettlementModel.h"
+#include "reward/features/signin/SignInModel.h"
 
 namespace game {
 namespace {
@@ -295,7 +296,7 @@ void GameSdkFacade::OpenOfflineBox() {
 
 void GameSdkFacade::OpenSignInView() {
     if (!SceneEntrance(SceneType::SignIn)) return;
-    Call(hooks.signInAutoShow, "signInAutoShow", SceneListener(SceneType::SignIn));
+    RvSDK::SignInModel::Instance().AutoShow(SceneListener(SceneType::SignIn));
 }
 
 void GameSdkFacade::OpenSlot() {

@@ -65,7 +65,6 @@ public:
 
     // Services of the reward features and extension pages not built yet.
     struct Hooks {
-        ShowHook signInAutoShow;
         ShowHook slotShow;
         ShowHook turntableShow;
         ShowHook newcomerWelfareShow;

@@ -58,16 +58,20 @@ void RemoteImageCache::SetImage(const std::string& url, engine::Image* image, co
         }
         auto& list = cache.waiting[url];
         if (image) list.emplace_back(image);
-        WebUtils::Instance().Load<engine::Sprite>(url, [url, finish](std::shared_ptr<engine::Sprite> sprite) {
-            Cache& cache = State();
-            std::vector<engine::Handle<engine::Image>> images = std::move(cache.waiting[url]);
-            cache.waiting.erase(url);
-            if (sprite) {
-                cache.sprites[url] = sprite;
-                for (const auto& waiting : images) Show(waiting.get(), sprite);
-            }
-            if (finish) finish();
-        });
+        // The caller of an image that dies meanwhile is not told either.
+        const bool forImage = image != nullptr;
+        const engine::Handle<engine::Image> target(image);
+        WebUtils::Instance().Load<engine::Sprite>(
+            url, [url, finish, forImage, target](std::shared_ptr<engine::Sprite> sprite) {
+                Cache& cache = State();
+                std::vector<engine::Handle<engine::Image>> images = std::move(cache.waiting[url]);
+                cache.waiting.erase(url);
+                if (sprite) {
+                    cache.sprites[url] = sprite;
+                    for (const auto& waiting : images) Show(waiting.get(), sprite);
+                }
+                if (finish && (!forImage || target)) finish();
+            });
         return;
     }
     const std::string path = befor + kResourceSeparator + ResourceName(url);

@@ -21,7 +21,8 @@ public:
     // `image` may be null (the sprite is only fetched ahead); `befor` is the
     // resource folder of a resource path. `finish` runs once: at once when
     // served from memory or when another caller's download is under way,
-    // else when the download ends, whether it succeeded or not.
+    // else when the download ends, whether it succeeded or not. An image
+    // destroyed before its download ends is neither filled nor finished.
     static void SetImage(const std::string& url, engine::Image* image, const std::string& befor = "",
                          std::function<void()> finish = {});
     // The sprite named `name` of the resource sprite sheet at `url`.

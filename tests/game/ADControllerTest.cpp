@@ -212,7 +212,6 @@ TEST_P(ADControllerMissingTest, AFeatureNotBuiltYetIsLoggedAsNotAvailable) {
 INSTANTIATE_TEST_SUITE_P(
     Hooks, ADControllerMissingTest,
     ::testing::Values(
-        MissingCase{"OpenSignInView", [](ADController& p) { p.OpenSignInView(); }, "signInShow"},
         MissingCase{"OpenTurntable", [](ADController& p) { p.OpenTurntable(); }, "turntableShow"},
         MissingCase{"OpenSlot", [](ADController& p) { p.OpenSlot(); }, "slotShow"},
         MissingCase{"OpenNoviceTask", [](ADController& p) { p.OpenNoviceTask(); }, "noviceTaskShow"},

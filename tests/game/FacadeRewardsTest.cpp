@@ -1,12 +1,17 @@
 #include "game/sdk/GameSdkFacade.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "game/debug/ADController.h"
+#include "reward/core/services/SDKConfig.h"
 #include "reward/core/views/SettlementModel.h"
 #include "reward/core/views/interim/RvRateView.h"
+#include "reward/features/signin/SignInModel.h"
 #include "tests/reward/core/RewardServerTest.h"
 
 namespace game::test {
@@ -52,6 +57,34 @@ TEST_F(FacadeRewardsTest, ScratchCardAndRatingOpenTheirViews) {
     EXPECT_TRUE(FramesUntil([&] { return ui().IsShow(RvSDK::SceneType::ScratchCard); }));
     facade().OpenRateGuide();
     EXPECT_TRUE(FramesUntil([&] { return !root()->GetComponentsInChildren<RvSDK::RvRateView>().empty(); }));
+}
+
+TEST_F(FacadeRewardsTest, TheFacadeOpensTheSignInCalendarBelowItsLimitAndTheTestPanelAlways) {
+    RvSDK::SDKConfig::Instance()->sceneCfg.isAutoPopSignIn = false;
+    StartServerAndLogIn();
+    auto& calendar = RvSDK::SignInModel::Instance();
+    const auto opened = [&](const std::function<void()>& open) {
+        const int before = log().Count("/game/start body");
+        open();
+        EXPECT_TRUE(FramesUntil([&] { return log().Count("/game/start body") > before; }));
+        Frames(2);
+        const bool shown = ui().IsShow(RvSDK::SceneType::SignIn);
+        ui().DestroyView(RvSDK::SceneType::SignIn);
+        Frames(1);
+        return shown;
+    };
+    EXPECT_TRUE(opened([&] { facade().OpenSignInView(); }));
+    EXPECT_TRUE(calendar.listener) << "the facade's listener";
+
+    bool claimed = false;
+    calendar.ReqFinished([&] { claimed = true; }, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return claimed; }));
+    EXPECT_FALSE(opened([&] { facade().OpenSignInView(); }));
+    EXPECT_TRUE(log().Contains(RvSDK::SignInModel::kUpLimitLog));
+
+    // The test panel's button has the limit check off.
+    auto* panel = engine::GameObject::Create("ADController")->AddComponent<ADController>();
+    EXPECT_TRUE(opened([&] { panel->Invoke("OpenSignInView"); }));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ using Lines = std::vector<std::string>;
 constexpr const char* kCoinDisplay = "Diamond";
 constexpr const char* kVictoryEffect = "VictoryEffect";
 constexpr const char* kResultPanel = "UIResult/Panel";
+constexpr const char* kSettlementAmount = "RvSettlementView/Root/Award/AwardText";
 
 struct ScreenRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, y up
@@ -89,18 +90,40 @@ struct Session {
     }
 };
 
+// The game's assets in `dir` (links to the shipped ones) with SDK settings
+// that keep the sign-in calendar from opening after the login.
+fs::path AssetsWithoutTheCalendar(const fs::path& dir) {
+    const fs::path shipped = fs::path(SLICE_SOURCE_DIR) / "assets";
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets / "settings");
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "settings")
+            fs::create_symlink(entry.path(), assets / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "settings"))
+        if (entry.path().filename() != "SDKConfig.json")
+            fs::create_symlink(entry.path(), assets / "settings" / entry.path().filename());
+    nlohmann::json config = nlohmann::json::parse(std::ifstream(shipped / "settings" / "SDKConfig.json"));
+    config["sceneCfg"]["isAutoPopSignIn"] = false;
+    std::ofstream(assets / "settings" / "SDKConfig.json") << config.dump(2);
+    return assets;
+}
+
 // Runs `script` in the game program, in a fresh folder under the system's
-// temporary folder, with the game's `switches`; the frame count only
-// bounds a run that hangs.
-Session Play(const std::string& script, const std::string& name, const std::string& switches = "") {
+// temporary folder, with a fresh user data folder there unless given one,
+// the shipped assets unless given others and the game's extra `switches`;
+// the frame count only bounds a run that hangs.
+Session Play(const std::string& script, const std::string& name, const fs::path& userData = {},
+             bool withCalendar = true, const std::string& switches = "") {
     Session s;
     s.folder =
         fs::temp_directory_path() / ("slice-play-" + name + "-" + std::to_string(std::random_device{}()));
-    s.userData = s.folder / "user";
+    s.userData = userData.empty() ? s.folder / "user" : userData;
     fs::create_directories(s.folder);
     const fs::path logFile = s.folder / "game.log";
+    const std::string assets =
+        withCalendar ? std::string() : "SLICE_ASSETS='" + AssetsWithoutTheCalendar(s.folder).string() + "' ";
     const std::string command =
-        "cd '" + s.folder.string() + "' && SLICE_USER_DATA='" + s.userData.string() +
+        "cd '" + s.folder.string() + "' && " + assets + "SLICE_USER_DATA='" + s.userData.string() +
         "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" GAME_PROGRAM "' --headless --frames 200000 " +
         switches + " --input-script '" + script + "' > '" + logFile.string() + "' 2>&1";
     const int status = std::system(command.c_str());
@@ -130,6 +153,23 @@ double ChangedShare(const engine::Texture& a, const engine::Texture& b, const Sc
     return all ? static_cast<double>(changed) / all : 0.0;
 }
 
+// The balance (userCoin) in the last reply of the reward server to `path`.
+std::optional<double> ReplyCoin(const Session& s, const std::string& path) {
+    const std::string from = " reply ", to = " status 200";
+    std::optional<double> coin;
+    for (const std::string& line : s.log) {
+        const std::size_t at = line.find(path + " body ");
+        const std::size_t begin = line.find(from, at == std::string::npos ? at : at + path.size());
+        if (at == std::string::npos || begin == std::string::npos || !line.ends_with(to)) continue;
+        const std::string text =
+            line.substr(begin + from.size(), line.size() - to.size() - begin - from.size());
+        const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
+        if (reply.is_object() && reply.contains("data") && reply["data"].contains("userCoin"))
+            coin = reply["data"]["userCoin"].value("coin", -1.0);
+    }
+    return coin;
+}
+
 // The number in a coin text ("1,234.50" reads 1234.5).
 double Amount(const std::string& text) {
     std::string digits;
@@ -141,7 +181,10 @@ double Amount(const std::string& text) {
 class GamePlayThroughTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        session_ = std::make_unique<Session>(Play(ScriptFile("playthrough.txt").string(), "session"));
+        // The level session runs without the sign-in calendar (GameSignInPlayThroughTest plays it):
+        // closing it lets the banner ad in over the coin display.
+        session_ =
+            std::make_unique<Session>(Play(ScriptFile("playthrough.txt").string(), "session", {}, false));
     }
     static void TearDownTestSuite() {
         if (session_ && !::testing::UnitTest::GetInstance()->Failed()) fs::remove_all(session_->folder);
@@ -273,7 +316,7 @@ class GiftBoxPlayThroughTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         session_ = std::make_unique<Session>(
-            Play(ScriptFile("giftbox.txt").string(), "giftbox", "--sdk-test-panel"));
+            Play(ScriptFile("giftbox.txt").string(), "giftbox", {}, false, "--sdk-test-panel"));
     }
     static void TearDownTestSuite() {
         if (session_ && !::testing::UnitTest::GetInstance()->Failed()) fs::remove_all(session_->folder);
@@ -316,44 +359,83 @@ TEST_F(GiftBoxPlayThroughTest, TheTakenPopupBoxPaysTheRebateAfterTheVideo) {
     // The test panel lies over part of it, and the picture has transparent corners.
     EXPECT_GT(ChangedShare(*popup, *before, *box[0].rect), 0.25);
     EXPECT_TRUE(fs::exists(S().folder / "reward.png"));
-}
+    // A new player's first two sessions of one day: the sign-in calendar opens
+    // after the login, its get button pays the first day through the
+    // settlement, and the second session, on the same user data and server
+    // file, keeps the calendar shut and the balance.
+    TEST(GameSignInPlayThroughTest, TheCalendarPaysTheFirstDayOnceAndStaysShutThatDay) {
+        const Session first = Play(ScriptFile("signin.txt").string(), "signin");
+        ASSERT_EQ(first.exitCode, 0) << first.Excerpt();
+        const std::vector<Shown> day = first.ShownOf("RvSignInView/Panel/Days/Day1/Amount");
+        const std::vector<Shown> settled = first.ShownOf(kSettlementAmount);
+        ASSERT_EQ(day.size(), 2u) << first.Excerpt();
+        ASSERT_EQ(settled.size(), 2u) << "before and after the double\n" << first.Excerpt();
+        EXPECT_GT(Amount(day[0].text), 0);
+        EXPECT_EQ(Amount(settled[0].text), Amount(day[0].text)) << "the settlement shows the day's award";
+        EXPECT_EQ(Amount(settled[1].text), 2 * Amount(day[0].text)) << "doubled after the video";
+        ASSERT_TRUE(day[0].rect);
+        // Claimed, the day's cell is masked.
+        const auto before = engine::Texture::LoadFromFile((first.folder / "calendar.png").string());
+        const auto after = engine::Texture::LoadFromFile((first.folder / "claimed.png").string());
+        ASSERT_TRUE(before && after);
+        const ScreenRect cell = *day[0].rect;
+        EXPECT_GT(ChangedShare(*before, *after, {cell.x0, cell.y0 - 40, cell.x1, cell.y1 + 80}), 0.3);
+        EXPECT_TRUE(std::any_of(first.log.begin(), first.log.end(), [](const std::string& line) {
+            return line.find("route=/game/finish") != std::string::npos &&
+                   line.find("result=granted") != std::string::npos;
+        })) << first.Excerpt();
+        const std::optional<double> paid = ReplyCoin(first, "/game/award/double");
+        ASSERT_TRUE(paid) << first.Excerpt();
+        EXPECT_EQ(*paid, 2 * Amount(day[0].text)) << "the award and its double";
 
-// The script's own failures: a time-out and a line it cannot read.
-struct ScriptFailureCase {
-    const char* name;
-    const char* script;
-    int exitCode;
-    const char* line;
-};
-
-class GameInputScriptFailureTest : public ::testing::TestWithParam<ScriptFailureCase> {};
-
-TEST_P(GameInputScriptFailureTest, FailsTheRunWithALineNamingTheStep) {
-    const fs::path file =
-        fs::temp_directory_path() / ("slice-script-" + std::to_string(std::random_device{}()));
-    {
-        std::ofstream out(file);
-        out << GetParam().script;
+        const Session second = Play(ScriptFile("signin-again.txt").string(), "signin-again", first.userData);
+        ASSERT_EQ(second.exitCode, 0) << second.Excerpt();
+        EXPECT_FALSE(second.Logged("route=/game/finish")) << second.Excerpt();
+        EXPECT_EQ(ReplyCoin(second, "/game/start"), paid) << "the balance kept the award";
+        if (!::testing::Test::HasFailure()) {
+            fs::remove_all(first.folder);
+            fs::remove_all(second.folder);
+        }
     }
-    const Session s = Play(file.string(), GetParam().name);
-    EXPECT_EQ(s.exitCode, GetParam().exitCode) << s.Excerpt();
-    EXPECT_TRUE(s.Logged(GetParam().line)) << s.Excerpt();
-    fs::remove(file);
-    fs::remove_all(s.folder);
-}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GameInputScriptFailureTest,
-    ::testing::Values(
-        ScriptFailureCase{"timeout", "wait seconds 0.5\nwait active Nowhere 1\nclick Nowhere\n",
-                          game_app::ScriptedInput::kFailedExit,
-                          "input script: line 2: timed out after 1 s waiting for \"Nowhere\" to be active"},
-        ScriptFailureCase{"noTestPanel", "panel OpenPopupBox\n", game_app::ScriptedInput::kFailedExit,
-                          "input script: line 1: no SDK test panel (--sdk-test-panel) for \"OpenPopupBox\""},
-        ScriptFailureCase{"missingTarget", "click UIGame/NoSuchButton\n",
-                          game_app::ScriptedInput::kFailedExit,
-                          "input script: line 1: no active object \"UIGame/NoSuchButton\" on the screen"},
-        ScriptFailureCase{"unreadable", "wait seconds 1\ndrag world 0 0\n", 2, "line 2: cannot read"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    // The script's own failures: a time-out and a line it cannot read.
+    struct ScriptFailureCase {
+        const char* name;
+        const char* script;
+        int exitCode;
+        const char* line;
+    };
+
+    class GameInputScriptFailureTest : public ::testing::TestWithParam<ScriptFailureCase> {};
+
+    TEST_P(GameInputScriptFailureTest, FailsTheRunWithALineNamingTheStep) {
+        const fs::path file =
+            fs::temp_directory_path() / ("slice-script-" + std::to_string(std::random_device{}()));
+        {
+            std::ofstream out(file);
+            out << GetParam().script;
+        }
+        const Session s = Play(file.string(), GetParam().name);
+        EXPECT_EQ(s.exitCode, GetParam().exitCode) << s.Excerpt();
+        EXPECT_TRUE(s.Logged(GetParam().line)) << s.Excerpt();
+        fs::remove(file);
+        fs::remove_all(s.folder);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(
+        Cases, GameInputScriptFailureTest,
+        ::testing::Values(
+            ScriptFailureCase{
+                "timeout", "wait seconds 0.5\nwait active Nowhere 1\nclick Nowhere\n",
+                game_app::ScriptedInput::kFailedExit,
+                "input script: line 2: timed out after 1 s waiting for \"Nowhere\" to be active"},
+            ScriptFailureCase{
+                "noTestPanel", "panel OpenPopupBox\n", game_app::ScriptedInput::kFailedExit,
+                "input script: line 1: no SDK test panel (--sdk-test-panel) for \"OpenPopupBox\""},
+            ScriptFailureCase{"missingTarget", "click UIGame/NoSuchButton\n",
+                              game_app::ScriptedInput::kFailedExit,
+                              "input script: line 1: no active object \"UIGame/NoSuchButton\" on the screen"},
+            ScriptFailureCase{"unreadable", "wait seconds 1\ndrag world 0 0\n", 2, "line 2: cannot read"}),
+        [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -36,6 +36,8 @@
 #include "game/sdk/GameSdkFacade.h"
 #include "game/sdk/SDKManager.h"
 #include "platform/web/RewardServerAddress.h"
+#include "reward/core/views/SDKUIManager.h"
+#include "reward/features/signin/RvSignInView.h"
 #include "tests/game/ScreenTestScene.h"
 #include "tests/reward/core/RewardTest.h"
 #include "tests/support/PointerStroke.h"
@@ -45,6 +47,7 @@ namespace game {
 namespace {
 
 using engine::Vector2;
+namespace RvSDK = Torvik::Bramble::RvSDK;
 using Torvik::Bramble::Platform::adCallbackType;
 
 constexpr float kDt = 0.02f;
@@ -69,6 +72,15 @@ protected:
         GameInit* init = GameInit::I();
         ASSERT_NE(init, nullptr);
         ASSERT_TRUE(FramesUntil([init] { return init->started; }));
+        // The login opens the sign-in calendar over the game: closed as a player would.
+        auto& views = RvSDK::SDKUIManager::Instance();
+        ASSERT_TRUE(FramesUntil([&] { return views.IsShow(RvSDK::SceneType::SignIn); }));
+        Frames(2);
+        auto* calendar = views.GetView(RvSDK::SceneType::SignIn)->GetComponent<RvSDK::RvSignInView>();
+        ASSERT_NE(calendar, nullptr);
+        screen_test::Click(*calendar->closeBtn->gameObject());
+        Frames(1);
+        ASSERT_FALSE(views.IsShow(RvSDK::SceneType::SignIn));
     }
     void TearDown() override {
         RewardTest::TearDown();

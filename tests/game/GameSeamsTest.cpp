@@ -63,14 +63,21 @@ TEST_F(GameSeamsTest, OnlyTheSeamsOfFeaturesNotBuiltYetStayUnset) {
         EXPECT_TRUE(kNotBuiltYet.contains(name)) << name << " is unset";
     EXPECT_EQ(log.find("not available"), std::string::npos) << log;
 
-    // The first level's start reached the tracking after the login.
+    // The first level's start reached the tracking after the login, and
+    // the sign-in calendar showed its page.
     std::ifstream tracking(tempDir() / "user" / "tracking.jsonl");
-    std::vector<std::string> events;
+    std::vector<std::string> events, pages;
     for (std::string line; std::getline(tracking, line);) {
         const auto event = nlohmann::json::parse(line, nullptr, false);
-        if (!event.is_discarded()) events.push_back(event.value("event", ""));
+        if (event.is_discarded()) continue;
+        const std::string name = event.value("event", "");
+        if (name == "sdk_page_show")
+            pages.push_back(event.value("values", nlohmann::json::object()).value("page", ""));
+        else
+            events.push_back(name);
     }
     EXPECT_EQ(events, (std::vector<std::string>{"sdk_login", "game_in"}));
+    EXPECT_EQ(pages, (std::vector<std::string>{"sign_in_page"}));
 }
 
 TEST_F(GameSeamsTest, TheListOfFeaturesNotBuiltYetNamesRealSeams) {

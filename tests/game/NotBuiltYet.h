@@ -11,13 +11,11 @@ namespace game_test {
 inline const std::set<std::string>& NotBuiltYet() {
     static const std::set<std::string> names = {
         "BridgeHooks::inviteShareTexts",                // the extensions' share configuration
-        "RvSDK::signInAutoShow",                        // sign-in
         "ConfigManager::activateBanner",                // the home screen's banner widget
         "ExtendsUserData::hooks.newcomerWelfareGuide",  // newcomer welfare
         "ExtendsUserData::hooks.entranceAddData",       // newcomer welfare entrance
         "ExtendsUserData::hooks.partnerGames",          // offer wall
         "ExtendsUserData::hooks.requestBonusPool",      // bonus pool
-        "GameSdkFacade::hooks.signInAutoShow",          // sign-in
         "GameSdkFacade::hooks.slotShow",                // slot
         "GameSdkFacade::hooks.turntableShow",           // turntable
         "GameSdkFacade::hooks.newcomerWelfareShow",     // newcomer welfare
@@ -28,7 +26,6 @@ inline const std::set<std::string>& NotBuiltYet() {
         "GameSdkFacade::hooks.dailyTaskShowGuideView",  // daily task guide
         "GameSdkFacade::hooks.extendsReport",           // extends report
         "GameSdkFacade::hooks.extendsSceneEntrance",    // extends scene entrance
-        "ADController::hooks.signInShow",               // sign-in
         "ADController::hooks.luckyDrawPhoneShow",       // lucky draw
         "ADController::hooks.withdrawPageShow",         // withdraw page
         "ADController::hooks.extendsEntrancesFlush",    // extension entrances

@@ -101,6 +101,20 @@ TEST_F(WebDownloadsTest, CallersOfOneUrlShareItsDownload) {
     EXPECT_TRUE(fs::is_regular_file(DownloadPathUtil::GetSavePath(url)));
 }
 
+TEST_F(WebDownloadsTest, TheCallerOfAnImageGoneBeforeItsDownloadEndsIsNotTold) {
+    const std::string url = http_.url("/pic.png");
+    auto* view = engine::GameObject::Create("view");
+    bool told = false;
+    RemoteImageCache::SetImage(url, view->AddComponent<engine::Image>(), "", [&] { told = true; });
+    auto* kept = NewImage();
+    RemoteImageCache::SetImage(url, kept);
+    engine::GameObject::Destroy(view);  // closed as a view closes, at the frame's end
+    ASSERT_TRUE(FramesUntil([&] { return kept->sprite != nullptr; }));
+    Frames(2);
+    EXPECT_FALSE(told);
+    EXPECT_EQ(requests_, 1);
+}
+
 TEST_F(WebDownloadsTest, AFetchAheadFillsTheCacheAndTheFileServesTheNextRun) {
     const std::string url = http_.url("/pic.png");
     bool done = false;

@@ -169,8 +169,12 @@ bool RvSDK::SceneEntrance(SceneType type) {
             return flags.Openbox__popup == 1;
         case SceneType::OfflineBox:
             return flags.Openbox__offline == 1;
+        case SceneType::SignIn:
+            return flags.Checkin == 1;
         case SceneType::Slot:
             return flags.Slot == 1;
+        case SceneType::Turntable:
+            return flags.LuckyWheel == 1;
         case SceneType::ScratchCard:
             return flags.LuckyScratch == 1;
         default:

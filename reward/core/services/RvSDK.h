@@ -23,8 +23,8 @@ public:
     // Stored preference: the day of the year (1 to 366) of the first login call.
     static constexpr const char* kFirstUseDayKey = "RvSDK.firstUseDay";
 
-    // The sign-in calendar opened after a login, with no listener: a later
-    // service's, logged and skipped while unset.
+    // The sign-in calendar opened after a login, with no listener: the
+    // features' (see SignInModel::InstallHooks), logged and skipped while unset.
     static inline Action signInAutoShow;
     // The offline gift box opened after a login: the views' (see
     // OfflineBoxModel::InstallHooks), logged and skipped while unset.
@@ -40,8 +40,8 @@ public:
     static void LoginAgain(LoginSuccess success, Action fail);
     static void RequestIDFA(std::function<void(const std::string&)> callback);
 
-    // Whether the server has switched the scene on; false before the login.
-    // SignIn and Turntable have no switch of their own and stay closed.
+    // Whether the server has switched the scene on; false before the login
+    // and for scenes without a switch of their own.
     static bool SceneEntrance(SceneType type);
     // Seconds from the last pause to this launch; 0 (storing now as the
     // pause) when no pause is stored. Negative once focus was lost since

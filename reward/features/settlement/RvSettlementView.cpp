@@ -1,12 +1,10 @@
 #include "reward/features/settlement/RvSettlementView.h"
 
 #include <memory>
-#include <type_traits>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/ValueFieldVisitor.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "platform/web/RewardBoxApi.h"
 #include "platform/web/SdkWebUtil.h"
@@ -16,6 +14,7 @@
 #include "reward/core/views/AdModel.h"
 #include "reward/core/views/SettlementModel.h"
 #include "reward/core/views/ViewReport.h"
+#include "reward/features/common/ClickScale.h"
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
@@ -23,37 +22,6 @@ namespace {
 using Platform::adCallbackType;
 
 ENGINE_REGISTER_COMPONENT(RvSettlementView);
-
-// Sets a bool setting that a component declares, by its name: the take
-// button is the game's press-scaling button, a type this layer cannot name.
-class BoolSetting final : public engine::ValueFieldVisitor<BoolSetting> {
-public:
-    BoolSetting(const char* name, bool value) : name_(name), value_(value) {}
-    bool found() const { return found_; }
-
-    template <class T>
-    void Value(const char* name, T& v) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (name_ == name) {
-                v = value_;
-                found_ = true;
-            }
-        }
-    }
-    void Reference(const char*, std::weak_ptr<engine::Object>&, const engine::ReferenceType&) override {}
-    void AssetField(const char*, std::shared_ptr<engine::Asset>&, const engine::AssetType&) override {}
-    void ReferenceList(const char*, std::vector<std::weak_ptr<engine::Object>>&,
-                       const engine::ReferenceType&) override {}
-    void AssetList(const char*, std::vector<std::shared_ptr<engine::Asset>>&,
-                   const engine::AssetType&) override {}
-    void RecordList(const char*, const engine::RecordListAccess&) override {}
-    void Other(const char*, const engine::OtherField&) override {}
-
-private:
-    std::string name_;
-    bool value_;
-    bool found_ = false;
-};
 
 void PlaySound(const char* name) {
     if (AudioManager* player = AudioManager::Instance()) player->SoundPlay(name, 1.0f);
@@ -89,9 +57,7 @@ void RvSettlementView::Fields(engine::FieldVisitor& v) {
 void RvSettlementView::Start() {
     if (getBtn) {
         getBtn->onClick.AddListener([this] { GetAward(); });
-        BoolSetting pressScale("isOpenClickScale", true);
-        getBtn->Fields(pressScale);
-        if (!pressScale.found()) engine::Log::Warning("RvSettlementView: the take button has no press scale");
+        OpenClickScale(*getBtn, "RvSettlementView");
     }
     if (closeBtn)
         closeBtn->onClick.AddListener([this] {

@@ -2,6 +2,8 @@
 // The view fixture against a real reward server on 127.0.0.1 that shares
 // the client's signing secret, logged in through the desktop device side.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@ protected:
         server_.reset();
         auto settings = test_support::TestServerSettings(tempDir());
         settings.secretFile = engine::Paths::UserDataDir() / platform::reward_api::kSecretFileName;
+        if (dayClock) settings.dayClock = dayClock;
         server_ = test_support::StartTestServer(settings);
         ASSERT_TRUE(server_);
         Platform::RewardServerAddress::Set(server_->url() + "/");
@@ -67,6 +70,9 @@ protected:
         double coin, bonus;
     };
     std::vector<ScoreChange> scoreChanges;
+    // The server's day clock (Unix seconds, read on its own thread), set
+    // before it starts; the real clock when empty.
+    std::function<std::int64_t()> dayClock;
 
 private:
     std::unique_ptr<reward_server::RewardServer> server_;

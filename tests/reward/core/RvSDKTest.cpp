@@ -177,7 +177,7 @@ TEST_F(RvSDKTest, ScenesOpenOnlyWhenTheirSwitchIsOne) {
 
     const json flags = {
         {"Openbox__float", 1}, {"Openbox__bubble", 1}, {"Openbox__popup", 0}, {"Openbox__offline", 2},
-        {"Slot", 1},           {"LuckyScratch", 1},    {"Checkin", 1},        {"LuckyWheel", 1},
+        {"Slot", 1},           {"LuckyScratch", 1},    {"Checkin", 1},        {"LuckyWheel", 2},
         {"Balance", 1}};
     Login(Parts{"success", Record("US", flags)});
     const std::pair<SceneType, bool> expected[] = {
@@ -187,9 +187,9 @@ TEST_F(RvSDKTest, ScenesOpenOnlyWhenTheirSwitchIsOne) {
         {SceneType::OfflineBox, false},
         {SceneType::Slot, true},
         {SceneType::ScratchCard, true},
-        // No switch of their own: kept closed.
-        {SceneType::SignIn, false},
+        {SceneType::SignIn, true},
         {SceneType::Turntable, false},
+        // No switch of its own: kept closed.
         {SceneType::Balance, false},
     };
     for (const auto& [type, open] : expected)
@@ -209,13 +209,21 @@ TEST_F(RvSDKTest, TheStepsAfterALoginFollowTheSwitchesAndSettings) {
     Login(Parts{"success", Record("US", flags)}, true);
     EXPECT_EQ(scoreInfo, 1);
     EXPECT_EQ(offlineBox, SceneType::OfflineBox);  // first start: no offline time, threshold 0
-    EXPECT_EQ(signIn, 0);                          // the sign-in scene stays closed
+    EXPECT_EQ(signIn, 1);
 
     scene.isAutoPopOfflineBox = false;
     OfflineBoxModel::Instance().sceneType = SceneType::None;
     Login(Parts{"success", Record("US", flags)}, false);
     EXPECT_EQ(scoreInfo, 1);
     EXPECT_EQ(offlineBox, SceneType::None);
+    EXPECT_EQ(signIn, 2);
+
+    // The calendar needs both its switch and its setting.
+    scene.isAutoPopSignIn = false;
+    Login(Parts{"success", Record("US", flags)});
+    scene.isAutoPopSignIn = true;
+    Login(Parts{"success", Record("US", json{{"Openbox__offline", 1}, {"Checkin", 0}})});
+    EXPECT_EQ(signIn, 2);
 }
 
 TEST_F(RvSDKTest, TheOfflineBoxOpensFromTheThresholdOn) {

@@ -34,7 +34,7 @@ TEST_F(SDKConfigTest, LoadsTheShippedDefaultsOnceWithTheVersion) {
     EXPECT_EQ(config->SDK_VERSION, rv::SDKConfig::KpSDKVersion);
     EXPECT_TRUE(config->loginConfig.isDebug);
     EXPECT_TRUE(config->loginConfig.enableInnerTrack);
-    EXPECT_FALSE(config->sceneCfg.isAutoPopSignIn);
+    EXPECT_TRUE(config->sceneCfg.isAutoPopSignIn);  // the calendar opens after the login
     EXPECT_FALSE(config->currencyConfig.empty());
     // The shipped asset holds no key: without a secrets file they stay empty.
     EXPECT_TRUE(config->loginConfig.is_AppKey.empty());
