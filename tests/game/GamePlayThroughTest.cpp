@@ -359,83 +359,83 @@ TEST_F(GiftBoxPlayThroughTest, TheTakenPopupBoxPaysTheRebateAfterTheVideo) {
     // The test panel lies over part of it, and the picture has transparent corners.
     EXPECT_GT(ChangedShare(*popup, *before, *box[0].rect), 0.25);
     EXPECT_TRUE(fs::exists(S().folder / "reward.png"));
-    // A new player's first two sessions of one day: the sign-in calendar opens
-    // after the login, its get button pays the first day through the
-    // settlement, and the second session, on the same user data and server
-    // file, keeps the calendar shut and the balance.
-    TEST(GameSignInPlayThroughTest, TheCalendarPaysTheFirstDayOnceAndStaysShutThatDay) {
-        const Session first = Play(ScriptFile("signin.txt").string(), "signin");
-        ASSERT_EQ(first.exitCode, 0) << first.Excerpt();
-        const std::vector<Shown> day = first.ShownOf("RvSignInView/Panel/Days/Day1/Amount");
-        const std::vector<Shown> settled = first.ShownOf(kSettlementAmount);
-        ASSERT_EQ(day.size(), 2u) << first.Excerpt();
-        ASSERT_EQ(settled.size(), 2u) << "before and after the double\n" << first.Excerpt();
-        EXPECT_GT(Amount(day[0].text), 0);
-        EXPECT_EQ(Amount(settled[0].text), Amount(day[0].text)) << "the settlement shows the day's award";
-        EXPECT_EQ(Amount(settled[1].text), 2 * Amount(day[0].text)) << "doubled after the video";
-        ASSERT_TRUE(day[0].rect);
-        // Claimed, the day's cell is masked.
-        const auto before = engine::Texture::LoadFromFile((first.folder / "calendar.png").string());
-        const auto after = engine::Texture::LoadFromFile((first.folder / "claimed.png").string());
-        ASSERT_TRUE(before && after);
-        const ScreenRect cell = *day[0].rect;
-        EXPECT_GT(ChangedShare(*before, *after, {cell.x0, cell.y0 - 40, cell.x1, cell.y1 + 80}), 0.3);
-        EXPECT_TRUE(std::any_of(first.log.begin(), first.log.end(), [](const std::string& line) {
-            return line.find("route=/game/finish") != std::string::npos &&
-                   line.find("result=granted") != std::string::npos;
-        })) << first.Excerpt();
-        const std::optional<double> paid = ReplyCoin(first, "/game/award/double");
-        ASSERT_TRUE(paid) << first.Excerpt();
-        EXPECT_EQ(*paid, 2 * Amount(day[0].text)) << "the award and its double";
+}
 
-        const Session second = Play(ScriptFile("signin-again.txt").string(), "signin-again", first.userData);
-        ASSERT_EQ(second.exitCode, 0) << second.Excerpt();
-        EXPECT_FALSE(second.Logged("route=/game/finish")) << second.Excerpt();
-        EXPECT_EQ(ReplyCoin(second, "/game/start"), paid) << "the balance kept the award";
-        if (!::testing::Test::HasFailure()) {
-            fs::remove_all(first.folder);
-            fs::remove_all(second.folder);
-        }
+// A new player's first two sessions of one day: the sign-in calendar opens
+// after the login, its get button pays the first day through the
+// settlement, and the second session, on the same user data and server
+// file, keeps the calendar shut and the balance.
+TEST(GameSignInPlayThroughTest, TheCalendarPaysTheFirstDayOnceAndStaysShutThatDay) {
+    const Session first = Play(ScriptFile("signin.txt").string(), "signin");
+    ASSERT_EQ(first.exitCode, 0) << first.Excerpt();
+    const std::vector<Shown> day = first.ShownOf("RvSignInView/Panel/Days/Day1/Amount");
+    const std::vector<Shown> settled = first.ShownOf(kSettlementAmount);
+    ASSERT_EQ(day.size(), 2u) << first.Excerpt();
+    ASSERT_EQ(settled.size(), 2u) << "before and after the double\n" << first.Excerpt();
+    EXPECT_GT(Amount(day[0].text), 0);
+    EXPECT_EQ(Amount(settled[0].text), Amount(day[0].text)) << "the settlement shows the day's award";
+    EXPECT_EQ(Amount(settled[1].text), 2 * Amount(day[0].text)) << "doubled after the video";
+    ASSERT_TRUE(day[0].rect);
+    // Claimed, the day's cell is masked.
+    const auto before = engine::Texture::LoadFromFile((first.folder / "calendar.png").string());
+    const auto after = engine::Texture::LoadFromFile((first.folder / "claimed.png").string());
+    ASSERT_TRUE(before && after);
+    const ScreenRect cell = *day[0].rect;
+    EXPECT_GT(ChangedShare(*before, *after, {cell.x0, cell.y0 - 40, cell.x1, cell.y1 + 80}), 0.3);
+    EXPECT_TRUE(std::any_of(first.log.begin(), first.log.end(), [](const std::string& line) {
+        return line.find("route=/game/finish") != std::string::npos &&
+               line.find("result=granted") != std::string::npos;
+    })) << first.Excerpt();
+    const std::optional<double> paid = ReplyCoin(first, "/game/award/double");
+    ASSERT_TRUE(paid) << first.Excerpt();
+    EXPECT_EQ(*paid, 2 * Amount(day[0].text)) << "the award and its double";
+
+    const Session second = Play(ScriptFile("signin-again.txt").string(), "signin-again", first.userData);
+    ASSERT_EQ(second.exitCode, 0) << second.Excerpt();
+    EXPECT_FALSE(second.Logged("route=/game/finish")) << second.Excerpt();
+    EXPECT_EQ(ReplyCoin(second, "/game/start"), paid) << "the balance kept the award";
+    if (!::testing::Test::HasFailure()) {
+        fs::remove_all(first.folder);
+        fs::remove_all(second.folder);
     }
+}
 
-    // The script's own failures: a time-out and a line it cannot read.
-    struct ScriptFailureCase {
-        const char* name;
-        const char* script;
-        int exitCode;
-        const char* line;
-    };
+// The script's own failures: a time-out and a line it cannot read.
+struct ScriptFailureCase {
+    const char* name;
+    const char* script;
+    int exitCode;
+    const char* line;
+};
 
-    class GameInputScriptFailureTest : public ::testing::TestWithParam<ScriptFailureCase> {};
+class GameInputScriptFailureTest : public ::testing::TestWithParam<ScriptFailureCase> {};
 
-    TEST_P(GameInputScriptFailureTest, FailsTheRunWithALineNamingTheStep) {
-        const fs::path file =
-            fs::temp_directory_path() / ("slice-script-" + std::to_string(std::random_device{}()));
-        {
-            std::ofstream out(file);
-            out << GetParam().script;
-        }
-        const Session s = Play(file.string(), GetParam().name);
-        EXPECT_EQ(s.exitCode, GetParam().exitCode) << s.Excerpt();
-        EXPECT_TRUE(s.Logged(GetParam().line)) << s.Excerpt();
-        fs::remove(file);
-        fs::remove_all(s.folder);
+TEST_P(GameInputScriptFailureTest, FailsTheRunWithALineNamingTheStep) {
+    const fs::path file =
+        fs::temp_directory_path() / ("slice-script-" + std::to_string(std::random_device{}()));
+    {
+        std::ofstream out(file);
+        out << GetParam().script;
     }
+    const Session s = Play(file.string(), GetParam().name);
+    EXPECT_EQ(s.exitCode, GetParam().exitCode) << s.Excerpt();
+    EXPECT_TRUE(s.Logged(GetParam().line)) << s.Excerpt();
+    fs::remove(file);
+    fs::remove_all(s.folder);
+}
 
-    INSTANTIATE_TEST_SUITE_P(
-        Cases, GameInputScriptFailureTest,
-        ::testing::Values(
-            ScriptFailureCase{
-                "timeout", "wait seconds 0.5\nwait active Nowhere 1\nclick Nowhere\n",
-                game_app::ScriptedInput::kFailedExit,
-                "input script: line 2: timed out after 1 s waiting for \"Nowhere\" to be active"},
-            ScriptFailureCase{
-                "noTestPanel", "panel OpenPopupBox\n", game_app::ScriptedInput::kFailedExit,
-                "input script: line 1: no SDK test panel (--sdk-test-panel) for \"OpenPopupBox\""},
-            ScriptFailureCase{"missingTarget", "click UIGame/NoSuchButton\n",
-                              game_app::ScriptedInput::kFailedExit,
-                              "input script: line 1: no active object \"UIGame/NoSuchButton\" on the screen"},
-            ScriptFailureCase{"unreadable", "wait seconds 1\ndrag world 0 0\n", 2, "line 2: cannot read"}),
-        [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameInputScriptFailureTest,
+    ::testing::Values(
+        ScriptFailureCase{"timeout", "wait seconds 0.5\nwait active Nowhere 1\nclick Nowhere\n",
+                          game_app::ScriptedInput::kFailedExit,
+                          "input script: line 2: timed out after 1 s waiting for \"Nowhere\" to be active"},
+        ScriptFailureCase{"noTestPanel", "panel OpenPopupBox\n", game_app::ScriptedInput::kFailedExit,
+                          "input script: line 1: no SDK test panel (--sdk-test-panel) for \"OpenPopupBox\""},
+        ScriptFailureCase{"missingTarget", "click UIGame/NoSuchButton\n",
+                          game_app::ScriptedInput::kFailedExit,
+                          "input script: line 1: no active object \"UIGame/NoSuchButton\" on the screen"},
+        ScriptFailureCase{"unreadable", "wait seconds 1\ndrag world 0 0\n", 2, "line 2: cannot read"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
