@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/debug/ADController.h"
 
 namespace game_app {
 namespace {
@@ -158,6 +159,10 @@ bool ReadStep(const Words& words, ScriptedInput::Step& step) {
         step.kind = Kind::Drag;
         return read.Point(step.space, step.from) && read.Number(step.to.x) && read.Number(step.to.y) &&
                !read.More();
+    }
+    if (verb == "panel") {
+        step.kind = Kind::Panel;
+        return read.Word(step.text) && !step.text.empty() && !read.More();
     }
     if (verb == "screenshot" || verb == "show") {
         step.kind = verb == "screenshot" ? Kind::Screenshot : Kind::Show;
@@ -367,6 +372,8 @@ bool ScriptedInput::Done() {
         case Kind::Show:
             Show();
             return true;
+        case Kind::Panel:
+            return PressPanelButton();
         default:
             break;
     }
@@ -508,6 +515,23 @@ void ScriptedInput::Finish(bool ok) {
     ended_ = true;
     if (ok) engine::Log::Infof("{}done", kPrefix);
     if (onEnd_) onEnd_(ok);
+}
+
+bool ScriptedInput::PressPanelButton() {
+    const std::string& operation = steps_[current_].text;
+    engine::GameObject* object = engine::GameObject::Find("ADController");
+    game::ADController* panel = object ? object->GetComponent<game::ADController>() : nullptr;
+    if (!panel) {
+        Fail("no SDK test panel (--sdk-test-panel) for \"" + operation + "\"");
+        return false;
+    }
+    if (!panel->Invoke(operation)) {
+        Fail("the SDK test panel has no button \"" + operation + "\"");
+        return false;
+    }
+    engine::Log::Infof("{}line {}: pressed the SDK test panel's \"{}\"", kPrefix, steps_[current_].line,
+                       operation);
+    return true;
 }
 
 void ScriptedInput::Fail(const std::string& why) {

@@ -26,6 +26,10 @@
 //   screenshot FILE                  the frame on screen as PNG
 //   show PATH                        logs the object's text or sprite and
 //                                    its rectangle on the screen
+//   panel OPERATION                  the SDK test panel's button of that
+//                                    operation (--sdk-test-panel; its window
+//                                    reads the device's own mouse, not the
+//                                    script's pointer)
 // TARGET is PATH, `world X Y` or `screen X Y` (pixels, y up).
 
 #include <chrono>
@@ -68,7 +72,8 @@ public:
         Release,
         Drag,
         Screenshot,
-        Show
+        Show,
+        Panel
     };
     enum class Space { Object, World, Screen };
     struct Step {
@@ -119,6 +124,9 @@ private:
     std::optional<engine::Vector2> TargetPoint(const Step& step, const engine::Vector2& point);
     void Screenshot();
     void Show() const;
+    // Presses the test panel's button of the step's operation; false once
+    // it has failed the run (no panel, or no such operation).
+    bool PressPanelButton();
     void TraceSounds();
 
     std::vector<Step> steps_;

@@ -5,7 +5,9 @@
 //   Update, LateUpdate, OnDisable, OnDestroy.
 // Enabling or activating during another callback takes effect at once.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -48,6 +50,17 @@ public:
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& c);
     void StopAllCoroutines();
+
+    // Named invoke: `Invoke` calls the method registered under the name
+    // after `delaySeconds` of scaled time (in the frame loop, after the
+    // per-frame calls). A pending call dies with this component or its
+    // object; an unknown name is an error line and nothing is scheduled.
+    void RegisterInvoke(const std::string& methodName, std::function<void()> method);
+    void Invoke(const std::string& methodName, float delaySeconds);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& methodName);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& methodName) const;
 
     template <class T>
     T* GetComponent() const;
@@ -97,6 +110,9 @@ private:
     void Enable();
     void Disable();
     friend struct SerializerAccess;
+    friend class InvokeSystem;
+    const std::function<void()>* InvokeMethod(const std::string& methodName) const;
+    std::vector<std::pair<std::string, std::function<void()>>> invokeMethods_;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 
@@ -104,6 +106,16 @@ Tweener* Tweener::SetTarget(Object* target) {
     return this;
 }
 
+bool Tweener::HasTarget(const Object* target) const {
+    return hasTarget_ && target && target_.lock().get() == target;
+}
+
+bool Tweener::TargetLost() const {
+    if (!hasTarget_) return false;
+    auto t = target_.lock();
+    return !t || t->IsDestroying();
+}
+
 void Tweener::Apply(float progress) {
     if (apply_) apply_(Evaluate(ease_, progress));
 }
@@ -123,12 +135,9 @@ void Tweener::Kill(bool complete) {
 
 bool Tweener::Advance(float scaledDt, float unscaledDt) {
     if (killed_) return false;
-    if (hasTarget_) {
-        auto t = target_.lock();
-        if (!t || t->IsDestroying()) {
-            killed_ = true;
-            return false;
-        }
+    if (TargetLost()) {
+        killed_ = true;
+        return false;
     }
     if (paused_) return true;
     float dt = unscaled_ ? unscaledDt : scaledDt;
@@ -181,6 +190,48 @@ TweenHandle MakeTween(std::function<T()> getter, std::function<void(T)> setter, 
 TweenHandle Tween::Add(std::shared_ptr<Tweener> t) {
     System().tweens.push_back(t);
     return t;
+}
+
+void Tween::Release(const Tweener* t) {
+    std::erase_if(System().tweens, [t](const std::shared_ptr<Tweener>& x) { return x.get() == t; });
+}
+
+std::shared_ptr<Sequence> Tween::NewSequence() {
+    auto s = std::make_shared<Sequence>();
+    Add(s);
+    return s;
+}
+
+TweenHandle Tween::Path(Transform* tr, std::vector<Vector3> points, float duration, PathType type, bool local,
+                        int resolution) {
+    if (!tr) {
+        Log::Error("Tween::Path: no transform");
+        return nullptr;
+    }
+    if (points.empty()) Log::Warning("Tween::Path: no points; the transform stays where it is");
+    Handle<Transform> h(tr);
+    auto path = std::make_shared<std::optional<TweenPath>>();
+    auto t = std::make_shared<Tweener>();
+    t->Configure(
+        [h, path, points = std::move(points), type, local, resolution] {
+            if (!h) return;
+            std::vector<Vector3> all;
+            all.reserve(points.size() + 1);
+            all.push_back(local ? h->localPosition() : h->position());
+            all.insert(all.end(), points.begin(), points.end());
+            path->emplace(std::move(all), type, resolution);
+        },
+        [h, path, local](float p) {
+            if (!h || !*path) return;
+            const Vector3 v = (*path)->At(p);
+            if (local)
+                h->SetLocalPosition(v);
+            else
+                h->SetPosition(v);
+        },
+        duration);
+    t->SetTarget(tr);
+    return Add(t);
 }
 
 TweenHandle Tween::To(std::function<float()> g, std::function<void(float)> s, float end, float duration) {
@@ -263,7 +314,7 @@ int Tween::Kill(Object* target, bool complete) {
     int n = 0;
     auto snapshot = System().tweens;
     for (auto& t : snapshot)
-        if (t->IsActive() && t->hasTarget_ && t->target_.lock().get() == target) {
+        if (t->IsActive() && t->HasTarget(target)) {
             t->Kill(complete);
             ++n;
         }

@@ -5,20 +5,29 @@
 //   auto t = Tween::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 0.5f)
 //                ->SetEase(Ease::InQuad)->OnComplete([] { ... });
 //   Tween::Move(transform, {1, 2, 0}, 0.3f, /*local=*/true);
+//   Tween::Path(transform, {a, b, c}, 2.0f, PathType::CatmullRom);
+//   auto s = Tween::NewSequence();
+//   s->Append(Tween::Scale(t, Vector3(1.2f), 0.2f))->Join(Tween::To(...))->AppendInterval(0.1f);
+//   s->SetEase(Ease::Linear)->OnComplete([] { ... });
 //
-// A tween with a target object stops when the object is destroyed.
+// A tween with a target object stops when the object is destroyed, without
+// its OnComplete; a sequence stops when its own target or the target of any
+// tween in it is destroyed.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/tween/TweenPath.h"
 
 namespace engine {
 
 class Transform;
+class Sequence;
 
 enum class Ease {
     Linear,
@@ -41,6 +50,8 @@ float Evaluate(Ease ease, float t);
 
 class Tweener : public std::enable_shared_from_this<Tweener> {
 public:
+    virtual ~Tweener() = default;
+
     // The library's default ease.
     static constexpr Ease kDefaultEase = Ease::OutQuad;
 
@@ -101,8 +112,17 @@ public:
     // Advances by dt; false once finished or killed.
     bool Advance(float scaledDt, float unscaledDt);
 
+    // Whether `target` is this tween's target (or, for a sequence, the
+    // target of a tween in it).
+    virtual bool HasTarget(const Object* target) const;
+
+protected:
+    // Whether a target it was given is destroyed.
+    virtual bool TargetLost() const;
+
 private:
     friend class Tween;
+    friend class Sequence;
     void Apply(float progress);
     std::function<void(float)> apply_;  // eased progress 0..1 -> value
     std::function<void()> start_;       // reads the start value at the first step
@@ -117,6 +137,7 @@ private:
     bool killed_ = false;
     bool started_ = false;
     bool hasTarget_ = false;
+    bool inSequence_ = false;
     std::weak_ptr<Object> target_;
     Ease ease_ = kDefaultEase;
     std::string id_;
@@ -139,6 +160,13 @@ public:
     static TweenHandle Move(Transform* t, Vector3 end, float duration, bool local = false);
     static TweenHandle Scale(Transform* t, Vector3 end, float duration);
     static TweenHandle Rotate(Transform* t, Vector3 endEulerDegrees, float duration, bool local = false);
+    // Moves the transform from where it is at the start through `points`, at
+    // an even speed along the path; a Catmull-Rom path passes through every
+    // point, with `resolution` samples a segment.
+    static TweenHandle Path(Transform* t, std::vector<Vector3> points, float duration,
+                            PathType type = PathType::Linear, bool local = false, int resolution = 10);
+    // An empty sequence (Sequence.h); its ease is linear unless set.
+    static std::shared_ptr<Sequence> NewSequence();
     // Calls `f` after `seconds`.
     static TweenHandle DelayedCall(float seconds, std::function<void()> f, bool ignoreTimeScale = false);
 
@@ -149,7 +177,10 @@ public:
     static int PlayingCount();
 
 private:
+    friend class Sequence;
     static TweenHandle Add(std::shared_ptr<Tweener> t);
+    // Takes `t` out of the frame loop's list (a sequence drives it then).
+    static void Release(const Tweener* t);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "game/debug/TestDailyTaskListener.h"
 #include "game/debug/TestViewListener.h"
@@ -123,7 +124,14 @@ void ADController::OpenBubbleBox() {
 }
 
 void ADController::OpenFloatBox() {
-    RvSDK::FloatModel::Instance().Show({{-4, 0, 0}, {-1.5f, 2, 0}, {0.5f, 0, 0}, {2.24f, 1, 0}, {4, 0, 0}},
+    // The SDK's views are screen overlays: their world is the screen's pixels.
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
+    RvSDK::FloatModel::Instance().Show({{-0.15f * w, 0.55f * h, 0},
+                                        {0.2f * w, 0.68f * h, 0},
+                                        {0.5f * w, 0.58f * h, 0},
+                                        {0.8f * w, 0.7f * h, 0},
+                                        {1.15f * w, 0.6f * h, 0}},
                                        nullptr);
 }
 

@@ -110,10 +110,10 @@ fs::path AssetsWithoutTheCalendar(const fs::path& dir) {
 
 // Runs `script` in the game program, in a fresh folder under the system's
 // temporary folder, with a fresh user data folder there unless given one,
-// and the shipped assets unless given others; the frame count only bounds
-// a run that hangs.
+// the shipped assets unless given others and the game's extra `switches`;
+// the frame count only bounds a run that hangs.
 Session Play(const std::string& script, const std::string& name, const fs::path& userData = {},
-             bool withCalendar = true) {
+             bool withCalendar = true, const std::string& switches = "") {
     Session s;
     s.folder =
         fs::temp_directory_path() / ("slice-play-" + name + "-" + std::to_string(std::random_device{}()));
@@ -122,11 +122,10 @@ Session Play(const std::string& script, const std::string& name, const fs::path&
     const fs::path logFile = s.folder / "game.log";
     const std::string assets =
         withCalendar ? std::string() : "SLICE_ASSETS='" + AssetsWithoutTheCalendar(s.folder).string() + "' ";
-    const std::string command = "cd '" + s.folder.string() + "' && " + assets + "SLICE_USER_DATA='" +
-                                s.userData.string() +
-                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" GAME_PROGRAM
-                                "' --headless --frames 200000 --input-script '" +
-                                script + "' > '" + logFile.string() + "' 2>&1";
+    const std::string command =
+        "cd '" + s.folder.string() + "' && " + assets + "SLICE_USER_DATA='" + s.userData.string() +
+        "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" GAME_PROGRAM "' --headless --frames 200000 " +
+        switches + " --input-script '" + script + "' > '" + logFile.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     if (WIFEXITED(status)) s.exitCode = WEXITSTATUS(status);
     std::ifstream file(logFile);
@@ -311,6 +310,57 @@ TEST_F(GamePlayThroughTest, TheLogNamesNoMissingPieceButTheUnbuiltOnes) {
     }
 }
 
+// A gift box opened from the SDK test panel, taken, paid after a rewarded
+// video through the reward view.
+class GiftBoxPlayThroughTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        session_ = std::make_unique<Session>(
+            Play(ScriptFile("giftbox.txt").string(), "giftbox", {}, false, "--sdk-test-panel"));
+    }
+    static void TearDownTestSuite() {
+        if (session_ && !::testing::UnitTest::GetInstance()->Failed()) fs::remove_all(session_->folder);
+        session_.reset();
+    }
+    static const Session& S() { return *session_; }
+    static std::unique_ptr<Session> session_;
+};
+
+std::unique_ptr<Session> GiftBoxPlayThroughTest::session_;
+
+TEST_F(GiftBoxPlayThroughTest, TheTakenPopupBoxPaysTheRebateAfterTheVideo) {
+    ASSERT_EQ(S().exitCode, 0) << S().Excerpt();
+    for (const char* line :
+         {"pressed the SDK test panel's \"OpenPopupBox\"", "AdModel: play PopupBox (reward)",
+          "AdPanel: showing Rewarded video", "AdPanel: Rewarded video closed"})
+        EXPECT_TRUE(S().Logged(line)) << line << "\n" << S().Excerpt();
+    // The server decided the rebate and booked it once.
+    const auto granted = std::count_if(S().log.begin(), S().log.end(), [](const std::string& line) {
+        return line.find("route=/game/ad/rebate") != std::string::npos &&
+               line.find("result=granted") != std::string::npos;
+    });
+    EXPECT_EQ(granted, 1) << S().Excerpt();
+
+    const std::vector<Shown> coins = S().ShownOf("Diamond");
+    const std::vector<Shown> paid = S().ShownOf("RvRewardView/Panel/CoinLine/Coins");
+    ASSERT_EQ(coins.size(), 2u) << S().Excerpt();
+    ASSERT_EQ(paid.size(), 1u) << S().Excerpt();
+    EXPECT_GT(Amount(paid[0].text), 0);
+    EXPECT_DOUBLE_EQ(Amount(coins[1].text), Amount(coins[0].text) + Amount(paid[0].text))
+        << "the balance rises by the rebate shown";
+
+    // The popup's box is drawn where the script found it.
+    const std::vector<Shown> box = S().ShownOf("RvPopupBoxView/Panel/BoxHolder/Box");
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_TRUE(box[0].rect);
+    const auto before = engine::Texture::LoadFromFile((S().folder / "before.png").string());
+    const auto popup = engine::Texture::LoadFromFile((S().folder / "popup.png").string());
+    ASSERT_TRUE(before && popup);
+    // The test panel lies over part of it, and the picture has transparent corners.
+    EXPECT_GT(ChangedShare(*popup, *before, *box[0].rect), 0.25);
+    EXPECT_TRUE(fs::exists(S().folder / "reward.png"));
+}
+
 // A new player's first two sessions of one day: the sign-in calendar opens
 // after the login, its get button pays the first day through the
 // settlement, and the second session, on the same user data and server
@@ -380,6 +430,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFailureCase{"timeout", "wait seconds 0.5\nwait active Nowhere 1\nclick Nowhere\n",
                           game_app::ScriptedInput::kFailedExit,
                           "input script: line 2: timed out after 1 s waiting for \"Nowhere\" to be active"},
+        ScriptFailureCase{"noTestPanel", "panel OpenPopupBox\n", game_app::ScriptedInput::kFailedExit,
+                          "input script: line 1: no SDK test panel (--sdk-test-panel) for \"OpenPopupBox\""},
         ScriptFailureCase{"missingTarget", "click UIGame/NoSuchButton\n",
                           game_app::ScriptedInput::kFailedExit,
                           "input script: line 1: no active object \"UIGame/NoSuchButton\" on the screen"},

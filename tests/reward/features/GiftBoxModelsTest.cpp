@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "BoxTest.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/bridge/SDKGaming.h"
 #include "reward/core/services/DoubleExtensions.h"
@@ -9,7 +8,11 @@
 #include "reward/core/views/OfflineBoxModel.h"
 #include "reward/core/views/PopupBoxModel.h"
 #include "reward/core/views/SettlementModel.h"
-#include "reward/core/views/interim/RvBoxView.h"
+#include "reward/features/boxes/RvBubbleBoxView.h"
+#include "reward/features/boxes/RvFloatBoxView.h"
+#include "reward/features/boxes/RvOfflineBoxView.h"
+#include "reward/features/boxes/RvPopupBoxView.h"
+#include "tests/reward/core/BoxTest.h"
 
 namespace Torvik::Bramble::RvSDK::test {
 namespace {
@@ -33,36 +36,53 @@ KpDataCommon AtLimit() {
     return data;
 }
 
+ViewModelBase* ModelOf(SceneType scene) {
+    switch (scene) {
+        case SceneType::BubbleBox:
+            return &BubbleModel::Instance();
+        case SceneType::FloatBox:
+            return &FloatModel::Instance();
+        case SceneType::PopupBox:
+            return &PopupBoxModel::Instance();
+        default:
+            return &OfflineBoxModel::Instance();
+    }
+}
+
 class GiftBoxModelsTest : public BoxTest {
 protected:
     void SetUp() override {
         BoxTest::SetUp();
         StartServerAndLogIn();
     }
-
-    RvBoxView* View(SceneType scene) {
-        engine::GameObject* view = ui().GetView(scene);
-        return view ? view->GetComponent<RvBoxView>() : nullptr;
-    }
 };
 
-TEST_F(GiftBoxModelsTest, EachBoxOpensClaimsAndSettlesWithTheServersBalance) {
+// Each box opens its own view past its skipped first requests, and its
+// model's claim is paid from the server's box rules.
+TEST_F(GiftBoxModelsTest, EachBoxOpensItsViewAndItsClaimIsPaidByTheServer) {
     OfflineSince(k1800Seconds);
     struct Case {
         SceneType scene;
         std::function<void()> show;
+        std::function<bool(engine::GameObject*)> isItsView;
         int showsSkipped;  // the built-in record's first requests
         double amount;
+    };
+    auto is = []<class View>(View*) {
+        return [](engine::GameObject* g) { return g && g->GetComponent<View>() != nullptr; };
     };
     const Case cases[] = {
         {SceneType::BubbleBox,
          [] {
              BubbleModel::Instance().Show({10, 20, 0}, nullptr);
          },
-         1, 100},
-        {SceneType::FloatBox, [] { FloatModel::Instance().Show(nullptr); }, 0, 50},
-        {SceneType::PopupBox, [] { PopupBoxModel::Instance().ShowWithoutLoading(nullptr); }, 1, 100},
-        {SceneType::OfflineBox, [] { OfflineBoxModel::Instance().Show(nullptr); }, 0, 200},
+         is(static_cast<RvBubbleBoxView*>(nullptr)), 1, 100},
+        {SceneType::FloatBox, [] { FloatModel::Instance().Show(nullptr); },
+         is(static_cast<RvFloatBoxView*>(nullptr)), 0, 50},
+        {SceneType::PopupBox, [] { PopupBoxModel::Instance().ShowWithoutLoading(nullptr); },
+         is(static_cast<RvPopupBoxView*>(nullptr)), 1, 100},
+        {SceneType::OfflineBox, [] { OfflineBoxModel::Instance().Show(nullptr); },
+         is(static_cast<RvOfflineBoxView*>(nullptr)), 0, 200},
     };
     double balance = 0;
     for (const Case& c : cases) {
@@ -73,20 +93,17 @@ TEST_F(GiftBoxModelsTest, EachBoxOpensClaimsAndSettlesWithTheServersBalance) {
         }
         c.show();
         ASSERT_TRUE(ui().IsShow(c.scene)) << name;
-        RvBoxView* view = View(c.scene);
-        ASSERT_TRUE(view);
+        EXPECT_TRUE(c.isItsView(ui().GetView(c.scene))) << name;
         Frames(1);
-        EXPECT_EQ(view->amountText->text, DoubleExtensions::ToCurrencyString(c.amount, true)) << name;
+        ui().DestroyView(c.scene);
+        Frames(1);
 
-        view->Claim();
-        ASSERT_TRUE(FramesUntil([&] { return ui().IsShow(SceneType::Settlement); })) << name;
-        Frames(1);
+        ViewModelBase& model = *ModelOf(c.scene);
+        ASSERT_EQ(Claim(model), "ok") << name;
         balance += c.amount;
-        EXPECT_FALSE(ui().IsShow(c.scene)) << name << ": the box closes once claimed";
-        ASSERT_TRUE(SettlementModel::data && SettlementModel::data->userCoin && SettlementModel::data->award);
-        EXPECT_EQ(SettlementModel::sceneType, c.scene);
-        EXPECT_EQ(SettlementModel::data->award->amount, c.amount) << name;
-        EXPECT_EQ(SettlementModel::data->userCoin->coin, balance) << name;
+        ASSERT_TRUE(model.commonData && model.commonData->userCoin && model.commonData->award);
+        EXPECT_EQ(model.commonData->award->amount, c.amount) << name;
+        EXPECT_EQ(model.commonData->userCoin->coin, balance) << name;
         EXPECT_EQ(ServerCoins(), balance) << name;
         ui().DestroyView(SceneType::Settlement);
         Frames(1);
