@@ -26,23 +26,6 @@ bool ViewModelBase::IsUpLimit() {
     return commonData && commonData->ads && commonData->ads->currentLevel >= commonData->ads->levelMax;
 }
 
-void ViewModelBase::SetReqCallBack(Action success, Action fail) {
-    reqSuccess = std::move(success);
-    reqFail = std::move(fail);
-}
-
-void ViewModelBase::ReqSuccessCallback() {
-    if (reqSuccess) reqSuccess();
-}
-
-void ViewModelBase::ReqFailCallback() {
-    if (reqFail) reqFail();
-}
-
-void ViewModelBase::Fail(const std::string& error) {
-    if (listener) listener->OnFail(error);
-}
-
 void ViewModelBase::SetCommonData(std::optional<KpAds> ads, std::optional<KpAward> award,
                                   std::optional<KpUserCoin> userCoin) {
     commonData = KpDataCommon{std::move(award), std::move(userCoin), std::move(ads)};

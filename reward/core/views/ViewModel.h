@@ -14,14 +14,13 @@
 #include "reward/core/services/SDKReport.h"
 #include "reward/core/services/SceneType.h"
 #include "reward/core/services/ServerRecords.h"
+#include "reward/core/views/ModelCallbacks.h"
 #include "reward/core/views/SDKViewLifeListener.h"
 
 namespace Torvik::Bramble::RvSDK {
 
-class ViewModelBase {
+class ViewModelBase : public ModelCallbacks {
 public:
-    using Action = std::function<void()>;
-
     static constexpr const char* kPageKey = SDKReport::kPageKey;
     static constexpr const char* kStatusKey = "status";
     static constexpr const char* kSignDayKey = "sign_day";
@@ -41,10 +40,6 @@ public:
     virtual void ReqFinished(Action success, Action fail) = 0;
     virtual void ReqStar(Action success, Action fail) = 0;
 
-    void SetReqCallBack(Action success, Action fail);
-    void ReqSuccessCallback();
-    void ReqFailCallback();
-    void Fail(const std::string& error);
     void SetCommonData(std::optional<KpAds> ads, std::optional<KpAward> award,
                        std::optional<KpUserCoin> userCoin);
     void ShowLoading();
@@ -68,7 +63,6 @@ public:
     void ReportEvent_spinClick();
 
     std::optional<KpDataCommon> commonData;
-    ListenerPtr listener;
     SceneType sceneType = SceneType::None;
     // When the scene's view last counted as shown, in seconds of the
     // engine's unscaled clock (monotonic: a change of the device's clock
@@ -76,7 +70,6 @@ public:
     std::optional<double> lastShowTime;
     // Now on the clock of lastShowTime.
     static double Now();
-    Action reqSuccess, reqFail;
 
 protected:
     // The SDK's award sound, through its sound player when there is one.

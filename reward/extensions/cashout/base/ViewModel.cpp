@@ -32,23 +32,6 @@ void ViewModelBase::HideLoading() {
     RvSDKExtends::HideLoading();
 }
 
-void ViewModelBase::SetReqCallBack(Action success, Action fail) {
-    reqSuccess = std::move(success);
-    reqFail = std::move(fail);
-}
-
-void ViewModelBase::ReqSuccessCallback() {
-    if (reqSuccess) reqSuccess();
-}
-
-void ViewModelBase::ReqFailCallback() {
-    if (reqFail) reqFail();
-}
-
-void ViewModelBase::Fail(const std::string& error) {
-    if (listener) listener->OnFail(error);
-}
-
 void ViewModelBase::ReportEvent_pageShow(RvSDK::ExtendsSceneType scene) {
     ExtendsPageReport::Send(ExtendsPageReport::kPageShowEvent, scene);
 }

@@ -21,13 +21,13 @@
 #include "engine/core/Runtime.h"
 #include "platform/web/RecordReader.h"
 #include "reward/core/services/ExtendsSceneType.h"
+#include "reward/core/views/ModelCallbacks.h"
 #include "reward/core/views/SDKViewLifeListener.h"
 
 namespace Torvik::Bramble::RvSDKExtends {
 
-class ViewModelBase {
+class ViewModelBase : public RvSDK::ModelCallbacks {
 public:
-    using Action = std::function<void()>;
     using ListenerPtr = RvSDK::ListenerPtr;
     // The failure text of a success reply whose data does not read.
     static constexpr const char* kBadDataError = "the reply's data does not read";
@@ -46,16 +46,10 @@ public:
     bool ViewIsShow(RvSDK::ExtendsSceneType scene) const;
     void ShowLoading();
     void HideLoading();
-    void SetReqCallBack(Action success, Action fail);
-    void ReqSuccessCallback();
-    void ReqFailCallback();
-    // Tells the listener; the base shows no toast.
-    void Fail(const std::string& error);
+    // Fail (of ModelCallbacks) tells the listener; the base shows no toast.
     void ReportEvent_pageShow(RvSDK::ExtendsSceneType scene);
 
     RvSDK::ExtendsSceneType sceneType = RvSDK::ExtendsSceneType::None;
-    ListenerPtr listener;
-    Action reqSuccess, reqFail;
 
 protected:
     ViewModelBase() = default;
