@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -65,12 +66,24 @@ float ShareNear(const engine::Texture& shot, const PixelRect& r, engine::Color c
     return total ? static_cast<float>(near) / static_cast<float>(total) : 0.0f;
 }
 
+// Screen pixels per reference pixel.
+float Scale(const Size& size) {
+    return std::min(static_cast<float>(size.width) / 1080.0f, static_cast<float>(size.height) / 1920.0f);
+}
+
 // Pixels a line of text and a button stand tall at least, on every screen.
 constexpr float kTextHeight = 24;
 constexpr float kButtonHeight = 60;
 
 const engine::Color kAwardBrown{0.55f, 0.32f, 0.05f, 1};
 const engine::Color kBonusGreen{0.16f, 0.55f, 0.25f, 1};
+
+struct LabelledView {
+    const char* name;
+    std::function<engine::GameObject*()> show;
+    std::function<void()> destroy;
+    std::vector<std::string> keys;
+};
 
 class SettlementScreenTest : public ViewTest {
 protected:
@@ -100,6 +113,45 @@ protected:
         EXPECT_LE(r.x1, static_cast<float>(size.width) + 0.5f);
         EXPECT_LE(r.y1, static_cast<float>(size.height) + 0.5f);
         EXPECT_GE(r.height(), minHeight);
+    }
+
+    // The views with fixed labels: how to show and remove each, and its labels' keys.
+    std::vector<LabelledView> LabelledViews() {
+        return {
+            {"settlement",
+             [this] {
+                 KpDataCommon data;
+                 data.award = KpAward{.sysCode = "coin", .amount = 1250, .doubles = 1};
+                 data.userCoin = KpUserCoin{.sysCode = "coin", .coin = 8400};
+                 SettlementModel::Show(data, SceneType::SignIn);
+                 return ui().GetView(SceneType::Settlement);
+             },
+             [this] { ui().DestroyView(SceneType::Settlement); },
+             {"rv_settle_title", "rv_balance", "rv_claim", "rv_no_thanks"}},
+            {"reward",
+             [this] {
+                 RvRewardView::rewardCoins = 1250;
+                 RvRewardView::rewardBonus = 3.5;
+                 ui().ShowView(SceneCommonType::RewardView);
+                 return ui().GetCommonView(SceneCommonType::RewardView);
+             },
+             [this] { ui().DestroyView(SceneCommonType::RewardView); },
+             {"rv_reward_title", "rv_bonus", "rv_collect"}},
+            {"offline-box",
+             [this] {
+                 ui().ShowView(SceneType::OfflineBox);
+                 return ui().GetView(SceneType::OfflineBox);
+             },
+             [this] { ui().DestroyView(SceneType::OfflineBox); },
+             {"rv_box_welcome", "rv_box_pick", "rv_box_watch", "rv_no_thanks"}},
+            {"popup-box",
+             [this] {
+                 ui().ShowView(SceneType::PopupBox);
+                 return ui().GetView(SceneType::PopupBox);
+             },
+             [this] { ui().DestroyView(SceneType::PopupBox); },
+             {"rv_box_lucky", "rv_box_open", "rv_no_thanks"}},
+        };
     }
 
 private:
@@ -213,47 +265,7 @@ TEST_F(SettlementScreenTest, EveryFixedLabelSpeaksThePlayersLanguage) {
         {Halvard::ECountryCode::Chinese, "chinese", "领取", false},
         {Halvard::ECountryCode::Thai, "thai", "รับรางวัล", true},
     };
-    struct View {
-        const char* name;
-        std::function<engine::GameObject*()> show;
-        std::function<void()> destroy;
-        std::vector<std::string> keys;
-    };
-    const std::vector<View> views = {
-        {"settlement",
-         [this] {
-             KpDataCommon data;
-             data.award = KpAward{.sysCode = "coin", .amount = 1250, .doubles = 1};
-             data.userCoin = KpUserCoin{.sysCode = "coin", .coin = 8400};
-             SettlementModel::Show(data, SceneType::SignIn);
-             return ui().GetView(SceneType::Settlement);
-         },
-         [this] { ui().DestroyView(SceneType::Settlement); },
-         {"rv_settle_title", "rv_balance", "rv_claim", "rv_no_thanks"}},
-        {"reward",
-         [this] {
-             RvRewardView::rewardCoins = 1250;
-             RvRewardView::rewardBonus = 3.5;
-             ui().ShowView(SceneCommonType::RewardView);
-             return ui().GetCommonView(SceneCommonType::RewardView);
-         },
-         [this] { ui().DestroyView(SceneCommonType::RewardView); },
-         {"rv_reward_title", "rv_bonus", "rv_collect"}},
-        {"offline-box",
-         [this] {
-             ui().ShowView(SceneType::OfflineBox);
-             return ui().GetView(SceneType::OfflineBox);
-         },
-         [this] { ui().DestroyView(SceneType::OfflineBox); },
-         {"rv_box_welcome", "rv_box_pick", "rv_box_watch", "rv_no_thanks"}},
-        {"popup-box",
-         [this] {
-             ui().ShowView(SceneType::PopupBox);
-             return ui().GetView(SceneType::PopupBox);
-         },
-         [this] { ui().DestroyView(SceneType::PopupBox); },
-         {"rv_box_lucky", "rv_box_open", "rv_no_thanks"}},
-    };
+    const std::vector<LabelledView> views = LabelledViews();
     const Size size{540, 960};
     UseScreen(size);
     auto& manager = Halvard::CountryLanguageManager::Ins();
@@ -261,7 +273,7 @@ TEST_F(SettlementScreenTest, EveryFixedLabelSpeaksThePlayersLanguage) {
         SCOPED_TRACE(language.name);
         manager.ChangeLanguages(language.code);
         EXPECT_EQ(manager.GetTextByKey("rv_claim"), language.claim);
-        for (const View& view : views) {
+        for (const LabelledView& view : views) {
             SCOPED_TRACE(view.name);
             engine::GameObject* root = view.show();
             ASSERT_NE(root, nullptr);
@@ -301,6 +313,47 @@ TEST_F(SettlementScreenTest, EveryFixedLabelSpeaksThePlayersLanguage) {
         }
     }
     EXPECT_EQ(log().Count(engine::LogType::Error), 0);
+}
+
+TEST_F(SettlementScreenTest, EveryFixedLabelFitsInEveryLanguage) {
+    const Size size{540, 960};
+    UseScreen(size);
+    auto& manager = Halvard::CountryLanguageManager::Ins();
+    for (int code = 0; code < Halvard::kCountryCodeCount; ++code) {
+        SCOPED_TRACE(Halvard::CountryCodeName(static_cast<Halvard::ECountryCode>(code)));
+        manager.ChangeLanguages(static_cast<Halvard::ECountryCode>(code));
+        for (const LabelledView& view : LabelledViews()) {
+            SCOPED_TRACE(view.name);
+            engine::GameObject* root = view.show();
+            ASSERT_NE(root, nullptr);
+            Frames(2);
+            engine::Runtime::Get().GetSystem<engine::UISystem>().UpdateLayout();
+            for (Halvard::LanguageText* label : root->GetComponentsInChildren<Halvard::LanguageText>()) {
+                SCOPED_TRACE(label->LanguageKey);
+                auto* text = label->GetComponent<engine::Text>();
+                ASSERT_NE(text, nullptr);
+                EXPECT_FALSE(text->text.empty());
+                EXPECT_EQ(text->lineCount(), 1) << text->text;
+                EXPECT_LE(text->preferredWidth(), OnScreen(text).width() / Scale(size) + 1) << text->text;
+                engine::Transform* parent = label->transform()->parent();
+                const auto* row = parent ? parent->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+                if (!row) continue;
+                // In a row, the row's parts side by side stay inside it.
+                float used = 0;
+                int parts = 0;
+                for (int i = 0; i < parent->childCount(); ++i) {
+                    engine::Transform* part = parent->GetChild(i);
+                    if (!part->gameObject()->activeSelf()) continue;
+                    used += OnScreen(part->gameObject()).width();
+                    ++parts;
+                }
+                used += row->spacing * Scale(size) * static_cast<float>(std::max(0, parts - 1));
+                EXPECT_LE(used, OnScreen(parent->gameObject()).width() + 1) << text->text;
+            }
+            view.destroy();
+            Frames(1);
+        }
+    }
 }
 
 }  // namespace
