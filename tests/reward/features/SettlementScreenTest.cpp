@@ -1,6 +1,7 @@
 // The reward and settlement views as a player sees them, headless, on a
 // tall, the reference and a small screen: each part on screen and big
-// enough to read, and the pixels of each region as the view's state says.
+// enough to read, and the pixels of each region as the view's state says;
+// and the fixed labels of these and the gift box views in each language.
 
 #include <algorithm>
 #include <cmath>
