@@ -22,13 +22,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/localization/CsvTable.h"
-#include "game/localization/LanguageText.h"
 #include "game/localization/Localization.h"
 #include "game/localization/langSelect.h"
 #include "game/localization/langs.h"
 #include "game/localization/localize.h"
 #include "game/localization/localizeSprite.h"
 #include "platform/bridge/CountryLanguageManager.h"
+#include "platform/bridge/LanguageText.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocaleEnv.h"
 
@@ -365,7 +365,7 @@ TEST_F(LocalizationTest, LanguageTextShowsTheManagersTextOfItsKey) {
     auto* text = g->AddComponent<engine::Text>();
     text->text = "placeholder";
     g->SetActive(false);
-    auto* lt = g->AddComponent<game::LanguageText>();
+    auto* lt = g->AddComponent<Halvard::LanguageText>();
     lt->LanguageKey = "no_such_key";
     g->SetActive(true);
     EXPECT_EQ(text->text, CountryLanguageManager::Ins().GetTextByKey("no_such_key"));

@@ -1,12 +1,14 @@
 #pragma once
 // A text that shows the reward SDK's text of LanguageKey, looked up by the
-// country and language manager in its current language.
+// country and language manager in its current language, in the manager's
+// font for that language. Registered as "LanguageText"; the framework's
+// numeric-id text is "Corvane.LanguageText".
 
 #include <string>
 
 #include "engine/core/Component.h"
 
-namespace game {
+namespace Halvard {
 
 class LanguageText : public engine::Component {
     ENGINE_COMPONENT(LanguageText)
@@ -17,4 +19,4 @@ public:
     void Awake() override;
 };
 
-}  // namespace game
+}  // namespace Halvard
