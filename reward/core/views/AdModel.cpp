@@ -55,6 +55,24 @@ void AdModel::Play(const std::string& adPlacement, Platform::AdType adType, Plat
         });
 }
 
+std::shared_ptr<AdCallbacks> AdModel::RewardedVideo(std::function<void()> rewarded,
+                                                    std::function<void()> notRewarded,
+                                                    std::function<void()> failed) {
+    auto isReward = std::make_shared<bool>(false);
+    auto callbacks = std::make_shared<AdCallbacks>();
+    (*callbacks)[Platform::adCallbackType::loadShow] = [] {};
+    (*callbacks)[Platform::adCallbackType::loadFail] = failed;
+    (*callbacks)[Platform::adCallbackType::willShowFail] = failed;
+    (*callbacks)[Platform::adCallbackType::playFinish] = [isReward] { *isReward = true; };
+    (*callbacks)[Platform::adCallbackType::rewardFinish] = [isReward] { *isReward = true; };
+    (*callbacks)[Platform::adCallbackType::close] = [isReward, rewarded = std::move(rewarded),
+                                                     notRewarded = std::move(notRewarded)] {
+        const auto& next = *isReward ? rewarded : notRewarded;
+        if (next) next();
+    };
+    return callbacks;
+}
+
 void AdModel::HideBanner(const std::string& entrance) {
     if (!BannerApplies(entrance)) return;
     --showBannerCount_;

@@ -26,6 +26,12 @@ public:
     // `callbacks` may be null.
     static void Play(const std::string& adPlacement, Platform::AdType adType, Platform::BannerType bannerType,
                      std::shared_ptr<AdCallbacks> callbacks);
+    // The callbacks of a rewarded video whose close decides: `rewarded` when
+    // its play or its reward finished, else `notRewarded`; `failed` when it
+    // fails to load or to show. Any of them may be empty.
+    static std::shared_ptr<AdCallbacks> RewardedVideo(std::function<void()> rewarded,
+                                                      std::function<void()> notRewarded,
+                                                      std::function<void()> failed);
     // One more view covers the banner.
     static void HideBanner(const std::string& entrance);
     // One covering view is gone.

@@ -1,7 +1,5 @@
 #include "reward/features/settlement/RvRewardView.h"
 
-#include <memory>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
@@ -17,8 +15,6 @@
 
 namespace Torvik::Bramble::RvSDK {
 namespace {
-
-using Platform::adCallbackType;
 
 ENGINE_REGISTER_COMPONENT(RvRewardView);
 
@@ -42,22 +38,12 @@ void RvRewardView::ShowView(const std::string& adPlacement, bool isShowAd) {
         Claim(adPlacement, false);
         return;
     }
-    auto isReward = std::make_shared<bool>(false);
-    auto callbacks = std::make_shared<AdCallbacks>();
-    auto failed = [adPlacement] {
-        engine::Log::Infof("RvRewardView: the {} video did not show", adPlacement);
-    };
-    (*callbacks)[adCallbackType::loadShow] = [] {};
-    (*callbacks)[adCallbackType::loadFail] = failed;
-    (*callbacks)[adCallbackType::willShowFail] = failed;
-    (*callbacks)[adCallbackType::playFinish] = [isReward] { *isReward = true; };
-    (*callbacks)[adCallbackType::rewardFinish] = [isReward] { *isReward = true; };
-    (*callbacks)[adCallbackType::close] = [isReward, adPlacement] {
-        if (*isReward)
-            Claim(adPlacement, true);
-        else
+    auto callbacks = AdModel::RewardedVideo(
+        [adPlacement] { Claim(adPlacement, true); },
+        [adPlacement] {
             engine::Log::Infof("RvRewardView: the {} video closed before its reward", adPlacement);
-    };
+        },
+        [adPlacement] { engine::Log::Infof("RvRewardView: the {} video did not show", adPlacement); });
     AdModel::Play(adPlacement, Platform::AdType::reward, Platform::BannerType::size_smart, callbacks);
 }
 

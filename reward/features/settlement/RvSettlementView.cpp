@@ -107,23 +107,14 @@ void RvSettlementView::GetAward() {
 
 void RvSettlementView::PlayDouble() {
     engine::Handle<RvSettlementView> self(this);
-    auto isReward = std::make_shared<bool>(false);
     auto unlock = [self] {
         if (self) self->isLockView = false;
     };
-    auto callbacks = std::make_shared<AdCallbacks>();
-    (*callbacks)[adCallbackType::loadShow] = [] {};
-    (*callbacks)[adCallbackType::loadFail] = unlock;
-    (*callbacks)[adCallbackType::willShowFail] = unlock;
-    (*callbacks)[adCallbackType::playFinish] = [isReward] { *isReward = true; };
-    (*callbacks)[adCallbackType::rewardFinish] = [isReward] { *isReward = true; };
-    (*callbacks)[adCallbackType::close] = [self, isReward] {
-        if (!self) return;
-        if (*isReward)
-            self->RequestDouble();
-        else
-            self->isLockView = false;
-    };
+    auto callbacks = AdModel::RewardedVideo(
+        [self] {
+            if (self) self->RequestDouble();
+        },
+        unlock, unlock);
     AdModel::Play(Placement(), Platform::AdType::reward, Platform::BannerType::size_smart, callbacks);
 }
 
