@@ -105,7 +105,9 @@ PrefsDatabase::Outcome PrefsDatabase::Connect(Access access, int waitMs) {
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_busy_timeout(db_, waitMs);
     if (access == Access::ReadWrite) {
-        for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=FULL;",
+        // A commit is in the journal, and so safe from a crash of the program,
+        // without waiting for the disk; checkpoints still sync.
+        for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=NORMAL;",
                                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
                                 "kind INTEGER NOT NULL, value);"}) {
             if (const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); code != SQLITE_OK)

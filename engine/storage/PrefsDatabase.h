@@ -1,6 +1,8 @@
 #pragma once
 // The SQLite file behind PlayerPrefs: one table of typed values, WAL
-// journal, commits in batches. Only damage replaces the file: a damaged file
+// journal, commits in batches. A commit survives a crash of the program at
+// once; it waits for the disk only at checkpoints, so a power loss may undo
+// the commits since the last one (the file stays whole). Only damage replaces the file: a damaged file
 // is moved aside to the first free "<name>.corrupt[.N]" and an empty one is
 // started. A file another program holds locked is waited for and tried again
 // later; a file that cannot be written is read and left alone.

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -178,6 +179,33 @@ TEST_F(PlayerPrefsTest, AWriteSurvivesACrashAfterItsFrame) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 7);
     EXPECT_EQ(PlayerPrefs::GetString("lang"), "th");
+}
+
+// Killed, not exited: nothing runs after the last frame, and the journal is
+// not folded back into the file. Each frame's writes must still be there.
+TEST_F(PlayerPrefsTest, EachFramesWritesSurviveTheProgramBeingKilled) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPrefs::SetInt("LevelNum", 1);
+        PlayerPrefs::SetString("gone", "x");
+        Runtime::Get().Step(0.02f);
+        PlayerPrefs::SetInt("LevelNum", 2);
+        PlayerPrefs::DeleteKey("gone");
+        PlayerPrefs::SetFloat("volume", 0.5f);
+        Runtime::Get().Step(0.02f);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    std::error_code ec;
+    EXPECT_GT(std::filesystem::file_size(File().string() + "-wal", ec), 0u)
+        << "the commits are in the journal";
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
 }
 
 TEST_F(PlayerPrefsTest, DamagedFilesAreMovedAsideAndReplaced) {
