@@ -208,6 +208,41 @@ TEST_F(PlayerPrefsTest, EachFramesWritesSurviveTheProgramBeingKilled) {
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
 }
 
+// A write of the value the file already holds commits nothing; any other
+// write is committed and read back after a reopen.
+TEST_F(PlayerPrefsTest, OnlyChangedValuesAreCommitted) {
+    ConnectionSpy spy;
+    PlayerPrefs::SetInt("gold", 7);
+    PlayerPrefs::SetString("name", "a");
+    Frames(1);
+    ASSERT_NE(ConnectionSpy::last, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool commits;
+    };
+    const Case cases[] = {
+        {"the same values", [] { PlayerPrefs::SetInt("gold", 7), PlayerPrefs::SetString("name", "a"); },
+         false},
+        {"another type", [] { PlayerPrefs::SetFloat("gold", 7.0f); }, true},
+        {"back to the int", [] { PlayerPrefs::SetInt("gold", 7); }, true},
+        {"changed and back in one frame",
+         [] { PlayerPrefs::SetInt("gold", 8), PlayerPrefs::SetInt("gold", 7); }, true},
+        {"a new key", [] { PlayerPrefs::SetInt("level", 0); }, true},
+        {"the new key again", [] { PlayerPrefs::SetInt("level", 0); }, false},
+    };
+    for (const Case& c : cases) {
+        const int before = sqlite3_total_changes(ConnectionSpy::last);
+        c.write();
+        Frames(1);
+        EXPECT_EQ(sqlite3_total_changes(ConnectionSpy::last) != before, c.commits) << c.what;
+    }
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "a");
+    EXPECT_EQ(PlayerPrefs::GetInt("level", -1), 0);
+}
+
 TEST_F(PlayerPrefsTest, DamagedFilesAreMovedAsideAndReplaced) {
     const std::string healthy = HealthyFile();
     const std::string garbage(healthy.size() / 2, '\xab');
