@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 struct sqlite3;
@@ -73,6 +74,13 @@ private:
     // Moves the file and its side files to a free backup name; returns the
     // backup, or nothing after logging why it could not.
     std::optional<std::filesystem::path> MoveAside(const std::string& reason);
+    // With an empty journal, the first commit writes the journal's header
+    // and waits for the disk to hold it. A connection of its own writes the
+    // file's version number back unchanged on another thread meanwhile, so
+    // that wait is over (or under way) before the first commit.
+    void StartJournal();
+    // Waits for that thread; every other use of the file comes after.
+    void AwaitJournal();
     // Logs `text` unless a trouble is already being reported.
     void Trouble(LogType type, const std::string& text);
     // Ends the reported trouble, saying so with `text`.
@@ -82,6 +90,7 @@ private:
     ::sqlite3* db_ = nullptr;
     bool triedBefore_ = false;  // the first load waits longer than later tries
     bool troubled_ = false;     // a failure was logged and has not cleared yet
+    std::thread journal_;       // writing the journal's header, see StartJournal
 };
 
 }  // namespace engine

@@ -208,6 +208,39 @@ TEST_F(PlayerPrefsTest, EachFramesWritesSurviveTheProgramBeingKilled) {
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
 }
 
+// A returning player's file: its first commit follows the journal's header,
+// written on another connection meanwhile; that leaves every value and the
+// file's version number as they were, and the commit survives a kill.
+TEST_F(PlayerPrefsTest, TheFirstCommitAfterAReopenSurvivesTheProgramBeingKilled) {
+    PlayerPrefs::SetInt("LevelNum", 1);
+    PlayerPrefs::SetString("name", "a");
+    Reopen();
+    {
+        OtherConnection other(File());
+        Exec(other.db, "PRAGMA user_version=7;");
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPrefs::SetInt("LevelNum", 2);
+        Runtime::Get().Step(0.02f);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "a");
+    Reopen();
+    OtherConnection other(File());
+    sqlite3_stmt* version = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other.db, "PRAGMA user_version;", -1, &version, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(version, 0), 7);
+    sqlite3_finalize(version);
+}
+
 // A write of the value the file already holds commits nothing; any other
 // write is committed and read back after a reopen.
 TEST_F(PlayerPrefsTest, OnlyChangedValuesAreCommitted) {
