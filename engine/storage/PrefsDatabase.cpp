@@ -1,6 +1,7 @@
 #include "engine/storage/PrefsDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -87,6 +88,7 @@ void PrefsDatabase::Close() {
 void PrefsDatabase::StartJournal() {
     std::error_code ec;
     if (std::filesystem::file_size(file_.string() + "-wal", ec) > 0 || ec) return;
+    journalStarter_ = ::getpid();
     journal_ = std::thread([file = file_.string()] {
         // The file's own version number, written back as it is: page 1 goes
         // into the journal, no value changes. A failure costs only the wait
@@ -111,7 +113,12 @@ void PrefsDatabase::StartJournal() {
 }
 
 void PrefsDatabase::AwaitJournal() {
-    if (journal_.joinable()) journal_.join();
+    if (!journal_.joinable()) return;
+    // A forked copy of the program has no such thread to wait for.
+    if (::getpid() == journalStarter_)
+        journal_.join();
+    else
+        journal_.detach();
 }
 
 PrefsDatabase::Outcome PrefsDatabase::Failure(int rc) const {

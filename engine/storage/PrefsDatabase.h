@@ -91,6 +91,7 @@ private:
     bool triedBefore_ = false;  // the first load waits longer than later tries
     bool troubled_ = false;     // a failure was logged and has not cleared yet
     std::thread journal_;       // writing the journal's header, see StartJournal
+    int journalStarter_ = 0;    // the process that started it
 };
 
 }  // namespace engine

@@ -241,6 +241,29 @@ TEST_F(PlayerPrefsTest, TheFirstCommitAfterAReopenSurvivesTheProgramBeingKilled)
     sqlite3_finalize(version);
 }
 
+// A copy forked while the journal's header is being written has no such
+// thread: its commits and its close must not wait for one.
+TEST_F(PlayerPrefsTest, AForkedCopyDoesNotWaitForTheParentsThread) {
+    PlayerPrefs::SetInt("LevelNum", 1);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 1);  // loads and starts the header's thread
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPrefs::SetInt("copy", 1);
+        PlayerPrefs::Save();
+        PlayerPrefs::Close();
+        _exit(0);
+    }
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 6000 && (done = waitpid(child, &status, WNOHANG)) == 0; ++i) usleep(10000);
+    if (done == 0) kill(child, SIGKILL), waitpid(child, &status, 0);
+    ASSERT_EQ(done, child) << "the copy hung";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 1);
+}
+
 // A write of the value the file already holds commits nothing; any other
 // write is committed and read back after a reopen.
 TEST_F(PlayerPrefsTest, OnlyChangedValuesAreCommitted) {
