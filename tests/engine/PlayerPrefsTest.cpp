@@ -108,6 +108,21 @@ protected:
         return ReadBytes(File());
     }
 
+    // Runs `body` in a child process and kills it there: nothing runs after
+    // it, and the journal is not folded back into the file.
+    void RunAndKill(const std::function<void()>& body) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            body();
+            raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }
+
     // Runs `body` in a child process that cannot write the user data folder.
     // Root writes through any mode, so a root child first becomes "nobody".
     // Returns false when no such child can be made here.
@@ -181,12 +196,9 @@ TEST_F(PlayerPrefsTest, AWriteSurvivesACrashAfterItsFrame) {
     EXPECT_EQ(PlayerPrefs::GetString("lang"), "th");
 }
 
-// Killed, not exited: nothing runs after the last frame, and the journal is
-// not folded back into the file. Each frame's writes must still be there.
+// Killed, not exited: each frame's writes must still be there.
 TEST_F(PlayerPrefsTest, EachFramesWritesSurviveTheProgramBeingKilled) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_NO_FATAL_FAILURE(RunAndKill([] {
         PlayerPrefs::SetInt("LevelNum", 1);
         PlayerPrefs::SetString("gone", "x");
         Runtime::Get().Step(0.02f);
@@ -194,12 +206,7 @@ TEST_F(PlayerPrefsTest, EachFramesWritesSurviveTheProgramBeingKilled) {
         PlayerPrefs::DeleteKey("gone");
         PlayerPrefs::SetFloat("volume", 0.5f);
         Runtime::Get().Step(0.02f);
-        raise(SIGKILL);
-        _exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }));
     std::error_code ec;
     EXPECT_GT(std::filesystem::file_size(File().string() + "-wal", ec), 0u)
         << "the commits are in the journal";
@@ -219,17 +226,10 @@ TEST_F(PlayerPrefsTest, TheFirstCommitAfterAReopenSurvivesTheProgramBeingKilled)
         OtherConnection other(File());
         Exec(other.db, "PRAGMA user_version=7;");
     }
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_NO_FATAL_FAILURE(RunAndKill([] {
         PlayerPrefs::SetInt("LevelNum", 2);
         Runtime::Get().Step(0.02f);
-        raise(SIGKILL);
-        _exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }));
     EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 2);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "a");
     Reopen();
