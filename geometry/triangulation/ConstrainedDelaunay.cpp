@@ -17,10 +17,10 @@ constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 constexpr std::size_t kMaxAdded = std::size_t{1} << 22;
 
 inline std::uint32_t Next(std::uint32_t e) {
-    return e % 3 == 2 ? e - 2 : e + 1;
+    return (e & 3) == 2 ? e - 2 : e + 1;
 }
 inline std::uint32_t Prev(std::uint32_t e) {
-    return e % 3 == 0 ? e + 2 : e - 1;
+    return (e & 3) == 0 ? e + 2 : e - 1;
 }
 
 inline bool IsFloat(double v) {
@@ -54,7 +54,8 @@ void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<cons
                                       std::span<const Ring> rings) {
     if (xs.size() != ys.size())
         throw TriangulationError("constrained Delaunay triangulation: coordinate counts differ");
-    if (xs.size() >= (kNone / 8))
+    // Four half-edge slots a triangle, two triangles a point: ids fit in 32 bits.
+    if (xs.size() >= (kNone / 16))
         throw TriangulationError("constrained Delaunay triangulation: too many points");
     for (const Ring& ring : rings) {
         if (std::uint64_t{ring.first} + ring.count > xs.size())
@@ -114,10 +115,10 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
     // for those.
     const std::size_t maxTriangles = 2 * std::size_t{inputCount_} + 8;
     halfEdges_ = 0;
-    if (origin_.size() < 3 * maxTriangles) {
-        origin_.resize(3 * maxTriangles);
-        twin_.resize(3 * maxTriangles);
-        fixed_.resize(3 * maxTriangles);
+    if (origin_.size() < 4 * maxTriangles) {
+        origin_.resize(4 * maxTriangles);
+        twin_.resize(4 * maxTriangles);
+        fixed_.resize(4 * maxTriangles);
     }
     outgoing_.assign(inputCount_ + 3, kNone);
     canonical_.resize(inputCount_);
@@ -131,7 +132,7 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
 
 inline std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const std::size_t e = halfEdges_;
-    halfEdges_ += 3;
+    halfEdges_ += 4;
     if (halfEdges_ > origin_.size()) {
         origin_.resize(2 * halfEdges_);
         twin_.resize(2 * halfEdges_);
@@ -142,7 +143,7 @@ inline std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint
     origin_[e + 2] = c;
     twin_[e] = twin_[e + 1] = twin_[e + 2] = kNone;
     fixed_[e] = fixed_[e + 1] = fixed_[e + 2] = 0;
-    return static_cast<std::uint32_t>(e / 3);
+    return static_cast<std::uint32_t>(e / 4);
 }
 
 inline void ConstrainedDelaunay::Link(std::uint32_t e, std::uint32_t f) {
@@ -156,7 +157,7 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     if (p < inputCount_) inserted_[p] = 1;
     const double px = xy_[p].x, py = xy_[p].y;
     std::uint32_t t = lastTriangle_;
-    const std::size_t limit = 4 * (halfEdges_ / 3) + 64;
+    const std::size_t limit = 4 * (halfEdges_ / 4) + 64;
     const std::uint32_t* const origin = origin_.data();
     const std::uint32_t* const twin = twin_.data();
     const Vertex* const xy = xy_.data();
@@ -170,7 +171,7 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
         random_ ^= random_ << 5;
         bool moved = false;
         for (std::uint32_t k = 0, j = random_ % 3; k < 3; ++k, j = j == 2 ? 0 : j + 1) {
-            const std::uint32_t e = 3 * t + j;
+            const std::uint32_t e = 4 * t + j;
             if (e == entered) {
                 side[j] = 1;
                 continue;
@@ -181,7 +182,7 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
             if (side[j] < 0) {
                 entered = twin[e];
                 if (entered == kNone) Fail("point outside the enclosing triangle", p);
-                t = entered / 3;
+                t = entered / 4;
                 moved = true;
                 break;
             }
@@ -192,7 +193,7 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
         if (side[j] == 0 && side[(j + 1) % 3] == 0) {
             // Same coordinates as an existing vertex.
             if (p >= inputCount_) Fail("added point on an existing vertex", p);
-            canonical_[p] = origin_[3 * t + (j + 1) % 3];
+            canonical_[p] = origin_[4 * t + (j + 1) % 3];
             lastTriangle_ = t;
             return;
         }
@@ -200,7 +201,7 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     stack_.clear();
     std::uint32_t onEdge = kNone;
     for (std::uint32_t j = 0; j < 3; ++j) {
-        if (side[j] == 0) onEdge = 3 * t + j;
+        if (side[j] == 0) onEdge = 4 * t + j;
     }
     if (onEdge != kNone) {
         SplitEdge(onEdge, p);
@@ -208,20 +209,20 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
         SplitTriangle(t, p);
     }
     LegalizeAround(p);
-    lastTriangle_ = outgoing_[p] / 3;
+    lastTriangle_ = outgoing_[p] / 4;
 }
 
 inline void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p) {
     // t = (a, b, c) becomes (a, b, p), with (b, c, p) and (c, a, p) added
     // at the end; plain pointers as in Flip.
-    const std::uint32_t e0 = 3 * t, e1 = e0 + 1, e2 = e0 + 2;
-    const auto s1 = static_cast<std::uint32_t>(halfEdges_), s2 = s1 + 3;
-    if (halfEdges_ + 6 > origin_.size()) {
-        origin_.resize(2 * (halfEdges_ + 6));
-        twin_.resize(2 * (halfEdges_ + 6));
-        fixed_.resize(2 * (halfEdges_ + 6));
+    const std::uint32_t e0 = 4 * t, e1 = e0 + 1, e2 = e0 + 2;
+    const auto s1 = static_cast<std::uint32_t>(halfEdges_), s2 = s1 + 4;
+    if (halfEdges_ + 8 > origin_.size()) {
+        origin_.resize(2 * (halfEdges_ + 8));
+        twin_.resize(2 * (halfEdges_ + 8));
+        fixed_.resize(2 * (halfEdges_ + 8));
     }
-    halfEdges_ += 6;
+    halfEdges_ += 8;
     std::uint32_t* const origin = origin_.data();
     std::uint32_t* const twin = twin_.data();
     std::uint8_t* const fixed = fixed_.data();
@@ -270,8 +271,8 @@ inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
     origin_[fn] = p;  // (b, p, d)
     const std::uint32_t t3 = AddTriangle(p, b, c);
     const std::uint32_t t4 = AddTriangle(p, a, d);
-    const std::uint32_t h0 = 3 * t3, h1 = h0 + 1, h2 = h0 + 2;
-    const std::uint32_t g0 = 3 * t4, g1 = g0 + 1, g2 = g0 + 2;
+    const std::uint32_t h0 = 4 * t3, h1 = h0 + 1, h2 = h0 + 2;
+    const std::uint32_t g0 = 4 * t4, g1 = g0 + 1, g2 = g0 + 2;
     Link(e, g0);
     Link(f, h0);
     Link(en, h2);
@@ -297,7 +298,7 @@ inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
 inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
     // Each stacked half-edge lies opposite p in its triangle.
     std::size_t guard = 0;
-    const std::size_t limit = 16 * (halfEdges_ / 3) + 1024;
+    const std::size_t limit = 16 * (halfEdges_ / 4) + 1024;
     const double px = xy_[p].x, py = xy_[p].y;
     while (!stack_.empty()) {
         if (++guard > limit) Fail("edge flips did not converge", p);
@@ -360,18 +361,19 @@ inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint
     // Counter-clockwise around `from`, then clockwise if the fan is open.
     std::uint32_t h = start;
     std::size_t guard = 0;
+    const std::size_t most = HalfEdgeCount();
     for (;;) {
         if (origin_[Next(h)] == to) return h;
         const std::uint32_t back = twin_[Prev(h)];
         if (back == kNone) break;
         h = back;
-        if (h == start || ++guard > halfEdges_) return kNone;
+        if (h == start || ++guard > most) return kNone;
     }
     h = start;
     while (twin_[h] != kNone) {
         h = Next(twin_[h]);
         if (origin_[Next(h)] == to) return h;
-        if (h == start || ++guard > halfEdges_) break;
+        if (h == start || ++guard > most) break;
     }
     return kNone;
 }
@@ -433,16 +435,17 @@ inline std::uint32_t ConstrainedDelaunay::TriangleToward(std::uint32_t v, std::u
     std::uint32_t h = start;
     const Vertex* w = &xy_[origin_[Next(h)]];
     int side = Orient2D(o.x, o.y, w->x, w->y, px, py);
-    for (std::size_t turns = 0; turns <= halfEdges_; ++turns) {
+    const std::size_t most = HalfEdgeCount();
+    for (std::size_t turns = 0; turns <= most; ++turns) {
         const Vertex& u = xy_[origin_[Prev(h)]];
         const int next = Orient2D(o.x, o.y, u.x, u.y, px, py);
-        if (side >= 0 && next <= 0) return h / 3;
+        if (side >= 0 && next <= 0) return h / 4;
         const std::uint32_t back = twin_[Prev(h)];
         if (back == kNone || back == start) break;
         h = back;
         side = next;
     }
-    return start / 3;
+    return start / 4;
 }
 
 // The half-edge from -> to: the hint when it still holds, else a search.
@@ -501,7 +504,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
                 break;
             }
             h = twin_[Prev(h)];
-            if (++turns > halfEdges_) break;
+            if (++turns > HalfEdgeCount()) break;
         } while (h != start && h != kNone);
         if (along != kNone) {
             const std::uint32_t v = origin_[Next(along)];
@@ -517,7 +520,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         std::uint32_t cur = entry, stop = kNone;
         for (std::size_t steps = 0;; ++steps) {
             if (fixed_[cur]) break;
-            if (steps > halfEdges_) Fail("walk along a ring edge did not converge", a);
+            if (steps > HalfEdgeCount()) Fail("walk along a ring edge did not converge", a);
             crossed_.push_back({origin_[cur], origin_[Next(cur)], cur});
             const std::uint32_t g = twin_[cur];
             if (g == kNone) Fail("ring edge leaves the triangulation", a);
@@ -616,7 +619,7 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
     const std::uint32_t g = twin_[crossed];
     fixed_[crossed] = fixed_[g] = 0;
     const std::uint32_t point = AddVertex(x, y);
-    lastTriangle_ = crossed / 3;
+    lastTriangle_ = crossed / 4;
     InsertPoint(point);
     for (const std::uint32_t end : {u, v}) {
         const std::uint32_t e = FindEdge(end, point);
@@ -683,7 +686,7 @@ void ConstrainedDelaunay::Relegalize() {
     // Lawson flips from the edges made while forcing a ring edge in.
     pending_.swap(newEdges_);
     std::size_t guard = 0;
-    const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + halfEdges_;
+    const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + HalfEdgeCount();
     while (!pending_.empty()) {
         if (++guard > limit) Fail("restoring the empty-circle condition did not converge", kNone);
         const Edge edge = pending_.back();
@@ -714,7 +717,7 @@ void ConstrainedDelaunay::CollectTriangles() {
     // them. A triangle is kept when the outline rings wind around its
     // region and no hole ring does.
     const std::size_t halfEdges = halfEdges_;
-    const auto triangles = static_cast<std::uint32_t>(halfEdges / 3);
+    const auto triangles = static_cast<std::uint32_t>(halfEdges / 4);
     sides_.clear();
     sideHead_.assign(halfEdges, kNone);
     for (const ConstraintEdge& c : constraints_) {
@@ -735,23 +738,23 @@ void ConstrainedDelaunay::CollectTriangles() {
         while (!queue_.empty()) {
             const std::uint32_t t = queue_.back();
             queue_.pop_back();
-            for (std::uint32_t e = 3 * t; e < 3 * t + 3; ++e) {
+            for (std::uint32_t e = 4 * t; e < 4 * t + 3; ++e) {
                 const std::uint32_t f = twin_[e];
-                if (f == kNone || region_[f / 3] != kNone) continue;
+                if (f == kNone || region_[f / 4] != kNone) continue;
                 if (sideHead_[std::min(e, f)] != kNone) {
                     crossings_.push_back({r, f});
                     continue;
                 }
-                region_[f / 3] = r;
-                queue_.push_back(f / 3);
+                region_[f / 4] = r;
+                queue_.push_back(f / 4);
             }
         }
     };
     windings_.assign(1, RegionWinding{});
-    fill(outgoing_[inputCount_] / 3, 0);
+    fill(outgoing_[inputCount_] / 4, 0);
     for (std::size_t c = 0; c < crossings_.size(); ++c) {
         const auto [from, f] = crossings_[c];
-        if (region_[f / 3] != kNone) continue;
+        if (region_[f / 4] != kNone) continue;
         // The region across: windings changed by every ring edge lying here.
         RegionWinding winding = windings_[from];
         const auto begin = static_cast<std::uint32_t>(holeWindings_.size());
@@ -778,14 +781,14 @@ void ConstrainedDelaunay::CollectTriangles() {
         winding.holesBegin = begin;
         winding.holesEnd = static_cast<std::uint32_t>(holeWindings_.size());
         windings_.push_back(winding);
-        fill(f / 3, static_cast<std::uint32_t>(windings_.size() - 1));
+        fill(f / 4, static_cast<std::uint32_t>(windings_.size() - 1));
     }
 
     result_.clear();
     for (std::uint32_t t = 0; t < triangles; ++t) {
         const RegionWinding& winding = windings_[region_[t]];
         if (winding.outline == 0 || winding.holesEnd != winding.holesBegin) continue;
-        const std::uint32_t a = origin_[3 * t], b = origin_[3 * t + 1], c = origin_[3 * t + 2];
+        const std::uint32_t a = origin_[4 * t], b = origin_[4 * t + 1], c = origin_[4 * t + 2];
         if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
         // Added points follow the input points directly in the result.
         for (const std::uint32_t w : {a, b, c}) result_.push_back(w < inputCount_ ? w : w - 3);

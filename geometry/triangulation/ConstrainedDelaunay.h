@@ -100,8 +100,12 @@ private:
     std::vector<Vertex> xy_;                // input points, the three super-triangle corners, added points
     std::vector<std::uint32_t> canonical_;  // input point -> vertex that stands for it
     std::vector<std::uint8_t> inserted_;    // input point is in the triangulation
-    std::size_t halfEdges_ = 0;             // half-edges in use; the arrays below may be longer
-    std::vector<std::uint32_t> origin_;     // half-edge -> its start vertex; triangle t owns 3t..3t+2
+    // Half-edge slots in use, four a triangle; the arrays below may be longer.
+    std::size_t halfEdges_ = 0;
+    std::size_t HalfEdgeCount() const { return 3 * (halfEdges_ / 4); }
+    // Half-edge -> its start vertex; triangle t owns 4t..4t+2 and leaves
+    // 4t+3 unused, so the corner of a half-edge is its two low bits.
+    std::vector<std::uint32_t> origin_;
     std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
     std::vector<std::uint8_t> fixed_;       // half-edge lies on a ring edge
     std::vector<std::uint32_t> outgoing_;   // vertex -> one half-edge starting there
