@@ -225,7 +225,7 @@ inline void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p)
     halfEdges_ += 8;
     std::uint32_t* const origin = origin_.data();
     std::uint32_t* const twin = twin_.data();
-    std::uint8_t* const fixed = fixed_.data();
+    std::uint16_t* const fixed = fixed_.data();
     std::uint32_t* const outgoing = outgoing_.data();
     const std::uint32_t a = origin[e0], b = origin[e1], c = origin[e2];
     const std::uint32_t twinB = twin[e1], twinC = twin[e2];
@@ -266,7 +266,7 @@ inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
     const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
     const std::uint32_t a = origin_[e], b = origin_[en], c = origin_[ep], d = origin_[fp];
     const std::uint32_t twinEn = twin_[en], twinFn = twin_[fn];
-    const std::uint8_t fixedEn = fixed_[en], fixedFn = fixed_[fn], fixedEdge = fixed_[e];
+    const std::uint16_t fixedEn = fixed_[en], fixedFn = fixed_[fn], fixedEdge = fixed_[e];
     origin_[en] = p;  // (a, p, c)
     origin_[fn] = p;  // (b, p, d)
     const std::uint32_t t3 = AddTriangle(p, b, c);
@@ -321,7 +321,7 @@ inline void ConstrainedDelaunay::Flip(std::uint32_t e) {
     // the byte stores to the fixed flags would otherwise reload every array.
     std::uint32_t* const origin = origin_.data();
     std::uint32_t* const twin = twin_.data();
-    std::uint8_t* const fixed = fixed_.data();
+    std::uint16_t* const fixed = fixed_.data();
     std::uint32_t* const outgoing = outgoing_.data();
     const std::uint32_t f = twin[e];
     const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
@@ -347,7 +347,7 @@ inline void ConstrainedDelaunay::Flip(std::uint32_t e) {
     link(ep, twin[fn]);
     link(fn, twin[fp]);
     link(fp, twinEn);
-    const std::uint8_t fixedEn = fixed[en];
+    const std::uint16_t fixedEn = fixed[en];
     fixed[en] = fixed[ep];
     fixed[ep] = fixed[fn];
     fixed[fn] = fixed[fp];
