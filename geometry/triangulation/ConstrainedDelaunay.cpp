@@ -732,21 +732,27 @@ void ConstrainedDelaunay::CollectTriangles() {
     region_.assign(triangles, kNone);
     holeWindings_.clear();
     crossings_.clear();
+    // Each triangle joins the queue at most once in all.
+    if (queue_.size() < triangles) queue_.resize(triangles);
     auto fill = [this](std::uint32_t seed, std::uint32_t r) {
-        region_[seed] = r;
-        queue_.assign(1, seed);
-        while (!queue_.empty()) {
-            const std::uint32_t t = queue_.back();
-            queue_.pop_back();
+        std::uint32_t* const region = region_.data();
+        const std::uint32_t* const twin = twin_.data();
+        const std::uint32_t* const sideHead = sideHead_.data();
+        std::uint32_t* const queue = queue_.data();
+        std::size_t queued = 0;
+        region[seed] = r;
+        queue[queued++] = seed;
+        while (queued > 0) {
+            const std::uint32_t t = queue[--queued];
             for (std::uint32_t e = 4 * t; e < 4 * t + 3; ++e) {
-                const std::uint32_t f = twin_[e];
-                if (f == kNone || region_[f / 4] != kNone) continue;
-                if (sideHead_[std::min(e, f)] != kNone) {
+                const std::uint32_t f = twin[e];
+                if (f == kNone || region[f / 4] != kNone) continue;
+                if (sideHead[std::min(e, f)] != kNone) {
                     crossings_.push_back({r, f});
                     continue;
                 }
-                region_[f / 4] = r;
-                queue_.push_back(f / 4);
+                region[f / 4] = r;
+                queue[queued++] = f / 4;
             }
         }
     };
@@ -784,15 +790,18 @@ void ConstrainedDelaunay::CollectTriangles() {
         fill(f / 4, static_cast<std::uint32_t>(windings_.size() - 1));
     }
 
-    result_.clear();
+    result_.resize(3 * std::size_t{triangles});
+    std::uint32_t* out = result_.data();
+    const std::uint32_t* const origin = origin_.data();
     for (std::uint32_t t = 0; t < triangles; ++t) {
         const RegionWinding& winding = windings_[region_[t]];
         if (winding.outline == 0 || winding.holesEnd != winding.holesBegin) continue;
-        const std::uint32_t a = origin_[4 * t], b = origin_[4 * t + 1], c = origin_[4 * t + 2];
+        const std::uint32_t a = origin[4 * t], b = origin[4 * t + 1], c = origin[4 * t + 2];
         if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
         // Added points follow the input points directly in the result.
-        for (const std::uint32_t w : {a, b, c}) result_.push_back(w < inputCount_ ? w : w - 3);
+        for (const std::uint32_t w : {a, b, c}) *out++ = w < inputCount_ ? w : w - 3;
     }
+    result_.resize(static_cast<std::size_t>(out - result_.data()));
 }
 
 }  // namespace geometry::cdt
