@@ -300,14 +300,17 @@ inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
     std::size_t guard = 0;
     const std::size_t limit = 16 * (halfEdges_ / 4) + 1024;
     const double px = xy_[p].x, py = xy_[p].y;
+    const Vertex* const xy = xy_.data();
+    const std::uint32_t* const origin = origin_.data();
+    const std::uint32_t* const twin = twin_.data();
+    const std::uint16_t* const fixed = fixed_.data();
     while (!stack_.empty()) {
         if (++guard > limit) Fail("edge flips did not converge", p);
         const std::uint32_t e = stack_.back();
         stack_.pop_back();
-        const std::uint32_t f = twin_[e];
-        if (f == kNone || fixed_[e]) continue;
-        const Vertex* const xy = xy_.data();
-        const Vertex &a = xy[origin_[e]], &b = xy[origin_[Next(e)]], &q = xy[origin_[Prev(f)]];
+        const std::uint32_t f = twin[e];
+        if (f == kNone || fixed[e]) continue;
+        const Vertex &a = xy[origin[e]], &b = xy[origin[Next(e)]], &q = xy[origin[Prev(f)]];
         if (InCircle(a.x, a.y, b.x, b.y, px, py, q.x, q.y) > 0) {
             Flip(e);
             stack_.push_back(Prev(e));
