@@ -106,11 +106,11 @@ private:
     // Half-edge -> its start vertex; triangle t owns 4t..4t+2 and leaves
     // 4t+3 unused, so the corner of a half-edge is its two low bits.
     std::vector<std::uint32_t> origin_;
-    std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
+    std::vector<std::uint32_t> twin_;  // half-edge -> opposite half-edge, or none
     // Half-edge lies on a ring edge; not a byte type, so stores to it do
     // not make the compiler reload every other array.
     std::vector<std::uint16_t> fixed_;
-    std::vector<std::uint32_t> outgoing_;   // vertex -> one half-edge starting there
+    std::vector<std::uint32_t> outgoing_;  // vertex -> one half-edge starting there
     std::vector<std::uint32_t> stack_, targets_, splitRecords_;
     std::vector<Edge> crossed_, newEdges_, pending_;
     std::vector<ConstraintEdge> constraints_;
