@@ -796,13 +796,21 @@ void ConstrainedDelaunay::CollectTriangles() {
     result_.resize(3 * std::size_t{triangles});
     std::uint32_t* out = result_.data();
     const std::uint32_t* const origin = origin_.data();
+    // Kept and dropped triangles alternate unpredictably, so each is written
+    // and the end moves on only past a kept one.
+    const std::uint32_t inputCount = inputCount_;
     for (std::uint32_t t = 0; t < triangles; ++t) {
         const RegionWinding& winding = windings_[region_[t]];
-        if (winding.outline == 0 || winding.holesEnd != winding.holesBegin) continue;
         const std::uint32_t a = origin[4 * t], b = origin[4 * t + 1], c = origin[4 * t + 2];
-        if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
+        // Unsigned: true for the three enclosing corners only.
+        auto super = [inputCount](std::uint32_t v) { return v - inputCount < 3; };
+        const bool keep = (winding.outline != 0) & (winding.holesEnd == winding.holesBegin) & !super(a) &
+                          !super(b) & !super(c);
         // Added points follow the input points directly in the result.
-        for (const std::uint32_t w : {a, b, c}) *out++ = w < inputCount_ ? w : w - 3;
+        out[0] = a < inputCount ? a : a - 3;
+        out[1] = b < inputCount ? b : b - 3;
+        out[2] = c < inputCount ? c : c - 3;
+        out += keep ? 3 : 0;
     }
     result_.resize(static_cast<std::size_t>(out - result_.data()));
 }

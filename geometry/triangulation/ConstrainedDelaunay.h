@@ -89,7 +89,6 @@ private:
     void CollectTriangles();
 
     int Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;
-    bool IsSuper(std::uint32_t v) const { return v >= inputCount_ && v < inputCount_ + 3; }
     [[noreturn]] void Fail(const char* what, std::uint32_t near) const;
 
     std::uint32_t inputCount_ = 0;
