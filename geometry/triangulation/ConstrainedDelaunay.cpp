@@ -740,7 +740,7 @@ void ConstrainedDelaunay::CollectTriangles() {
     auto fill = [this](std::uint32_t seed, std::uint32_t r) {
         std::uint32_t* const region = region_.data();
         const std::uint32_t* const twin = twin_.data();
-        const std::uint32_t* const sideHead = sideHead_.data();
+        const std::uint16_t* const fixed = fixed_.data();
         std::uint32_t* const queue = queue_.data();
         std::size_t queued = 0;
         region[seed] = r;
@@ -750,7 +750,8 @@ void ConstrainedDelaunay::CollectTriangles() {
             for (std::uint32_t e = 4 * t; e < 4 * t + 3; ++e) {
                 const std::uint32_t f = twin[e];
                 if (f == kNone || region[f / 4] != kNone) continue;
-                if (sideHead[std::min(e, f)] != kNone) {
+                // A ring edge lies here exactly when the edge is fixed.
+                if (fixed[e]) {
                     crossings_.push_back({r, f});
                     continue;
                 }
