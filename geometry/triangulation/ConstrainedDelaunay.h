@@ -102,10 +102,13 @@ private:
     // Half-edge slots in use, four a triangle; the arrays below may be longer.
     std::size_t halfEdges_ = 0;
     std::size_t HalfEdgeCount() const { return 3 * (halfEdges_ / 4); }
-    // Half-edge -> its start vertex; triangle t owns 4t..4t+2 and leaves
-    // 4t+3 unused, so the corner of a half-edge is its two low bits.
-    std::vector<std::uint32_t> origin_;
-    std::vector<std::uint32_t> twin_;  // half-edge -> opposite half-edge, or none
+    // Half-edge -> its start vertex and its opposite half-edge (or none),
+    // side by side. Triangle t owns 4t..4t+2 and leaves 4t+3 unused, so the
+    // corner of a half-edge is its two low bits.
+    struct HalfEdge {
+        std::uint32_t origin, twin;
+    };
+    std::vector<HalfEdge> he_;
     // Half-edge lies on a ring edge; not a byte type, so stores to it do
     // not make the compiler reload every other array.
     std::vector<std::uint16_t> fixed_;
