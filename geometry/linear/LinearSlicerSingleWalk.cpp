@@ -139,6 +139,206 @@ double SumBetween(const LinearSlicerSingleWalk::RingScan& scan, const LinearSlic
     return -(to - s2.before - s2.term);
 }
 
+// One term of the signed sum, for the edge from a to b.
+inline double Term(const Vector2D& a, const Vector2D& b) {
+    return (b.x - a.x) * (b.y + a.y);
+}
+
+// A straddle's term in the normalised ring's direction.
+double NormalTerm(const LinearSlicerSingleWalk::RingScan& scan, const LinearSlicerSingleWalk::Straddle& s) {
+    return scan.reversed ? -s.term : s.term;
+}
+
+// The signed sum over the edges after straddle `from` and before straddle
+// `to`, going round the normalised ring.
+double RunSum(const LinearSlicerSingleWalk::RingScan& scan, const LinearSlicerSingleWalk::Straddle& from,
+              const LinearSlicerSingleWalk::Straddle& to) {
+    if (from.edge < to.edge) return SumBetween(scan, from, to);
+    const double total = scan.reversed ? -scan.sum : scan.sum;
+    return total - SumBetween(scan, to, from) - NormalTerm(scan, from) - NormalTerm(scan, to);
+}
+
+// A ring put together from single points and runs of other rings' points,
+// read forwards or backwards, without copying them.
+class Chain {
+public:
+    void Add(const Vector2DPtr* first, size_t count, bool backwards) {
+        if (count == 0) return;
+        runs_[size_++] = {first, count, backwards};
+        total_ += count;
+    }
+    void Add(const Vector2DPtr& point) { Add(&point, 1, false); }
+    size_t size() const { return total_; }
+    const Vector2DPtr& operator[](size_t i) const {
+        for (size_t r = 0;; ++r) {
+            if (i < runs_[r].count) return runs_[r].backwards ? *(runs_[r].first - i) : runs_[r].first[i];
+            i -= runs_[r].count;
+        }
+    }
+    // Appends points [from, to) to `out`.
+    void Append(size_t from, size_t to, PointList& out) const {
+        for (size_t r = 0; r < size_ && from < to; ++r) {
+            const Run& run = runs_[r];
+            if (from < run.count) {
+                const size_t end = std::min(run.count, to);
+                if (run.backwards) {
+                    for (size_t i = from; i < end; ++i) out.push_back(*(run.first - i));
+                } else {
+                    out.insert(out.end(), run.first + from, run.first + end);
+                }
+                if (to <= run.count) return;
+                from = 0;
+            } else {
+                from -= run.count;
+            }
+            to -= run.count;
+        }
+    }
+
+private:
+    struct Run {
+        const Vector2DPtr* first;
+        size_t count;
+        bool backwards;
+    };
+    Run runs_[8] = {};
+    size_t size_ = 0;
+    size_t total_ = 0;
+};
+
+using Part = LinearSlicerSingleWalk::Part;
+using RingScan = LinearSlicerSingleWalk::RingScan;
+using Straddle = LinearSlicerSingleWalk::Straddle;
+
+// The slice through the polygon's one hole, outside to outside, as the
+// general path makes it from the two located parts: the first opens the
+// hole to the outside (the outline walked from its crossing, then the hole
+// backwards from its own), the second cuts that ring in two. Here the ring
+// is only read through, never built. Null when the walk cannot be sure of
+// giving the same.
+Slice2DPtr ThroughHole(const Polygon2DPtr& polygon, const Pair2D& slice, const RingScan& outline,
+                       const RingScan& hole, const std::vector<Part>& parts) {
+    const Part& in = parts[0];
+    const Part& out = parts[1];
+    if (in.endInMaterial[0] || in.endInMaterial[1] || out.endInMaterial[0] || out.endInMaterial[1] ||
+        in.endHole[0] != -1 || in.endHole[1] != 0 || out.endHole[0] != 0 || out.endHole[1] != -1)
+        return nullptr;
+    const PointList& o = *polygon->points;
+    const PointList& h = *(*polygon->holes)[0]->points;
+    const size_t n = o.size(), m = h.size();
+    double x, y;
+
+    // The first part: one crossing with the outline (edge k), one with the
+    // hole walked backwards (its edge j), each computed as that walk does.
+    const Straddle* atOutline = nullptr;
+    const Straddle* atHole = nullptr;
+    double ox = 0, oy = 0, hx = 0, hy = 0;
+    for (const Straddle& s : outline.straddles) {
+        if (!Math2D::SegmentCrossing(*o[s.edge], *o[(s.edge + n - 1) % n], in.longA, in.longB, x, y))
+            continue;
+        if (atOutline) return nullptr;
+        atOutline = &s;
+        ox = x;
+        oy = y;
+    }
+    for (const Straddle& s : hole.straddles) {
+        if (!Math2D::SegmentCrossing(*h[(s.edge + m - 1) % m], *h[s.edge], in.longA, in.longB, x, y))
+            continue;
+        if (atHole) return nullptr;
+        atHole = &s;
+        hx = x;
+        hy = y;
+    }
+    if (!atOutline || !atHole) return nullptr;
+    const size_t k = atOutline->edge;
+    const size_t j = (m - atHole->edge) % m;  // the edge in the backward walk
+    const Vector2DPtr outlineStart = std::make_shared<Vector2D>(ox, oy);
+    const Vector2DPtr outlineEnd = std::make_shared<Vector2D>(ox, oy);
+    const Vector2DPtr holeStart = std::make_shared<Vector2D>(hx, hy);
+    const Vector2DPtr holeEnd = std::make_shared<Vector2D>(hx, hy);
+    Chain ring;
+    ring.Add(outlineStart);
+    ring.Add(o.data() + k, n - k, false);
+    ring.Add(o.data(), k, false);
+    ring.Add(outlineEnd);
+    ring.Add(holeStart);
+    ring.Add(h.data() + (m - 1 - j), m - j, true);
+    ring.Add(h.data() + (m - 1), j, true);
+    ring.Add(holeEnd);
+    const size_t total = ring.size();
+
+    // The second part against that ring, edge by edge: the outline's
+    // straddling edges, the hole's, and the edges at the opening.
+    struct Hit {
+        size_t edge;  // in the opened ring
+        double x, y;
+        const Straddle* straddle;
+        bool onOutline;
+    };
+    SmallList<Hit, 4> hits;
+    for (const Straddle& s : outline.straddles) {
+        if (s.edge == k) continue;
+        if (Math2D::SegmentCrossing(*o[(s.edge + n - 1) % n], *o[s.edge], out.longA, out.longB, x, y))
+            hits.push_back({1 + (s.edge + n - k) % n, x, y, &s, true});
+    }
+    for (const Straddle& s : hole.straddles) {
+        const size_t i = (m - s.edge) % m;
+        if (i == j) continue;
+        if (Math2D::SegmentCrossing(*h[s.edge], *h[(s.edge + m - 1) % m], out.longA, out.longB, x, y))
+            hits.push_back({n + 3 + (i + m - j) % m, x, y, &s, false});
+    }
+    for (const size_t edge : {size_t{0}, size_t{1}, n + 1, n + 2, n + 3, total - 1})
+        if (Math2D::SegmentCrossing(*ring[(edge + total - 1) % total], *ring[edge], out.longA, out.longB, x,
+                                    y))
+            return nullptr;
+    if (hits.size() != 2 || !hits[0].onOutline || hits[1].onOutline) return nullptr;
+    const Hit& first = hits[0];
+    const Hit& second = hits[1];
+    const size_t k1 = first.edge, k2 = second.edge;
+    const Vector2D c1(first.x, first.y), c2(second.x, second.y);
+
+    // Both sides must be kept by a wide margin over the rounding of their
+    // signed sums.
+    const double firstSum = RunSum(outline, *atOutline, *first.straddle) -
+                            RunSum(hole, *atHole, *second.straddle) + Term(*outlineStart, *ring[1]) +
+                            Term(*ring[k1 - 1], c1) + Term(c1, c2) + Term(c2, *ring[k2]) +
+                            Term(*ring[total - 2], *holeEnd) + Term(*holeEnd, *outlineStart);
+    const double secondSum = RunSum(outline, *first.straddle, *atOutline) -
+                             RunSum(hole, *second.straddle, *atHole) + Term(c1, *ring[k1]) +
+                             Term(*ring[n], *outlineEnd) + Term(*outlineEnd, *holeStart) +
+                             Term(*holeStart, *ring[n + 3]) + Term(*ring[k2 - 1], c2) + Term(c2, c1);
+    const double whole =
+        (outline.reversed ? -outline.sum : outline.sum) - (hole.reversed ? -hole.sum : hole.sum);
+    const double error = static_cast<double>(n + m + 16) * 0x1p-50 * (outline.absSum + hole.absSum);
+    const double least = LinearSlicerPlain::kEmptySide * (std::fabs(whole) + error) + 2.0 * error;
+    if (!(std::fabs(firstSum) > least) || !(std::fabs(secondSum) > least)) return nullptr;
+
+    auto x1 = std::make_shared<Vector2D>(c1);
+    auto x2 = std::make_shared<Vector2D>(c2);
+    auto firstPoints = std::make_shared<PointList>();
+    firstPoints->reserve(k1 + 2 + (total - k2));
+    ring.Append(0, k1, *firstPoints);
+    firstPoints->push_back(x1);
+    firstPoints->push_back(x2);
+    ring.Append(k2, total, *firstPoints);
+    auto secondPoints = std::make_shared<PointList>();
+    secondPoints->reserve(k2 - k1 + 2);
+    secondPoints->push_back(std::move(x1));
+    ring.Append(k1, k2, *secondPoints);
+    secondPoints->push_back(std::move(x2));
+
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    result->collisions = std::make_shared<PointList>(PointList{in.a, in.b, out.a, out.b});
+    result->AddSlice(Pair2D(std::make_shared<Vector2D>(in.longA), std::make_shared<Vector2D>(in.longB)));
+    result->AddSlice(Pair2D(std::make_shared<Vector2D>(out.longA), std::make_shared<Vector2D>(out.longB)));
+    auto pieces = std::make_shared<PolygonList>();
+    pieces->reserve(2);
+    pieces->push_back(std::make_shared<Polygon2D>(std::move(firstPoints)));
+    pieces->push_back(std::make_shared<Polygon2D>(std::move(secondPoints)));
+    result->SetPolygons(std::move(pieces));
+    return result;
+}
+
 }  // namespace
 
 LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& ring, const Vector2D& a,
@@ -327,7 +527,12 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
         }
         return nullptr;
     };
-    if (kept.size() != 1) return located();
+    if (kept.size() != 1) {
+        located();
+        return kept.size() == 2 && holeList.size() == 1
+                   ? ThroughHole(polygon, slice, outline, holes[0], parts)
+                   : nullptr;
+    }
     const Crossing& first = crossings[kept[0].at];
     const Crossing& second = crossings[kept[0].at + 1];
     auto longA = std::make_shared<Vector2D>(kept[0].ax, kept[0].ay);

@@ -4,8 +4,9 @@
 // the ring's orientation and bounds and the side of the segment's line each
 // vertex lies on. Where the line crosses the ring is then known edge by
 // edge, and where a point of the line lies (in the material, in a hole) is
-// told by the crossings beyond it, without a point-in-polygon walk. Cuts
-// it does not make itself (several parts, a part through a hole) it hands
+// told by the crossings beyond it, without a point-in-polygon walk. It
+// makes the plain cut and the cut through a polygon's only hole itself;
+// other cuts (several parts, parts ending in holes among several) it hands
 // to the general path as located parts; when it cannot be sure of giving
 // exactly what the general path gives, it declines and the general path
 // runs from the start.

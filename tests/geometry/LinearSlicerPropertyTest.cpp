@@ -366,3 +366,43 @@ TEST_F(LinearSlicerProperty, TheSingleWalkGivesWhatTheGeneralPathGivesOnDenseRin
     }
     EXPECT_GT(cut, 200);
 }
+
+// One hole, anywhere inside, each ring turned either way; cuts at any angle
+// through the hole, past it, along its far side (a sliver of material or of
+// hole), and through the hole near the outline's edge.
+TEST_F(LinearSlicerProperty, TheSingleWalkGivesWhatTheGeneralPathGivesThroughOneHole) {
+    std::mt19937 rng(2718);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int cut = 0;
+    for (int round = 0; round < 600; ++round) {
+        const int vertices = 8 + static_cast<int>(unit(rng) * 400.0);
+        const double holeRadius = 0.5 + unit(rng) * 5.0;
+        const double reach = 9.0 - holeRadius;
+        const double cx = (unit(rng) * 2.0 - 1.0) * reach * 0.7;
+        const double cy = (unit(rng) * 2.0 - 1.0) * reach * 0.7;
+        const test_support::Ring outline = test_support::NoisyCircle(vertices, 10.0, 0.1, 0, 0, rng);
+        test_support::Ring hole =
+            test_support::NoisyCircle(std::max(3, vertices / 4), holeRadius, 0.1, cx, cy, rng);
+        if (round % 3 == 0) std::reverse(hole.begin(), hole.end());
+        Polygon2DPtr shape = test_support::MakePolygon(outline, {hole});
+        if (round % 4 == 1) std::reverse(shape->points->begin(), shape->points->end());
+        const double angle = unit(rng) * M_PI;
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        // The offset of the cut's line from the hole's centre, across it.
+        double offset = (unit(rng) * 2.0 - 1.0) * holeRadius * 1.2;
+        if (round % 5 == 2) {
+            // Through the hole's point farthest along the normal, or a hair beside it.
+            static constexpr double kBeside[] = {0.0, 1e-12, -1e-12, 1e-7, -1e-7, 1e-4, -1e-4};
+            double far = -INFINITY;
+            for (const auto& [x, y] : hole) far = std::max(far, -(x - cx) * dy + (y - cy) * dx);
+            offset = far + kBeside[(round / 5) % 7];
+        }
+        const double px = cx - dy * offset, py = cy + dx * offset;
+        const Pair2D segment = Segment(px - 15.0 * dx, py - 15.0 * dy, px + 15.0 * dx, py + 15.0 * dy);
+        bool made = false;
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(CompareWithGeneralPath(*shape, segment, made), "");
+        if (made) ++cut;
+    }
+    EXPECT_GT(cut, 400);
+}
