@@ -347,64 +347,70 @@ LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& r
     const size_t n = ring.size();
     if (n == 0) return scan;
     const Vector2DPtr* points = ring.data();
-    const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
-    double px = points[n - 1]->x, py = points[n - 1]->y;
-    bool prevLeft = lx * (y1 - py) - ly * (x1 - px) > 0.0;
-    double sum = 0.0, nearest = INFINITY;
-    double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
     // The straddles go to a buffer on the stack, so that nothing in the
-    // loop calls out; a ring crossed more often is walked once more.
+    // loop calls out (the loop's values then stay in registers); a ring
+    // crossed more often is walked once more.
     constexpr size_t kBuffered = 16;
     Straddle buffered[kBuffered];
     size_t count = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const double x = points[i]->x, y = points[i]->y;
-        const double term = (x - px) * (y + py);
-        const double side = lx * (y1 - y) - ly * (x1 - x);
-        const bool left = side > 0.0;
-        if (left != prevLeft) {
-            if (count < kBuffered) buffered[count] = {i, sum, term};
-            ++count;
-        }
-        sum += term;
-        const double distance = std::fabs(side);
-        nearest = distance < nearest ? distance : nearest;
-        minX = x < minX ? x : minX;
-        minY = y < minY ? y : minY;
-        maxX = x > maxX ? x : maxX;
-        maxY = y > maxY ? y : maxY;
-        prevLeft = left;
-        px = x;
-        py = y;
-    }
-    if (count <= kBuffered) {
-        scan.straddles.assign(buffered, buffered + count);
-    } else {
-        scan.straddles.reserve(count);
-        double before = 0.0;
-        px = points[n - 1]->x;
-        py = points[n - 1]->y;
-        prevLeft = SideOf(x1, y1, lx, ly, *points[n - 1]) > 0.0;
-        for (size_t i = 0; i < n; ++i) {
-            const double x = points[i]->x, y = points[i]->y;
+    {
+        const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
+        double px = points[n - 1]->x, py = points[n - 1]->y;
+        bool prevLeft = lx * (y1 - py) - ly * (x1 - px) > 0.0;
+        double sum = 0.0, nearest = INFINITY;
+        double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
+        for (const Vector2DPtr* at = points; at != points + n; ++at) {
+            const double x = (*at)->x, y = (*at)->y;
             const double term = (x - px) * (y + py);
-            const bool left = SideOf(x1, y1, lx, ly, *points[i]) > 0.0;
-            if (left != prevLeft) scan.straddles.push_back({i, before, term});
-            before += term;
+            const double side = lx * (y1 - y) - ly * (x1 - x);
+            const bool left = side > 0.0;
+            if (left != prevLeft) [[unlikely]] {
+                if (count < kBuffered) buffered[count] = {static_cast<size_t>(at - points), sum, term};
+                ++count;
+            }
+            sum += term;
+            // Written so that each keeps its register (one min or max
+            // instruction); they differ from the other order only for NaN,
+            // which sends the polygon the general way.
+            const double distance = std::fabs(side);
+            nearest = nearest < distance ? nearest : distance;
+            minX = minX < x ? minX : x;
+            minY = minY < y ? minY : y;
+            maxX = maxX > x ? maxX : x;
+            maxY = maxY > y ? maxY : y;
             prevLeft = left;
             px = x;
             py = y;
         }
+        scan.sum = sum;
+        // Each term is at most the width times twice the largest |y|.
+        scan.absSum = static_cast<double>(n) * (maxX - minX) * 2.0 *
+                      std::max(std::fabs(minY), std::fabs(maxY)) * (1.0 + 0x1p-40);
+        scan.nearest = nearest;
+        scan.minX = minX;
+        scan.minY = minY;
+        scan.maxX = maxX;
+        scan.maxY = maxY;
     }
-    scan.sum = sum;
-    // Each term is at most the width times twice the largest |y|.
-    scan.absSum = static_cast<double>(n) * (maxX - minX) * 2.0 * std::max(std::fabs(minY), std::fabs(maxY)) *
-                  (1.0 + 0x1p-40);
-    scan.nearest = nearest;
-    scan.minX = minX;
-    scan.minY = minY;
-    scan.maxX = maxX;
-    scan.maxY = maxY;
+    if (count <= kBuffered) {
+        scan.straddles.assign(buffered, buffered + count);
+        return scan;
+    }
+    scan.straddles.reserve(count);
+    const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
+    double before = 0.0;
+    double px = points[n - 1]->x, py = points[n - 1]->y;
+    bool prevLeft = SideOf(x1, y1, lx, ly, *points[n - 1]) > 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const double x = points[i]->x, y = points[i]->y;
+        const double term = (x - px) * (y + py);
+        const bool left = SideOf(x1, y1, lx, ly, *points[i]) > 0.0;
+        if (left != prevLeft) scan.straddles.push_back({i, before, term});
+        before += term;
+        prevLeft = left;
+        px = x;
+        py = y;
+    }
     return scan;
 }
 
