@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "geometry/linear/LinearSlicer.h"
 #include "geometry/linear/LinearSlicerPlain.h"
@@ -182,7 +183,9 @@ public:
             if (from < run.count) {
                 const size_t end = std::min(run.count, to);
                 if (run.backwards) {
-                    for (size_t i = from; i < end; ++i) out.push_back(*(run.first - i));
+                    const auto last = std::make_reverse_iterator(run.first + 1);
+                    out.insert(out.end(), last + static_cast<std::ptrdiff_t>(from),
+                               last + static_cast<std::ptrdiff_t>(end));
                 } else {
                     out.insert(out.end(), run.first + from, run.first + end);
                 }
@@ -201,7 +204,7 @@ private:
         size_t count;
         bool backwards;
     };
-    Run runs_[8] = {};
+    Run runs_[8];
     size_t size_ = 0;
     size_t total_ = 0;
 };
