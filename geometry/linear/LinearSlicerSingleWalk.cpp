@@ -21,32 +21,8 @@ constexpr double kMargin = 1e-10;
 // Shorter parts are left to the general path (its own limit is 0.001).
 constexpr double kShortestPart = 0.01;
 
-// A list that keeps its first N items in place and only then allocates.
 template <class T, size_t N>
-class SmallList {
-public:
-    void push_back(const T& item) {
-        if (size_ < N) {
-            inline_[size_++] = item;
-            return;
-        }
-        if (heap_.empty()) heap_.assign(inline_, inline_ + N);
-        heap_.push_back(item);
-        ++size_;
-    }
-    size_t size() const { return size_; }
-    T* begin() { return heap_.empty() ? inline_ : heap_.data(); }
-    T* end() { return begin() + size_; }
-    const T* begin() const { return heap_.empty() ? inline_ : heap_.data(); }
-    const T* end() const { return begin() + size_; }
-    T& operator[](size_t i) { return begin()[i]; }
-    const T& operator[](size_t i) const { return begin()[i]; }
-
-private:
-    T inline_[N];
-    size_t size_ = 0;
-    std::vector<T> heap_;
-};
+using SmallList = LinearSlicerSingleWalk::SmallList<T, N>;
 
 // The side of v against the line from a along (lx, ly), as SideFilter rounds it.
 inline double SideOf(double x1, double y1, double lx, double ly, const Vector2D& v) {
@@ -396,10 +372,9 @@ LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& r
         scan.maxY = maxY;
     }
     if (count <= kBuffered) {
-        scan.straddles.assign(buffered, buffered + count);
+        for (size_t i = 0; i < count; ++i) scan.straddles.push_back(buffered[i]);
         return scan;
     }
-    scan.straddles.reserve(count);
     const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
     double before = 0.0;
     double px = points[n - 1]->x, py = points[n - 1]->y;
@@ -440,7 +415,7 @@ void LinearSlicerSingleWalk::Lengthen(const Vector2D& a, const Vector2D& b, Vect
 }
 
 Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair2D& slice,
-                                         const RingScan& outline, const std::vector<RingScan>& holes,
+                                         const RingScan& outline, std::span<const RingScan> holes,
                                          double bound, std::vector<Part>& parts) {
     const PointList& points = *polygon->points;
     const PolygonList& holeList = *polygon->holes;
