@@ -334,42 +334,71 @@ LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& r
     size_t count = 0;
     {
         const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
-        double px = points[n - 1]->x, py = points[n - 1]->y;
-        bool prevLeft = lx * (y1 - py) - ly * (x1 - px) > 0.0;
-        double sum = 0.0, nearest = INFINITY;
-        double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
-        for (const Vector2DPtr* at = points; at != points + n; ++at) {
-            const double x = (*at)->x, y = (*at)->y;
-            const double term = (x - px) * (y + py);
-            const double side = lx * (y1 - y) - ly * (x1 - x);
-            const bool left = side > 0.0;
-            if (left != prevLeft) [[unlikely]] {
-                if (count < kBuffered) buffered[count] = {static_cast<size_t>(at - points), sum, term};
-                ++count;
+        const auto record = [&](size_t i, double before, double term) {
+            if (count < kBuffered) buffered[count] = {i, before, term};
+            ++count;
+        };
+        // Two vertices at a time, lane by lane the same arithmetic as one
+        // at a time; the sum still adds its terms in order. The min and
+        // max are written so that each keeps its register; they differ
+        // from the other order only for NaN, which sends the polygon the
+        // general way.
+        using Lanes = double __attribute__((vector_size(16)));
+        using Bits = long long __attribute__((vector_size(16)));
+        constexpr Bits kMagnitude = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};  // all but the sign
+        const Lanes x1s = {x1, x1}, y1s = {y1, y1}, lxs = {lx, lx}, lys = {ly, ly};
+        const Vector2D* prev = points[n - 1].get();
+        bool prevLeft = lx * (y1 - prev->y) - ly * (x1 - prev->x) > 0.0;
+        double sum = 0.0;
+        Lanes nearest = {INFINITY, INFINITY};
+        Lanes minX = {1e10, 1e10}, minY = minX, maxX = {-1e10, -1e10}, maxY = maxX;
+        size_t i = 0;
+        for (; i + 1 < n; i += 2) {
+            const Vector2D* p = points[i].get();
+            const Vector2D* q = points[i + 1].get();
+            const Lanes x = {p->x, q->x}, y = {p->y, q->y};
+            const Lanes px = {prev->x, p->x}, py = {prev->y, p->y};
+            const Lanes term = (x - px) * (y + py);
+            const Lanes side = lxs * (y1s - y) - lys * (x1s - x);
+            const bool left0 = side[0] > 0.0, left1 = side[1] > 0.0;
+            if (left0 != prevLeft || left1 != left0) [[unlikely]] {
+                if (left0 != prevLeft) record(i, sum, term[0]);
+                if (left1 != left0) record(i + 1, sum + term[0], term[1]);
             }
-            sum += term;
-            // Written so that each keeps its register (one min or max
-            // instruction); they differ from the other order only for NaN,
-            // which sends the polygon the general way.
-            const double distance = std::fabs(side);
+            sum += term[0];
+            sum += term[1];
+            const Lanes distance = reinterpret_cast<Lanes>(reinterpret_cast<Bits>(side) & kMagnitude);
             nearest = nearest < distance ? nearest : distance;
             minX = minX < x ? minX : x;
             minY = minY < y ? minY : y;
             maxX = maxX > x ? maxX : x;
             maxY = maxY > y ? maxY : y;
-            prevLeft = left;
-            px = x;
-            py = y;
+            prevLeft = left1;
+            prev = q;
         }
+        if (i < n) {
+            const double x = points[i]->x, y = points[i]->y;
+            const double term = (x - prev->x) * (y + prev->y);
+            const double side = lx * (y1 - y) - ly * (x1 - x);
+            if ((side > 0.0) != prevLeft) record(i, sum, term);
+            sum += term;
+            nearest[0] = std::min(nearest[0], std::fabs(side));
+            minX[0] = std::min(minX[0], x);
+            minY[0] = std::min(minY[0], y);
+            maxX[0] = std::max(maxX[0], x);
+            maxY[0] = std::max(maxY[0], y);
+        }
+        const auto least = [](Lanes v) { return v[0] < v[1] ? v[0] : v[1]; };
+        const auto most = [](Lanes v) { return v[0] > v[1] ? v[0] : v[1]; };
         scan.sum = sum;
+        scan.nearest = least(nearest);
+        scan.minX = least(minX);
+        scan.minY = least(minY);
+        scan.maxX = most(maxX);
+        scan.maxY = most(maxY);
         // Each term is at most the width times twice the largest |y|.
-        scan.absSum = static_cast<double>(n) * (maxX - minX) * 2.0 *
-                      std::max(std::fabs(minY), std::fabs(maxY)) * (1.0 + 0x1p-40);
-        scan.nearest = nearest;
-        scan.minX = minX;
-        scan.minY = minY;
-        scan.maxX = maxX;
-        scan.maxY = maxY;
+        scan.absSum = static_cast<double>(n) * (scan.maxX - scan.minX) * 2.0 *
+                      std::max(std::fabs(scan.minY), std::fabs(scan.maxY)) * (1.0 + 0x1p-40);
     }
     if (count <= kBuffered) {
         for (size_t i = 0; i < count; ++i) scan.straddles.push_back(buffered[i]);
