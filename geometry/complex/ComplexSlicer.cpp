@@ -1,6 +1,9 @@
 #include "geometry/complex/ComplexSlicer.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/complex/ComplexCollision.h"
@@ -42,6 +45,15 @@ void Tidy(Slice2D& result, const Polygon2D& polygon) {
     }
 }
 
+bool SamePoints(const std::vector<Vector2D>& kept, const PointList& ring) {
+    if (kept.size() != ring.size()) return false;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (std::bit_cast<std::uint64_t>(kept[i].x) != std::bit_cast<std::uint64_t>(ring[i]->x) ||
+            std::bit_cast<std::uint64_t>(kept[i].y) != std::bit_cast<std::uint64_t>(ring[i]->y))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 Slice2DPtr ComplexSlicer::Slice(const Polygon2DPtr& polygon, const PointList& slice) {
@@ -67,6 +79,8 @@ Slice2DPtr ComplexSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const 
     if (stretches.empty()) return result;
 
     result->AddPolygon(polygon);
+    // What was found of each piece made so far.
+    std::unordered_map<const Polygon2D*, OutlineFacts> known;
     const double grow = static_cast<double>(precision);
     for (PointList& stretch : stretches) {
         const size_t n = stretch.size();
@@ -76,11 +90,17 @@ Slice2DPtr ComplexSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const 
 
         const PolygonList working = result->GetPolygons();
         for (const Polygon2DPtr& piece : working) {
-            Slice2DPtr cut = SlicePath(*piece, stretch);
+            const auto it = known.find(piece.get());
+            PieceFacts facts;
+            facts.before = it == known.end() ? nullptr : &it->second;
+            Slice2DPtr cut = SlicePath(*piece, stretch, &facts);
             if (cut->GetPolygons().empty()) continue;
             for (const PointListPtr& line : cut->slices) result->AddSlice(line);
             for (const Polygon2DPtr& p : cut->GetPolygons()) result->AddPolygon(p);
             result->RemovePolygon(piece);
+            if (it != known.end()) known.erase(it);
+            for (const Polygon2DPtr& p : cut->GetPolygons())
+                if (OutlineFacts* found = facts.Find(p.get())) known[p.get()] = std::move(*found);
         }
     }
     result->RemovePolygon(polygon);
@@ -88,6 +108,10 @@ Slice2DPtr ComplexSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const 
 }
 
 Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch) {
+    return SlicePath(polygon, stretch, nullptr);
+}
+
+Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch, PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     if (stretch.size() < 2 || polygon.points->empty()) return result;
     const bool crossesItself = Math2D::SliceIntersectItself(stretch);
@@ -111,9 +135,9 @@ Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& s
     if (holes == 2) {
         cut = ComplexSlicerHoleToHole::Slice(polygon, stretch, collision);
     } else if (holes == 1) {
-        cut = ComplexSlicerHoles::Slice(polygon, stretch, collision);
+        cut = ComplexSlicerHoles::Slice(polygon, stretch, collision, facts);
     } else if (holes == 0) {
-        cut = ComplexSlicerPlain::Slice(polygon, stretch, collision);
+        cut = ComplexSlicerPlain::Slice(polygon, stretch, collision, facts);
     } else {
         return result;
     }
@@ -135,10 +159,19 @@ Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& s
     // The same along an earlier cut line that the stretch retraces: the walk
     // takes the wrong side somewhere and a ring folds over itself.
     for (const Polygon2DPtr& piece : cut->GetPolygons()) {
-        if (SliceInputChecks::RingCrossesItself(*piece->points)) {
+        if (SliceInputChecks::RingCrossesItself(*piece->points, facts ? facts->before : nullptr)) {
             Dezera2RStaticFlag::Warning(
                 "ComplexSlicer: a piece would cross itself; the stretch runs along the boundary");
             return result;
+        }
+        if (OutlineFacts* found = facts ? facts->Find(piece.get()) : nullptr) {
+            // Tidy may have turned the outline round since its holes were
+            // given: what was found then no longer speaks of it.
+            if (!SamePoints(found->points, *piece->points)) {
+                *found = OutlineFacts();
+                for (const Vector2DPtr& p : *piece->points) found->points.push_back(*p);
+            }
+            found->simple = true;
         }
     }
     return cut;

@@ -81,7 +81,7 @@ PointList BumpedRing(const PointList& ring, const PointList& stretch, ComplexCol
 }  // namespace
 
 Slice2DPtr ComplexSlicerHoles::Slice(const Polygon2D& polygon, const PointList& stretch,
-                                     ComplexCollision& collision) {
+                                     ComplexCollision& collision, PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     if (stretch.empty()) return result;
     const Polygon2DPtr holeA = polygon.PointInHole(*stretch.front());
@@ -97,19 +97,20 @@ Slice2DPtr ComplexSlicerHoles::Slice(const Polygon2D& polygon, const PointList& 
     Slice2DPtr cut;
     if (holeA && holeA == holeB) {
         if (complexSliceType == SliceType::Regular) return result;
-        cut = SliceIntoSameHole(polygon, hole, stretch, collision);
+        cut = SliceIntoSameHole(polygon, hole, stretch, collision, facts);
     } else if (holeA && holeB) {
         // Ends in two holes of which the stretch crosses one.
         return result;
     } else {
-        cut = SliceFromOutsideToHole(polygon, hole, stretch, collision);
+        cut = SliceFromOutsideToHole(polygon, hole, stretch, collision, facts);
     }
     cut->AddSlice(cutLine);
     return cut;
 }
 
 Slice2DPtr ComplexSlicerHoles::SliceIntoSameHole(const Polygon2D& polygon, const Polygon2DPtr& hole,
-                                                 const PointList& stretch, ComplexCollision& collision) {
+                                                 const PointList& stretch, ComplexCollision& collision,
+                                                 PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     Polygon2DPtr island;
     Polygon2DPtr newHole;
@@ -149,7 +150,7 @@ Slice2DPtr ComplexSlicerHoles::SliceIntoSameHole(const Polygon2D& polygon, const
         if (other == hole) continue;
         (Math2D::PolyInPoly(*newHole, *other) ? inside : outside).push_back(other);
     }
-    HoleAssignment::Assign({piece}, outside);
+    AssignHoles(facts, {piece}, outside);
     if (keepIsland) {
         HoleAssignment::Assign({island}, inside);
         result->AddPolygon(island);
@@ -159,7 +160,8 @@ Slice2DPtr ComplexSlicerHoles::SliceIntoSameHole(const Polygon2D& polygon, const
 }
 
 Slice2DPtr ComplexSlicerHoles::SliceFromOutsideToHole(const Polygon2D& polygon, const Polygon2DPtr& hole,
-                                                      const PointList& stretch, ComplexCollision& collision) {
+                                                      const PointList& stretch, ComplexCollision& collision,
+                                                      PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     auto outline =
         std::make_shared<PointList>(Vector2DList::GetListStartingIntersectSlice(*polygon.points, stretch));
@@ -187,7 +189,7 @@ Slice2DPtr ComplexSlicerHoles::SliceFromOutsideToHole(const Polygon2D& polygon, 
     PolygonList others;
     for (const Polygon2DPtr& other : *polygon.holes)
         if (other != hole) others.push_back(other);
-    HoleAssignment::Assign({piece}, others);
+    AssignHoles(facts, {piece}, others);
     result->AddPolygon(piece);
     return result;
 }

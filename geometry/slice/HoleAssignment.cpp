@@ -1,8 +1,11 @@
 #include "geometry/slice/HoleAssignment.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/shapes/EdgeGrid.h"
@@ -58,33 +61,173 @@ private:
     std::vector<std::uint32_t> items_;
 };
 
+double Extent(double extent, const PointList& ring) {
+    for (const Vector2DPtr& p : ring) {
+        const double m = std::max(std::fabs(p->x), std::fabs(p->y));
+        extent = m <= extent ? extent : (m > extent ? m : INFINITY);
+    }
+    return extent;
+}
+
+bool SamePoints(const PointList& ring, const Vector2D* points, size_t count) {
+    if (ring.size() != count) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (std::bit_cast<std::uint64_t>(ring[i]->x) != std::bit_cast<std::uint64_t>(points[i].x) ||
+            std::bit_cast<std::uint64_t>(ring[i]->y) != std::bit_cast<std::uint64_t>(points[i].y))
+            return false;
+    return true;
+}
+
+// So many edges may differ from the outline a piece was made from before
+// its holes are checked in a grid of its own.
+constexpr size_t kChangedEdges = 64;
+
+// EdgeGrid::HoldsRing of one outline and Contains, answered from the facts
+// of the outline it was made from where they tell, else from a grid of the
+// outline built when first needed. A hole held before stays held when the
+// differing edges change no crossing count of its points and none of the
+// added edges crosses it: the kept edges are the same segments as before.
+class OutlineCheck {
+public:
+    OutlineCheck(const PointList& ring, const OutlineFacts* before, double extent) : ring_(ring) {
+        if (!before || before->points.empty() || ring.size() < 3) return;
+        std::vector<std::uint32_t> added, removed;
+        if (!RingChanges(before->points, ring, kChangedEdges, added, removed)) return;
+        const size_t n = ring.size(), m = before->points.size();
+        for (const std::uint32_t k : added) {
+            const Vector2D& a = *ring[k == 0 ? n - 1 : k - 1];
+            const Vector2D& b = *ring[k];
+            changed_.push_back({a, b, Box::Of(a, b), 1});
+        }
+        for (const std::uint32_t i : removed) {
+            const Vector2D& a = before->points[i == 0 ? m - 1 : i - 1];
+            const Vector2D& b = before->points[i];
+            changed_.push_back({a, b, Box::Of(a, b), -1});
+        }
+        reach_ = CrossingReach(Extent(extent, ring));
+        for (size_t i = 0; i < before->held.size(); ++i) held_.emplace(before->held[i], i);
+        before_ = before;
+    }
+
+    bool Holds(const Polygon2D& hole) {
+        bool holds = false;
+        if (Told(hole, holds)) return holds;
+        return Grid().HoldsRing(*hole.points);
+    }
+    const EdgeGrid& Grid() {
+        if (!grid_) grid_.emplace(ring_);
+        return *grid_;
+    }
+    std::vector<Vector2D> Points() const {
+        if (grid_) return grid_->Points();
+        std::vector<Vector2D> points;
+        points.reserve(ring_.size());
+        for (const Vector2DPtr& p : ring_) points.push_back(*p);
+        return points;
+    }
+
+private:
+    struct Edge {
+        Vector2D a, b;
+        Box box;
+        int sign;  // +1 added, -1 removed
+    };
+
+    bool Told(const Polygon2D& hole, bool& holds) const {
+        if (!before_) return false;
+        const auto it = held_.find(&hole);
+        if (it == held_.end()) return false;
+        const PointList& points = *hole.points;
+        const size_t start = before_->heldStart[it->second], end = before_->heldStart[it->second + 1];
+        if (points.size() < 3 || !SamePoints(points, before_->heldPoints.data() + start, end - start))
+            return false;
+        double extent = 0.0;
+        const Box box = RingBox(points, extent);
+        for (const Vector2DPtr& p : points) {
+            int change = 0;
+            for (const Edge& e : changed_) {
+                // Below, above or right of every point: no crossing.
+                if (e.box.y1 < box.y0 || e.box.y0 >= box.y1 || e.box.x0 >= box.x1) continue;
+                change += e.sign * LeftCrossing(e.a.x, e.a.y, e.b.x, e.b.y, p->x, p->y);
+            }
+            if (change != 0) return false;
+        }
+        const Box near = box.Grown(reach_);
+        holds = true;
+        for (const Edge& e : changed_) {
+            if (e.sign < 0 || !e.box.Meets(near)) continue;
+            const Vector2D* prev = points.back().get();
+            for (const Vector2DPtr& p : points) {
+                if (Math2D::SegmentsCross(e.a, e.b, *prev, *p)) {
+                    holds = false;
+                    return true;
+                }
+                prev = p.get();
+            }
+        }
+        return true;
+    }
+
+    const PointList& ring_;
+    std::optional<EdgeGrid> grid_;
+    const OutlineFacts* before_ = nullptr;  // null when it tells nothing
+    std::unordered_map<const Polygon2D*, size_t> held_;
+    std::vector<Edge> changed_;
+    double reach_ = INFINITY;
+};
+
 }  // namespace
+
+void HoleAssignment::Assign(const PolygonList& pieces, const PolygonList& holes) {
+    Assign(pieces, holes, nullptr, nullptr);
+}
 
 // Polygon2D::PolyInPoly of each piece and hole, with each piece's outline in
 // a grid and the holes already given checked only when near.
-void HoleAssignment::Assign(const PolygonList& pieces, const PolygonList& holes) {
-    if (holes.empty() || pieces.empty()) return;
-    const NearHoles near(holes);
-    std::vector<size_t> owner(holes.size(), pieces.size());  // pieces.size(): none yet
-    std::vector<EdgeGrid> outlines;
+void HoleAssignment::Assign(const PolygonList& pieces, const PolygonList& holes, const OutlineFacts* before,
+                            std::vector<OutlineFacts>* made) {
+    if (made) made->clear();
+    if (pieces.empty()) return;
+    if (holes.empty()) before = nullptr;
+    double extent = 0.0;
+    if (before)
+        for (const Polygon2DPtr& hole : holes) extent = Extent(extent, *hole->points);
+    std::vector<OutlineCheck> outlines;
     outlines.reserve(pieces.size());
-    for (size_t p = 0; p < pieces.size(); ++p) {
-        Polygon2D& piece = *pieces[p];
-        const PolygonList before = *piece.holes;
-        const EdgeGrid& outline = outlines.emplace_back(*piece.points);
-        for (size_t i = 0; i < holes.size(); ++i) {
-            if (owner[i] != pieces.size()) continue;
-            const Polygon2D& hole = *holes[i];
-            const bool crossesBefore = std::any_of(before.begin(), before.end(), [&](const Polygon2DPtr& h) {
-                return Math2D::PolyIntersectPoly(hole, *h);
-            });
-            if (crossesBefore) continue;
-            const bool crossesGiven = std::any_of(near.Begin(i), near.End(i), [&](std::uint32_t j) {
-                return owner[j] == p && Math2D::PolyIntersectPoly(hole, *holes[j]);
-            });
-            if (crossesGiven || !outline.HoldsRing(*hole.points)) continue;
-            piece.AddHole(holes[i]);
-            owner[i] = p;
+    for (const Polygon2DPtr& piece : pieces) outlines.emplace_back(*piece->points, before, extent);
+    std::vector<size_t> owner(holes.size(), pieces.size());  // pieces.size(): none yet
+    if (!holes.empty()) {
+        const NearHoles near(holes);
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            Polygon2D& piece = *pieces[p];
+            const PolygonList had = *piece.holes;
+            OutlineCheck& outline = outlines[p];
+            for (size_t i = 0; i < holes.size(); ++i) {
+                if (owner[i] != pieces.size()) continue;
+                const Polygon2D& hole = *holes[i];
+                const bool crossesHad = std::any_of(had.begin(), had.end(), [&](const Polygon2DPtr& h) {
+                    return Math2D::PolyIntersectPoly(hole, *h);
+                });
+                if (crossesHad) continue;
+                const bool crossesGiven = std::any_of(near.Begin(i), near.End(i), [&](std::uint32_t j) {
+                    return owner[j] == p && Math2D::PolyIntersectPoly(hole, *holes[j]);
+                });
+                if (crossesGiven || !outline.Holds(hole)) continue;
+                piece.AddHole(holes[i]);
+                owner[i] = p;
+            }
+        }
+    }
+    if (made) {
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            OutlineFacts& facts = made->emplace_back();
+            facts.points = outlines[p].Points();
+            for (size_t i = 0; i < holes.size(); ++i) {
+                if (owner[i] != p) continue;
+                facts.held.push_back(holes[i].get());
+                for (const Vector2DPtr& point : *holes[i]->points) facts.heldPoints.push_back(*point);
+                facts.heldStart.push_back(static_cast<std::uint32_t>(facts.heldPoints.size()));
+            }
         }
     }
     for (size_t i = 0; i < holes.size(); ++i) {
@@ -92,7 +235,7 @@ void HoleAssignment::Assign(const PolygonList& pieces, const PolygonList& holes)
         if (owner[i] != pieces.size() || !InteriorPoint(*holes[i]->points, x, y)) continue;
         const Vector2D inside(x, y);
         for (size_t p = 0; p < pieces.size(); ++p) {
-            if (outlines[p].Contains(inside)) {
+            if (outlines[p].Grid().Contains(inside)) {
                 pieces[p]->AddHole(holes[i]);
                 break;
             }
