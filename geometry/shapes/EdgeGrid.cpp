@@ -239,7 +239,7 @@ bool RingChanges(const std::vector<Vector2D>& before, const PointList& after, si
     removed.clear();
     const size_t n = before.size(), m = after.size();
     const auto from = [&](size_t i) -> const Vector2D& { return before[i == 0 ? n - 1 : i - 1]; };
-    std::vector<bool> kept(n, false);
+    std::vector<char> kept(n, 0);
     constexpr size_t kNone = static_cast<size_t>(-1);
     size_t last = kNone;  // the edge of `before` kept for the previous edge
     size_t searches = 0;
@@ -254,7 +254,9 @@ bool RingChanges(const std::vector<Vector2D>& before, const PointList& after, si
         }
         if (found == kNone) {
             if (++searches > 2 * limit + 2) return false;
+            const std::uint64_t x = std::bit_cast<std::uint64_t>(b.x);
             for (size_t i = 0; i < n; ++i) {
+                if (std::bit_cast<std::uint64_t>(before[i].x) != x) continue;
                 if (!kept[i] && Same(before[i], b) && Same(from(i), a)) {
                     found = i;
                     break;
@@ -265,7 +267,7 @@ bool RingChanges(const std::vector<Vector2D>& before, const PointList& after, si
             added.push_back(static_cast<std::uint32_t>(k));
             if (added.size() > limit) return false;
         } else {
-            kept[found] = true;
+            kept[found] = 1;
         }
         last = found;
     }
