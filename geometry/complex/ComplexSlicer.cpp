@@ -11,6 +11,7 @@
 #include "geometry/complex/ComplexSlicerHoles.h"
 #include "geometry/complex/ComplexSlicerPlain.h"
 #include "geometry/complex/CutSlicer.h"
+#include "geometry/complex/HoleBoxes.h"
 #include "geometry/complex/PathStretches.h"
 #include "geometry/shapes/Math2D.h"
 #include "geometry/shapes/Vector2DList.h"
@@ -107,20 +108,13 @@ Slice2DPtr ComplexSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const 
     return result;
 }
 
-Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch) {
-    return SlicePath(polygon, stretch, nullptr);
-}
+namespace {
 
-Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch, PieceFacts* facts) {
+Slice2DPtr CutAlong(const Polygon2D& polygon, const PointList& stretch, bool crossesItself,
+                    const HoleBoxes& holeBoxes, PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
-    if (stretch.size() < 2 || polygon.points->empty()) return result;
-    const bool crossesItself = Math2D::SliceIntersectItself(stretch);
-    if (complexSliceType == SliceType::Regular && crossesItself) {
-        Dezera2RStaticFlag::Warning("ComplexSlicer: the stretch crosses itself");
-        return result;
-    }
-    if (polygon.PointInPoly(*stretch.front()) || polygon.PointInPoly(*stretch.back())) return result;
-    ComplexCollision collision(polygon, PointList(stretch));
+    if (holeBoxes.PointInPoly(*stretch.front()) || holeBoxes.PointInPoly(*stretch.back())) return result;
+    ComplexCollision collision(polygon, PointList(stretch), &holeBoxes);
     if (collision.unsupported) {
         Dezera2RStaticFlag::Warning(
             "ComplexSlicer: a segment of the stretch crosses the polygon three times or more");
@@ -130,10 +124,10 @@ Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& s
     // stretch may leave and re-enter it; only one way in and one way out
     // makes a cut.
     if (collision.collisionCount != 2) return result;
-    const size_t holes = polygon.GetListSliceIntersectHoles(stretch).size();
+    const size_t holes = holeBoxes.GetListSliceIntersectHoles(stretch).size();
     Slice2DPtr cut;
     if (holes == 2) {
-        cut = ComplexSlicerHoleToHole::Slice(polygon, stretch, collision);
+        cut = ComplexSlicerHoleToHole::Slice(polygon, stretch, collision, facts);
     } else if (holes == 1) {
         cut = ComplexSlicerHoles::Slice(polygon, stretch, collision, facts);
     } else if (holes == 0) {
@@ -159,12 +153,12 @@ Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& s
     // The same along an earlier cut line that the stretch retraces: the walk
     // takes the wrong side somewhere and a ring folds over itself.
     for (const Polygon2DPtr& piece : cut->GetPolygons()) {
-        if (SliceInputChecks::RingCrossesItself(*piece->points, facts ? facts->before : nullptr)) {
+        if (SliceInputChecks::RingCrossesItself(*piece->points, facts->before)) {
             Dezera2RStaticFlag::Warning(
                 "ComplexSlicer: a piece would cross itself; the stretch runs along the boundary");
             return result;
         }
-        if (OutlineFacts* found = facts ? facts->Find(piece.get()) : nullptr) {
+        if (OutlineFacts* found = facts->Find(piece.get())) {
             // Tidy may have turned the outline round since its holes were
             // given: what was found then no longer speaks of it.
             if (!SamePoints(found->points, *piece->points)) {
@@ -174,6 +168,29 @@ Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& s
             found->simple = true;
         }
     }
+    return cut;
+}
+
+}  // namespace
+
+Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch) {
+    return SlicePath(polygon, stretch, nullptr);
+}
+
+Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch, PieceFacts* facts) {
+    Slice2DPtr result = Slice2D::Create(nullptr, stretch);
+    if (stretch.size() < 2 || polygon.points->empty()) return result;
+    const bool crossesItself = Math2D::SliceIntersectItself(stretch);
+    if (complexSliceType == SliceType::Regular && crossesItself) {
+        Dezera2RStaticFlag::Warning("ComplexSlicer: the stretch crosses itself");
+        return result;
+    }
+    PieceFacts none;
+    if (!facts) facts = &none;
+    const HoleBoxes holeBoxes(polygon);
+    facts->holes = &holeBoxes;
+    Slice2DPtr cut = CutAlong(polygon, stretch, crossesItself, holeBoxes, facts);
+    facts->holes = nullptr;
     return cut;
 }
 

@@ -84,15 +84,16 @@ Slice2DPtr ComplexSlicerHoles::Slice(const Polygon2D& polygon, const PointList& 
                                      ComplexCollision& collision, PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     if (stretch.empty()) return result;
-    const Polygon2DPtr holeA = polygon.PointInHole(*stretch.front());
-    const Polygon2DPtr holeB = polygon.PointInHole(*stretch.back());
+    const Polygon2DPtr holeA = PointInHole(facts, polygon, *stretch.front());
+    const Polygon2DPtr holeB = PointInHole(facts, polygon, *stretch.back());
     const Polygon2DPtr hole = holeA ? holeA : holeB;
     if (!hole) {
         Dezera2RStaticFlag::Warning("ComplexSlicer: the stretch passes a hole with neither end in it");
         return result;
     }
     auto cutLine = std::make_shared<PointList>(collision.GetPointsInsidePlus());
-    if (polygon.PointInPoly(*stretch.front()) && polygon.PointInPoly(*stretch.back())) return result;
+    if (PointInPoly(facts, polygon, *stretch.front()) && PointInPoly(facts, polygon, *stretch.back()))
+        return result;
 
     Slice2DPtr cut;
     if (holeA && holeA == holeB) {

@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/complex/HoleBoxes.h"
 #include "geometry/slice/HoleAssignment.h"
 
 namespace geometry {
 
 struct PieceFacts {
     const OutlineFacts* before = nullptr;  // the piece cut, when known
+    const HoleBoxes* holes = nullptr;      // its holes' boxes, when made
     std::vector<std::pair<const Polygon2D*, OutlineFacts>> made;
 
     OutlineFacts* Find(const Polygon2D* piece) {
@@ -30,6 +32,14 @@ inline void AssignHoles(PieceFacts* facts, const PolygonList& pieces, const Poly
     std::vector<OutlineFacts> found;
     HoleAssignment::Assign(pieces, holes, facts->before, &found);
     for (size_t i = 0; i < pieces.size(); ++i) facts->made.emplace_back(pieces[i].get(), std::move(found[i]));
+}
+
+// Polygon2D::PointInHole and PointInPoly of the piece cut.
+inline Polygon2DPtr PointInHole(const PieceFacts* facts, const Polygon2D& polygon, const Vector2D& point) {
+    return facts && facts->holes ? facts->holes->PointInHole(point) : polygon.PointInHole(point);
+}
+inline bool PointInPoly(const PieceFacts* facts, const Polygon2D& polygon, const Vector2D& point) {
+    return facts && facts->holes ? facts->holes->PointInPoly(point) : polygon.PointInPoly(point);
 }
 
 }  // namespace geometry
