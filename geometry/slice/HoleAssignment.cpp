@@ -16,14 +16,21 @@ namespace geometry {
 namespace {
 
 // Every point of the ring lies in its box; the box of no points is the origin.
+// The union of Box::Of(p, p) over the points: all of the plane when one of
+// them is not (all of the plane when x + y + x + y is not finite).
 Box RingBox(const PointList& ring, double& extent) {
     if (ring.empty()) return {0.0, 0.0, 0.0, 0.0};
-    Box box = Box::Of(*ring.front(), *ring.front());
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    bool finite = true;
     for (const Vector2DPtr& p : ring) {
-        const Box b = Box::Of(*p, *p);
-        box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1),
-               std::max(box.y1, b.y1)};
+        const double x = p->x, y = p->y;
+        finite = finite && std::isfinite(x + y + x + y);
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
     }
+    const Box box = finite ? Box{x0, y0, x1, y1} : Box{-INFINITY, -INFINITY, INFINITY, INFINITY};
     extent = std::max({extent, std::fabs(box.x0), std::fabs(box.y0), std::fabs(box.x1), std::fabs(box.y1)});
     return box;
 }
@@ -105,13 +112,32 @@ public:
             changed_.push_back({a, b, Box::Of(a, b), -1});
         }
         reach_ = CrossingReach(Extent(extent, ring));
-        for (size_t i = 0; i < before->held.size(); ++i) held_.emplace(before->held[i], i);
         before_ = before;
     }
 
-    bool Holds(const Polygon2D& hole) {
+    // The hole's place among the holes held before, when it is one of them
+    // and its points are the same; else -1.
+    long HeldRank(const Polygon2D& hole) {
+        if (!before_) return -1;
+        const std::vector<const Polygon2D*>& held = before_->held;
+        size_t rank = next_;
+        if (rank >= held.size() || held[rank] != &hole) {
+            if (ranks_.empty())
+                for (size_t i = 0; i < held.size(); ++i) ranks_.emplace(held[i], i);
+            const auto it = ranks_.find(&hole);
+            if (it == ranks_.end()) return -1;
+            rank = it->second;
+        }
+        next_ = rank + 1;
+        const size_t start = before_->heldStart[rank], end = before_->heldStart[rank + 1];
+        if (!SamePoints(*hole.points, before_->heldPoints.data() + start, end - start)) return -1;
+        return static_cast<long>(rank);
+    }
+
+    // EdgeGrid::HoldsRing; `rank` is the hole's HeldRank.
+    bool Holds(const Polygon2D& hole, long rank) {
         bool holds = false;
-        if (Told(hole, holds)) return holds;
+        if (rank >= 0 && Told(*hole.points, holds)) return holds;
         return Grid().HoldsRing(*hole.points);
     }
     const EdgeGrid& Grid() {
@@ -133,14 +159,9 @@ private:
         int sign;  // +1 added, -1 removed
     };
 
-    bool Told(const Polygon2D& hole, bool& holds) const {
-        if (!before_) return false;
-        const auto it = held_.find(&hole);
-        if (it == held_.end()) return false;
-        const PointList& points = *hole.points;
-        const size_t start = before_->heldStart[it->second], end = before_->heldStart[it->second + 1];
-        if (points.size() < 3 || !SamePoints(points, before_->heldPoints.data() + start, end - start))
-            return false;
+    // For a hole held before with the same points.
+    bool Told(const PointList& points, bool& holds) const {
+        if (points.size() < 3) return false;
         double extent = 0.0;
         const Box box = RingBox(points, extent);
         for (const Vector2DPtr& p : points) {
@@ -171,7 +192,8 @@ private:
     const PointList& ring_;
     std::optional<EdgeGrid> grid_;
     const OutlineFacts* before_ = nullptr;  // null when it tells nothing
-    std::unordered_map<const Polygon2D*, size_t> held_;
+    size_t next_ = 0;                       // the rank the next hole likely has
+    std::unordered_map<const Polygon2D*, size_t> ranks_;
     std::vector<Edge> changed_;
     double reach_ = INFINITY;
 };
@@ -196,26 +218,39 @@ void HoleAssignment::Assign(const PolygonList& pieces, const PolygonList& holes,
     outlines.reserve(pieces.size());
     for (const Polygon2DPtr& piece : pieces) outlines.emplace_back(*piece->points, before, extent);
     std::vector<size_t> owner(holes.size(), pieces.size());  // pieces.size(): none yet
-    if (!holes.empty()) {
-        const NearHoles near(holes);
-        for (size_t p = 0; p < pieces.size(); ++p) {
-            Polygon2D& piece = *pieces[p];
-            const PolygonList had = *piece.holes;
-            OutlineCheck& outline = outlines[p];
-            for (size_t i = 0; i < holes.size(); ++i) {
-                if (owner[i] != pieces.size()) continue;
-                const Polygon2D& hole = *holes[i];
-                const bool crossesHad = std::any_of(had.begin(), had.end(), [&](const Polygon2DPtr& h) {
-                    return Math2D::PolyIntersectPoly(hole, *h);
-                });
-                if (crossesHad) continue;
-                const bool crossesGiven = std::any_of(near.Begin(i), near.End(i), [&](std::uint32_t j) {
+    std::optional<NearHoles> near;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        Polygon2D& piece = *pieces[p];
+        const PolygonList had = *piece.holes;
+        OutlineCheck& outline = outlines[p];
+        // While the holes given are all held before, in their order then,
+        // none crosses a later one held before: each was checked against
+        // those given before it there, or lay beyond crossing reach.
+        bool inOrder = true;
+        long lastRank = -1;
+        for (size_t i = 0; i < holes.size(); ++i) {
+            if (owner[i] != pieces.size()) continue;
+            const Polygon2D& hole = *holes[i];
+            const bool crossesHad = std::any_of(had.begin(), had.end(), [&](const Polygon2DPtr& h) {
+                return Math2D::PolyIntersectPoly(hole, *h);
+            });
+            if (crossesHad) continue;
+            const long rank = outline.HeldRank(hole);
+            const bool knownApart = inOrder && rank > lastRank;
+            bool crossesGiven = false;
+            if (!knownApart) {
+                if (!near) near.emplace(holes);
+                crossesGiven = std::any_of(near->Begin(i), near->End(i), [&](std::uint32_t j) {
                     return owner[j] == p && Math2D::PolyIntersectPoly(hole, *holes[j]);
                 });
-                if (crossesGiven || !outline.Holds(hole)) continue;
-                piece.AddHole(holes[i]);
-                owner[i] = p;
             }
+            if (crossesGiven || !outline.Holds(hole, rank)) continue;
+            piece.AddHole(holes[i]);
+            owner[i] = p;
+            if (knownApart)
+                lastRank = rank;
+            else
+                inOrder = false;
         }
     }
     if (made) {

@@ -155,6 +155,12 @@ const Derivation kDerivations[] = {
          two.insert(two.end(), path.begin(), path.end());
          return Derived{{one, two}, holes};
      }},
+    {"holes in another order",
+     [](const PointList& old, const PointList&, const PolygonList& holes, std::mt19937& rng) {
+         PolygonList shuffled = holes;
+         std::shuffle(shuffled.begin(), shuffled.end(), rng);
+         return Derived{{old}, shuffled};
+     }},
     {"holes turned and moved",
      [](const PointList& old, const PointList&, const PolygonList& holes, std::mt19937& rng) {
          for (int k = 0; k < 6; ++k) {
