@@ -1,8 +1,6 @@
 #include "geometry/complex/ComplexSlicer.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <unordered_map>
 
 #include "geometry/Dezera2RStaticFlag.h"
@@ -13,6 +11,7 @@
 #include "geometry/complex/CutSlicer.h"
 #include "geometry/complex/HoleBoxes.h"
 #include "geometry/complex/PathStretches.h"
+#include "geometry/shapes/EdgeGrid.h"
 #include "geometry/shapes/Math2D.h"
 #include "geometry/shapes/Vector2DList.h"
 #include "geometry/slice/SliceInputChecks.h"
@@ -44,15 +43,6 @@ void Tidy(Slice2D& result, const Polygon2D& polygon) {
         }
         piece->Normalize();
     }
-}
-
-bool SamePoints(const std::vector<Vector2D>& kept, const PointList& ring) {
-    if (kept.size() != ring.size()) return false;
-    for (size_t i = 0; i < kept.size(); ++i)
-        if (std::bit_cast<std::uint64_t>(kept[i].x) != std::bit_cast<std::uint64_t>(ring[i]->x) ||
-            std::bit_cast<std::uint64_t>(kept[i].y) != std::bit_cast<std::uint64_t>(ring[i]->y))
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -161,7 +151,7 @@ Slice2DPtr CutAlong(const Polygon2D& polygon, const PointList& stretch, bool cro
         if (OutlineFacts* found = facts->Find(piece.get())) {
             // Tidy may have turned the outline round since its holes were
             // given: what was found then no longer speaks of it.
-            if (!SamePoints(found->points, *piece->points)) {
+            if (!SamePoints(*piece->points, found->points.data(), found->points.size())) {
                 *found = OutlineFacts();
                 for (const Vector2DPtr& p : *piece->points) found->points.push_back(*p);
             }

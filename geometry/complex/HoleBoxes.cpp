@@ -11,13 +11,6 @@ namespace {
 
 constexpr Box kPlane{-INFINITY, -INFINITY, INFINITY, INFINITY};
 
-// `extent` raised to the size of p's coordinates; NaN raises it to infinity.
-double Raise(double extent, const Vector2D& p) {
-    const double m = std::max(std::fabs(p.x), std::fabs(p.y));
-    if (m <= extent) return extent;
-    return m > extent ? m : INFINITY;
-}
-
 // The box of the ring's points; empty (meeting nothing) without points and
 // all of the plane when a coordinate is not finite.
 Box RingBox(const PointList& ring, double& extent) {
@@ -29,7 +22,7 @@ Box RingBox(const PointList& ring, double& extent) {
         }
         box = {std::min(box.x0, p->x), std::min(box.y0, p->y), std::max(box.x1, p->x),
                std::max(box.y1, p->y)};
-        extent = Raise(extent, *p);
+        extent = RaiseExtent(extent, *p);
     }
     return box;
 }

@@ -233,6 +233,17 @@ bool Same(const Vector2D& a, const Vector2D& b) {
 
 }  // namespace
 
+double RaiseExtent(double extent, const Vector2D& p) {
+    return Raise(Raise(extent, p.x), p.y);
+}
+
+bool SamePoints(const PointList& ring, const Vector2D* points, size_t count) {
+    if (ring.size() != count) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!Same(*ring[i], points[i])) return false;
+    return true;
+}
+
 bool RingChanges(const std::vector<Vector2D>& before, const PointList& after, size_t limit,
                  std::vector<std::uint32_t>& added, std::vector<std::uint32_t>& removed) {
     added.clear();

@@ -103,6 +103,12 @@ inline int LeftCrossing(double ax, double ay, double bx, double by, double px, d
     return left ? (aBelow ? 1 : -1) : 0;
 }
 
+// `extent` raised to the size of p's coordinates; NaN raises it to infinity.
+double RaiseExtent(double extent, const Vector2D& p);
+
+// Whether `ring` holds the `count` points from `points`, in order, bit for bit.
+bool SamePoints(const PointList& ring, const Vector2D* points, size_t count);
+
 // The edges of ring `after` that are not edges of ring `before`. Edge k of a
 // ring runs from point k - 1 to point k (edge 0 closes it). An edge of
 // `after` is kept when an edge of `before` not kept yet has the same two

@@ -1,7 +1,6 @@
 #include "geometry/slice/HoleAssignment.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -69,20 +68,8 @@ private:
 };
 
 double Extent(double extent, const PointList& ring) {
-    for (const Vector2DPtr& p : ring) {
-        const double m = std::max(std::fabs(p->x), std::fabs(p->y));
-        extent = m <= extent ? extent : (m > extent ? m : INFINITY);
-    }
+    for (const Vector2DPtr& p : ring) extent = RaiseExtent(extent, *p);
     return extent;
-}
-
-bool SamePoints(const PointList& ring, const Vector2D* points, size_t count) {
-    if (ring.size() != count) return false;
-    for (size_t i = 0; i < count; ++i)
-        if (std::bit_cast<std::uint64_t>(ring[i]->x) != std::bit_cast<std::uint64_t>(points[i].x) ||
-            std::bit_cast<std::uint64_t>(ring[i]->y) != std::bit_cast<std::uint64_t>(points[i].y))
-            return false;
-    return true;
 }
 
 // So many edges may differ from the outline a piece was made from before
