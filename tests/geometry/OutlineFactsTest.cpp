@@ -21,9 +21,7 @@ using namespace geometry;
 namespace {
 
 PointList Points(const test_support::Ring& ring) {
-    PointList points;
-    for (const auto& [x, y] : ring) points.push_back(std::make_shared<Vector2D>(x, y));
-    return points;
+    return *test_support::MakePoints(ring);
 }
 
 Polygon2DPtr Ring(const PointList& points) {
