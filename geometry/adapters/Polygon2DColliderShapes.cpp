@@ -22,10 +22,10 @@ using namespace shape_outlines;
 namespace {
 
 Vector2DPtr Point(float x, float y) {
-    return std::make_shared<Vector2D>(static_cast<double>(x), static_cast<double>(y));
+    return MakePoint(static_cast<double>(x), static_cast<double>(y));
 }
 Vector2DPtr Point(const engine::Vector2& p) {
-    return std::make_shared<Vector2D>(p);
+    return MakePoint(p);
 }
 
 }  // namespace

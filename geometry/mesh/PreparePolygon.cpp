@@ -120,7 +120,7 @@ PointList PreparePolygon::Get(Polygon2D& polygon, float multiplier) {
             x = b.x + (x - b.x) * scale;
             y = b.y + (y - b.y) * scale;
         }
-        result.push_back(std::make_shared<Vector2D>(x, y));
+        result.push_back(MakePoint(x, y));
     }
     return result;
 }

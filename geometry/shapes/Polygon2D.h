@@ -61,10 +61,8 @@ public:
     Polygon2D& operator=(const Polygon2D&) = delete;
 
     void AddPoint(Vector2DPtr point) { points->push_back(std::move(point)); }
-    void AddPoint(const engine::Vector2& point) { points->push_back(std::make_shared<Vector2D>(point)); }
-    void AddPoint(float pointX, float pointY) {
-        points->push_back(std::make_shared<Vector2D>(pointX, pointY));
-    }
+    void AddPoint(const engine::Vector2& point) { points->push_back(MakePoint(point)); }
+    void AddPoint(float pointX, float pointY) { points->push_back(MakePoint(pointX, pointY)); }
     void AddPoints(const PointList& pointList) {
         points->insert(points->end(), pointList.begin(), pointList.end());
     }

@@ -14,7 +14,7 @@ using namespace shape_outlines;
 namespace {
 
 Vector2DPtr Point(float x, float y) {
-    return std::make_shared<Vector2D>(static_cast<double>(x), static_cast<double>(y));
+    return MakePoint(static_cast<double>(x), static_cast<double>(y));
 }
 
 // Corners at a = first, first + step, ... below 360 degrees.

@@ -20,8 +20,7 @@ Polygon2DPtr Ring(int n, float radius, const engine::Vector2& offset, const char
     const float step = 360.0f / static_cast<float>(n);
     WalkDegrees(0.0f, step, 360.0f, false, caller, [&](float a) {
         const float rad = a * kDegToRad;
-        poly->AddPoint(
-            std::make_shared<Vector2D>(std::cos(rad) * radius + offset.x, std::sin(rad) * radius + offset.y));
+        poly->AddPoint(MakePoint(std::cos(rad) * radius + offset.x, std::sin(rad) * radius + offset.y));
     });
     return poly;
 }
