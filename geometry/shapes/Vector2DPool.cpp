@@ -109,12 +109,13 @@ BlockList TakeShared(SharedBlocks& shared) {
 
 // The calling thread's free blocks. Trivially destructible, so it stays
 // usable while the thread's other objects are destroyed; once `retired`
-// the thread works on the shared list directly.
+// the thread works on the shared list directly. In the static TLS block, so
+// that reaching it is one load, not a call.
 struct ThreadBlocks {
     BlockList free;
     bool retired = false;
 };
-constinit thread_local ThreadBlocks threadBlocks;
+constinit thread_local ThreadBlocks threadBlocks __attribute__((tls_model("initial-exec")));
 
 // Hands the thread's blocks back when the thread ends.
 struct ThreadRetirer {
