@@ -129,43 +129,59 @@ struct ThreadRetirer {
 };
 thread_local ThreadRetirer threadRetirer;
 
-void* TakeBlock() {
+// The slow path of TakeBlock, kept out of line so that the common path
+// stays short: refills the thread's list, or serves a retired thread.
+[[gnu::noinline]] void* TakeBlockSlow() {
     ThreadBlocks& local = threadBlocks;
-    if (!local.free.head) [[unlikely]] {
-        SharedBlocks& shared = Shared();
-        const std::lock_guard lock(shared.mutex);
-        BlockList taken = TakeShared(shared);
-        if (local.retired) {
-            FreeBlock* block = taken.Pop();
-            shared.free.Splice(taken);
-            SLICE_POINT_POOL_UNPOISON(block, kBlockSize);
-            return block;
-        }
-        threadRetirer.armed = true;  // registers the hand-back at thread end
-        local.free.Splice(taken);
+    SharedBlocks& shared = Shared();
+    const std::lock_guard lock(shared.mutex);
+    BlockList taken = TakeShared(shared);
+    if (local.retired) {
+        FreeBlock* block = taken.Pop();
+        shared.free.Splice(taken);
+        SLICE_POINT_POOL_UNPOISON(block, kBlockSize);
+        return block;
     }
+    threadRetirer.armed = true;  // registers the hand-back at thread end
+    local.free.Splice(taken);
     FreeBlock* block = local.free.Pop();
     SLICE_POINT_POOL_UNPOISON(block, kBlockSize);
     return block;
 }
 
-void GiveBlock(void* memory) {
-    auto* block = static_cast<FreeBlock*>(memory);
+void* TakeBlock() {
     ThreadBlocks& local = threadBlocks;
-    if (local.retired) [[unlikely]] {
-        SharedBlocks& shared = Shared();
-        const std::lock_guard lock(shared.mutex);
+    if (!local.free.head) [[unlikely]]
+        return TakeBlockSlow();
+    FreeBlock* block = local.free.Pop();
+    SLICE_POINT_POOL_UNPOISON(block, kBlockSize);
+    return block;
+}
+
+// The slow path of GiveBlock: a retired thread's block, or a full list.
+[[gnu::noinline]] void GiveBlockSlow(FreeBlock* block) {
+    ThreadBlocks& local = threadBlocks;
+    SharedBlocks& shared = Shared();
+    const std::lock_guard lock(shared.mutex);
+    if (local.retired) {
         shared.free.Push(block);
         PoisonFree(block);
         return;
     }
     local.free.Push(block);
     PoisonFree(block);
-    if (local.free.count >= kMaxCachedBlocks) [[unlikely]] {
-        SharedBlocks& shared = Shared();
-        const std::lock_guard lock(shared.mutex);
-        shared.free.Splice(local.free);
+    shared.free.Splice(local.free);
+}
+
+void GiveBlock(void* memory) {
+    auto* block = static_cast<FreeBlock*>(memory);
+    ThreadBlocks& local = threadBlocks;
+    if (local.retired || local.free.count + 1 >= kMaxCachedBlocks) [[unlikely]] {
+        GiveBlockSlow(block);
+        return;
     }
+    local.free.Push(block);
+    PoisonFree(block);
 }
 
 // The allocator std::allocate_shared rebinds to its count-and-point block.
