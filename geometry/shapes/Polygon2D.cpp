@@ -7,15 +7,14 @@
 
 namespace geometry {
 
-Polygon2D::Polygon2D() : points(std::make_shared<PointList>()), holes(std::make_shared<PolygonList>()) {}
+Polygon2D::Polygon2D() : points(MakePointList()), holes(MakePolygonList()) {}
 
 Polygon2D::Polygon2D(PointListPtr pointList, PolygonListPtr holeList)
-    : points(pointList ? std::move(pointList) : std::make_shared<PointList>()),
-      holes(holeList ? std::move(holeList) : std::make_shared<PolygonList>()) {}
+    : points(pointList ? std::move(pointList) : MakePointList()),
+      holes(holeList ? std::move(holeList) : MakePolygonList()) {}
 
 Polygon2D::Polygon2D(const Polygon2D& other)
-    : points(std::make_shared<PointList>(*other.points)),
-      holes(std::make_shared<PolygonList>(*other.holes)) {}
+    : points(MakePointList(*other.points)), holes(MakePolygonList(*other.holes)) {}
 
 double Polygon2D::SignedSum(const PointList& outline) {
     if (outline.empty()) return 0.0;

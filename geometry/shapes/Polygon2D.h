@@ -34,6 +34,10 @@ class Polygon2D;
 using Polygon2DPtr = std::shared_ptr<Polygon2D>;
 using PolygonList = std::vector<Polygon2DPtr>;
 using PolygonListPtr = std::shared_ptr<PolygonList>;
+// A new shared list (empty, or a copy of `polygons`), in pooled storage
+// (Vector2DPool.cpp).
+PolygonListPtr MakePolygonList();
+PolygonListPtr MakePolygonList(const PolygonList& polygons);
 
 class Polygon2D {
 public:

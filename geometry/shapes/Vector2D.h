@@ -25,6 +25,9 @@ Vector2DPtr MakePoint(const engine::Vector2& point);
 using PointList = std::vector<Vector2DPtr>;
 // A point list held by several owners at once.
 using PointListPtr = std::shared_ptr<PointList>;
+// A new shared list (empty, or a copy of `points`), in pooled storage.
+PointListPtr MakePointList();
+PointListPtr MakePointList(const PointList& points);
 
 class Vector2D {
 public:

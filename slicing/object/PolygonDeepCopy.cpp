@@ -3,7 +3,7 @@
 namespace slicing {
 
 geometry::Polygon2DPtr DeepCopy(const geometry::Polygon2D& polygon) {
-    auto points = std::make_shared<geometry::PointList>();
+    auto points = geometry::MakePointList();
     points->reserve(polygon.points->size());
     for (const auto& p : *polygon.points) points->push_back(p->Copy());
     auto copy = std::make_shared<geometry::Polygon2D>(points);

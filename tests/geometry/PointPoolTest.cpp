@@ -1,6 +1,6 @@
-// Pooled points: each is its own object, its block is never handed out twice
-// while it or a weak reference to it lives, and points may be made on one
-// thread and dropped on another, also after the maker has ended.
+// Pooled points and lists: each is its own object, its block is never handed
+// out twice while it or a weak reference to it lives, and they may be made on
+// one thread and dropped on another, also after the maker has ended.
 
 #include <cstddef>
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/shapes/Polygon2D.h"
 #include "geometry/shapes/Vector2D.h"
 
 using namespace geometry;
@@ -94,4 +95,32 @@ TEST(PointPoolTest, PointsCrossThreadsAndOutliveTheirMaker) {
     std::set<const Vector2D*> objects;
     for (const Vector2DPtr& p : again) objects.insert(p.get());
     EXPECT_EQ(objects.size(), again.size());
+}
+
+TEST(PointPoolTest, PolygonListsCrossThreads) {
+    constexpr int kPolygons = 3000;  // past a thread's own free list
+    std::vector<Polygon2DPtr> made;
+    std::thread maker([&made] {
+        for (int i = 0; i < kPolygons; ++i) {
+            auto polygon = std::make_shared<Polygon2D>(MakePointList(MakeTagged(i, 3)));
+            polygon->AddHole(std::make_shared<Polygon2D>(*polygon));
+            made.push_back(polygon);
+        }
+    });
+    maker.join();
+    // Copies share the points, not the lists.
+    for (int i = 0; i < kPolygons; ++i) {
+        const Polygon2D& polygon = *made[static_cast<size_t>(i)];
+        ExpectTagged(*polygon.points, i);
+        ASSERT_EQ(polygon.holes->size(), 1u);
+        const Polygon2D& hole = *polygon.holes->front();
+        EXPECT_NE(hole.points, polygon.points);
+        EXPECT_EQ(*hole.points, *polygon.points);
+        EXPECT_TRUE(hole.holes->empty());
+    }
+    std::thread dropper([moved = std::move(made)]() mutable { moved.clear(); });
+    dropper.join();
+    const PolygonListPtr lists = MakePolygonList();
+    for (int i = 0; i < kPolygons; ++i) lists->push_back(std::make_shared<Polygon2D>());
+    for (const Polygon2DPtr& p : *lists) EXPECT_TRUE(p->points->empty() && p->holes->empty());
 }
