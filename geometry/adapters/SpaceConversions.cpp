@@ -26,7 +26,7 @@ namespace {
 
 template <class Map>
 Polygon2DPtr MapPolygon(const Polygon2D& polygon, const Map& map) {
-    auto result = std::make_shared<Polygon2D>();
+    auto result = MakePolygon();
     result->points->reserve(polygon.points->size());
     for (const Vector2DPtr& p : *polygon.points) {
         const engine::Vector3 mapped = map(p->ToVector3(0.0f));

@@ -110,8 +110,7 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::Triangulate2D(Polygon2D& po
         return PerformTriangulation(polygon, UVScale, UVOffset);
     }
     for (const Polygon2DPtr& hole : *polygon.holes)
-        prepared.AddHole(
-            std::make_shared<Polygon2D>(std::make_shared<PointList>(PreparePolygon::Get(*hole, -1.0f))));
+        prepared.AddHole(MakePolygon(std::make_shared<PointList>(PreparePolygon::Get(*hole, -1.0f))));
     return PerformTriangulation(prepared, UVScale, UVOffset);
 }
 

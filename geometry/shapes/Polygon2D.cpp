@@ -98,7 +98,7 @@ Polygon2DPtr Polygon2D::ToOffset(const Vector2D& pos) {
     auto movedHoles = std::make_shared<PolygonList>();
     movedHoles->reserve(holes->size());
     for (const Polygon2DPtr& hole : *holes) movedHoles->push_back(hole->ToOffset(pos));
-    return std::make_shared<Polygon2D>(points, std::move(movedHoles));
+    return MakePolygon(points, std::move(movedHoles));
 }
 
 Polygon2DPtr Polygon2D::ToRotation(float rotation) const {
@@ -106,7 +106,7 @@ Polygon2DPtr Polygon2D::ToRotation(float rotation) const {
 }
 
 Polygon2DPtr Polygon2D::ToRotation(float rotation, const Vector2D& center) const {
-    auto result = std::make_shared<Polygon2D>();
+    auto result = MakePolygon();
     result->points->reserve(points->size());
     const float cx = static_cast<float>(center.x);
     const float cy = static_cast<float>(center.y);
@@ -123,7 +123,7 @@ Polygon2DPtr Polygon2D::ToScale(const engine::Vector2& scale) const {
 }
 
 Polygon2DPtr Polygon2D::ToScale(const engine::Vector2& scale, const Vector2D& center) const {
-    auto result = std::make_shared<Polygon2D>();
+    auto result = MakePolygon();
     result->points->reserve(points->size());
     const float cx = static_cast<float>(center.x);
     const float cy = static_cast<float>(center.y);

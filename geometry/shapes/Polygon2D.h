@@ -204,4 +204,9 @@ public:
     static double SignedSum(const PointList& outline);
 };
 
+// A new shared polygon, as std::make_shared would make it, in pooled storage
+// (Vector2DPool.cpp).
+Polygon2DPtr MakePolygon();
+Polygon2DPtr MakePolygon(PointListPtr pointList, PolygonListPtr holeList = nullptr);
+
 }  // namespace geometry

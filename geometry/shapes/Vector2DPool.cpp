@@ -1,10 +1,11 @@
-// Pooled storage for points and for the point and hole lists of polygons.
+// Pooled storage for points, polygons and their point and hole lists.
 // std::allocate_shared puts an object and its shared count in one block of a
-// pool (32 bytes for a point, 40 for a list); blocks come from chunks of 1,024
-// and go back to a free list of the thread that frees them. A thread that ends, or holds too
-// many free blocks (points made on one thread and dropped on another), hands
-// its list to a shared one that every thread refills from. Chunks live as
-// long as the process: a point may outlive every other static object.
+// pool (32 bytes for a point, 40 for a list, 48 for a polygon); blocks come
+// from chunks of 1,024 and go back to a free list of the thread that frees
+// them. A thread that ends, or holds too many free blocks (objects made on
+// one thread and dropped on another), hands its list to a shared one that
+// every thread refills from. Chunks live as long as the process: a point may
+// outlive every other static object.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +32,8 @@ namespace geometry {
 namespace {
 
 // The pools: one block size each.
-enum Pool : std::size_t { kPointPool, kListPool, kPoolCount };
-constexpr std::size_t kBlockSizes[kPoolCount] = {32, 40};
+enum Pool : std::size_t { kPointPool, kListPool, kPolygonPool, kPoolCount };
+constexpr std::size_t kBlockSizes[kPoolCount] = {32, 40, 48};
 constexpr std::size_t kChunkBlocks = 1024;
 // A thread holding this many free blocks of a pool hands them all to the
 // shared list.
@@ -270,6 +271,15 @@ PolygonListPtr MakePolygonList() {
 
 PolygonListPtr MakePolygonList(const PolygonList& polygons) {
     return MakeList<PolygonList>(polygons);
+}
+
+Polygon2DPtr MakePolygon() {
+    return std::allocate_shared<Polygon2D>(PoolAllocator<Polygon2D, kPolygonPool>{});
+}
+
+Polygon2DPtr MakePolygon(PointListPtr pointList, PolygonListPtr holeList) {
+    return std::allocate_shared<Polygon2D>(PoolAllocator<Polygon2D, kPolygonPool>{}, std::move(pointList),
+                                           std::move(holeList));
 }
 
 }  // namespace geometry

@@ -1,4 +1,4 @@
-// Pooled points and lists: each is its own object, its block is never handed
+// Pooled points, lists and polygons: each is its own object, its block is never handed
 // out twice while it or a weak reference to it lives, and they may be made on
 // one thread and dropped on another, also after the maker has ended.
 
@@ -102,7 +102,7 @@ TEST(PointPoolTest, PolygonListsCrossThreads) {
     std::vector<Polygon2DPtr> made;
     std::thread maker([&made] {
         for (int i = 0; i < kPolygons; ++i) {
-            auto polygon = std::make_shared<Polygon2D>(MakePointList(MakeTagged(i, 3)));
+            auto polygon = MakePolygon(MakePointList(MakeTagged(i, 3)));
             polygon->AddHole(std::make_shared<Polygon2D>(*polygon));
             made.push_back(polygon);
         }
@@ -121,6 +121,6 @@ TEST(PointPoolTest, PolygonListsCrossThreads) {
     std::thread dropper([moved = std::move(made)]() mutable { moved.clear(); });
     dropper.join();
     const PolygonListPtr lists = MakePolygonList();
-    for (int i = 0; i < kPolygons; ++i) lists->push_back(std::make_shared<Polygon2D>());
+    for (int i = 0; i < kPolygons; ++i) lists->push_back(MakePolygon());
     for (const Polygon2DPtr& p : *lists) EXPECT_TRUE(p->points->empty() && p->holes->empty());
 }
