@@ -4,16 +4,22 @@
 // piece polygons. Only LinearSliceAll is timed; every iteration cuts a fresh
 // scene, built and started in a frame of its own. After both ran, the
 // pipeline's time over the algorithm's is printed (the goal: at most 5).
+// The counter `allocs` is the heap allocations (operator new) of one cut; it
+// is not counted in a sanitizer build, whose allocator replaces ours.
 //
 // `--count-once` runs no benchmark: it cuts one fresh scene of each kind with
-// callgrind's instrumentation on around the call alone, one dump each:
+// callgrind's instrumentation on around the call alone, one dump each, and
+// prints each cut's allocations:
 //   valgrind --tool=callgrind --instr-atstart=no bench_cut_pipeline --count-once
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +42,34 @@
 #include "geometry/settings/Dezera2RSettings.h"
 #include "geometry/shapes/Polygon2D.h"
 #include "slicing/object/Dezera2R.h"
+
+namespace {
+
+// Heap allocations through operator new since the start.
+std::atomic<std::size_t> allocations{0};
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+
+// Counting replacements of the global allocation functions (the array and
+// nothrow forms call these).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#endif
 
 namespace {
 
@@ -73,7 +107,7 @@ geometry::Polygon2DPtr NoisyCircle(std::mt19937& rng) {
     for (int i = 0; i < kVertices; ++i) {
         const double angle = step * (i + 0.8 * unit(rng) - 0.4);
         const double r = kRadius * (1.0 - 0.2 * unit(rng));
-        points->push_back(std::make_shared<geometry::Vector2D>(std::cos(angle) * r, std::sin(angle) * r));
+        points->push_back(geometry::MakePoint(std::cos(angle) * r, std::sin(angle) * r));
     }
     return std::make_shared<geometry::Polygon2D>(points);
 }
@@ -101,13 +135,14 @@ void BuildScene() {
 
 geometry::Pair2D CutLine() {
     const double reach = kObjects * kSpacing;
-    return geometry::Pair2D(std::make_shared<geometry::Vector2D>(-reach, kCutY),
-                            std::make_shared<geometry::Vector2D>(reach, kCutY));
+    return geometry::Pair2D(geometry::MakePoint(-reach, kCutY), geometry::MakePoint(reach, kCutY));
 }
 
-// What a cut gave: results, piece polygons and piece objects.
+// What a cut gave: results, piece polygons and piece objects, and the
+// allocations the call made.
 struct CutOutcome {
     size_t results = 0, polygons = 0, objects = 0;
+    size_t allocations = 0;
 };
 
 CutOutcome Count(std::vector<Slice2DPtr>& results) {
@@ -136,13 +171,20 @@ CutOutcome CutFreshScene(bool perform, const std::function<void(const std::funct
     InFrame([&] {
         std::vector<Slice2DPtr> results;
         const geometry::Pair2D line = CutLine();
-        around([&] { results = slicing::Dezera2R::LinearSliceAll(line, nullptr, perform); });
+        size_t made = 0;
+        around([&] {
+            const size_t before = allocations.load(std::memory_order_relaxed);
+            results = slicing::Dezera2R::LinearSliceAll(line, nullptr, perform);
+            made = allocations.load(std::memory_order_relaxed) - before;
+        });
         outcome = Count(results);
+        outcome.allocations = made;
     });
     return outcome;
 }
 
 void RunCuts(benchmark::State& state, bool perform) {
+    size_t made = 0;
     for (auto _ : state) {
         double seconds = 0;
         const CutOutcome outcome = CutFreshScene(perform, [&](const std::function<void()>& cut) {
@@ -151,12 +193,16 @@ void RunCuts(benchmark::State& state, bool perform) {
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         });
         state.SetIterationTime(seconds);
+        made += outcome.allocations;
         if (const std::string fault = Check(outcome, perform); !fault.empty()) {
             engine::Log::Error(fault);
             state.SkipWithError(fault.c_str());
             break;
         }
     }
+    if (kCountsAllocations)
+        state.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
     engine::Runtime::Reset();
 }
 
@@ -199,6 +245,8 @@ int CountOnce() {
             engine::Log::Errorf("{}: {}", run.dump, fault);
             ++faults;
         }
+        if (run.count && kCountsAllocations)
+            std::printf("%s: %zu allocations\n", run.dump, outcome.allocations);
     }
     engine::Runtime::Reset();
     return faults == 0 ? 0 : 1;

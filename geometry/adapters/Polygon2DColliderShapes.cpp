@@ -22,10 +22,10 @@ using namespace shape_outlines;
 namespace {
 
 Vector2DPtr Point(float x, float y) {
-    return std::make_shared<Vector2D>(static_cast<double>(x), static_cast<double>(y));
+    return MakePoint(static_cast<double>(x), static_cast<double>(y));
 }
 Vector2DPtr Point(const engine::Vector2& p) {
-    return std::make_shared<Vector2D>(p);
+    return MakePoint(p);
 }
 
 }  // namespace
@@ -34,14 +34,14 @@ Polygon2DPtr Polygon2D::CreateFromCamera(const engine::Camera* /*camera*/) {
     const engine::Camera* view = engine::Camera::main();
     if (!view) {
         engine::Log::Error("Polygon2D.CreateFromCamera: there is no main camera; made an empty polygon");
-        return std::make_shared<Polygon2D>();
+        return MakePolygon();
     }
     const int width = engine::Screen::width();
     const int height = engine::Screen::height();
     if (width <= 0 || height <= 0) {
         engine::Log::Errorf("Polygon2D.CreateFromCamera: screen size {}x{} is empty; made an empty polygon",
                             width, height);
-        return std::make_shared<Polygon2D>();
+        return MakePolygon();
     }
     const float h = view->orthographicSize;
     return CreateFromRect({h * (static_cast<float>(width) / static_cast<float>(height)), h});
@@ -59,7 +59,7 @@ Polygon2D::ColliderType Polygon2D::GetColliderType(const engine::GameObject& gam
 Polygon2DPtr Polygon2D::CreateFromBoxCollider(const engine::BoxCollider2D& box) {
     const engine::Vector2 h = box.size() * 0.5f;
     const engine::Vector2 o = box.offset();
-    auto poly = std::make_shared<Polygon2D>();
+    auto poly = MakePolygon();
     poly->AddPoint(Point(engine::Vector2(-h.x, -h.y) + o));
     poly->AddPoint(Point(engine::Vector2(-h.x, h.y) + o));
     poly->AddPoint(Point(engine::Vector2(h.x, h.y) + o));
@@ -74,7 +74,7 @@ Polygon2DPtr Polygon2D::CreateFromCircleCollider(const engine::CircleCollider2D&
 
 Polygon2DPtr Polygon2D::CreateFromCapsuleCollider(const engine::CapsuleCollider2D& capsule, int pointsCount) {
     const char* caller = "CreateFromCapsuleCollider";
-    auto poly = std::make_shared<Polygon2D>();
+    auto poly = MakePolygon();
     const int n = SegmentCount(pointsCount, caller);
     if (n <= 0) return poly;
     const float step = 360.0f / static_cast<float>(n);
@@ -123,7 +123,7 @@ Polygon2DPtr Polygon2D::CreateFromCapsuleCollider(const engine::CapsuleCollider2
 }
 
 Polygon2DPtr Polygon2D::CreateFromEdgeCollider(const engine::EdgeCollider2D* edge) {
-    auto poly = std::make_shared<Polygon2D>();
+    auto poly = MakePolygon();
     if (!edge) return poly;
     for (const engine::Vector2& p : edge->points()) poly->AddPoint(Point(p + edge->offset()));
     return poly;

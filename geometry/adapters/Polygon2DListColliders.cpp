@@ -28,7 +28,7 @@ PolygonList FromCollider(const engine::GameObject& gameObject, const char* kind,
 }
 
 Polygon2DPtr PathPolygon(const engine::PolygonCollider2D& collider, int index) {
-    auto poly = std::make_shared<Polygon2D>();
+    auto poly = MakePolygon();
     const std::vector<engine::Vector2> path = collider.GetPath(index);
     const engine::Vector2 offset = collider.offset();
     poly->points->reserve(path.size());

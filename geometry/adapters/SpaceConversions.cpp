@@ -9,7 +9,7 @@ namespace geometry {
 
 Vector2DPtr Vector2D::InverseTransformPoint(const engine::Transform& transform) const {
     const engine::Vector3 local = transform.InverseTransformPoint(ToVector3(0.0f));
-    return std::make_shared<Vector2D>(local.x, local.y);
+    return MakePoint(local.x, local.y);
 }
 
 PointList Vector2DList::PointsToWorldSpace(const engine::Transform& transform, const PointList& pointsList) {
@@ -17,7 +17,7 @@ PointList Vector2DList::PointsToWorldSpace(const engine::Transform& transform, c
     result.reserve(pointsList.size());
     for (const Vector2DPtr& p : pointsList) {
         const engine::Vector3 world = transform.TransformPoint(p->ToVector3(0.0f));
-        result.push_back(std::make_shared<Vector2D>(world.x, world.y));
+        result.push_back(MakePoint(world.x, world.y));
     }
     return result;
 }
@@ -26,11 +26,11 @@ namespace {
 
 template <class Map>
 Polygon2DPtr MapPolygon(const Polygon2D& polygon, const Map& map) {
-    auto result = std::make_shared<Polygon2D>();
+    auto result = MakePolygon();
     result->points->reserve(polygon.points->size());
     for (const Vector2DPtr& p : *polygon.points) {
         const engine::Vector3 mapped = map(p->ToVector3(0.0f));
-        result->points->push_back(std::make_shared<Vector2D>(mapped.x, mapped.y));
+        result->points->push_back(MakePoint(mapped.x, mapped.y));
     }
     for (const Polygon2DPtr& hole : *polygon.holes) result->AddHole(MapPolygon(*hole, map));
     return result;

@@ -48,6 +48,22 @@ std::vector<engine::Vector2> ToVectors(const PointList& ring) {
     return out;
 }
 
+// Empties the prepared polygon before and after its use.
+class PreparedScratch {
+public:
+    explicit PreparedScratch(Polygon2D& polygon) : polygon_(polygon) { Clear(); }
+    ~PreparedScratch() { Clear(); }
+    PreparedScratch(const PreparedScratch&) = delete;
+    PreparedScratch& operator=(const PreparedScratch&) = delete;
+
+private:
+    void Clear() {
+        polygon_.points->clear();
+        polygon_.holes->clear();
+    }
+    Polygon2D& polygon_;
+};
+
 void AddRing(const PointList& ring, const engine::Vector2& UVScale, const engine::Vector2& UVOffset,
              std::vector<engine::Vector2>& points, std::vector<engine::Vector2>& coords) {
     for (const Vector2DPtr& p : ring) {
@@ -81,19 +97,21 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::Triangulate2D(Polygon2D& po
         return nullptr;
     }
 
-    auto prepared =
-        std::make_shared<Polygon2D>(std::make_shared<PointList>(PreparePolygon::Get(polygon, 1.0f)));
+    // Kept between calls, so that its lists keep their room; emptied after
+    // each use, so that it holds no points in between.
+    static Polygon2D prepared;
+    const PreparedScratch scratch(prepared);
+    PreparePolygon::Get(polygon, 1.0f, *prepared.points);
     // A sliver thinner than the shift comes out of preparation turned
     // round, and would mesh with flipped triangles.
-    if (prepared->points->size() < 3 || !prepared->IsClockwise()) {
+    if (prepared.points->size() < 3 || !prepared.IsClockwise()) {
         Dezera2RStaticFlag::Warning(
             fmt::format("{}{}{}", unpreparedWarningStart, area, unpreparedWarningEnd));
         return PerformTriangulation(polygon, UVScale, UVOffset);
     }
     for (const Polygon2DPtr& hole : *polygon.holes)
-        prepared->AddHole(
-            std::make_shared<Polygon2D>(std::make_shared<PointList>(PreparePolygon::Get(*hole, -1.0f))));
-    return PerformTriangulation(*prepared, UVScale, UVOffset);
+        prepared.AddHole(MakePolygon(std::make_shared<PointList>(PreparePolygon::Get(*hole, -1.0f))));
+    return PerformTriangulation(prepared, UVScale, UVOffset);
 }
 
 std::shared_ptr<engine::Mesh> PolygonTriangulator2D::Triangulate3D(Polygon2D& polygon, float z,
@@ -154,7 +172,10 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::PerformTriangulation(Polygo
     // than 3 points: such a polygon is ear-clipped, its outline as it stood
     // and its holes cleaned. (A hole
     // that collapses encloses nothing and is passed on as it is.)
-    std::vector<engine::Vector2> outline = ToVectors(*polygon.points);
+    // Kept between calls, so that its room stays.
+    static std::vector<engine::Vector2> outline;
+    outline.clear();
+    for (const Vector2DPtr& p : *polygon.points) outline.push_back(p->ToVector2());
     Polygon2DList::RemoveClosePoints(*polygon.points, kClosePrecision);
     for (const Polygon2DPtr& hole : *polygon.holes)
         Polygon2DList::RemoveClosePoints(*hole->points, kClosePrecision);

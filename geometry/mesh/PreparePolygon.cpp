@@ -92,11 +92,17 @@ bool CrossesRing(const PointList& ring, const Vector2D& b, double x, double y) {
 }  // namespace
 
 PointList PreparePolygon::Get(Polygon2D& polygon, float multiplier) {
+    PointList result;
+    Get(polygon, multiplier, result);
+    return result;
+}
+
+void PreparePolygon::Get(Polygon2D& polygon, float multiplier, PointList& result) {
     polygon.Normalize();
     const PointList& outline = *polygon.points;
     const std::size_t n = outline.size();
     const double shift = static_cast<double>(0.001f * multiplier);
-    PointList result;
+    result.clear();
     result.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         // A point listed twice takes the neighbours of its first place.
@@ -120,9 +126,8 @@ PointList PreparePolygon::Get(Polygon2D& polygon, float multiplier) {
             x = b.x + (x - b.x) * scale;
             y = b.y + (y - b.y) * scale;
         }
-        result.push_back(std::make_shared<Vector2D>(x, y));
+        result.push_back(MakePoint(x, y));
     }
-    return result;
 }
 
 }  // namespace geometry

@@ -18,6 +18,8 @@ class PreparePolygon {
 public:
     // Normalises `polygon` in place; answers a new list of new points.
     static PointList Get(Polygon2D& polygon, float multiplier);
+    // The same points into `result` (cleared first).
+    static void Get(Polygon2D& polygon, float multiplier, PointList& result);
 };
 
 }  // namespace geometry

@@ -43,7 +43,7 @@ Vector2DPtr Math2D::GetPointLineIntersectLine(const Pair2D& lineA, const Pair2D&
     if (!lineA.HasEnds() || !lineB.HasEnds()) return nullptr;
     double x, y;
     if (!SegmentCrossing(*lineA.A, *lineA.B, *lineB.A, *lineB.B, x, y)) return nullptr;
-    return std::make_shared<Vector2D>(x, y);
+    return MakePoint(x, y);
 }
 
 bool Math2D::LineIntersectSlice(const Pair2D& pair, const PointList& slice) {
@@ -59,7 +59,7 @@ PointList Math2D::GetListLineIntersectSlice(const Pair2D& pair, const PointList&
     double x, y;
     for (size_t i = 1; i < slice.size(); ++i)
         if (SegmentCrossing(*slice[i - 1], *slice[i], *pair.A, *pair.B, x, y))
-            result.push_back(std::make_shared<Vector2D>(x, y));
+            result.push_back(MakePoint(x, y));
     return result;
 }
 
@@ -181,7 +181,7 @@ PointList Math2D::GetListLineIntersectPoly(const Pair2D& line, const Polygon2D& 
         for (const Vector2DPtr& p : outline) {
             const int side = filter.SideOf(*p);
             if ((side != prevSide || side == 0) && SegmentCrossing(a, b, *prev, *p, x, y))
-                result.push_back(std::make_shared<Vector2D>(x, y));
+                result.push_back(MakePoint(x, y));
             prev = p.get();
             prevSide = side;
         }
@@ -192,7 +192,7 @@ PointList Math2D::GetListLineIntersectPoly(const Pair2D& line, const Polygon2D& 
     for (const Vector2DPtr& p : outline) {
         const SideFilter::Side side = filter.Of(*p);
         if (!filter.Apart(prevSide, side) && SegmentCrossing(a, b, *prev, *p, x, y))
-            result.push_back(std::make_shared<Vector2D>(x, y));
+            result.push_back(MakePoint(x, y));
         prev = p.get();
         prevSide = side;
     }

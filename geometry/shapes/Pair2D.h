@@ -15,8 +15,7 @@ public:
 
     Pair2D() = default;
     Pair2D(Vector2DPtr a, Vector2DPtr b) : A(std::move(a)), B(std::move(b)) {}
-    Pair2D(const engine::Vector2& a, const engine::Vector2& b)
-        : A(std::make_shared<Vector2D>(a)), B(std::make_shared<Vector2D>(b)) {}
+    Pair2D(const engine::Vector2& a, const engine::Vector2& b) : A(MakePoint(a)), B(MakePoint(b)) {}
 
     // Two new, distinct points at the origin.
     static Pair2D Zero() { return Pair2D(Vector2D::Zero(), Vector2D::Zero()); }

@@ -7,15 +7,14 @@
 
 namespace geometry {
 
-Polygon2D::Polygon2D() : points(std::make_shared<PointList>()), holes(std::make_shared<PolygonList>()) {}
+Polygon2D::Polygon2D() : points(MakePointList()), holes(MakePolygonList()) {}
 
 Polygon2D::Polygon2D(PointListPtr pointList, PolygonListPtr holeList)
-    : points(pointList ? std::move(pointList) : std::make_shared<PointList>()),
-      holes(holeList ? std::move(holeList) : std::make_shared<PolygonList>()) {}
+    : points(pointList ? std::move(pointList) : MakePointList()),
+      holes(holeList ? std::move(holeList) : MakePolygonList()) {}
 
 Polygon2D::Polygon2D(const Polygon2D& other)
-    : points(std::make_shared<PointList>(*other.points)),
-      holes(std::make_shared<PolygonList>(*other.holes)) {}
+    : points(MakePointList(*other.points)), holes(MakePolygonList(*other.holes)) {}
 
 double Polygon2D::SignedSum(const PointList& outline) {
     if (outline.empty()) return 0.0;
@@ -99,7 +98,7 @@ Polygon2DPtr Polygon2D::ToOffset(const Vector2D& pos) {
     auto movedHoles = std::make_shared<PolygonList>();
     movedHoles->reserve(holes->size());
     for (const Polygon2DPtr& hole : *holes) movedHoles->push_back(hole->ToOffset(pos));
-    return std::make_shared<Polygon2D>(points, std::move(movedHoles));
+    return MakePolygon(points, std::move(movedHoles));
 }
 
 Polygon2DPtr Polygon2D::ToRotation(float rotation) const {
@@ -107,7 +106,7 @@ Polygon2DPtr Polygon2D::ToRotation(float rotation) const {
 }
 
 Polygon2DPtr Polygon2D::ToRotation(float rotation, const Vector2D& center) const {
-    auto result = std::make_shared<Polygon2D>();
+    auto result = MakePolygon();
     result->points->reserve(points->size());
     const float cx = static_cast<float>(center.x);
     const float cy = static_cast<float>(center.y);
@@ -124,7 +123,7 @@ Polygon2DPtr Polygon2D::ToScale(const engine::Vector2& scale) const {
 }
 
 Polygon2DPtr Polygon2D::ToScale(const engine::Vector2& scale, const Vector2D& center) const {
-    auto result = std::make_shared<Polygon2D>();
+    auto result = MakePolygon();
     result->points->reserve(points->size());
     const float cx = static_cast<float>(center.x);
     const float cy = static_cast<float>(center.y);

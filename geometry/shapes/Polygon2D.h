@@ -34,6 +34,10 @@ class Polygon2D;
 using Polygon2DPtr = std::shared_ptr<Polygon2D>;
 using PolygonList = std::vector<Polygon2DPtr>;
 using PolygonListPtr = std::shared_ptr<PolygonList>;
+// A new shared list (empty, or a copy of `polygons`), in pooled storage
+// (Vector2DPool.cpp).
+PolygonListPtr MakePolygonList();
+PolygonListPtr MakePolygonList(const PolygonList& polygons);
 
 class Polygon2D {
 public:
@@ -61,10 +65,8 @@ public:
     Polygon2D& operator=(const Polygon2D&) = delete;
 
     void AddPoint(Vector2DPtr point) { points->push_back(std::move(point)); }
-    void AddPoint(const engine::Vector2& point) { points->push_back(std::make_shared<Vector2D>(point)); }
-    void AddPoint(float pointX, float pointY) {
-        points->push_back(std::make_shared<Vector2D>(pointX, pointY));
-    }
+    void AddPoint(const engine::Vector2& point) { points->push_back(MakePoint(point)); }
+    void AddPoint(float pointX, float pointY) { points->push_back(MakePoint(pointX, pointY)); }
     void AddPoints(const PointList& pointList) {
         points->insert(points->end(), pointList.begin(), pointList.end());
     }
@@ -201,5 +203,10 @@ public:
     // The signed trapezoid sum over the outline: positive when clockwise.
     static double SignedSum(const PointList& outline);
 };
+
+// A new shared polygon, as std::make_shared would make it, in pooled storage
+// (Vector2DPool.cpp).
+Polygon2DPtr MakePolygon();
+Polygon2DPtr MakePolygon(PointListPtr pointList, PolygonListPtr holeList = nullptr);
 
 }  // namespace geometry

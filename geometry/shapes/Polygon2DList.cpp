@@ -35,6 +35,19 @@ Polygon2DPtr Polygon2DList::GetSmallest(const PolygonList& list) {
 }
 
 void Polygon2DList::RemoveClosePoints(PointList& list, float closePrecision) {
+    if (list.size() < 4) return;
+    // Until a point goes, the reference is the point before: most lists
+    // lose none and are only read.
+    const Vector2D* previous = list.back().get();
+    bool removes = false;
+    for (const Vector2DPtr& p : list) {
+        if (Vector2D::Distance(*previous, *p) < closePrecision) {
+            removes = true;
+            break;
+        }
+        previous = p.get();
+    }
+    if (!removes) return;
     const PointList order = list;
     if (order.size() < 4) return;
     Vector2DPtr reference = order.back();

@@ -14,12 +14,12 @@ using namespace shape_outlines;
 namespace {
 
 Vector2DPtr Point(float x, float y) {
-    return std::make_shared<Vector2D>(static_cast<double>(x), static_cast<double>(y));
+    return MakePoint(static_cast<double>(x), static_cast<double>(y));
 }
 
 // Corners at a = first, first + step, ... below 360 degrees.
 Polygon2DPtr Regular(float first, float step, float size) {
-    auto poly = std::make_shared<Polygon2D>();
+    auto poly = MakePolygon();
     WalkDegrees(first, step, 360.0f, false, "Create", [&](float a) {
         const float rad = a * kDegToRad;
         poly->AddPoint(Point(std::cos(rad) * size, std::sin(rad) * size));
@@ -36,7 +36,7 @@ Polygon2DPtr Polygon2D::Create(PolygonType type, float size) {
         case PolygonType::Circle:
             return Ring(SegmentCount(0, "Create"), size, {0.0f, 0.0f}, "Create");
         case PolygonType::Pentagon: {
-            auto poly = std::make_shared<Polygon2D>();
+            auto poly = MakePolygon();
             poly->AddPoint(Point(0.0f, size));
             poly->AddPoint(Point(-0.9510565f * size, 0.309017f * size));
             poly->AddPoint(Point(-0.5877852f * size, -0.8090171f * size));
@@ -49,11 +49,11 @@ Polygon2DPtr Polygon2D::Create(PolygonType type, float size) {
         case PolygonType::Nonagon:
             return Regular(1.0f, 40.0f, size);
     }
-    return std::make_shared<Polygon2D>();
+    return MakePolygon();
 }
 
 Polygon2DPtr Polygon2D::CreateFromRect(const engine::Vector2& size) {
-    auto poly = std::make_shared<Polygon2D>();
+    auto poly = MakePolygon();
     poly->AddPoint(Point(-size.x, -size.y));
     poly->AddPoint(Point(size.x, -size.y));
     poly->AddPoint(Point(size.x, size.y));
@@ -67,7 +67,7 @@ Polygon2DPtr Polygon2D::GenerateShadow(const Polygon2D& poly, float sunDirection
             "Polygon2D.GenerateShadow: the outline has {} points, at least 2 are needed; made an "
             "empty polygon",
             poly.points->size());
-        return std::make_shared<Polygon2D>();
+        return MakePolygon();
     }
     auto list = std::make_shared<PointList>();
     for (const Vector2DPtr& p : *poly.points) {
@@ -77,7 +77,7 @@ Polygon2DPtr Polygon2D::GenerateShadow(const Polygon2D& poly, float sunDirection
         list->push_back(p);
     }
     PointListPtr hull = Math2D::GetConvexHull(list);
-    return std::make_shared<Polygon2D>(hull ? hull : std::make_shared<PointList>());
+    return MakePolygon(hull ? hull : MakePointList());
 }
 
 }  // namespace geometry

@@ -15,13 +15,12 @@ int SegmentCount(int pointsCount, const char* caller) {
 }
 
 Polygon2DPtr Ring(int n, float radius, const engine::Vector2& offset, const char* caller) {
-    auto poly = std::make_shared<Polygon2D>();
+    auto poly = MakePolygon();
     if (n <= 0) return poly;
     const float step = 360.0f / static_cast<float>(n);
     WalkDegrees(0.0f, step, 360.0f, false, caller, [&](float a) {
         const float rad = a * kDegToRad;
-        poly->AddPoint(
-            std::make_shared<Vector2D>(std::cos(rad) * radius + offset.x, std::sin(rad) * radius + offset.y));
+        poly->AddPoint(MakePoint(std::cos(rad) * radius + offset.x, std::sin(rad) * radius + offset.y));
     });
     return poly;
 }

@@ -17,7 +17,7 @@ void Vector2D::Push(double rot, double distance, const engine::Vector2& scale) {
 }
 
 Vector2DPtr Vector2D::RotToVec(double rotation) {
-    return std::make_shared<Vector2D>(std::cos(rotation), std::sin(rotation));
+    return MakePoint(std::cos(rotation), std::sin(rotation));
 }
 
 void Vector2D::RotToVecItself(double rotation) {

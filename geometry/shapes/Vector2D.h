@@ -16,10 +16,18 @@ namespace geometry {
 
 class Vector2D;
 using Vector2DPtr = std::shared_ptr<Vector2D>;
+// A new point in pooled storage (Vector2DPool.cpp): the same shared point as
+// std::make_shared would give, without a heap allocation of its own.
+Vector2DPtr MakePoint(double x, double y);
+Vector2DPtr MakePoint(const Vector2D& point);
+Vector2DPtr MakePoint(const engine::Vector2& point);
 // An ordered list of shared points (an outline, a path, a cut line).
 using PointList = std::vector<Vector2DPtr>;
 // A point list held by several owners at once.
 using PointListPtr = std::shared_ptr<PointList>;
+// A new shared list (empty, or a copy of `points`), in pooled storage.
+PointListPtr MakePointList();
+PointListPtr MakePointList(const PointList& points);
 
 class Vector2D {
 public:
@@ -31,8 +39,8 @@ public:
     Vector2D(const Vector2D& other) = default;
     Vector2D& operator=(const Vector2D&) = delete;
 
-    static Vector2DPtr Zero() { return std::make_shared<Vector2D>(0.0, 0.0); }
-    Vector2DPtr Copy() const { return std::make_shared<Vector2D>(x, y); }
+    static Vector2DPtr Zero() { return MakePoint(0.0, 0.0); }
+    Vector2DPtr Copy() const { return MakePoint(x, y); }
 
     void Set(const Vector2D& p) { Set(p.x, p.y); }
     void Set(double px, double py) {

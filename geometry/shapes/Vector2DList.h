@@ -60,11 +60,11 @@ PointList Vector2DList::WalkFromFirstCrossing(const Ring& ring, const std::vecto
         // X, p[k], ..., p[n - 1], p[0], ..., p[k - 1], X again.
         const size_t k = crossings.front().edge;
         const auto begin = std::ranges::begin(ring);
-        result.push_back(std::make_shared<Vector2D>(crossings.front().x, crossings.front().y));
+        result.push_back(MakePoint(crossings.front().x, crossings.front().y));
         result.insert(result.end(), begin + static_cast<std::ptrdiff_t>(k),
                       begin + static_cast<std::ptrdiff_t>(n));
         result.insert(result.end(), begin, begin + static_cast<std::ptrdiff_t>(k));
-        result.push_back(std::make_shared<Vector2D>(crossings.front().x, crossings.front().y));
+        result.push_back(MakePoint(crossings.front().x, crossings.front().y));
         return result;
     }
     bool collecting = false;
@@ -75,7 +75,7 @@ PointList Vector2DList::WalkFromFirstCrossing(const Ring& ring, const std::vecto
         for (size_t i = 0; i < n; ++i) {
             if (collecting) result.push_back(at(i == 0 ? n - 1 : i - 1));
             if (next != crossings.end() && next->edge == i) {
-                result.push_back(std::make_shared<Vector2D>(next->x, next->y));
+                result.push_back(MakePoint(next->x, next->y));
                 collecting = pass == 0;
                 ++next;
             }

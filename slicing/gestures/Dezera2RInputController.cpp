@@ -121,7 +121,7 @@ void Dezera2RInputController::RefreshDevice(InputPointer& p, int id, int touchCo
 
 geometry::Vector2DPtr Dezera2RInputController::GetTouchPosition(float x, float y) {
     const engine::Vector3 w = engine::Input::ScreenToWorldPoint(engine::Vector3(x, y, 0.0f));
-    return std::make_shared<geometry::Vector2D>(w.x, w.y);
+    return geometry::MakePoint(w.x, w.y);
 }
 
 geometry::Vector2DPtr Dezera2RInputController::GetMousePosition() {

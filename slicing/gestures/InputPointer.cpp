@@ -29,7 +29,7 @@ void InputPointer::Start(const InputEventPtr& event) {
             pressed = false;
             break;
         case Type::SetPosition:
-            position = std::make_shared<geometry::Vector2D>(event->position);
+            position = geometry::MakePoint(event->position);
             break;
         case Type::Move:
         case Type::None:

@@ -18,12 +18,12 @@ Vector2DPtr Resampler2D::Extend(const Vector2DPtr& end, double rotation, double 
     if (!slicer || !slicer->shape) return nullptr;
     geometry::Polygon2DPtr world = slicer->shape->GetWorld();
     if (!world) return nullptr;
-    auto probe = std::make_shared<Vector2D>(*end);
+    auto probe = MakePoint(*end);
     probe->Push(rotation, sign * distance);
     const PointList crossings = world->GetListLineIntersectPoly(Pair2D(end, probe));
     if (crossings.empty()) return nullptr;
     const PointList sorted = geometry::Vector2DList::GetListSortedToPoint(crossings, *probe);
-    auto extended = std::make_shared<Vector2D>(*sorted.back());
+    auto extended = MakePoint(*sorted.back());
     extended->Push(rotation, sign * 0.05);
     return extended;
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +21,7 @@ using engine::Component;
 
 namespace {
 
-bool Skipped(const Dezera2R& origin, const std::string& name) {
+bool Skipped(const Dezera2R& origin, std::string_view name) {
     if (std::find(ComponentCopier::skipList.begin(), ComponentCopier::skipList.end(), name) !=
         ComponentCopier::skipList.end())
         return true;
@@ -30,31 +34,90 @@ bool Skipped(const Dezera2R& origin, const std::string& name) {
 
 // The piece's k-th component of `typeName`, added when it has fewer (a
 // component that another one added on waking is used, not doubled).
-Component* Nth(engine::GameObject& piece, const std::string& typeName, int k) {
+Component* Nth(engine::GameObject& piece, std::string_view typeName, int k) {
     int seen = 0;
     for (const auto& c : piece.components())
         if (c->TypeName() == typeName && !c->IsDestroying() && seen++ == k) return c.get();
-    return piece.AddComponentByName(typeName);
+    return piece.AddComponentByName(std::string(typeName));
 }
+
+// How many components of each type name were copied so far.
+class TypeCounts {
+public:
+    int Next(std::string_view name) {
+        for (auto& [seen, count] : counts_)
+            if (seen == name) return count++;
+        counts_.emplace_back(name, 1);
+        return 0;
+    }
+    void Clear() { counts_.clear(); }
+
+private:
+    std::vector<std::pair<std::string_view, int>> counts_;
+};
+
+// The object's live components and its children's, depth first, as
+// GetComponentsInChildren<Component>(true) lists them.
+void CollectInChildren(const engine::GameObject& g, std::vector<Component*>& out) {
+    for (const auto& c : g.components())
+        if (c && !c->IsDestroying()) out.push_back(c.get());
+    for (const engine::Transform* child : g.transform()->children())
+        CollectInChildren(*child->gameObject(), out);
+}
+
+// Lists kept between copies so that copying allocates nothing once warm; a
+// copy made inside a copy (from a listener) takes lists of its own.
+struct CopyScratch {
+    TypeCounts counts;
+    std::vector<Component*> originBehaviours, pieceBehaviours;
+};
+
+class ScratchLease {
+public:
+    ScratchLease() {
+        if (!spare().empty()) {
+            scratch_ = std::move(spare().back());
+            spare().pop_back();
+        } else {
+            scratch_ = std::make_unique<CopyScratch>();
+        }
+        scratch_->counts.Clear();
+        scratch_->originBehaviours.clear();
+        scratch_->pieceBehaviours.clear();
+    }
+    ~ScratchLease() { spare().push_back(std::move(scratch_)); }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    CopyScratch& operator*() { return *scratch_; }
+
+private:
+    static std::vector<std::unique_ptr<CopyScratch>>& spare() {
+        static std::vector<std::unique_ptr<CopyScratch>> lists;
+        return lists;
+    }
+    std::unique_ptr<CopyScratch> scratch_;
+};
 
 }  // namespace
 
 void ComponentCopier::Copy(const Dezera2R& origin, engine::GameObject& piece) {
     const engine::GameObject& source = *origin.gameObject();
-    std::map<std::string, int> counts;
+    ScratchLease lease;
+    CopyScratch& scratch = *lease;
     for (const auto& c : source.components()) {
         if (!c || c->IsDestroying() || c.get() == source.transform()) continue;
-        const std::string name = c->TypeName();
+        const std::string_view name = c->TypeName();
         if (Skipped(origin, name)) continue;
-        Component* copy = Nth(piece, name, counts[name]++);
+        Component* copy = Nth(piece, name, scratch.counts.Next(name));
         if (!copy) continue;
         engine::ObjectSerializer::CopyFields(*c, *copy);
         copy->OnCloned(*c);
     }
-    std::vector<Component*> originBehaviours = source.GetComponentsInChildren<Component>(true);
-    for (Component* mine : piece.GetComponentsInChildren<Component>(true)) {
+    CollectInChildren(source, scratch.originBehaviours);
+    CollectInChildren(piece, scratch.pieceBehaviours);
+    for (Component* mine : scratch.pieceBehaviours) {
         if (!mine->CanDisable()) continue;
-        for (Component* theirs : originBehaviours) {
+        for (Component* theirs : scratch.originBehaviours) {
             if (std::string_view(theirs->TypeName()) != mine->TypeName()) continue;
             mine->SetEnabled(theirs->enabled());
             break;

@@ -61,7 +61,7 @@ void Dezera2R::InitializeAnchors() {
         Dezera2R* d = self.get();
         return d ? d->AnchorSliceHandler(slice) : true;
     });
-    anchorPolygons = std::make_shared<geometry::PolygonList>();
+    anchorPolygons = geometry::MakePolygonList();
     anchorColliders = std::make_shared<std::vector<engine::Handle<engine::Collider2D>>>();
     for (const auto& entry : *anchorsList) {
         engine::Collider2D* collider = entry.get();

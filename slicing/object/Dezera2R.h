@@ -84,7 +84,7 @@ public:
     std::shared_ptr<std::vector<engine::Handle<engine::Collider2D>>> anchorsList =
         std::make_shared<std::vector<engine::Handle<engine::Collider2D>>>(1);
     AnchorType anchorType = AnchorType::MakeDynamic;
-    std::shared_ptr<geometry::PolygonList> anchorPolygons = std::make_shared<geometry::PolygonList>();
+    std::shared_ptr<geometry::PolygonList> anchorPolygons = geometry::MakePolygonList();
     std::shared_ptr<std::vector<engine::Handle<engine::Collider2D>>> anchorColliders =
         std::make_shared<std::vector<engine::Handle<engine::Collider2D>>>();
 

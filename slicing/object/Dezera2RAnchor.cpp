@@ -76,7 +76,7 @@ void Dezera2RAnchor::OnAnchorSliceResult(Dezera2R& slicer, geometry::Slice2D& sl
             d->anchorsList = std::make_shared<std::vector<engine::Handle<engine::Collider2D>>>(1);
             d->anchors = false;
             d->anchorColliders = std::make_shared<std::vector<engine::Handle<engine::Collider2D>>>();
-            d->anchorPolygons = std::make_shared<geometry::PolygonList>();
+            d->anchorPolygons = geometry::MakePolygonList();
         }
     }
     if (loose.empty()) return;

@@ -79,9 +79,10 @@ geometry::GameObjectList Dezera2R::PerformResult(const geometry::PolygonList& re
                                                  geometry::Slice2D& slice) {
     geometry::GameObjectList made;
     if (result.empty()) return made;
+    made.reserve(result.size());
     GameObject& origin = *gameObject();
     const engine::Handle<GameObject> originHandle(&origin);
-    slice.SetPolygons(std::make_shared<geometry::PolygonList>(result));
+    slice.SetPolygons(geometry::MakePolygonList(result));
     slice.originObject = originHandle;
 
     // Veto: the object's own event first, then the global one.

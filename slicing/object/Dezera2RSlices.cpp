@@ -77,7 +77,7 @@ namespace slicing {
 
 namespace {
 geometry::Polygon2DPtr CutOutline(const geometry::PointList& outline) {
-    return std::make_shared<geometry::Polygon2D>(std::make_shared<geometry::PointList>(outline));
+    return geometry::MakePolygon(std::make_shared<geometry::PointList>(outline));
 }
 geometry::Slice2DPtr CutAlgorithm(const geometry::Polygon2DPtr& p, const geometry::LinearCut& cut) {
     return Dezera2RAlgorithms::LinearCutSlice(p, cut);

@@ -3,10 +3,10 @@
 namespace slicing {
 
 geometry::Polygon2DPtr DeepCopy(const geometry::Polygon2D& polygon) {
-    auto points = std::make_shared<geometry::PointList>();
+    auto points = geometry::MakePointList();
     points->reserve(polygon.points->size());
     for (const auto& p : *polygon.points) points->push_back(p->Copy());
-    auto copy = std::make_shared<geometry::Polygon2D>(points);
+    auto copy = geometry::MakePolygon(points);
     for (const auto& hole : *polygon.holes)
         if (hole) copy->AddHole(DeepCopy(*hole));
     return copy;

@@ -17,7 +17,7 @@ namespace {
 constexpr float kDegToRad = 0.017453292f;
 
 Vector2DPtr At(double x, double y) {
-    return std::make_shared<Vector2D>(x, y);
+    return geometry::MakePoint(x, y);
 }
 
 }  // namespace
