@@ -236,8 +236,7 @@ Slice2DPtr ApplyParts(const Polygon2DPtr& polygon, const Pair2D& slice, const st
     for (const Part& part : parts) {
         result->AddCollision(part.a);
         result->AddCollision(part.b);
-        const Pair2D lengthened(std::make_shared<Vector2D>(part.longA),
-                                std::make_shared<Vector2D>(part.longB));
+        const Pair2D lengthened(MakePoint(part.longA), MakePoint(part.longB));
         working = result->GetPolygons();
         for (const Polygon2DPtr& piece : working) {
             pieces.clear();

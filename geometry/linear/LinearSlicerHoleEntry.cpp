@@ -34,7 +34,7 @@ bool CutIsland(const Polygon2D& polygon, const Pair2D& slice, const Polygon2DPtr
         const bool apart = filter.Apart(prevSide, side);
         prevSide = side;
         if (!apart && Math2D::SegmentCrossing(*slice.A, *slice.B, *prev, *p, x, y)) {
-            auto crossing = std::make_shared<Vector2D>(x, y);
+            auto crossing = MakePoint(x, y);
             first->AddPoint(crossing);
             second->AddPoint(std::move(crossing));
             current = current == first.get() ? second.get() : first.get();

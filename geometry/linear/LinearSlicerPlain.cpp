@@ -115,8 +115,8 @@ bool LinearSlicerPlain::Split(const Polygon2D& polygon, const Walk& walk, Polygo
     // A side that encloses nothing (the part ran along an edge) is dropped
     // like a side of two points.
     const double least = kEmptySide * std::fabs(walk.outside + walk.between + walk.crossed);
-    auto x1 = std::make_shared<Vector2D>(walk.x[0], walk.y[0]);
-    auto x2 = std::make_shared<Vector2D>(walk.x[1], walk.y[1]);
+    auto x1 = MakePoint(walk.x[0], walk.y[0]);
+    auto x2 = MakePoint(walk.x[1], walk.y[1]);
     const size_t firstSize = k1 + 2 + (n - k2);
     const size_t secondSize = k2 - k1 + 2;
     const size_t before = pieces.size();

@@ -231,10 +231,10 @@ Slice2DPtr ThroughHole(const Polygon2DPtr& polygon, const Pair2D& slice, const R
     if (!atOutline || !atHole) return nullptr;
     const size_t k = atOutline->edge;
     const size_t j = (m - atHole->edge) % m;  // the edge in the backward walk
-    const Vector2DPtr outlineStart = std::make_shared<Vector2D>(ox, oy);
-    const Vector2DPtr outlineEnd = std::make_shared<Vector2D>(ox, oy);
-    const Vector2DPtr holeStart = std::make_shared<Vector2D>(hx, hy);
-    const Vector2DPtr holeEnd = std::make_shared<Vector2D>(hx, hy);
+    const Vector2DPtr outlineStart = MakePoint(ox, oy);
+    const Vector2DPtr outlineEnd = MakePoint(ox, oy);
+    const Vector2DPtr holeStart = MakePoint(hx, hy);
+    const Vector2DPtr holeEnd = MakePoint(hx, hy);
     Chain ring;
     ring.Add(outlineStart);
     ring.Add(o.data() + k, n - k, false);
@@ -292,8 +292,8 @@ Slice2DPtr ThroughHole(const Polygon2DPtr& polygon, const Pair2D& slice, const R
     const double least = LinearSlicerPlain::kEmptySide * (std::fabs(whole) + error) + 2.0 * error;
     if (!(std::fabs(firstSum) > least) || !(std::fabs(secondSum) > least)) return nullptr;
 
-    auto x1 = std::make_shared<Vector2D>(c1);
-    auto x2 = std::make_shared<Vector2D>(c2);
+    auto x1 = MakePoint(c1);
+    auto x2 = MakePoint(c2);
     auto firstPoints = std::make_shared<PointList>();
     firstPoints->reserve(k1 + 2 + (total - k2));
     ring.Append(0, k1, *firstPoints);
@@ -308,8 +308,8 @@ Slice2DPtr ThroughHole(const Polygon2DPtr& polygon, const Pair2D& slice, const R
 
     Slice2DPtr result = Slice2D::Create(nullptr, slice);
     result->collisions = std::make_shared<PointList>(PointList{in.a, in.b, out.a, out.b});
-    result->AddSlice(Pair2D(std::make_shared<Vector2D>(in.longA), std::make_shared<Vector2D>(in.longB)));
-    result->AddSlice(Pair2D(std::make_shared<Vector2D>(out.longA), std::make_shared<Vector2D>(out.longB)));
+    result->AddSlice(Pair2D(MakePoint(in.longA), MakePoint(in.longB)));
+    result->AddSlice(Pair2D(MakePoint(out.longA), MakePoint(out.longB)));
     auto pieces = std::make_shared<PolygonList>();
     pieces->reserve(2);
     pieces->push_back(std::make_shared<Polygon2D>(std::move(firstPoints)));
@@ -527,8 +527,8 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
             const Crossing& c = crossings[kept[k].at];
             const Crossing& d = crossings[kept[k].at + 1];
             Part& part = parts[k];
-            part.a = std::make_shared<Vector2D>(c.x, c.y);
-            part.b = std::make_shared<Vector2D>(d.x, d.y);
+            part.a = MakePoint(c.x, c.y);
+            part.b = MakePoint(d.x, d.y);
             part.longA.Set(kept[k].ax, kept[k].ay);
             part.longB.Set(kept[k].bx, kept[k].by);
             const Vector2D* ends[2] = {&part.longA, &part.longB};
@@ -548,8 +548,8 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
     }
     const Crossing& first = crossings[kept[0].at];
     const Crossing& second = crossings[kept[0].at + 1];
-    auto longA = std::make_shared<Vector2D>(kept[0].ax, kept[0].ay);
-    auto longB = std::make_shared<Vector2D>(kept[0].bx, kept[0].by);
+    auto longA = MakePoint(kept[0].ax, kept[0].ay);
+    auto longB = MakePoint(kept[0].bx, kept[0].by);
     if (!line.Outside(longA->x, longA->y) || !line.Outside(longB->x, longB->y)) return located();
 
     // The plain cut: the part crosses no hole and the outline twice.
@@ -590,8 +590,8 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
     pieces->reserve(2);
     if (!LinearSlicerPlain::Split(*polygon, walk, *pieces) || pieces->size() != 2) return located();
     Slice2DPtr result = Slice2D::Create(nullptr, slice);
-    result->collisions = std::make_shared<PointList>(PointList{
-        std::make_shared<Vector2D>(first.x, first.y), std::make_shared<Vector2D>(second.x, second.y)});
+    result->collisions =
+        std::make_shared<PointList>(PointList{MakePoint(first.x, first.y), MakePoint(second.x, second.y)});
     result->AddSlice(Pair2D(longA, longB));
     result->SetPolygons(std::move(pieces));
     return result;

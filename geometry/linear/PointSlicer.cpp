@@ -99,7 +99,7 @@ Slice2DPtr PointSlicer::Explode(const Polygon2DPtr& polygon, std::int32_t explos
             const float x = engine::Random::Range(0.0f, bounds.width);
             const float y = engine::Random::Range(0.0f, bounds.height);
             const float angle = engine::Random::Range(0.0f, kFullTurn);
-            const Vector2DPtr at = std::make_shared<Vector2D>(bounds.x + x, bounds.y + y);
+            const Vector2DPtr at = MakePoint(bounds.x + x, bounds.y + y);
             Slice2DPtr cut = SliceFromPoint(piece, at, angle);
             TakePieces(*result, piece, *cut);
         }
