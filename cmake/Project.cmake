@@ -18,6 +18,15 @@ if(SLICE_SANITIZE)
   target_link_options(slice_options INTERFACE ${_san})
 endif()
 
+# The tests' own code: GCC 12's flow warnings (restrict, bounds, overflow,
+# maybe-uninitialized) misfire on the tests' inlined string and vector
+# building once optimised; the Debug build still checks that code with them.
+add_library(slice_test_options INTERFACE)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(slice_test_options INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized>)
+endif()
+
 # slice_library(<target> [SOURCES...] [DEPS ...] [PRIVATE_DEPS ...])
 # One library target per folder; sources default to every .cpp below the
 # calling folder, headers are public from the folder's parent include root.
@@ -61,7 +70,7 @@ function(slice_test target)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE slice_options test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(${target} PRIVATE slice_options slice_test_options test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
   gtest_discover_tests(${target}
     PROPERTIES LABELS ${ARG_LABEL}
                ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"

@@ -21,11 +21,13 @@ Vector2DPtr MovedAway(const Vector2D& end, const Vector2D& from, double distance
 
 }  // namespace
 
-ComplexCollision::ComplexCollision(const Polygon2D& polygon, const PointList& stretch) {
+ComplexCollision::ComplexCollision(const Polygon2D& polygon, const PointList& stretch,
+                                   const HoleBoxes* holes) {
     bool inside = false;
     for (size_t i = 1; i < stretch.size(); ++i) {
         const Pair2D segment(stretch[i - 1], stretch[i]);
-        const PointList crossings = polygon.GetListLineIntersectPoly(segment);
+        const PointList crossings =
+            holes ? holes->GetListLineIntersectPoly(segment) : polygon.GetListLineIntersectPoly(segment);
         if (crossings.size() == 1) {
             collisionCount += 1;
             points.push_back({crossings[0], ComplexCollisionPoint::Type::Crossing});
@@ -63,12 +65,36 @@ ComplexCollision::ComplexCollision(const Polygon2D& polygon, const PointList& st
     }
 
     const PointList slicePoints = GetSlicePoints();
+    if (!holes) {
+        const auto record = [&](const PointList& ring) {
+            for (const Pair2D& edge : Pair2D::GetList(ring, true))
+                if (Math2D::LineIntersectSlice(edge, slicePoints)) crossedEdges.push_back(edge);
+        };
+        record(*polygon.points);
+        for (const Polygon2DPtr& hole : *polygon.holes) record(*hole->points);
+        return;
+    }
+    // Math2D::LineIntersectSlice of each edge (closing edge first, as
+    // Pair2D::GetList gives them), for the edges within reach of the path.
+    const Box reach = holes->Reach(slicePoints);
     const auto record = [&](const PointList& ring) {
-        for (const Pair2D& edge : Pair2D::GetList(ring, true))
-            if (Math2D::LineIntersectSlice(edge, slicePoints)) crossedEdges.push_back(edge);
+        const size_t n = ring.size();
+        for (size_t k = 0; k < n; ++k) {
+            const Vector2DPtr& a = ring[k == 0 ? n - 1 : k - 1];
+            const Vector2DPtr& b = ring[k];
+            if (!a || !b || !Box::Of(*a, *b).Meets(reach)) continue;
+            for (size_t i = 1; i < slicePoints.size(); ++i) {
+                if (Math2D::SegmentsCross(*a, *b, *slicePoints[i - 1], *slicePoints[i])) {
+                    crossedEdges.emplace_back(a, b);
+                    break;
+                }
+            }
+        }
     };
     record(*polygon.points);
-    for (const Polygon2DPtr& hole : *polygon.holes) record(*hole->points);
+    const PolygonList& rings = *polygon.holes;
+    for (size_t i = 0; i < rings.size(); ++i)
+        if (holes->Near(i, reach)) record(*rings[i]->points);
 }
 
 Vector2DPtr ComplexCollision::First() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/complex/ComplexCollisionPoint.h"
+#include "geometry/complex/HoleBoxes.h"
 #include "geometry/shapes/Pair2D.h"
 #include "geometry/shapes/Polygon2D.h"
 
@@ -24,7 +25,9 @@ public:
     PointList insidePoints;
     std::vector<Pair2D> crossedEdges;
 
-    ComplexCollision(const Polygon2D& polygon, const PointList& stretch);
+    // With `holes` (the boxes of the polygon's holes) the holes far from the
+    // stretch are skipped; the result is the same.
+    ComplexCollision(const Polygon2D& polygon, const PointList& stretch, const HoleBoxes* holes = nullptr);
 
     // The point of the first and last entry; null without entries.
     Vector2DPtr First() const;

@@ -1,6 +1,7 @@
 #include "geometry/complex/ComplexSlicer.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/complex/ComplexCollision.h"
@@ -8,7 +9,9 @@
 #include "geometry/complex/ComplexSlicerHoles.h"
 #include "geometry/complex/ComplexSlicerPlain.h"
 #include "geometry/complex/CutSlicer.h"
+#include "geometry/complex/HoleBoxes.h"
 #include "geometry/complex/PathStretches.h"
+#include "geometry/shapes/EdgeGrid.h"
 #include "geometry/shapes/Math2D.h"
 #include "geometry/shapes/Vector2DList.h"
 #include "geometry/slice/SliceInputChecks.h"
@@ -67,6 +70,8 @@ Slice2DPtr ComplexSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const 
     if (stretches.empty()) return result;
 
     result->AddPolygon(polygon);
+    // What was found of each piece made so far.
+    std::unordered_map<const Polygon2D*, OutlineFacts> known;
     const double grow = static_cast<double>(precision);
     for (PointList& stretch : stretches) {
         const size_t n = stretch.size();
@@ -76,27 +81,30 @@ Slice2DPtr ComplexSlicer::SliceBySplitSlices(const Polygon2DPtr& polygon, const 
 
         const PolygonList working = result->GetPolygons();
         for (const Polygon2DPtr& piece : working) {
-            Slice2DPtr cut = SlicePath(*piece, stretch);
+            const auto it = known.find(piece.get());
+            PieceFacts facts;
+            facts.before = it == known.end() ? nullptr : &it->second;
+            Slice2DPtr cut = SlicePath(*piece, stretch, &facts);
             if (cut->GetPolygons().empty()) continue;
             for (const PointListPtr& line : cut->slices) result->AddSlice(line);
             for (const Polygon2DPtr& p : cut->GetPolygons()) result->AddPolygon(p);
             result->RemovePolygon(piece);
+            if (it != known.end()) known.erase(it);
+            for (const Polygon2DPtr& p : cut->GetPolygons())
+                if (OutlineFacts* found = facts.Find(p.get())) known[p.get()] = std::move(*found);
         }
     }
     result->RemovePolygon(polygon);
     return result;
 }
 
-Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch) {
+namespace {
+
+Slice2DPtr CutAlong(const Polygon2D& polygon, const PointList& stretch, bool crossesItself,
+                    const HoleBoxes& holeBoxes, PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
-    if (stretch.size() < 2 || polygon.points->empty()) return result;
-    const bool crossesItself = Math2D::SliceIntersectItself(stretch);
-    if (complexSliceType == SliceType::Regular && crossesItself) {
-        Dezera2RStaticFlag::Warning("ComplexSlicer: the stretch crosses itself");
-        return result;
-    }
-    if (polygon.PointInPoly(*stretch.front()) || polygon.PointInPoly(*stretch.back())) return result;
-    ComplexCollision collision(polygon, PointList(stretch));
+    if (holeBoxes.PointInPoly(*stretch.front()) || holeBoxes.PointInPoly(*stretch.back())) return result;
+    ComplexCollision collision(polygon, PointList(stretch), &holeBoxes);
     if (collision.unsupported) {
         Dezera2RStaticFlag::Warning(
             "ComplexSlicer: a segment of the stretch crosses the polygon three times or more");
@@ -106,14 +114,14 @@ Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& s
     // stretch may leave and re-enter it; only one way in and one way out
     // makes a cut.
     if (collision.collisionCount != 2) return result;
-    const size_t holes = polygon.GetListSliceIntersectHoles(stretch).size();
+    const size_t holes = holeBoxes.GetListSliceIntersectHoles(stretch).size();
     Slice2DPtr cut;
     if (holes == 2) {
-        cut = ComplexSlicerHoleToHole::Slice(polygon, stretch, collision);
+        cut = ComplexSlicerHoleToHole::Slice(polygon, stretch, collision, facts);
     } else if (holes == 1) {
-        cut = ComplexSlicerHoles::Slice(polygon, stretch, collision);
+        cut = ComplexSlicerHoles::Slice(polygon, stretch, collision, facts);
     } else if (holes == 0) {
-        cut = ComplexSlicerPlain::Slice(polygon, stretch, collision);
+        cut = ComplexSlicerPlain::Slice(polygon, stretch, collision, facts);
     } else {
         return result;
     }
@@ -135,12 +143,44 @@ Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& s
     // The same along an earlier cut line that the stretch retraces: the walk
     // takes the wrong side somewhere and a ring folds over itself.
     for (const Polygon2DPtr& piece : cut->GetPolygons()) {
-        if (SliceInputChecks::RingCrossesItself(*piece->points)) {
+        if (SliceInputChecks::RingCrossesItself(*piece->points, facts->before)) {
             Dezera2RStaticFlag::Warning(
                 "ComplexSlicer: a piece would cross itself; the stretch runs along the boundary");
             return result;
         }
+        if (OutlineFacts* found = facts->Find(piece.get())) {
+            // Tidy may have turned the outline round since its holes were
+            // given: what was found then no longer speaks of it.
+            if (!SamePoints(*piece->points, found->points.data(), found->points.size())) {
+                *found = OutlineFacts();
+                for (const Vector2DPtr& p : *piece->points) found->points.push_back(*p);
+            }
+            found->simple = true;
+        }
     }
+    return cut;
+}
+
+}  // namespace
+
+Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch) {
+    return SlicePath(polygon, stretch, nullptr);
+}
+
+Slice2DPtr ComplexSlicer::SlicePath(const Polygon2D& polygon, const PointList& stretch, PieceFacts* facts) {
+    Slice2DPtr result = Slice2D::Create(nullptr, stretch);
+    if (stretch.size() < 2 || polygon.points->empty()) return result;
+    const bool crossesItself = Math2D::SliceIntersectItself(stretch);
+    if (complexSliceType == SliceType::Regular && crossesItself) {
+        Dezera2RStaticFlag::Warning("ComplexSlicer: the stretch crosses itself");
+        return result;
+    }
+    PieceFacts none;
+    if (!facts) facts = &none;
+    const HoleBoxes holeBoxes(polygon);
+    facts->holes = &holeBoxes;
+    Slice2DPtr cut = CutAlong(polygon, stretch, crossesItself, holeBoxes, facts);
+    facts->holes = nullptr;
     return cut;
 }
 

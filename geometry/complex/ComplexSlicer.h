@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "geometry/complex/PieceFacts.h"
 #include "geometry/shapes/Polygon2D.h"
 #include "geometry/slice/Slice2D.h"
 
@@ -23,6 +24,9 @@ public:
     static Slice2DPtr SliceBySplitSlices(const Polygon2DPtr& polygon, const PointList& slice);
     // One lengthened stretch on one polygon.
     static Slice2DPtr SlicePath(const Polygon2D& polygon, const PointList& stretch);
+    // The same, with what is known of `polygon` in `facts`, which learns of
+    // the pieces made.
+    static Slice2DPtr SlicePath(const Polygon2D& polygon, const PointList& stretch, PieceFacts* facts);
 };
 
 }  // namespace geometry

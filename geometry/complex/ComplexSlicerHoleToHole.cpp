@@ -7,11 +7,11 @@
 namespace geometry {
 
 Slice2DPtr ComplexSlicerHoleToHole::Slice(const Polygon2D& polygon, const PointList& stretch,
-                                          ComplexCollision& collision) {
+                                          ComplexCollision& collision, PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     if (complexSliceType == SliceType::Regular || stretch.empty()) return result;
-    const Polygon2DPtr holeA = polygon.PointInHole(*stretch.front());
-    const Polygon2DPtr holeB = polygon.PointInHole(*stretch.back());
+    const Polygon2DPtr holeA = PointInHole(facts, polygon, *stretch.front());
+    const Polygon2DPtr holeB = PointInHole(facts, polygon, *stretch.back());
     if (!holeA || !holeB || holeA == holeB) {
         Dezera2RStaticFlag::Warning("ComplexSlicer: a cut between holes needs an end in each of two holes");
         return result;

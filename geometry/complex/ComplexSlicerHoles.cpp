@@ -81,35 +81,37 @@ PointList BumpedRing(const PointList& ring, const PointList& stretch, ComplexCol
 }  // namespace
 
 Slice2DPtr ComplexSlicerHoles::Slice(const Polygon2D& polygon, const PointList& stretch,
-                                     ComplexCollision& collision) {
+                                     ComplexCollision& collision, PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     if (stretch.empty()) return result;
-    const Polygon2DPtr holeA = polygon.PointInHole(*stretch.front());
-    const Polygon2DPtr holeB = polygon.PointInHole(*stretch.back());
+    const Polygon2DPtr holeA = PointInHole(facts, polygon, *stretch.front());
+    const Polygon2DPtr holeB = PointInHole(facts, polygon, *stretch.back());
     const Polygon2DPtr hole = holeA ? holeA : holeB;
     if (!hole) {
         Dezera2RStaticFlag::Warning("ComplexSlicer: the stretch passes a hole with neither end in it");
         return result;
     }
     auto cutLine = std::make_shared<PointList>(collision.GetPointsInsidePlus());
-    if (polygon.PointInPoly(*stretch.front()) && polygon.PointInPoly(*stretch.back())) return result;
+    if (PointInPoly(facts, polygon, *stretch.front()) && PointInPoly(facts, polygon, *stretch.back()))
+        return result;
 
     Slice2DPtr cut;
     if (holeA && holeA == holeB) {
         if (complexSliceType == SliceType::Regular) return result;
-        cut = SliceIntoSameHole(polygon, hole, stretch, collision);
+        cut = SliceIntoSameHole(polygon, hole, stretch, collision, facts);
     } else if (holeA && holeB) {
         // Ends in two holes of which the stretch crosses one.
         return result;
     } else {
-        cut = SliceFromOutsideToHole(polygon, hole, stretch, collision);
+        cut = SliceFromOutsideToHole(polygon, hole, stretch, collision, facts);
     }
     cut->AddSlice(cutLine);
     return cut;
 }
 
 Slice2DPtr ComplexSlicerHoles::SliceIntoSameHole(const Polygon2D& polygon, const Polygon2DPtr& hole,
-                                                 const PointList& stretch, ComplexCollision& collision) {
+                                                 const PointList& stretch, ComplexCollision& collision,
+                                                 PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     Polygon2DPtr island;
     Polygon2DPtr newHole;
@@ -149,7 +151,7 @@ Slice2DPtr ComplexSlicerHoles::SliceIntoSameHole(const Polygon2D& polygon, const
         if (other == hole) continue;
         (Math2D::PolyInPoly(*newHole, *other) ? inside : outside).push_back(other);
     }
-    HoleAssignment::Assign({piece}, outside);
+    AssignHoles(facts, {piece}, outside);
     if (keepIsland) {
         HoleAssignment::Assign({island}, inside);
         result->AddPolygon(island);
@@ -159,7 +161,8 @@ Slice2DPtr ComplexSlicerHoles::SliceIntoSameHole(const Polygon2D& polygon, const
 }
 
 Slice2DPtr ComplexSlicerHoles::SliceFromOutsideToHole(const Polygon2D& polygon, const Polygon2DPtr& hole,
-                                                      const PointList& stretch, ComplexCollision& collision) {
+                                                      const PointList& stretch, ComplexCollision& collision,
+                                                      PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     auto outline =
         std::make_shared<PointList>(Vector2DList::GetListStartingIntersectSlice(*polygon.points, stretch));
@@ -187,7 +190,7 @@ Slice2DPtr ComplexSlicerHoles::SliceFromOutsideToHole(const Polygon2D& polygon, 
     PolygonList others;
     for (const Polygon2DPtr& other : *polygon.holes)
         if (other != hole) others.push_back(other);
-    HoleAssignment::Assign({piece}, others);
+    AssignHoles(facts, {piece}, others);
     result->AddPolygon(piece);
     return result;
 }

@@ -6,7 +6,7 @@
 namespace geometry {
 
 Slice2DPtr ComplexSlicerPlain::Slice(const Polygon2D& polygon, const PointList& stretch,
-                                     ComplexCollision& collision) {
+                                     ComplexCollision& collision, PieceFacts* facts) {
     Slice2DPtr result = Slice2D::Create(nullptr, stretch);
     const PointList& outline = *polygon.points;
     if (outline.empty()) return result;
@@ -38,7 +38,7 @@ Slice2DPtr ComplexSlicerPlain::Slice(const Polygon2D& polygon, const PointList& 
 
     result->AddPolygon(first);
     result->AddPolygon(second);
-    HoleAssignment::Assign(result->GetPolygons(), *polygon.holes);
+    AssignHoles(facts, result->GetPolygons(), *polygon.holes);
     result->AddSlice(cutLine);
     return result;
 }

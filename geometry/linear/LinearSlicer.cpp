@@ -346,8 +346,7 @@ Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice)
     LinearSlicerSingleWalk::RingScan outline =
         LinearSlicerSingleWalk::Scan(*polygon->points, *slice.A, *slice.B);
     bool finite = std::isfinite(outline.sum) && IsFinite(*slice.A) && IsFinite(*slice.B);
-    std::vector<LinearSlicerSingleWalk::RingScan> holes;
-    holes.reserve(holeList.size());
+    LinearSlicerSingleWalk::SmallList<LinearSlicerSingleWalk::RingScan, 2> holes;
     for (const Polygon2DPtr& hole : holeList) {
         holes.push_back(LinearSlicerSingleWalk::Scan(*hole->points, *slice.A, *slice.B));
         finite = finite && std::isfinite(holes.back().sum);
@@ -371,7 +370,8 @@ Slice2DPtr LinearSlicer::Slice(const Polygon2DPtr& polygon, const Pair2D& slice)
                               static_cast<float>(std::fabs(outline.minY - outline.maxY))};
     if (!Overlaps(Math2D::GetBounds(slice), bounds)) return Slice2D::Create(nullptr, slice);
     std::vector<Part> parts;
-    if (Slice2DPtr cut = LinearSlicerSingleWalk::Slice(polygon, slice, outline, holes, extent.Bound(), parts))
+    if (Slice2DPtr cut = LinearSlicerSingleWalk::Slice(polygon, slice, outline, {holes.begin(), holes.size()},
+                                                       extent.Bound(), parts))
         return cut;
     if (!parts.empty()) return ApplyParts(polygon, slice, parts, extent.Bound());
     return SliceBySplitSlicesWith(polygon, slice, extent.Bound());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "geometry/linear/LinearSlicer.h"
 #include "geometry/linear/LinearSlicerPlain.h"
@@ -20,32 +21,8 @@ constexpr double kMargin = 1e-10;
 // Shorter parts are left to the general path (its own limit is 0.001).
 constexpr double kShortestPart = 0.01;
 
-// A list that keeps its first N items in place and only then allocates.
 template <class T, size_t N>
-class SmallList {
-public:
-    void push_back(const T& item) {
-        if (size_ < N) {
-            inline_[size_++] = item;
-            return;
-        }
-        if (heap_.empty()) heap_.assign(inline_, inline_ + N);
-        heap_.push_back(item);
-        ++size_;
-    }
-    size_t size() const { return size_; }
-    T* begin() { return heap_.empty() ? inline_ : heap_.data(); }
-    T* end() { return begin() + size_; }
-    const T* begin() const { return heap_.empty() ? inline_ : heap_.data(); }
-    const T* end() const { return begin() + size_; }
-    T& operator[](size_t i) { return begin()[i]; }
-    const T& operator[](size_t i) const { return begin()[i]; }
-
-private:
-    T inline_[N];
-    size_t size_ = 0;
-    std::vector<T> heap_;
-};
+using SmallList = LinearSlicerSingleWalk::SmallList<T, N>;
 
 // The side of v against the line from a along (lx, ly), as SideFilter rounds it.
 inline double SideOf(double x1, double y1, double lx, double ly, const Vector2D& v) {
@@ -139,6 +116,208 @@ double SumBetween(const LinearSlicerSingleWalk::RingScan& scan, const LinearSlic
     return -(to - s2.before - s2.term);
 }
 
+// One term of the signed sum, for the edge from a to b.
+inline double Term(const Vector2D& a, const Vector2D& b) {
+    return (b.x - a.x) * (b.y + a.y);
+}
+
+// A straddle's term in the normalised ring's direction.
+double NormalTerm(const LinearSlicerSingleWalk::RingScan& scan, const LinearSlicerSingleWalk::Straddle& s) {
+    return scan.reversed ? -s.term : s.term;
+}
+
+// The signed sum over the edges after straddle `from` and before straddle
+// `to`, going round the normalised ring.
+double RunSum(const LinearSlicerSingleWalk::RingScan& scan, const LinearSlicerSingleWalk::Straddle& from,
+              const LinearSlicerSingleWalk::Straddle& to) {
+    if (from.edge < to.edge) return SumBetween(scan, from, to);
+    const double total = scan.reversed ? -scan.sum : scan.sum;
+    return total - SumBetween(scan, to, from) - NormalTerm(scan, from) - NormalTerm(scan, to);
+}
+
+// A ring put together from single points and runs of other rings' points,
+// read forwards or backwards, without copying them.
+class Chain {
+public:
+    void Add(const Vector2DPtr* first, size_t count, bool backwards) {
+        if (count == 0) return;
+        runs_[size_++] = {first, count, backwards};
+        total_ += count;
+    }
+    void Add(const Vector2DPtr& point) { Add(&point, 1, false); }
+    size_t size() const { return total_; }
+    const Vector2DPtr& operator[](size_t i) const {
+        for (size_t r = 0;; ++r) {
+            if (i < runs_[r].count) return runs_[r].backwards ? *(runs_[r].first - i) : runs_[r].first[i];
+            i -= runs_[r].count;
+        }
+    }
+    // Appends points [from, to) to `out`.
+    void Append(size_t from, size_t to, PointList& out) const {
+        for (size_t r = 0; r < size_ && from < to; ++r) {
+            const Run& run = runs_[r];
+            if (from < run.count) {
+                const size_t end = std::min(run.count, to);
+                if (run.backwards) {
+                    const auto last = std::make_reverse_iterator(run.first + 1);
+                    out.insert(out.end(), last + static_cast<std::ptrdiff_t>(from),
+                               last + static_cast<std::ptrdiff_t>(end));
+                } else {
+                    out.insert(out.end(), run.first + from, run.first + end);
+                }
+                if (to <= run.count) return;
+                from = 0;
+            } else {
+                from -= run.count;
+            }
+            to -= run.count;
+        }
+    }
+
+private:
+    struct Run {
+        const Vector2DPtr* first;
+        size_t count;
+        bool backwards;
+    };
+    Run runs_[8];
+    size_t size_ = 0;
+    size_t total_ = 0;
+};
+
+using Part = LinearSlicerSingleWalk::Part;
+using RingScan = LinearSlicerSingleWalk::RingScan;
+using Straddle = LinearSlicerSingleWalk::Straddle;
+
+// The slice through the polygon's one hole, outside to outside, as the
+// general path makes it from the two located parts: the first opens the
+// hole to the outside (the outline walked from its crossing, then the hole
+// backwards from its own), the second cuts that ring in two. Here the ring
+// is only read through, never built. Null when the walk cannot be sure of
+// giving the same.
+Slice2DPtr ThroughHole(const Polygon2DPtr& polygon, const Pair2D& slice, const RingScan& outline,
+                       const RingScan& hole, const std::vector<Part>& parts) {
+    const Part& in = parts[0];
+    const Part& out = parts[1];
+    if (in.endInMaterial[0] || in.endInMaterial[1] || out.endInMaterial[0] || out.endInMaterial[1] ||
+        in.endHole[0] != -1 || in.endHole[1] != 0 || out.endHole[0] != 0 || out.endHole[1] != -1)
+        return nullptr;
+    const PointList& o = *polygon->points;
+    const PointList& h = *(*polygon->holes)[0]->points;
+    const size_t n = o.size(), m = h.size();
+    double x, y;
+
+    // The first part: one crossing with the outline (edge k), one with the
+    // hole walked backwards (its edge j), each computed as that walk does.
+    const Straddle* atOutline = nullptr;
+    const Straddle* atHole = nullptr;
+    double ox = 0, oy = 0, hx = 0, hy = 0;
+    for (const Straddle& s : outline.straddles) {
+        if (!Math2D::SegmentCrossing(*o[s.edge], *o[(s.edge + n - 1) % n], in.longA, in.longB, x, y))
+            continue;
+        if (atOutline) return nullptr;
+        atOutline = &s;
+        ox = x;
+        oy = y;
+    }
+    for (const Straddle& s : hole.straddles) {
+        if (!Math2D::SegmentCrossing(*h[(s.edge + m - 1) % m], *h[s.edge], in.longA, in.longB, x, y))
+            continue;
+        if (atHole) return nullptr;
+        atHole = &s;
+        hx = x;
+        hy = y;
+    }
+    if (!atOutline || !atHole) return nullptr;
+    const size_t k = atOutline->edge;
+    const size_t j = (m - atHole->edge) % m;  // the edge in the backward walk
+    const Vector2DPtr outlineStart = std::make_shared<Vector2D>(ox, oy);
+    const Vector2DPtr outlineEnd = std::make_shared<Vector2D>(ox, oy);
+    const Vector2DPtr holeStart = std::make_shared<Vector2D>(hx, hy);
+    const Vector2DPtr holeEnd = std::make_shared<Vector2D>(hx, hy);
+    Chain ring;
+    ring.Add(outlineStart);
+    ring.Add(o.data() + k, n - k, false);
+    ring.Add(o.data(), k, false);
+    ring.Add(outlineEnd);
+    ring.Add(holeStart);
+    ring.Add(h.data() + (m - 1 - j), m - j, true);
+    ring.Add(h.data() + (m - 1), j, true);
+    ring.Add(holeEnd);
+    const size_t total = ring.size();
+
+    // The second part against that ring, edge by edge: the outline's
+    // straddling edges, the hole's, and the edges at the opening.
+    struct Hit {
+        size_t edge;  // in the opened ring
+        double x, y;
+        const Straddle* straddle;
+        bool onOutline;
+    };
+    SmallList<Hit, 4> hits;
+    for (const Straddle& s : outline.straddles) {
+        if (s.edge == k) continue;
+        if (Math2D::SegmentCrossing(*o[(s.edge + n - 1) % n], *o[s.edge], out.longA, out.longB, x, y))
+            hits.push_back({1 + (s.edge + n - k) % n, x, y, &s, true});
+    }
+    for (const Straddle& s : hole.straddles) {
+        const size_t i = (m - s.edge) % m;
+        if (i == j) continue;
+        if (Math2D::SegmentCrossing(*h[s.edge], *h[(s.edge + m - 1) % m], out.longA, out.longB, x, y))
+            hits.push_back({n + 3 + (i + m - j) % m, x, y, &s, false});
+    }
+    for (const size_t edge : {size_t{0}, size_t{1}, n + 1, n + 2, n + 3, total - 1})
+        if (Math2D::SegmentCrossing(*ring[(edge + total - 1) % total], *ring[edge], out.longA, out.longB, x,
+                                    y))
+            return nullptr;
+    if (hits.size() != 2 || !hits[0].onOutline || hits[1].onOutline) return nullptr;
+    const Hit& first = hits[0];
+    const Hit& second = hits[1];
+    const size_t k1 = first.edge, k2 = second.edge;
+    const Vector2D c1(first.x, first.y), c2(second.x, second.y);
+
+    // Both sides must be kept by a wide margin over the rounding of their
+    // signed sums.
+    const double firstSum = RunSum(outline, *atOutline, *first.straddle) -
+                            RunSum(hole, *atHole, *second.straddle) + Term(*outlineStart, *ring[1]) +
+                            Term(*ring[k1 - 1], c1) + Term(c1, c2) + Term(c2, *ring[k2]) +
+                            Term(*ring[total - 2], *holeEnd) + Term(*holeEnd, *outlineStart);
+    const double secondSum = RunSum(outline, *first.straddle, *atOutline) -
+                             RunSum(hole, *second.straddle, *atHole) + Term(c1, *ring[k1]) +
+                             Term(*ring[n], *outlineEnd) + Term(*outlineEnd, *holeStart) +
+                             Term(*holeStart, *ring[n + 3]) + Term(*ring[k2 - 1], c2) + Term(c2, c1);
+    const double whole =
+        (outline.reversed ? -outline.sum : outline.sum) - (hole.reversed ? -hole.sum : hole.sum);
+    const double error = static_cast<double>(n + m + 16) * 0x1p-50 * (outline.absSum + hole.absSum);
+    const double least = LinearSlicerPlain::kEmptySide * (std::fabs(whole) + error) + 2.0 * error;
+    if (!(std::fabs(firstSum) > least) || !(std::fabs(secondSum) > least)) return nullptr;
+
+    auto x1 = std::make_shared<Vector2D>(c1);
+    auto x2 = std::make_shared<Vector2D>(c2);
+    auto firstPoints = std::make_shared<PointList>();
+    firstPoints->reserve(k1 + 2 + (total - k2));
+    ring.Append(0, k1, *firstPoints);
+    firstPoints->push_back(x1);
+    firstPoints->push_back(x2);
+    ring.Append(k2, total, *firstPoints);
+    auto secondPoints = std::make_shared<PointList>();
+    secondPoints->reserve(k2 - k1 + 2);
+    secondPoints->push_back(std::move(x1));
+    ring.Append(k1, k2, *secondPoints);
+    secondPoints->push_back(std::move(x2));
+
+    Slice2DPtr result = Slice2D::Create(nullptr, slice);
+    result->collisions = std::make_shared<PointList>(PointList{in.a, in.b, out.a, out.b});
+    result->AddSlice(Pair2D(std::make_shared<Vector2D>(in.longA), std::make_shared<Vector2D>(in.longB)));
+    result->AddSlice(Pair2D(std::make_shared<Vector2D>(out.longA), std::make_shared<Vector2D>(out.longB)));
+    auto pieces = std::make_shared<PolygonList>();
+    pieces->reserve(2);
+    pieces->push_back(std::make_shared<Polygon2D>(std::move(firstPoints)));
+    pieces->push_back(std::make_shared<Polygon2D>(std::move(secondPoints)));
+    result->SetPolygons(std::move(pieces));
+    return result;
+}
+
 }  // namespace
 
 LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& ring, const Vector2D& a,
@@ -147,64 +326,98 @@ LinearSlicerSingleWalk::RingScan LinearSlicerSingleWalk::Scan(const PointList& r
     const size_t n = ring.size();
     if (n == 0) return scan;
     const Vector2DPtr* points = ring.data();
-    const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
-    double px = points[n - 1]->x, py = points[n - 1]->y;
-    bool prevLeft = lx * (y1 - py) - ly * (x1 - px) > 0.0;
-    double sum = 0.0, nearest = INFINITY;
-    double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
     // The straddles go to a buffer on the stack, so that nothing in the
-    // loop calls out; a ring crossed more often is walked once more.
+    // loop calls out (the loop's values then stay in registers); a ring
+    // crossed more often is walked once more.
     constexpr size_t kBuffered = 16;
     Straddle buffered[kBuffered];
     size_t count = 0;
+    {
+        const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
+        const auto record = [&](size_t i, double before, double term) {
+            if (count < kBuffered) buffered[count] = {i, before, term};
+            ++count;
+        };
+        // Two vertices at a time, lane by lane the same arithmetic as one
+        // at a time; the sum still adds its terms in order. The min and
+        // max are written so that each keeps its register; they differ
+        // from the other order only for NaN, which sends the polygon the
+        // general way.
+        using Lanes = double __attribute__((vector_size(16)));
+        using Bits = long long __attribute__((vector_size(16)));
+        constexpr Bits kMagnitude = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};  // all but the sign
+        const Lanes x1s = {x1, x1}, y1s = {y1, y1}, lxs = {lx, lx}, lys = {ly, ly};
+        const Vector2D* prev = points[n - 1].get();
+        bool prevLeft = lx * (y1 - prev->y) - ly * (x1 - prev->x) > 0.0;
+        double sum = 0.0;
+        Lanes nearest = {INFINITY, INFINITY};
+        Lanes minX = {1e10, 1e10}, minY = minX, maxX = {-1e10, -1e10}, maxY = maxX;
+        size_t i = 0;
+        for (; i + 1 < n; i += 2) {
+            const Vector2D* p = points[i].get();
+            const Vector2D* q = points[i + 1].get();
+            const Lanes x = {p->x, q->x}, y = {p->y, q->y};
+            const Lanes px = {prev->x, p->x}, py = {prev->y, p->y};
+            const Lanes term = (x - px) * (y + py);
+            const Lanes side = lxs * (y1s - y) - lys * (x1s - x);
+            const bool left0 = side[0] > 0.0, left1 = side[1] > 0.0;
+            if (left0 != prevLeft || left1 != left0) [[unlikely]] {
+                if (left0 != prevLeft) record(i, sum, term[0]);
+                if (left1 != left0) record(i + 1, sum + term[0], term[1]);
+            }
+            sum += term[0];
+            sum += term[1];
+            const Lanes distance = reinterpret_cast<Lanes>(reinterpret_cast<Bits>(side) & kMagnitude);
+            nearest = nearest < distance ? nearest : distance;
+            minX = minX < x ? minX : x;
+            minY = minY < y ? minY : y;
+            maxX = maxX > x ? maxX : x;
+            maxY = maxY > y ? maxY : y;
+            prevLeft = left1;
+            prev = q;
+        }
+        if (i < n) {
+            const double x = points[i]->x, y = points[i]->y;
+            const double term = (x - prev->x) * (y + prev->y);
+            const double side = lx * (y1 - y) - ly * (x1 - x);
+            if ((side > 0.0) != prevLeft) record(i, sum, term);
+            sum += term;
+            nearest[0] = std::min(nearest[0], std::fabs(side));
+            minX[0] = std::min(minX[0], x);
+            minY[0] = std::min(minY[0], y);
+            maxX[0] = std::max(maxX[0], x);
+            maxY[0] = std::max(maxY[0], y);
+        }
+        const auto least = [](Lanes v) { return v[0] < v[1] ? v[0] : v[1]; };
+        const auto most = [](Lanes v) { return v[0] > v[1] ? v[0] : v[1]; };
+        scan.sum = sum;
+        scan.nearest = least(nearest);
+        scan.minX = least(minX);
+        scan.minY = least(minY);
+        scan.maxX = most(maxX);
+        scan.maxY = most(maxY);
+        // Each term is at most the width times twice the largest |y|.
+        scan.absSum = static_cast<double>(n) * (scan.maxX - scan.minX) * 2.0 *
+                      std::max(std::fabs(scan.minY), std::fabs(scan.maxY)) * (1.0 + 0x1p-40);
+    }
+    if (count <= kBuffered) {
+        for (size_t i = 0; i < count; ++i) scan.straddles.push_back(buffered[i]);
+        return scan;
+    }
+    const double x1 = a.x, y1 = a.y, lx = b.x - a.x, ly = b.y - a.y;
+    double before = 0.0;
+    double px = points[n - 1]->x, py = points[n - 1]->y;
+    bool prevLeft = SideOf(x1, y1, lx, ly, *points[n - 1]) > 0.0;
     for (size_t i = 0; i < n; ++i) {
         const double x = points[i]->x, y = points[i]->y;
         const double term = (x - px) * (y + py);
-        const double side = lx * (y1 - y) - ly * (x1 - x);
-        const bool left = side > 0.0;
-        if (left != prevLeft) {
-            if (count < kBuffered) buffered[count] = {i, sum, term};
-            ++count;
-        }
-        sum += term;
-        const double distance = std::fabs(side);
-        nearest = distance < nearest ? distance : nearest;
-        minX = x < minX ? x : minX;
-        minY = y < minY ? y : minY;
-        maxX = x > maxX ? x : maxX;
-        maxY = y > maxY ? y : maxY;
+        const bool left = SideOf(x1, y1, lx, ly, *points[i]) > 0.0;
+        if (left != prevLeft) scan.straddles.push_back({i, before, term});
+        before += term;
         prevLeft = left;
         px = x;
         py = y;
     }
-    if (count <= kBuffered) {
-        scan.straddles.assign(buffered, buffered + count);
-    } else {
-        scan.straddles.reserve(count);
-        double before = 0.0;
-        px = points[n - 1]->x;
-        py = points[n - 1]->y;
-        prevLeft = SideOf(x1, y1, lx, ly, *points[n - 1]) > 0.0;
-        for (size_t i = 0; i < n; ++i) {
-            const double x = points[i]->x, y = points[i]->y;
-            const double term = (x - px) * (y + py);
-            const bool left = SideOf(x1, y1, lx, ly, *points[i]) > 0.0;
-            if (left != prevLeft) scan.straddles.push_back({i, before, term});
-            before += term;
-            prevLeft = left;
-            px = x;
-            py = y;
-        }
-    }
-    scan.sum = sum;
-    // Each term is at most the width times twice the largest |y|.
-    scan.absSum = static_cast<double>(n) * (maxX - minX) * 2.0 * std::max(std::fabs(minY), std::fabs(maxY)) *
-                  (1.0 + 0x1p-40);
-    scan.nearest = nearest;
-    scan.minX = minX;
-    scan.minY = minY;
-    scan.maxX = maxX;
-    scan.maxY = maxY;
     return scan;
 }
 
@@ -231,7 +444,7 @@ void LinearSlicerSingleWalk::Lengthen(const Vector2D& a, const Vector2D& b, Vect
 }
 
 Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair2D& slice,
-                                         const RingScan& outline, const std::vector<RingScan>& holes,
+                                         const RingScan& outline, std::span<const RingScan> holes,
                                          double bound, std::vector<Part>& parts) {
     const PointList& points = *polygon->points;
     const PolygonList& holeList = *polygon->holes;
@@ -327,7 +540,12 @@ Slice2DPtr LinearSlicerSingleWalk::Slice(const Polygon2DPtr& polygon, const Pair
         }
         return nullptr;
     };
-    if (kept.size() != 1) return located();
+    if (kept.size() != 1) {
+        located();
+        return kept.size() == 2 && holeList.size() == 1
+                   ? ThroughHole(polygon, slice, outline, holes[0], parts)
+                   : nullptr;
+    }
     const Crossing& first = crossings[kept[0].at];
     const Crossing& second = crossings[kept[0].at + 1];
     auto longA = std::make_shared<Vector2D>(kept[0].ax, kept[0].ay);

@@ -4,12 +4,14 @@
 // the ring's orientation and bounds and the side of the segment's line each
 // vertex lies on. Where the line crosses the ring is then known edge by
 // edge, and where a point of the line lies (in the material, in a hole) is
-// told by the crossings beyond it, without a point-in-polygon walk. Cuts
-// it does not make itself (several parts, a part through a hole) it hands
+// told by the crossings beyond it, without a point-in-polygon walk. It
+// makes the plain cut and the cut through a polygon's only hole itself;
+// other cuts (several parts, parts ending in holes among several) it hands
 // to the general path as located parts; when it cannot be sure of giving
 // exactly what the general path gives, it declines and the general path
 // runs from the start.
 
+#include <span>
 #include <vector>
 
 #include "geometry/shapes/Pair2D.h"
@@ -20,6 +22,35 @@ namespace geometry {
 
 class LinearSlicerSingleWalk {
 public:
+    // A list that keeps its first N items in place and only then allocates.
+    template <class T, size_t N>
+    class SmallList {
+    public:
+        void push_back(const T& item) {
+            if (size_ < N) {
+                inline_[size_++] = item;
+                return;
+            }
+            if (heap_.empty()) heap_.assign(inline_, inline_ + N);
+            heap_.push_back(item);
+            ++size_;
+        }
+        size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        T* begin() { return heap_.empty() ? inline_ : heap_.data(); }
+        T* end() { return begin() + size_; }
+        const T* begin() const { return heap_.empty() ? inline_ : heap_.data(); }
+        const T* end() const { return begin() + size_; }
+        T& operator[](size_t i) { return begin()[i]; }
+        const T& operator[](size_t i) const { return begin()[i]; }
+        T& back() { return begin()[size_ - 1]; }
+
+    private:
+        T inline_[N];
+        size_t size_ = 0;
+        std::vector<T> heap_;
+    };
+
     // An edge whose ends lie on opposite sides of the line.
     struct Straddle {
         size_t edge;    // edge i runs from p[i - 1] to p[i], edge 0 from the last point
@@ -33,7 +64,7 @@ public:
         double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
         double nearest = 0.0;  // the least |side| of a vertex (the line's cross product)
         bool reversed = false;
-        std::vector<Straddle> straddles;  // in walk order
+        SmallList<Straddle, 8> straddles;  // in walk order
     };
 
     // A kept part of the slice: its two crossings, the part lengthened, and
@@ -57,7 +88,7 @@ public:
     // holds the kept parts in order from A, located, when the walk can be
     // sure of them, else nothing.
     static Slice2DPtr Slice(const Polygon2DPtr& polygon, const Pair2D& slice, const RingScan& outline,
-                            const std::vector<RingScan>& holes, double bound, std::vector<Part>& parts);
+                            std::span<const RingScan> holes, double bound, std::vector<Part>& parts);
 
     // A part lengthened by `LinearSlicer::precision` past both ends.
     static void Lengthen(const Vector2D& a, const Vector2D& b, Vector2D& longA, Vector2D& longB);

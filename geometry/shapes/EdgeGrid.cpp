@@ -1,6 +1,7 @@
 #include "geometry/shapes/EdgeGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "geometry/shapes/Math2D.h"
@@ -212,23 +213,6 @@ bool EdgeGrid::Crosses(const Vector2D& a, const Vector2D& b, bool segmentFirst) 
 // when the point is right of the edge at its height, computed as there.
 // Only edges in the point's band can cross, and only those with an end left
 // of the point: none whose first column lies right of the point's.
-namespace {
-
-// Adds edge a-b's crossing of the ray left of (px, py) to `crossings`.
-inline void CountCrossing(double ax, double ay, double bx, double by, double px, double py, int& crossings) {
-    const bool aBelow = ay < py;
-    if (aBelow == (by < py)) return;
-    const bool aLeft = ax < px;
-    bool left = aLeft;
-    if (aLeft != (bx < px)) {
-        const double x = bx - (by - py) * (ax - bx) / (ay - by);
-        left = px > x;
-    }
-    if (left) crossings += aBelow ? 1 : -1;
-}
-
-}  // namespace
-
 bool EdgeGrid::Contains(const Vector2D& point) const {
     if (points_.size() < 3) return false;
     const size_t band = static_cast<size_t>(Band(point.y));
@@ -236,8 +220,74 @@ bool EdgeGrid::Contains(const Vector2D& point) const {
     int crossings = 0;
     const BandEdge* end = rowEdges_.data() + rowStart_[band + 1];
     for (const BandEdge* e = rowEdges_.data() + rowStart_[band]; e != end && e->column <= last; ++e)
-        CountCrossing(e->ax, e->ay, e->bx, e->by, point.x, point.y, crossings);
+        crossings += LeftCrossing(e->ax, e->ay, e->bx, e->by, point.x, point.y);
     return crossings == 1 || crossings == -1;
+}
+
+namespace {
+
+bool Same(const Vector2D& a, const Vector2D& b) {
+    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
+}
+
+}  // namespace
+
+double RaiseExtent(double extent, const Vector2D& p) {
+    return Raise(Raise(extent, p.x), p.y);
+}
+
+bool SamePoints(const PointList& ring, const Vector2D* points, size_t count) {
+    if (ring.size() != count) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!Same(*ring[i], points[i])) return false;
+    return true;
+}
+
+bool RingChanges(const std::vector<Vector2D>& before, const PointList& after, size_t limit,
+                 std::vector<std::uint32_t>& added, std::vector<std::uint32_t>& removed) {
+    added.clear();
+    removed.clear();
+    const size_t n = before.size(), m = after.size();
+    const auto from = [&](size_t i) -> const Vector2D& { return before[i == 0 ? n - 1 : i - 1]; };
+    std::vector<char> kept(n, 0);
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t last = kNone;  // the edge of `before` kept for the previous edge
+    size_t searches = 0;
+    for (size_t k = 0; k < m; ++k) {
+        const Vector2D& a = *after[k == 0 ? m - 1 : k - 1];
+        const Vector2D& b = *after[k];
+        size_t found = kNone;
+        // Runs of kept edges follow `before`; a full search where one breaks.
+        if (last != kNone) {
+            const size_t i = last + 1 == n ? 0 : last + 1;
+            if (!kept[i] && Same(before[i], b) && Same(from(i), a)) found = i;
+        }
+        if (found == kNone) {
+            if (++searches > 2 * limit + 2) return false;
+            const std::uint64_t x = std::bit_cast<std::uint64_t>(b.x);
+            for (size_t i = 0; i < n; ++i) {
+                if (std::bit_cast<std::uint64_t>(before[i].x) != x) continue;
+                if (!kept[i] && Same(before[i], b) && Same(from(i), a)) {
+                    found = i;
+                    break;
+                }
+            }
+        }
+        if (found == kNone) {
+            added.push_back(static_cast<std::uint32_t>(k));
+            if (added.size() > limit) return false;
+        } else {
+            kept[found] = 1;
+        }
+        last = found;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (kept[i]) continue;
+        removed.push_back(static_cast<std::uint32_t>(i));
+        if (removed.size() > limit) return false;
+    }
+    return true;
 }
 
 bool EdgeGrid::CrossesRing(const PointList& other) const {

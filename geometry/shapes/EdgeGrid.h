@@ -88,6 +88,36 @@ private:
     std::vector<std::uint32_t> items_;
 };
 
+// The signed count (upwards +1) of edge a-b crossing the ray left of
+// (px, py), as Math2D::PointInPoly counts it: a point is inside a ring when
+// the sum over its edges is 1 or -1.
+inline int LeftCrossing(double ax, double ay, double bx, double by, double px, double py) {
+    const bool aBelow = ay < py;
+    if (aBelow == (by < py)) return 0;
+    const bool aLeft = ax < px;
+    bool left = aLeft;
+    if (aLeft != (bx < px)) {
+        const double x = bx - (by - py) * (ax - bx) / (ay - by);
+        left = px > x;
+    }
+    return left ? (aBelow ? 1 : -1) : 0;
+}
+
+// `extent` raised to the size of p's coordinates; NaN raises it to infinity.
+double RaiseExtent(double extent, const Vector2D& p);
+
+// Whether `ring` holds the `count` points from `points`, in order, bit for bit.
+bool SamePoints(const PointList& ring, const Vector2D* points, size_t count);
+
+// The edges of ring `after` that are not edges of ring `before`. Edge k of a
+// ring runs from point k - 1 to point k (edge 0 closes it). An edge of
+// `after` is kept when an edge of `before` not kept yet has the same two
+// points, bit for bit and in the same order; the others are `added`, and
+// the edges of `before` not kept are `removed`. False, with the lists
+// unfinished, when more than `limit` edges are added or removed.
+bool RingChanges(const std::vector<Vector2D>& before, const PointList& after, size_t limit,
+                 std::vector<std::uint32_t>& added, std::vector<std::uint32_t>& removed);
+
 // A grid over the edges of one closed ring. Edge k runs from point k - 1 to
 // point k; edge 0 is the closing edge. The grid keeps a copy of the points,
 // so it answers for the ring as it was when built.
@@ -116,6 +146,8 @@ public:
         return grid_.Any(query, visit);
     }
     const Box& EdgeBox(size_t k) const { return boxes_[k]; }
+    // The ring's points as they were when the grid was built.
+    const std::vector<Vector2D>& Points() const { return points_; }
 
 private:
     struct BandEdge {

@@ -60,6 +60,9 @@ bool CrossProperly(const Vector2D& a, const Vector2D& b, const Vector2D& c, cons
 
 // From this size on the ring's edges are paired through a grid.
 constexpr size_t kGridRing = 64;
+// So many new edges are each tested against every edge before a ring is
+// checked whole.
+constexpr size_t kNewEdges = 64;
 
 }  // namespace
 
@@ -81,6 +84,25 @@ bool SliceInputChecks::RingCrossesItself(const PointList& ring) {
         const Vector2D& b = *ring[i];
         for (size_t j = i + 1; j < n; ++j)
             if (CrossProperly(a, b, *ring[(j + n - 1) % n], *ring[j])) return true;
+    }
+    return false;
+}
+
+bool SliceInputChecks::RingCrossesItself(const PointList& ring, const OutlineFacts* before) {
+    std::vector<std::uint32_t> added, removed;
+    if (!before || !before->simple || !RingChanges(before->points, ring, kNewEdges, added, removed))
+        return RingCrossesItself(ring);
+    // Two kept edges are two edges of the simple ring, which do not cross.
+    // CrossProperly does not depend on which edge comes first.
+    const size_t n = ring.size();
+    for (const std::uint32_t k : added) {
+        const Vector2D& a = *ring[(k + n - 1) % n];
+        const Vector2D& b = *ring[k];
+        const Vector2D* prev = ring.back().get();
+        for (const Vector2DPtr& p : ring) {
+            if (CrossProperly(a, b, *prev, *p)) return true;
+            prev = p.get();
+        }
     }
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 #include "geometry/shapes/Polygon2D.h"
+#include "geometry/slice/HoleAssignment.h"
 
 namespace geometry {
 
@@ -18,6 +19,9 @@ public:
     // Whether two edges of the closed ring cross properly; edges that only
     // touch or run along each other (a cut opening a hole) do not count.
     static bool RingCrossesItself(const PointList& ring);
+    // The same for a ring made from the one `before` tells of: when that was
+    // simple, only pairs with an edge it did not have are tested.
+    static bool RingCrossesItself(const PointList& ring, const OutlineFacts* before);
     // Whether a free-hand path may act on `polygon`: the path has two points
     // or more, the polygon exists (else the warning `noPolygon`), both are
     // finite once the polygon is normalised in place (else the error

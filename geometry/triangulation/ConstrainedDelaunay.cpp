@@ -17,10 +17,10 @@ constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 constexpr std::size_t kMaxAdded = std::size_t{1} << 22;
 
 inline std::uint32_t Next(std::uint32_t e) {
-    return e % 3 == 2 ? e - 2 : e + 1;
+    return (e & 3) == 2 ? e - 2 : e + 1;
 }
 inline std::uint32_t Prev(std::uint32_t e) {
-    return e % 3 == 0 ? e + 2 : e - 1;
+    return (e & 3) == 0 ? e + 2 : e - 1;
 }
 
 inline bool IsFloat(double v) {
@@ -54,7 +54,8 @@ void ConstrainedDelaunay::Triangulate(std::span<const double> xs, std::span<cons
                                       std::span<const Ring> rings) {
     if (xs.size() != ys.size())
         throw TriangulationError("constrained Delaunay triangulation: coordinate counts differ");
-    if (xs.size() >= (kNone / 8))
+    // Four half-edge slots a triangle, two triangles a point: ids fit in 32 bits.
+    if (xs.size() >= (kNone / 16))
         throw TriangulationError("constrained Delaunay triangulation: too many points");
     for (const Ring& ring : rings) {
         if (std::uint64_t{ring.first} + ring.count > xs.size())
@@ -114,10 +115,9 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
     // for those.
     const std::size_t maxTriangles = 2 * std::size_t{inputCount_} + 8;
     halfEdges_ = 0;
-    if (origin_.size() < 3 * maxTriangles) {
-        origin_.resize(3 * maxTriangles);
-        twin_.resize(3 * maxTriangles);
-        fixed_.resize(3 * maxTriangles);
+    if (he_.size() < 4 * maxTriangles) {
+        he_.resize(4 * maxTriangles);
+        fixed_.resize(4 * maxTriangles);
     }
     outgoing_.assign(inputCount_ + 3, kNone);
     canonical_.resize(inputCount_);
@@ -131,23 +131,22 @@ void ConstrainedDelaunay::Reset(std::span<const double> xs, std::span<const doub
 
 inline std::uint32_t ConstrainedDelaunay::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const std::size_t e = halfEdges_;
-    halfEdges_ += 3;
-    if (halfEdges_ > origin_.size()) {
-        origin_.resize(2 * halfEdges_);
-        twin_.resize(2 * halfEdges_);
+    halfEdges_ += 4;
+    if (halfEdges_ > he_.size()) {
+        he_.resize(2 * halfEdges_);
         fixed_.resize(2 * halfEdges_);
     }
-    origin_[e] = a;
-    origin_[e + 1] = b;
-    origin_[e + 2] = c;
-    twin_[e] = twin_[e + 1] = twin_[e + 2] = kNone;
+    he_[e].origin = a;
+    he_[e + 1].origin = b;
+    he_[e + 2].origin = c;
+    he_[e].twin = he_[e + 1].twin = he_[e + 2].twin = kNone;
     fixed_[e] = fixed_[e + 1] = fixed_[e + 2] = 0;
-    return static_cast<std::uint32_t>(e / 3);
+    return static_cast<std::uint32_t>(e / 4);
 }
 
 inline void ConstrainedDelaunay::Link(std::uint32_t e, std::uint32_t f) {
-    twin_[e] = f;
-    if (f != kNone) twin_[f] = e;
+    he_[e].twin = f;
+    if (f != kNone) he_[f].twin = e;
 }
 
 inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
@@ -156,9 +155,8 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     if (p < inputCount_) inserted_[p] = 1;
     const double px = xy_[p].x, py = xy_[p].y;
     std::uint32_t t = lastTriangle_;
-    const std::size_t limit = 4 * (halfEdges_ / 3) + 64;
-    const std::uint32_t* const origin = origin_.data();
-    const std::uint32_t* const twin = twin_.data();
+    const std::size_t limit = 4 * (halfEdges_ / 4) + 64;
+    const HalfEdge* const he = he_.data();
     const Vertex* const xy = xy_.data();
     // The edge the walk came in by has p strictly on its inner side.
     std::uint32_t entered = kNone;
@@ -170,18 +168,18 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
         random_ ^= random_ << 5;
         bool moved = false;
         for (std::uint32_t k = 0, j = random_ % 3; k < 3; ++k, j = j == 2 ? 0 : j + 1) {
-            const std::uint32_t e = 3 * t + j;
+            const std::uint32_t e = 4 * t + j;
             if (e == entered) {
                 side[j] = 1;
                 continue;
             }
-            const Vertex& a = xy[origin[e]];
-            const Vertex& b = xy[origin[j == 2 ? e - 2 : e + 1]];
+            const Vertex& a = xy[he[e].origin];
+            const Vertex& b = xy[he[j == 2 ? e - 2 : e + 1].origin];
             side[j] = Orient2D(a.x, a.y, b.x, b.y, px, py);
             if (side[j] < 0) {
-                entered = twin[e];
+                entered = he[e].twin;
                 if (entered == kNone) Fail("point outside the enclosing triangle", p);
-                t = entered / 3;
+                t = entered / 4;
                 moved = true;
                 break;
             }
@@ -192,7 +190,7 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
         if (side[j] == 0 && side[(j + 1) % 3] == 0) {
             // Same coordinates as an existing vertex.
             if (p >= inputCount_) Fail("added point on an existing vertex", p);
-            canonical_[p] = origin_[3 * t + (j + 1) % 3];
+            canonical_[p] = he_[4 * t + (j + 1) % 3].origin;
             lastTriangle_ = t;
             return;
         }
@@ -200,7 +198,7 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
     stack_.clear();
     std::uint32_t onEdge = kNone;
     for (std::uint32_t j = 0; j < 3; ++j) {
-        if (side[j] == 0) onEdge = 3 * t + j;
+        if (side[j] == 0) onEdge = 4 * t + j;
     }
     if (onEdge != kNone) {
         SplitEdge(onEdge, p);
@@ -208,47 +206,45 @@ inline void ConstrainedDelaunay::InsertPoint(std::uint32_t p) {
         SplitTriangle(t, p);
     }
     LegalizeAround(p);
-    lastTriangle_ = outgoing_[p] / 3;
+    lastTriangle_ = outgoing_[p] / 4;
 }
 
 inline void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p) {
     // t = (a, b, c) becomes (a, b, p), with (b, c, p) and (c, a, p) added
     // at the end; plain pointers as in Flip.
-    const std::uint32_t e0 = 3 * t, e1 = e0 + 1, e2 = e0 + 2;
-    const auto s1 = static_cast<std::uint32_t>(halfEdges_), s2 = s1 + 3;
-    if (halfEdges_ + 6 > origin_.size()) {
-        origin_.resize(2 * (halfEdges_ + 6));
-        twin_.resize(2 * (halfEdges_ + 6));
-        fixed_.resize(2 * (halfEdges_ + 6));
+    const std::uint32_t e0 = 4 * t, e1 = e0 + 1, e2 = e0 + 2;
+    const auto s1 = static_cast<std::uint32_t>(halfEdges_), s2 = s1 + 4;
+    if (halfEdges_ + 8 > he_.size()) {
+        he_.resize(2 * (halfEdges_ + 8));
+        fixed_.resize(2 * (halfEdges_ + 8));
     }
-    halfEdges_ += 6;
-    std::uint32_t* const origin = origin_.data();
-    std::uint32_t* const twin = twin_.data();
-    std::uint8_t* const fixed = fixed_.data();
+    halfEdges_ += 8;
+    HalfEdge* const he = he_.data();
+    std::uint16_t* const fixed = fixed_.data();
     std::uint32_t* const outgoing = outgoing_.data();
-    const std::uint32_t a = origin[e0], b = origin[e1], c = origin[e2];
-    const std::uint32_t twinB = twin[e1], twinC = twin[e2];
-    origin[s1] = b;
-    origin[s1 + 1] = c;
-    origin[s1 + 2] = p;
-    origin[s2] = c;
-    origin[s2 + 1] = a;
-    origin[s2 + 2] = p;
-    origin[e2] = p;
+    const std::uint32_t a = he[e0].origin, b = he[e1].origin, c = he[e2].origin;
+    const std::uint32_t twinB = he[e1].twin, twinC = he[e2].twin;
+    he[s1].origin = b;
+    he[s1 + 1].origin = c;
+    he[s1 + 2].origin = p;
+    he[s2].origin = c;
+    he[s2 + 1].origin = a;
+    he[s2 + 2].origin = p;
+    he[e2].origin = p;
     fixed[s1] = fixed[e1];
     fixed[s2] = fixed[e2];
     fixed[s1 + 1] = fixed[s1 + 2] = fixed[s2 + 1] = fixed[s2 + 2] = 0;
     fixed[e1] = fixed[e2] = 0;
-    twin[s1] = twinB;
-    if (twinB != kNone) twin[twinB] = s1;
-    twin[s2] = twinC;
-    if (twinC != kNone) twin[twinC] = s2;
-    twin[e1] = s1 + 2;
-    twin[s1 + 2] = e1;
-    twin[s1 + 1] = s2 + 2;
-    twin[s2 + 2] = s1 + 1;
-    twin[s2 + 1] = e2;
-    twin[e2] = s2 + 1;
+    he[s1].twin = twinB;
+    if (twinB != kNone) he[twinB].twin = s1;
+    he[s2].twin = twinC;
+    if (twinC != kNone) he[twinC].twin = s2;
+    he[e1].twin = s1 + 2;
+    he[s1 + 2].twin = e1;
+    he[s1 + 1].twin = s2 + 2;
+    he[s2 + 2].twin = s1 + 1;
+    he[s2 + 1].twin = e2;
+    he[e2].twin = s2 + 1;
     outgoing[a] = e0;
     outgoing[b] = e1;
     outgoing[c] = s1 + 1;
@@ -260,18 +256,18 @@ inline void ConstrainedDelaunay::SplitTriangle(std::uint32_t t, std::uint32_t p)
 
 inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
     // e = a->b in (a, b, c); its twin f = b->a in (b, a, d).
-    const std::uint32_t f = twin_[e];
+    const std::uint32_t f = he_[e].twin;
     if (f == kNone) Fail("point on the enclosing triangle", p);
     const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
-    const std::uint32_t a = origin_[e], b = origin_[en], c = origin_[ep], d = origin_[fp];
-    const std::uint32_t twinEn = twin_[en], twinFn = twin_[fn];
-    const std::uint8_t fixedEn = fixed_[en], fixedFn = fixed_[fn], fixedEdge = fixed_[e];
-    origin_[en] = p;  // (a, p, c)
-    origin_[fn] = p;  // (b, p, d)
+    const std::uint32_t a = he_[e].origin, b = he_[en].origin, c = he_[ep].origin, d = he_[fp].origin;
+    const std::uint32_t twinEn = he_[en].twin, twinFn = he_[fn].twin;
+    const std::uint16_t fixedEn = fixed_[en], fixedFn = fixed_[fn], fixedEdge = fixed_[e];
+    he_[en].origin = p;  // (a, p, c)
+    he_[fn].origin = p;  // (b, p, d)
     const std::uint32_t t3 = AddTriangle(p, b, c);
     const std::uint32_t t4 = AddTriangle(p, a, d);
-    const std::uint32_t h0 = 3 * t3, h1 = h0 + 1, h2 = h0 + 2;
-    const std::uint32_t g0 = 3 * t4, g1 = g0 + 1, g2 = g0 + 2;
+    const std::uint32_t h0 = 4 * t3, h1 = h0 + 1, h2 = h0 + 2;
+    const std::uint32_t g0 = 4 * t4, g1 = g0 + 1, g2 = g0 + 2;
     Link(e, g0);
     Link(f, h0);
     Link(en, h2);
@@ -297,16 +293,18 @@ inline void ConstrainedDelaunay::SplitEdge(std::uint32_t e, std::uint32_t p) {
 inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
     // Each stacked half-edge lies opposite p in its triangle.
     std::size_t guard = 0;
-    const std::size_t limit = 16 * (halfEdges_ / 3) + 1024;
+    const std::size_t limit = 16 * (halfEdges_ / 4) + 1024;
     const double px = xy_[p].x, py = xy_[p].y;
+    const Vertex* const xy = xy_.data();
+    const HalfEdge* const he = he_.data();
+    const std::uint16_t* const fixed = fixed_.data();
     while (!stack_.empty()) {
         if (++guard > limit) Fail("edge flips did not converge", p);
         const std::uint32_t e = stack_.back();
         stack_.pop_back();
-        const std::uint32_t f = twin_[e];
-        if (f == kNone || fixed_[e]) continue;
-        const Vertex* const xy = xy_.data();
-        const Vertex &a = xy[origin_[e]], &b = xy[origin_[Next(e)]], &q = xy[origin_[Prev(f)]];
+        const std::uint32_t f = he[e].twin;
+        if (f == kNone || fixed[e]) continue;
+        const Vertex &a = xy[he[e].origin], &b = xy[he[Next(e)].origin], &q = xy[he[Prev(f)].origin];
         if (InCircle(a.x, a.y, b.x, b.y, px, py, q.x, q.y) > 0) {
             Flip(e);
             stack_.push_back(Prev(e));
@@ -318,35 +316,34 @@ inline void ConstrainedDelaunay::LegalizeAround(std::uint32_t p) {
 inline void ConstrainedDelaunay::Flip(std::uint32_t e) {
     // (a, b, p) and (b, a, q) become (q, p, a) and (p, q, b). Plain pointers:
     // the byte stores to the fixed flags would otherwise reload every array.
-    std::uint32_t* const origin = origin_.data();
-    std::uint32_t* const twin = twin_.data();
-    std::uint8_t* const fixed = fixed_.data();
+    HalfEdge* const he = he_.data();
+    std::uint16_t* const fixed = fixed_.data();
     std::uint32_t* const outgoing = outgoing_.data();
-    const std::uint32_t f = twin[e];
+    const std::uint32_t f = he[e].twin;
     const std::uint32_t en = Next(e), ep = Prev(e), fn = Next(f), fp = Prev(f);
-    const std::uint32_t a = origin[e], b = origin[en], p = origin[ep], q = origin[fp];
-    origin[e] = q;
-    origin[en] = p;
-    origin[ep] = a;
-    origin[f] = p;
-    origin[fn] = q;
-    origin[fp] = b;
+    const std::uint32_t a = he[e].origin, b = he[en].origin, p = he[ep].origin, q = he[fp].origin;
+    he[e].origin = q;
+    he[en].origin = p;
+    he[ep].origin = a;
+    he[f].origin = p;
+    he[fn].origin = q;
+    he[fp].origin = b;
     outgoing[q] = e;
     outgoing[p] = en;
     outgoing[a] = ep;
     outgoing[b] = fp;
     // The four outer edges move one place on: en takes ep's, ep fn's, fn
     // fp's and fp en's.
-    auto link = [twin](std::uint32_t g, std::uint32_t h) {
-        twin[g] = h;
-        if (h != kNone) twin[h] = g;
+    auto link = [he](std::uint32_t g, std::uint32_t h) {
+        he[g].twin = h;
+        if (h != kNone) he[h].twin = g;
     };
-    const std::uint32_t twinEn = twin[en];
-    link(en, twin[ep]);
-    link(ep, twin[fn]);
-    link(fn, twin[fp]);
+    const std::uint32_t twinEn = he[en].twin;
+    link(en, he[ep].twin);
+    link(ep, he[fn].twin);
+    link(fn, he[fp].twin);
     link(fp, twinEn);
-    const std::uint8_t fixedEn = fixed[en];
+    const std::uint16_t fixedEn = fixed[en];
     fixed[en] = fixed[ep];
     fixed[ep] = fixed[fn];
     fixed[fn] = fixed[fp];
@@ -360,18 +357,19 @@ inline std::uint32_t ConstrainedDelaunay::FindEdge(std::uint32_t from, std::uint
     // Counter-clockwise around `from`, then clockwise if the fan is open.
     std::uint32_t h = start;
     std::size_t guard = 0;
+    const std::size_t most = HalfEdgeCount();
     for (;;) {
-        if (origin_[Next(h)] == to) return h;
-        const std::uint32_t back = twin_[Prev(h)];
+        if (he_[Next(h)].origin == to) return h;
+        const std::uint32_t back = he_[Prev(h)].twin;
         if (back == kNone) break;
         h = back;
-        if (h == start || ++guard > halfEdges_) return kNone;
+        if (h == start || ++guard > most) return kNone;
     }
     h = start;
-    while (twin_[h] != kNone) {
-        h = Next(twin_[h]);
-        if (origin_[Next(h)] == to) return h;
-        if (h == start || ++guard > halfEdges_) break;
+    while (he_[h].twin != kNone) {
+        h = Next(he_[h].twin);
+        if (he_[Next(h)].origin == to) return h;
+        if (h == start || ++guard > most) break;
     }
     return kNone;
 }
@@ -431,26 +429,28 @@ inline std::uint32_t ConstrainedDelaunay::TriangleToward(std::uint32_t v, std::u
     const Vertex& o = xy_[v];
     const double px = xy_[p].x, py = xy_[p].y;
     std::uint32_t h = start;
-    const Vertex* w = &xy_[origin_[Next(h)]];
+    const Vertex* w = &xy_[he_[Next(h)].origin];
     int side = Orient2D(o.x, o.y, w->x, w->y, px, py);
-    for (std::size_t turns = 0; turns <= halfEdges_; ++turns) {
-        const Vertex& u = xy_[origin_[Prev(h)]];
+    const std::size_t most = HalfEdgeCount();
+    for (std::size_t turns = 0; turns <= most; ++turns) {
+        const Vertex& u = xy_[he_[Prev(h)].origin];
         const int next = Orient2D(o.x, o.y, u.x, u.y, px, py);
-        if (side >= 0 && next <= 0) return h / 3;
-        const std::uint32_t back = twin_[Prev(h)];
+        if (side >= 0 && next <= 0) return h / 4;
+        const std::uint32_t back = he_[Prev(h)].twin;
         if (back == kNone || back == start) break;
         h = back;
         side = next;
     }
-    return start / 3;
+    return start / 4;
 }
 
 // The half-edge from -> to: the hint when it still holds, else a search.
 inline std::uint32_t ConstrainedDelaunay::Locate(const Edge& edge) const {
     const std::uint32_t h = edge.hint;
     if (h < halfEdges_) {
-        if (origin_[h] == edge.from && origin_[Next(h)] == edge.to) return h;
-        if (origin_[h] == edge.to && origin_[Next(h)] == edge.from && twin_[h] != kNone) return twin_[h];
+        if (he_[h].origin == edge.from && he_[Next(h)].origin == edge.to) return h;
+        if (he_[h].origin == edge.to && he_[Next(h)].origin == edge.from && he_[h].twin != kNone)
+            return he_[h].twin;
     }
     return FindEdge(edge.from, edge.to);
 }
@@ -458,7 +458,7 @@ inline std::uint32_t ConstrainedDelaunay::Locate(const Edge& edge) const {
 inline void ConstrainedDelaunay::FixEdge(std::uint32_t e, std::uint32_t from, std::uint32_t to,
                                          std::uint32_t ring) {
     fixed_[e] = 1;
-    if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
+    if (he_[e].twin != kNone) fixed_[he_[e].twin] = 1;
     if (constraintsIndexed_)
         constraintsByEdge_.emplace(EdgeKey(from, to), static_cast<std::uint32_t>(constraints_.size()));
     constraints_.push_back({{from, to, e}, ring});
@@ -488,7 +488,7 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         std::uint32_t h = start, entry = kNone, along = kNone;
         std::size_t turns = 0;
         do {
-            const std::uint32_t v1 = origin_[Next(h)], v2 = origin_[Prev(h)];
+            const std::uint32_t v1 = he_[Next(h)].origin, v2 = he_[Prev(h)].origin;
             const int side1 = Orient(a, b, v1);
             if (side1 == 0 && (xy_[v1].x - xy_[a].x) * (xy_[b].x - xy_[a].x) +
                                       (xy_[v1].y - xy_[a].y) * (xy_[b].y - xy_[a].y) >
@@ -500,11 +500,11 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
                 entry = Next(h);
                 break;
             }
-            h = twin_[Prev(h)];
-            if (++turns > halfEdges_) break;
+            h = he_[Prev(h)].twin;
+            if (++turns > HalfEdgeCount()) break;
         } while (h != start && h != kNone);
         if (along != kNone) {
-            const std::uint32_t v = origin_[Next(along)];
+            const std::uint32_t v = he_[Next(along)].origin;
             FixEdge(along, a, v, ring);
             a = v;
             continue;
@@ -517,11 +517,11 @@ void ConstrainedDelaunay::InsertConstraint(std::uint32_t a, std::uint32_t b, std
         std::uint32_t cur = entry, stop = kNone;
         for (std::size_t steps = 0;; ++steps) {
             if (fixed_[cur]) break;
-            if (steps > halfEdges_) Fail("walk along a ring edge did not converge", a);
-            crossed_.push_back({origin_[cur], origin_[Next(cur)], cur});
-            const std::uint32_t g = twin_[cur];
+            if (steps > HalfEdgeCount()) Fail("walk along a ring edge did not converge", a);
+            crossed_.push_back({he_[cur].origin, he_[Next(cur)].origin, cur});
+            const std::uint32_t g = he_[cur].twin;
             if (g == kNone) Fail("ring edge leaves the triangulation", a);
-            const std::uint32_t w = origin_[Prev(g)];
+            const std::uint32_t w = he_[Prev(g)].origin;
             if (w == b) {
                 stop = b;
                 break;
@@ -559,10 +559,10 @@ inline std::uint32_t ConstrainedDelaunay::AddVertex(double x, double y) {
 // them into proper triangles and joins both ends of the edge directly.
 bool ConstrainedDelaunay::CanSplitAt(std::uint32_t crossed, double x, double y) const {
     if (!std::isfinite(x) || !std::isfinite(y)) return false;
-    const Vertex& u = xy_[origin_[crossed]];
-    const Vertex& v = xy_[origin_[Next(crossed)]];
-    const Vertex& p = xy_[origin_[Prev(crossed)]];
-    const Vertex& q = xy_[origin_[Prev(twin_[crossed])]];
+    const Vertex& u = xy_[he_[crossed].origin];
+    const Vertex& v = xy_[he_[Next(crossed)].origin];
+    const Vertex& p = xy_[he_[Prev(crossed)].origin];
+    const Vertex& q = xy_[he_[Prev(he_[crossed].twin)].origin];
     const int side = Orient2D(u.x, u.y, v.x, v.y, x, y);
     if (side >= 0) return Orient2D(v.x, v.y, p.x, p.y, x, y) > 0 && Orient2D(p.x, p.y, u.x, u.y, x, y) > 0;
     return Orient2D(u.x, u.y, q.x, q.y, x, y) > 0 && Orient2D(q.x, q.y, v.x, v.y, x, y) > 0;
@@ -578,8 +578,8 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
     const std::size_t n = inputCount_;
     if (added_.size() >= std::min<std::size_t>(n * n / 2 + 64 * n + 4096, kMaxAdded))
         Fail("too many ring edge crossings", a);
-    const std::uint32_t u = origin_[crossed], v = origin_[Next(crossed)];
-    if (twin_[crossed] == kNone) Fail("ring edge crossing on the enclosing triangle", u);
+    const std::uint32_t u = he_[crossed].origin, v = he_[Next(crossed)].origin;
+    if (he_[crossed].twin == kNone) Fail("ring edge crossing on the enclosing triangle", u);
     const double dx = xy_[b].x - xy_[a].x, dy = xy_[b].y - xy_[a].y;
     const double ex = xy_[v].x - xy_[u].x, ey = xy_[v].y - xy_[u].y;
     const double s = ((xy_[u].x - xy_[a].x) * dy - (xy_[u].y - xy_[a].y) * dx) / (dx * ey - dy * ex);
@@ -613,16 +613,16 @@ std::uint32_t ConstrainedDelaunay::SplitCrossing(std::uint32_t crossed, std::uin
 
     // Free u-v, add the point, and fix u-x and x-v in its place; every ring
     // edge record on u-v is split in two.
-    const std::uint32_t g = twin_[crossed];
+    const std::uint32_t g = he_[crossed].twin;
     fixed_[crossed] = fixed_[g] = 0;
     const std::uint32_t point = AddVertex(x, y);
-    lastTriangle_ = crossed / 3;
+    lastTriangle_ = crossed / 4;
     InsertPoint(point);
     for (const std::uint32_t end : {u, v}) {
         const std::uint32_t e = FindEdge(end, point);
         if (e == kNone) Fail("ring edge lost at a crossing", end);
         fixed_[e] = 1;
-        if (twin_[e] != kNone) fixed_[twin_[e]] = 1;
+        if (he_[e].twin != kNone) fixed_[he_[e].twin] = 1;
     }
     SplitRecords(u, v, point);
     return point;
@@ -662,8 +662,8 @@ void ConstrainedDelaunay::RemoveCrossings(std::uint32_t a, std::uint32_t b) {
         const Edge edge = crossed_[head++];
         const std::uint32_t e = Locate(edge);
         if (e == kNone) Fail("crossed edge lost", edge.from);
-        const std::uint32_t u = edge.from, v = edge.to, f = twin_[e];
-        const std::uint32_t p = origin_[Prev(e)], q = origin_[Prev(f)];
+        const std::uint32_t u = edge.from, v = edge.to, f = he_[e].twin;
+        const std::uint32_t p = he_[Prev(e)].origin, q = he_[Prev(f)].origin;
         const int su = Orient(p, q, u), sv = Orient(p, q, v);
         if (su == 0 || sv == 0 || su == sv) {
             crossed_.push_back({u, v, e});
@@ -683,17 +683,17 @@ void ConstrainedDelaunay::Relegalize() {
     // Lawson flips from the edges made while forcing a ring edge in.
     pending_.swap(newEdges_);
     std::size_t guard = 0;
-    const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + halfEdges_;
+    const std::size_t limit = 64 + 64 * (pending_.size() + 1) * (pending_.size() + 1) + HalfEdgeCount();
     while (!pending_.empty()) {
         if (++guard > limit) Fail("restoring the empty-circle condition did not converge", kNone);
         const Edge edge = pending_.back();
         pending_.pop_back();
         const std::uint32_t e = Locate(edge);
         if (e == kNone || fixed_[e]) continue;
-        const std::uint32_t f = twin_[e];
+        const std::uint32_t f = he_[e].twin;
         if (f == kNone) continue;
         const std::uint32_t u = edge.from, v = edge.to;
-        const std::uint32_t p = origin_[Prev(e)], q = origin_[Prev(f)];
+        const std::uint32_t p = he_[Prev(e)].origin, q = he_[Prev(f)].origin;
         if (InCircle(xy_[u].x, xy_[u].y, xy_[v].x, xy_[v].y, xy_[p].x, xy_[p].y, xy_[q].x, xy_[q].y) <= 0)
             continue;
         const int su = Orient(p, q, u), sv = Orient(p, q, v);
@@ -714,13 +714,13 @@ void ConstrainedDelaunay::CollectTriangles() {
     // them. A triangle is kept when the outline rings wind around its
     // region and no hole ring does.
     const std::size_t halfEdges = halfEdges_;
-    const auto triangles = static_cast<std::uint32_t>(halfEdges / 3);
+    const auto triangles = static_cast<std::uint32_t>(halfEdges / 4);
     sides_.clear();
     sideHead_.assign(halfEdges, kNone);
     for (const ConstraintEdge& c : constraints_) {
         const std::uint32_t e = Locate(c.edge);
-        if (e == kNone || twin_[e] == kNone) Fail("ring edge lost", c.edge.from);
-        const std::uint32_t key = std::min(e, twin_[e]);
+        if (e == kNone || he_[e].twin == kNone) Fail("ring edge lost", c.edge.from);
+        const std::uint32_t key = std::min(e, he_[e].twin);
         sides_.push_back({e, c.ring, sideHead_[key]});
         sideHead_[key] = static_cast<std::uint32_t>(sides_.size() - 1);
     }
@@ -729,29 +729,36 @@ void ConstrainedDelaunay::CollectTriangles() {
     region_.assign(triangles, kNone);
     holeWindings_.clear();
     crossings_.clear();
+    // Each triangle joins the queue at most once in all.
+    if (queue_.size() < triangles) queue_.resize(triangles);
     auto fill = [this](std::uint32_t seed, std::uint32_t r) {
-        region_[seed] = r;
-        queue_.assign(1, seed);
-        while (!queue_.empty()) {
-            const std::uint32_t t = queue_.back();
-            queue_.pop_back();
-            for (std::uint32_t e = 3 * t; e < 3 * t + 3; ++e) {
-                const std::uint32_t f = twin_[e];
-                if (f == kNone || region_[f / 3] != kNone) continue;
-                if (sideHead_[std::min(e, f)] != kNone) {
+        std::uint32_t* const region = region_.data();
+        const HalfEdge* const he = he_.data();
+        const std::uint16_t* const fixed = fixed_.data();
+        std::uint32_t* const queue = queue_.data();
+        std::size_t queued = 0;
+        region[seed] = r;
+        queue[queued++] = seed;
+        while (queued > 0) {
+            const std::uint32_t t = queue[--queued];
+            for (std::uint32_t e = 4 * t; e < 4 * t + 3; ++e) {
+                const std::uint32_t f = he[e].twin;
+                if (f == kNone || region[f / 4] != kNone) continue;
+                // A ring edge lies here exactly when the edge is fixed.
+                if (fixed[e]) {
                     crossings_.push_back({r, f});
                     continue;
                 }
-                region_[f / 3] = r;
-                queue_.push_back(f / 3);
+                region[f / 4] = r;
+                queue[queued++] = f / 4;
             }
         }
     };
     windings_.assign(1, RegionWinding{});
-    fill(outgoing_[inputCount_] / 3, 0);
+    fill(outgoing_[inputCount_] / 4, 0);
     for (std::size_t c = 0; c < crossings_.size(); ++c) {
         const auto [from, f] = crossings_[c];
-        if (region_[f / 3] != kNone) continue;
+        if (region_[f / 4] != kNone) continue;
         // The region across: windings changed by every ring edge lying here.
         RegionWinding winding = windings_[from];
         const auto begin = static_cast<std::uint32_t>(holeWindings_.size());
@@ -759,7 +766,7 @@ void ConstrainedDelaunay::CollectTriangles() {
             const std::pair<std::uint32_t, std::int32_t> copy = holeWindings_[k];
             holeWindings_.push_back(copy);
         }
-        for (std::uint32_t i = sideHead_[std::min(f, twin_[f])]; i != kNone; i = sides_[i].next) {
+        for (std::uint32_t i = sideHead_[std::min(f, he_[f].twin)]; i != kNone; i = sides_[i].next) {
             const std::int32_t step = sides_[i].inner == f ? 1 : -1;
             const std::uint32_t ring = sides_[i].ring;
             if (!ringIsHole_[ring]) {
@@ -778,18 +785,29 @@ void ConstrainedDelaunay::CollectTriangles() {
         winding.holesBegin = begin;
         winding.holesEnd = static_cast<std::uint32_t>(holeWindings_.size());
         windings_.push_back(winding);
-        fill(f / 3, static_cast<std::uint32_t>(windings_.size() - 1));
+        fill(f / 4, static_cast<std::uint32_t>(windings_.size() - 1));
     }
 
-    result_.clear();
+    result_.resize(3 * std::size_t{triangles});
+    std::uint32_t* out = result_.data();
+    const HalfEdge* const he = he_.data();
+    // Kept and dropped triangles alternate unpredictably, so each is written
+    // and the end moves on only past a kept one.
+    const std::uint32_t inputCount = inputCount_;
     for (std::uint32_t t = 0; t < triangles; ++t) {
         const RegionWinding& winding = windings_[region_[t]];
-        if (winding.outline == 0 || winding.holesEnd != winding.holesBegin) continue;
-        const std::uint32_t a = origin_[3 * t], b = origin_[3 * t + 1], c = origin_[3 * t + 2];
-        if (IsSuper(a) || IsSuper(b) || IsSuper(c)) continue;
+        const std::uint32_t a = he[4 * t].origin, b = he[4 * t + 1].origin, c = he[4 * t + 2].origin;
+        // Unsigned: true for the three enclosing corners only.
+        auto super = [inputCount](std::uint32_t v) { return v - inputCount < 3; };
+        const bool keep = (winding.outline != 0) & (winding.holesEnd == winding.holesBegin) & !super(a) &
+                          !super(b) & !super(c);
         // Added points follow the input points directly in the result.
-        for (const std::uint32_t w : {a, b, c}) result_.push_back(w < inputCount_ ? w : w - 3);
+        out[0] = a < inputCount ? a : a - 3;
+        out[1] = b < inputCount ? b : b - 3;
+        out[2] = c < inputCount ? c : c - 3;
+        out += keep ? 3 : 0;
     }
+    result_.resize(static_cast<std::size_t>(out - result_.data()));
 }
 
 }  // namespace geometry::cdt

@@ -89,7 +89,6 @@ private:
     void CollectTriangles();
 
     int Orient(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;
-    bool IsSuper(std::uint32_t v) const { return v >= inputCount_ && v < inputCount_ + 3; }
     [[noreturn]] void Fail(const char* what, std::uint32_t near) const;
 
     std::uint32_t inputCount_ = 0;
@@ -100,11 +99,20 @@ private:
     std::vector<Vertex> xy_;                // input points, the three super-triangle corners, added points
     std::vector<std::uint32_t> canonical_;  // input point -> vertex that stands for it
     std::vector<std::uint8_t> inserted_;    // input point is in the triangulation
-    std::size_t halfEdges_ = 0;             // half-edges in use; the arrays below may be longer
-    std::vector<std::uint32_t> origin_;     // half-edge -> its start vertex; triangle t owns 3t..3t+2
-    std::vector<std::uint32_t> twin_;       // half-edge -> opposite half-edge, or none
-    std::vector<std::uint8_t> fixed_;       // half-edge lies on a ring edge
-    std::vector<std::uint32_t> outgoing_;   // vertex -> one half-edge starting there
+    // Half-edge slots in use, four a triangle; the arrays below may be longer.
+    std::size_t halfEdges_ = 0;
+    std::size_t HalfEdgeCount() const { return 3 * (halfEdges_ / 4); }
+    // Half-edge -> its start vertex and its opposite half-edge (or none),
+    // side by side. Triangle t owns 4t..4t+2 and leaves 4t+3 unused, so the
+    // corner of a half-edge is its two low bits.
+    struct HalfEdge {
+        std::uint32_t origin, twin;
+    };
+    std::vector<HalfEdge> he_;
+    // Half-edge lies on a ring edge; not a byte type, so stores to it do
+    // not make the compiler reload every other array.
+    std::vector<std::uint16_t> fixed_;
+    std::vector<std::uint32_t> outgoing_;  // vertex -> one half-edge starting there
     std::vector<std::uint32_t> stack_, targets_, splitRecords_;
     std::vector<Edge> crossed_, newEdges_, pending_;
     std::vector<ConstraintEdge> constraints_;

@@ -14,6 +14,7 @@
 #include "SliceChecks.h"
 #include "geometry/Dezera2RStaticFlag.h"
 #include "geometry/linear/LinearSlicer.h"
+#include "geometry/linear/LinearSlicerSingleWalk.h"
 #include "geometry/shapes/Math2D.h"
 #include "geometry/slice/SliceInputChecks.h"
 #include "tests/support/EngineFixture.h"
@@ -365,4 +366,96 @@ TEST_F(LinearSlicerProperty, TheSingleWalkGivesWhatTheGeneralPathGivesOnDenseRin
         if (made) ++cut;
     }
     EXPECT_GT(cut, 200);
+}
+
+// One hole, anywhere inside, each ring turned either way; cuts at any angle
+// through the hole, past it, along its far side (a sliver of material or of
+// hole), and through the hole near the outline's edge.
+TEST_F(LinearSlicerProperty, TheSingleWalkGivesWhatTheGeneralPathGivesThroughOneHole) {
+    std::mt19937 rng(2718);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int cut = 0;
+    for (int round = 0; round < 600; ++round) {
+        const int vertices = 8 + static_cast<int>(unit(rng) * 400.0);
+        const double holeRadius = 0.5 + unit(rng) * 5.0;
+        const double reach = 9.0 - holeRadius;
+        const double cx = (unit(rng) * 2.0 - 1.0) * reach * 0.7;
+        const double cy = (unit(rng) * 2.0 - 1.0) * reach * 0.7;
+        const test_support::Ring outline = test_support::NoisyCircle(vertices, 10.0, 0.1, 0, 0, rng);
+        test_support::Ring hole =
+            test_support::NoisyCircle(std::max(3, vertices / 4), holeRadius, 0.1, cx, cy, rng);
+        if (round % 3 == 0) std::reverse(hole.begin(), hole.end());
+        Polygon2DPtr shape = test_support::MakePolygon(outline, {hole});
+        if (round % 4 == 1) std::reverse(shape->points->begin(), shape->points->end());
+        const double angle = unit(rng) * M_PI;
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        // The offset of the cut's line from the hole's centre, across it.
+        double offset = (unit(rng) * 2.0 - 1.0) * holeRadius * 1.2;
+        if (round % 5 == 2) {
+            // Through the hole's point farthest along the normal, or a hair beside it.
+            static constexpr double kBeside[] = {0.0, 1e-12, -1e-12, 1e-7, -1e-7, 1e-4, -1e-4};
+            double far = -INFINITY;
+            for (const auto& [x, y] : hole) far = std::max(far, -(x - cx) * dy + (y - cy) * dx);
+            offset = far + kBeside[(round / 5) % 7];
+        }
+        const double px = cx - dy * offset, py = cy + dx * offset;
+        const Pair2D segment = Segment(px - 15.0 * dx, py - 15.0 * dy, px + 15.0 * dx, py + 15.0 * dy);
+        bool made = false;
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(CompareWithGeneralPath(*shape, segment, made), "");
+        if (made) ++cut;
+    }
+    EXPECT_GT(cut, 400);
+}
+
+// The ring scan against a plain vertex-by-vertex walk: the same signed sum
+// (its terms added in order), the same straddling edges with the same sums
+// before them, bounds and least distance, on rings of odd and even sizes,
+// crossed a few times or often (past the scan's buffer).
+TEST(LinearSlicerScan, MatchesAVertexByVertexWalk) {
+    std::mt19937 rng(1618);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int round = 0; round < 400; ++round) {
+        const int vertices = 1 + static_cast<int>(unit(rng) * 300.0);
+        const test_support::Ring ring =
+            test_support::NoisyCircle(vertices, 10.0, round % 2 ? 0.9 : 0.1, 0, 0, rng);
+        const Polygon2DPtr polygon = test_support::MakePolygon(ring);
+        const PointList& points = *polygon->points;
+        const double y = (unit(rng) * 2.0 - 1.0) * 8.0;
+        const Vector2D a(-12.0, y), b(12.0, y + (unit(rng) * 2.0 - 1.0) * 4.0);
+        const LinearSlicerSingleWalk::RingScan scan = LinearSlicerSingleWalk::Scan(points, a, b);
+
+        const size_t n = points.size();
+        const auto side = [&](const Vector2D& v) {
+            return (b.x - a.x) * (a.y - v.y) - (b.y - a.y) * (a.x - v.x);
+        };
+        double sum = 0.0, nearest = INFINITY;
+        double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
+        std::vector<LinearSlicerSingleWalk::Straddle> straddles;
+        for (size_t i = 0; i < n; ++i) {
+            const Vector2D& p = *points[(i + n - 1) % n];
+            const Vector2D& q = *points[i];
+            const double term = (q.x - p.x) * (q.y + p.y);
+            if ((side(p) > 0.0) != (side(q) > 0.0)) straddles.push_back({i, sum, term});
+            sum += term;
+            nearest = std::min(nearest, std::fabs(side(q)));
+            minX = std::min(minX, q.x);
+            minY = std::min(minY, q.y);
+            maxX = std::max(maxX, q.x);
+            maxY = std::max(maxY, q.y);
+        }
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(n) + " vertices");
+        EXPECT_EQ(scan.sum, sum);
+        EXPECT_EQ(scan.nearest, nearest);
+        EXPECT_EQ(scan.minX, minX);
+        EXPECT_EQ(scan.minY, minY);
+        EXPECT_EQ(scan.maxX, maxX);
+        EXPECT_EQ(scan.maxY, maxY);
+        ASSERT_EQ(scan.straddles.size(), straddles.size());
+        for (size_t k = 0; k < straddles.size(); ++k) {
+            EXPECT_EQ(scan.straddles[k].edge, straddles[k].edge);
+            EXPECT_EQ(scan.straddles[k].before, straddles[k].before);
+            EXPECT_EQ(scan.straddles[k].term, straddles[k].term);
+        }
+    }
 }

@@ -23,6 +23,8 @@ protected:
     void ExpireTokens() {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((tempDir() / "reward.db").c_str(), &db), SQLITE_OK);
+        // The server may still be finishing the last request's write.
+        sqlite3_busy_timeout(db, 10000);
         EXPECT_EQ(sqlite3_exec(db, "UPDATE accounts SET token_issued = 1", nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
