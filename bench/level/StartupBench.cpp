@@ -9,7 +9,9 @@
 //   untimed).
 // - BM_ProgramStart: the real game binary run as a process with
 //   --exit-when-playable, from the spawn (the dynamic loader included) to
-//   that frame, read off the steady clock the game prints.
+//   that frame, read off the steady clock the game prints; its counters
+//   split it at the game's main: "before main" (the spawn and the dynamic
+//   loader) and "main" (main to that frame), medians in ms.
 // Each prints its median in ms ("median ms"); the counters split the host's
 // start: "server", "engine" (its start), "frames" (loading and login up to
 // that frame). "draw" is apart: the software rasterizer drawing that
@@ -24,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -132,8 +135,9 @@ private:
 };
 
 // Runs the game to its first playable frame; the milliseconds from the
-// spawn to that frame, negative (logged) on failure.
-double ProgramStartOnce(const std::string& userData) {
+// spawn to that frame, negative (logged) on failure. `inMain` gets the part
+// the game counts from its main.
+double ProgramStartOnce(const std::string& userData, double& inMain) {
     int out[2];
     if (pipe(out) != 0) return -1.0;
     posix_spawn_file_actions_t actions;
@@ -185,7 +189,10 @@ double ProgramStartOnce(const std::string& userData) {
                             output.substr(tail));
         return -1.0;
     }
-    const long long ns = std::strtoll(output.c_str() + at + mark.size(), nullptr, 10);
+    char* rest = nullptr;
+    const long long ns = std::strtoll(output.c_str() + at + mark.size(), &rest, 10);
+    // "<ns> ns, <ms> ms after main began"
+    inMain = std::strtod(rest + std::strlen(" ns,"), nullptr);
     return Millis(spawned, Clock::time_point(std::chrono::nanoseconds(ns)));
 }
 
@@ -214,17 +221,24 @@ void BM_HostStart(benchmark::State& state) {
 
 void BM_ProgramStart(benchmark::State& state) {
     const ChildUserData userData;
-    std::vector<double> runs;
+    std::vector<double> runs, beforeMain, inMain;
     for (auto _ : state) {
-        const double ms = ProgramStartOnce(userData.path());
+        double main = 0.0;
+        const double ms = ProgramStartOnce(userData.path(), main);
         if (ms < 0.0) {
             state.SkipWithError("the game did not reach its first playable frame");
             break;
         }
         state.SetIterationTime(ms / 1000.0);
         runs.push_back(ms);
+        beforeMain.push_back(ms - main);
+        inMain.push_back(main);
     }
-    if (!runs.empty()) state.counters["median ms"] = Median(runs);
+    if (!runs.empty()) {
+        state.counters["median ms"] = Median(runs);
+        state.counters["before main"] = Median(beforeMain);
+        state.counters["main"] = Median(inMain);
+    }
 }
 
 // Two host starts under callgrind, without the draw: the first with empty

@@ -69,6 +69,11 @@ void Commit(Store& s) {
 
 void Write(const std::string& key, PrefValue v) {
     Store& s = Get();
+    // The file already holds this value: nothing to commit.
+    if (s.loaded && !s.deleteAll && !s.pending.count(key)) {
+        const auto it = s.values.find(key);
+        if (it != s.values.end() && it->second == v) return;
+    }
     s.values[key] = v;
     s.pending[key] = std::move(v);
     Runtime::Get().GetSystem<PlayerPrefsSystem>();

@@ -2,7 +2,8 @@
 // Stored preferences: typed values under string keys, kept in one SQLite
 // file in the user data folder ("PlayerPrefs.sqlite"). Reads come from
 // memory; writes are committed together at the end of the frame they were
-// made in (or at once by Save), so every write is on disk by the next frame.
+// made in (or at once by Save), so every write is on disk by the next frame;
+// writing the value the file already holds commits nothing.
 // A value of another type under a key reads as the default.
 // Only a damaged file is replaced, and it is kept aside. While another program
 // holds the file locked, reads and writes go on in memory and the file is read and

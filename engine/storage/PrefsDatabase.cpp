@@ -1,6 +1,7 @@
 #include "engine/storage/PrefsDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -79,8 +80,45 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 void PrefsDatabase::Close() {
+    AwaitJournal();
     sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+void PrefsDatabase::StartJournal() {
+    std::error_code ec;
+    if (std::filesystem::file_size(file_.string() + "-wal", ec) > 0 || ec) return;
+    journalStarter_ = ::getpid();
+    journal_ = std::thread([file = file_.string()] {
+        // The file's own version number, written back as it is: page 1 goes
+        // into the journal, no value changes. A failure costs only the wait
+        // this was to save: the first commit then writes the header itself.
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_busy_timeout(db, kRetryWaitMs) == SQLITE_OK &&
+            sqlite3_exec(db, "PRAGMA synchronous=NORMAL; BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) ==
+                SQLITE_OK) {
+            int version = -1;
+            {
+                Statement get(db, "PRAGMA user_version;");
+                if (get.rc == SQLITE_OK && sqlite3_step(get.s) == SQLITE_ROW)
+                    version = sqlite3_column_int(get.s, 0);
+            }
+            if (version >= 0 && sqlite3_exec(db, fmt::format("PRAGMA user_version={};", version).c_str(),
+                                             nullptr, nullptr, nullptr) == SQLITE_OK)
+                sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close_v2(db);  // rolls back what did not commit
+    });
+}
+
+void PrefsDatabase::AwaitJournal() {
+    if (!journal_.joinable()) return;
+    // A forked copy of the program has no such thread to wait for.
+    if (::getpid() == journalStarter_)
+        journal_.join();
+    else
+        journal_.detach();
 }
 
 PrefsDatabase::Outcome PrefsDatabase::Failure(int rc) const {
@@ -105,7 +143,9 @@ PrefsDatabase::Outcome PrefsDatabase::Connect(Access access, int waitMs) {
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_busy_timeout(db_, waitMs);
     if (access == Access::ReadWrite) {
-        for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=FULL;",
+        // A commit is in the journal, and so safe from a crash of the program,
+        // without waiting for the disk; checkpoints still sync.
+        for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=NORMAL;",
                                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
                                 "kind INTEGER NOT NULL, value);"}) {
             if (const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); code != SQLITE_OK)
@@ -183,6 +223,7 @@ std::optional<PrefValues> PrefsDatabase::Load() {
         case Fault::None:
             if (cannotWrite.empty()) {
                 sqlite3_busy_timeout(db_, kRetryWaitMs);
+                StartJournal();
             } else {
                 Close();
                 Log::Warningf("stored preferences {} cannot be written ({}); settings will not be saved",
@@ -266,6 +307,7 @@ void PrefsDatabase::Cleared(const std::string& text) {
 PrefsDatabase::CommitResult PrefsDatabase::Commit(
     const std::map<std::string, std::optional<PrefValue>>& changes, bool deleteAll) {
     if (!db_) return CommitResult::Failed;
+    AwaitJournal();
     auto fail = [&](int rc) {
         const Outcome out = Failure(rc);
         // SQLite may have rolled back already; then this finds nothing to undo.

@@ -1,6 +1,8 @@
 #pragma once
 // The SQLite file behind PlayerPrefs: one table of typed values, WAL
-// journal, commits in batches. Only damage replaces the file: a damaged file
+// journal, commits in batches. A commit survives a crash of the program at
+// once; it waits for the disk only at checkpoints, so a power loss may undo
+// the commits since the last one (the file stays whole). Only damage replaces the file: a damaged file
 // is moved aside to the first free "<name>.corrupt[.N]" and an empty one is
 // started. A file another program holds locked is waited for and tried again
 // later; a file that cannot be written is read and left alone.
@@ -9,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 struct sqlite3;
@@ -71,6 +74,13 @@ private:
     // Moves the file and its side files to a free backup name; returns the
     // backup, or nothing after logging why it could not.
     std::optional<std::filesystem::path> MoveAside(const std::string& reason);
+    // With an empty journal, the first commit writes the journal's header
+    // and waits for the disk to hold it. A connection of its own writes the
+    // file's version number back unchanged on another thread meanwhile, so
+    // that wait is over (or under way) before the first commit.
+    void StartJournal();
+    // Waits for that thread; every other use of the file comes after.
+    void AwaitJournal();
     // Logs `text` unless a trouble is already being reported.
     void Trouble(LogType type, const std::string& text);
     // Ends the reported trouble, saying so with `text`.
@@ -80,6 +90,8 @@ private:
     ::sqlite3* db_ = nullptr;
     bool triedBefore_ = false;  // the first load waits longer than later tries
     bool troubled_ = false;     // a failure was logged and has not cleared yet
+    std::thread journal_;       // writing the journal's header, see StartJournal
+    int journalStarter_ = 0;    // the process that started it
 };
 
 }  // namespace engine

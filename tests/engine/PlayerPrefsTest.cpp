@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,21 @@ protected:
         return ReadBytes(File());
     }
 
+    // Runs `body` in a child process and kills it there: nothing runs after
+    // it, and the journal is not folded back into the file.
+    void RunAndKill(const std::function<void()>& body) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            body();
+            raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }
+
     // Runs `body` in a child process that cannot write the user data folder.
     // Root writes through any mode, so a root child first becomes "nobody".
     // Returns false when no such child can be made here.
@@ -178,6 +194,109 @@ TEST_F(PlayerPrefsTest, AWriteSurvivesACrashAfterItsFrame) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 7);
     EXPECT_EQ(PlayerPrefs::GetString("lang"), "th");
+}
+
+// Killed, not exited: each frame's writes must still be there.
+TEST_F(PlayerPrefsTest, EachFramesWritesSurviveTheProgramBeingKilled) {
+    ASSERT_NO_FATAL_FAILURE(RunAndKill([] {
+        PlayerPrefs::SetInt("LevelNum", 1);
+        PlayerPrefs::SetString("gone", "x");
+        Runtime::Get().Step(0.02f);
+        PlayerPrefs::SetInt("LevelNum", 2);
+        PlayerPrefs::DeleteKey("gone");
+        PlayerPrefs::SetFloat("volume", 0.5f);
+        Runtime::Get().Step(0.02f);
+    }));
+    std::error_code ec;
+    EXPECT_GT(std::filesystem::file_size(File().string() + "-wal", ec), 0u)
+        << "the commits are in the journal";
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+}
+
+// A returning player's file: its first commit follows the journal's header,
+// written on another connection meanwhile; that leaves every value and the
+// file's version number as they were, and the commit survives a kill.
+TEST_F(PlayerPrefsTest, TheFirstCommitAfterAReopenSurvivesTheProgramBeingKilled) {
+    PlayerPrefs::SetInt("LevelNum", 1);
+    PlayerPrefs::SetString("name", "a");
+    Reopen();
+    {
+        OtherConnection other(File());
+        Exec(other.db, "PRAGMA user_version=7;");
+    }
+    ASSERT_NO_FATAL_FAILURE(RunAndKill([] {
+        PlayerPrefs::SetInt("LevelNum", 2);
+        Runtime::Get().Step(0.02f);
+    }));
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "a");
+    Reopen();
+    OtherConnection other(File());
+    sqlite3_stmt* version = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other.db, "PRAGMA user_version;", -1, &version, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(version, 0), 7);
+    sqlite3_finalize(version);
+}
+
+// A copy forked while the journal's header is being written has no such
+// thread: its commits and its close must not wait for one.
+TEST_F(PlayerPrefsTest, AForkedCopyDoesNotWaitForTheParentsThread) {
+    PlayerPrefs::SetInt("LevelNum", 1);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 1);  // loads and starts the header's thread
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PlayerPrefs::SetInt("copy", 1);
+        PlayerPrefs::Save();
+        PlayerPrefs::Close();
+        _exit(0);
+    }
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 6000 && (done = waitpid(child, &status, WNOHANG)) == 0; ++i) usleep(10000);
+    if (done == 0) kill(child, SIGKILL), waitpid(child, &status, 0);
+    ASSERT_EQ(done, child) << "the copy hung";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelNum"), 1);
+}
+
+// A write of the value the file already holds commits nothing; any other
+// write is committed and read back after a reopen.
+TEST_F(PlayerPrefsTest, OnlyChangedValuesAreCommitted) {
+    ConnectionSpy spy;
+    PlayerPrefs::SetInt("gold", 7);
+    PlayerPrefs::SetString("name", "a");
+    Frames(1);
+    ASSERT_NE(ConnectionSpy::last, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool commits;
+    };
+    const Case cases[] = {
+        {"the same values", [] { PlayerPrefs::SetInt("gold", 7), PlayerPrefs::SetString("name", "a"); },
+         false},
+        {"another type", [] { PlayerPrefs::SetFloat("gold", 7.0f); }, true},
+        {"back to the int", [] { PlayerPrefs::SetInt("gold", 7); }, true},
+        {"changed and back in one frame",
+         [] { PlayerPrefs::SetInt("gold", 8), PlayerPrefs::SetInt("gold", 7); }, true},
+        {"a new key", [] { PlayerPrefs::SetInt("level", 0); }, true},
+        {"the new key again", [] { PlayerPrefs::SetInt("level", 0); }, false},
+    };
+    for (const Case& c : cases) {
+        const int before = sqlite3_total_changes(ConnectionSpy::last);
+        c.write();
+        Frames(1);
+        EXPECT_EQ(sqlite3_total_changes(ConnectionSpy::last) != before, c.commits) << c.what;
+    }
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("gold", -1), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "a");
+    EXPECT_EQ(PlayerPrefs::GetInt("level", -1), 0);
 }
 
 TEST_F(PlayerPrefsTest, DamagedFilesAreMovedAsideAndReplaced) {
