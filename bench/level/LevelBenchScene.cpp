@@ -1,5 +1,6 @@
 #include "bench/level/LevelBenchScene.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "game/flow/MouseSlice.h"
 #include "game/flow/TrackPoly.h"
 #include "game/scene/GameLinks.h"
+#include "slicing/object/Dezera2R.h"
 
 namespace level_bench {
 
@@ -230,6 +232,29 @@ void Counted(const char* dump, const std::function<void()>& work) {
     work();
     CALLGRIND_STOP_INSTRUMENTATION;
     CALLGRIND_DUMP_STATS_AT(dump);
+}
+
+void PrintState(const char* label) {
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    auto add = [&hash](const void* data, std::size_t bytes) {
+        for (std::size_t i = 0; i < bytes; ++i) {
+            hash ^= static_cast<const unsigned char*>(data)[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    int pieces = 0;
+    for (const auto& handle : slicing::Dezera2R::GetList()) {
+        const slicing::Dezera2R* piece = slicing::Dezera2R::Live(handle);
+        if (!piece) continue;
+        ++pieces;
+        const engine::Vector3 at = piece->transform()->position();
+        const engine::Quaternion turn = piece->transform()->rotation();
+        const int layer = piece->gameObject()->layer();
+        add(&at, sizeof at);
+        add(&turn, sizeof turn);
+        add(&layer, sizeof layer);
+    }
+    std::printf("%s: %d pieces, state %016llx\n", label, pieces, static_cast<unsigned long long>(hash));
 }
 
 TempUserData::TempUserData() {

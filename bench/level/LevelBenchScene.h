@@ -87,6 +87,11 @@ int BenchMain(int argc, char** argv, const std::function<int()>& countOnce);
 // under `dump`.
 void Counted(const char* dump, const std::function<void()>& work);
 
+// Prints "<label>: <n> pieces, state <hash>" with a hash of every live
+// piece's pose and layer, so that two builds can be checked to play the
+// same frames alike.
+void PrintState(const char* label);
+
 // A user data folder of this process, removed with it: the level writes
 // saved values.
 class TempUserData {

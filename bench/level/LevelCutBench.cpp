@@ -12,7 +12,8 @@
 // in thread CPU time.
 //
 // `--count-once` runs no benchmark: it counts the releasing frame and the
-// frame after it of one fresh stack, recorded and then drawn, one dump each.
+// frame after it of one fresh stack, recorded and then drawn, one dump each,
+// and prints the state of the pieces after each.
 
 #include <memory>
 #include <string>
@@ -128,6 +129,7 @@ int CountOnce() {
         if (!BuildPressedStack(cut)) return 1;
         level_bench::Counted(draw ? "drawn cut frame" : "cut frame", [draw] { level_bench::Frame(draw); });
         level_bench::Counted(draw ? "drawn next frame" : "next frame", [draw] { level_bench::Frame(draw); });
+        level_bench::PrintState(draw ? "after the drawn cut" : "after the cut");
         if (cut.pieces != kWantedPieces) {
             engine::Log::Errorf("the cut made {} pieces, not {}", cut.pieces, kWantedPieces);
             return 1;

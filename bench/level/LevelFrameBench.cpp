@@ -13,7 +13,8 @@
 // the end.
 //
 // `--count-once` runs no benchmark: it counts one second of frames (one
-// blade run) of a fresh scene, recorded and then drawn, one dump each.
+// blade run) of a fresh scene, recorded and then drawn, one dump each, and
+// prints the state of the pieces after each.
 
 #include <memory>
 #include <random>
@@ -142,6 +143,7 @@ int CountOnce() {
         level_bench::Counted(draw ? "drawn frames" : "frames", [draw] {
             for (int i = 0; i < kCountedFrames; ++i) level_bench::Frame(draw);
         });
+        level_bench::PrintState(draw ? "after the drawn frames" : "after the frames");
     }
     return 0;
 }

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <list>
+#include <mutex>
+#include <optional>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -11,10 +15,95 @@
 
 namespace engine {
 
-AudioClip::AudioClip() = default;
+namespace {
 
-AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+// A file as the cache knows it: path, size and time of change.
+struct FileKey {
+    std::string path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    bool operator==(const FileKey&) const = default;
+};
+
+struct Decoded {
+    FileKey key;
+    std::shared_ptr<void> chunk;
+    std::size_t bytes = 0;
+};
+
+// Most recently loaded last.
+struct DecodedCache {
+    std::mutex mutex;
+    std::list<Decoded> entries;
+    std::size_t bytes = 0;
+};
+
+DecodedCache& Cache() {
+    static DecodedCache* cache =
+        new DecodedCache;  // kept to the process's end: chunks outlive static teardown
+    return *cache;
+}
+
+std::optional<FileKey> KeyOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    FileKey key;
+    key.path = std::filesystem::absolute(file, ec).lexically_normal().string();
+    if (ec) return std::nullopt;
+    key.size = std::filesystem::file_size(file, ec);
+    if (ec) return std::nullopt;
+    key.changed = std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    return key;
+}
+
+std::shared_ptr<void> Cached(const FileKey& key) {
+    DecodedCache& cache = Cache();
+    const std::lock_guard lock(cache.mutex);
+    for (auto it = cache.entries.begin(); it != cache.entries.end(); ++it) {
+        if (!(it->key == key)) continue;
+        cache.entries.splice(cache.entries.end(), cache.entries, it);
+        return cache.entries.back().chunk;
+    }
+    return nullptr;
+}
+
+void Keep(const FileKey& key, const std::shared_ptr<void>& chunk, std::size_t bytes) {
+    DecodedCache& cache = Cache();
+    const std::lock_guard lock(cache.mutex);
+    std::erase_if(cache.entries, [&](const Decoded& d) {
+        if (d.key.path != key.path) return false;
+        cache.bytes -= d.bytes;  // an older version of the file
+        return true;
+    });
+    if (bytes > AudioClip::kDecodedCacheBytes) return;
+    cache.entries.push_back({key, chunk, bytes});
+    cache.bytes += bytes;
+    while (cache.entries.size() > AudioClip::kDecodedCacheEntries ||
+           cache.bytes > AudioClip::kDecodedCacheBytes) {
+        cache.bytes -= cache.entries.front().bytes;
+        cache.entries.pop_front();
+    }
+}
+
+}  // namespace
+
+AudioClip::AudioClip() = default;
+AudioClip::~AudioClip() = default;
+
+std::size_t AudioClip::decodedCacheEntries() {
+    const std::lock_guard lock(Cache().mutex);
+    return Cache().entries.size();
+}
+
+std::size_t AudioClip::decodedCacheBytes() {
+    const std::lock_guard lock(Cache().mutex);
+    return Cache().bytes;
+}
+
+void AudioClip::ClearDecodedCache() {
+    const std::lock_guard lock(Cache().mutex);
+    Cache().entries.clear();
+    Cache().bytes = 0;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
@@ -45,15 +134,24 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& fileName, 
     clip->SetName(name);
 
     if (AudioDevice::Open()) {
-        // The file is closed here: the mixer leaks it on some decode errors.
-        SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!chunk) {
-            Log::Errorf("AudioClip: cannot decode \"{}\" ({})", file.string(), Mix_GetError());
-            return nullptr;
+        const std::optional<FileKey> key = KeyOf(file);
+        std::shared_ptr<void> decoded = key ? Cached(*key) : nullptr;
+        if (!decoded) {
+            // The file is closed here: the mixer leaks it on some decode errors.
+            SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+            Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            if (!chunk) {
+                Log::Errorf("AudioClip: cannot decode \"{}\" ({})", file.string(), Mix_GetError());
+                return nullptr;
+            }
+            decoded =
+                std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+            if (key) Keep(*key, decoded, chunk->alen);
         }
-        clip->chunk_ = chunk;
+        const auto* chunk = static_cast<const Mix_Chunk*>(decoded.get());
+        clip->decoded_ = decoded;
+        clip->chunk_ = decoded.get();
         clip->frequency_ = AudioDevice::frequency();
         clip->channels_ = AudioDevice::channels();
         const double frameBytes =

@@ -1,6 +1,13 @@
 #pragma once
-// A sound loaded from a WAV or OGG file, decoded for the mixer.
+// A sound loaded from a WAV or OGG file, decoded for the mixer. Decoded
+// sounds are kept for the process (the mixer's format never changes once
+// open), keyed by the file's path, size and time of change, so loading the
+// same file again, in this engine or a later one, decodes nothing; each
+// load still makes a clip of its own. The cache keeps at most
+// kDecodedCacheEntries sounds and kDecodedCacheBytes bytes, the least
+// recently loaded going first.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -33,7 +40,16 @@ public:
     // Engine internals: the mixer's chunk.
     void* chunk() const { return chunk_; }
 
+    static constexpr std::size_t kDecodedCacheEntries = 64;
+    static constexpr std::size_t kDecodedCacheBytes = 32u << 20;
+    // Decoded sounds held by the cache, and their bytes.
+    static std::size_t decodedCacheEntries();
+    static std::size_t decodedCacheBytes();
+    // Drops the cache (clips keep the sounds they hold).
+    static void ClearDecodedCache();
+
 private:
+    std::shared_ptr<void> decoded_;  // owns chunk_, shared with the cache
     void* chunk_ = nullptr;
     float length_ = 0.0f;
     int frequency_ = 0;

@@ -5,8 +5,11 @@
 //   Update, LateUpdate, OnDisable, OnDestroy.
 // Enabling or activating during another callback takes effect at once.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -93,6 +96,10 @@ public:
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerStay(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
+    // The contact handlers above that this component's class overrides, one
+    // bit each (ContactHandlerBit); all of them for a class not created
+    // through AddComponent or the registry. Delivery skips the others.
+    std::uint16_t contactHandlers() const { return contactHandlers_; }
     // The application gained (true) or lost (false) the input focus; sent
     // to every active and enabled component when the focus changes.
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -118,7 +125,60 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    std::uint16_t contactHandlers_ = 0xFFFF;
+
+    template <class T, class... Args>
+    friend std::shared_ptr<T> MakeComponent(Args&&... args);
 };
+
+// One bit per contact handler, in the order of their declarations.
+enum ContactHandlerBit : std::uint16_t {
+    kCollisionEnter2D = 1u << 0,
+    kCollisionStay2D = 1u << 1,
+    kCollisionExit2D = 1u << 2,
+    kTriggerEnter2D = 1u << 3,
+    kTriggerStay2D = 1u << 4,
+    kTriggerExit2D = 1u << 5,
+    kCollisionEnter = 1u << 6,
+    kCollisionStay = 1u << 7,
+    kCollisionExit = 1u << 8,
+    kTriggerEnter = 1u << 9,
+    kTriggerStay = 1u << 10,
+    kTriggerExit = 1u << 11,
+};
+
+// The handlers class T overrides: `&T::Handler` still names Component's
+// own unless T or a class between overrides it. One that cannot be named
+// from here (declared private or protected) counts as overridden.
+template <class T>
+constexpr std::uint16_t ContactHandlersOf() {
+#define ENGINE_CONTACT_BIT(handler, Arg, bit)                                                 \
+    ((requires { requires std::is_same_v<decltype(&T::handler), void (Component::*)(Arg)>; }) \
+         ? 0u                                                                                 \
+         : static_cast<unsigned>(bit))
+    return static_cast<std::uint16_t>(
+        ENGINE_CONTACT_BIT(OnCollisionEnter2D, const Collision2D&, kCollisionEnter2D) |
+        ENGINE_CONTACT_BIT(OnCollisionStay2D, const Collision2D&, kCollisionStay2D) |
+        ENGINE_CONTACT_BIT(OnCollisionExit2D, const Collision2D&, kCollisionExit2D) |
+        ENGINE_CONTACT_BIT(OnTriggerEnter2D, Collider2D*, kTriggerEnter2D) |
+        ENGINE_CONTACT_BIT(OnTriggerStay2D, Collider2D*, kTriggerStay2D) |
+        ENGINE_CONTACT_BIT(OnTriggerExit2D, Collider2D*, kTriggerExit2D) |
+        ENGINE_CONTACT_BIT(OnCollisionEnter, const Collision&, kCollisionEnter) |
+        ENGINE_CONTACT_BIT(OnCollisionStay, const Collision&, kCollisionStay) |
+        ENGINE_CONTACT_BIT(OnCollisionExit, const Collision&, kCollisionExit) |
+        ENGINE_CONTACT_BIT(OnTriggerEnter, Collider*, kTriggerEnter) |
+        ENGINE_CONTACT_BIT(OnTriggerStay, Collider*, kTriggerStay) |
+        ENGINE_CONTACT_BIT(OnTriggerExit, Collider*, kTriggerExit));
+#undef ENGINE_CONTACT_BIT
+}
+
+// A new component of class T that knows which contact handlers it has.
+template <class T, class... Args>
+std::shared_ptr<T> MakeComponent(Args&&... args) {
+    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    static_cast<Component*>(c.get())->contactHandlers_ = ContactHandlersOf<T>();
+    return c;
+}
 
 // Declares the type name of a component class inside its body.
 #define ENGINE_COMPONENT(Type)                      \

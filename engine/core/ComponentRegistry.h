@@ -24,10 +24,13 @@ public:
     static const std::vector<std::string>& Clashes();
 };
 
+template <class T, class... Args>
+std::shared_ptr<T> MakeComponent(Args&&... args);  // Component.h
+
 template <class T>
 struct ComponentRegistration {
     ComponentRegistration() {
-        ComponentRegistry::Register(T::kTypeName, [] { return std::make_shared<T>(); });
+        ComponentRegistry::Register(T::kTypeName, [] { return MakeComponent<T>(); });
     }
 };
 

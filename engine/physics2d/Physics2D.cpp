@@ -249,10 +249,11 @@ void Dispatch(const ContactEvent& e) {
                           &Component::OnTriggerExit2D, other);
         } else {
             const Vector2 impact = side == 0 ? e.impactVelocity : -e.impactVelocity;
-            const Collision2D col = MakeCollision(self, other, e.phase != ContactPhase::Exit,
-                                                  e.phase == ContactPhase::Enter ? &impact : nullptr);
-            NotifyContact(self, e.phase, &Component::OnCollisionEnter2D, &Component::OnCollisionStay2D,
-                          &Component::OnCollisionExit2D, col);
+            NotifyContactWith(self, e.phase, &Component::OnCollisionEnter2D, &Component::OnCollisionStay2D,
+                              &Component::OnCollisionExit2D, [&] {
+                                  return MakeCollision(self, other, e.phase != ContactPhase::Exit,
+                                                       e.phase == ContactPhase::Enter ? &impact : nullptr);
+                              });
         }
     }
 }

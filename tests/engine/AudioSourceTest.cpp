@@ -134,4 +134,54 @@ TEST_F(AudioSourceTest, ClonesShareTheClipAndPlayOnEnable) {
     EXPECT_TRUE(cs->isPlaying());
 }
 
+TEST_F(AudioSourceTest, AFileLoadedAgainIsNotDecodedAgainUnlessItChanged) {
+    AudioClip::ClearDecodedCache();
+    auto first = AudioClip::Load("sounds/beep");
+    auto second = AudioClip::Load("sounds/beep");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    if (!first->loadedInMixer()) GTEST_SKIP() << "no audio device";
+    EXPECT_NE(first, second);  // clips of their own
+    EXPECT_EQ(first->chunk(), second->chunk());
+    EXPECT_EQ(AudioClip::decodedCacheEntries(), 1u);
+    EXPECT_GT(AudioClip::decodedCacheBytes(), 0u);
+
+    // A clip outlives its sibling, and plays.
+    first.reset();
+    auto* s = Source(second);
+    s->Play();
+    Frames(5, 0.02f);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(second->length(), 0.5f, 0.01f);
+
+    // The file rewritten: decoded again, in place of the old version.
+    WriteWav(tempDir() / "assets" / "sounds" / "beep.wav", 1.0f);
+    auto changed = AudioClip::Load("sounds/beep");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(changed->chunk(), second->chunk());
+    EXPECT_NEAR(changed->length(), 1.0f, 0.01f);
+    EXPECT_NEAR(second->length(), 0.5f, 0.01f);
+    EXPECT_EQ(AudioClip::decodedCacheEntries(), 1u);
+}
+
+TEST_F(AudioSourceTest, TheDecodedCacheDropsTheLeastRecentlyLoadedPastItsBound) {
+    AudioClip::ClearDecodedCache();
+    const std::size_t files = AudioClip::kDecodedCacheEntries + 1;
+    for (std::size_t i = 0; i < files; ++i)
+        WriteWav(tempDir() / "assets" / "sounds" / ("tick" + std::to_string(i) + ".wav"), 0.01f);
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (std::size_t i = 0; i < files; ++i) {
+        clips.push_back(AudioClip::Load("sounds/tick" + std::to_string(i)));
+        ASSERT_NE(clips.back(), nullptr);
+        if (!clips.back()->loadedInMixer()) GTEST_SKIP() << "no audio device";
+        if (i == 1) AudioClip::Load("sounds/tick0");  // tick0 is now the most recent of the two
+    }
+    EXPECT_EQ(AudioClip::decodedCacheEntries(), AudioClip::kDecodedCacheEntries);
+    EXPECT_EQ(AudioClip::Load("sounds/tick0")->chunk(), clips[0]->chunk());  // kept
+    EXPECT_NE(AudioClip::Load("sounds/tick1")->chunk(), clips[1]->chunk());  // dropped, decoded anew
+    AudioClip::ClearDecodedCache();
+    EXPECT_EQ(AudioClip::decodedCacheEntries(), 0u);
+    EXPECT_EQ(AudioClip::decodedCacheBytes(), 0u);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -139,6 +141,101 @@ TEST_F(ContactCallbackTest, ChildCollidersReportToTheirBodysObjectToo) {
     EXPECT_EQ(rec->events.front(), "CollisionEnter Ground");
     EXPECT_EQ(partRec->events.front(), "CollisionEnter Ground");
     EXPECT_NEAR(part->transform()->position().y, 1.0f, 0.03f);
+}
+
+// Each component writes "<who> <handler>" into one shared log.
+std::vector<std::string>* sharedLog = nullptr;
+void Heard(const char* who, const char* what) {
+    if (sharedLog) sharedLog->push_back(std::string(who) + " " + what);
+}
+
+class HearsStay : public Component {
+    ENGINE_COMPONENT(HearsStay)
+public:
+    void OnCollisionStay2D(const Collision2D& c) override {
+        Heard("HearsStay", "Stay");
+        if (c.contactCount() > 0) Heard("HearsStay", "points");
+    }
+};
+
+class HearsNothing : public Component {
+    ENGINE_COMPONENT(HearsNothing)
+};
+
+class HearsEnterPrivately : public Component {
+    ENGINE_COMPONENT(HearsEnterPrivately)
+private:
+    void OnCollisionEnter2D(const Collision2D&) override { Heard("HearsEnterPrivately", "Enter"); }
+};
+
+class HearsAll : public Component {
+    ENGINE_COMPONENT(HearsAll)
+public:
+    void OnCollisionEnter2D(const Collision2D&) override { Heard("HearsAll", "Enter"); }
+    void OnCollisionStay2D(const Collision2D&) override { Heard("HearsAll", "Stay"); }
+    void OnCollisionExit2D(const Collision2D&) override { Heard("HearsAll", "Exit"); }
+};
+
+// Inherits its parent's handler and adds a 3D one.
+class HearsStayAnd3D : public HearsStay {
+    ENGINE_COMPONENT(HearsStayAnd3D)
+public:
+    void OnTriggerExit(Collider*) override {}
+};
+
+ENGINE_REGISTER_COMPONENT(HearsStay);
+ENGINE_REGISTER_COMPONENT(HearsStayAnd3D);
+
+TEST_F(ContactCallbackTest, ComponentsKnowWhichContactHandlersTheirClassOverrides) {
+    GameObject* g = GameObject::Create("G");
+    const struct {
+        Component* component;
+        std::uint16_t handlers;
+    } cases[] = {
+        {g->transform(), 0},
+        {g->AddComponent<HearsNothing>(), 0},
+        {g->AddComponent<HearsStay>(), kCollisionStay2D},
+        {g->AddComponentByName("HearsStay"), kCollisionStay2D},
+        {g->AddComponent<HearsEnterPrivately>(), kCollisionEnter2D},
+        {g->AddComponent<HearsAll>(), kCollisionEnter2D | kCollisionStay2D | kCollisionExit2D},
+        {g->AddComponentByName("HearsStayAnd3D"), kCollisionStay2D | kTriggerExit},
+        {g->AddComponent<Recorder>(), kCollisionEnter2D | kCollisionStay2D | kCollisionExit2D |
+                                          kTriggerEnter2D | kTriggerStay2D | kTriggerExit2D},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.component, nullptr);
+        EXPECT_EQ(c.component->contactHandlers(), c.handlers) << c.component->TypeName();
+    }
+}
+
+TEST_F(ContactCallbackTest, EachHandlerReachesTheComponentsThatOverrideItInTheirOrder) {
+    std::vector<std::string> log;
+    sharedLog = &log;
+    GameObject* ground = Ground(false);
+    ground->AddComponent<HearsStay>();
+    ground->AddComponent<HearsNothing>();
+    ground->AddComponent<HearsEnterPrivately>();
+    ground->AddComponent<HearsAll>();
+    GameObject* ball = Ball(2.0f);
+    ball->AddComponent<HearsNothing>();
+    Frames(60);
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0.0f);
+    rb->SetVelocity({0, 10});
+    Frames(20);
+    sharedLog = nullptr;
+    // Enter, then each step's stays in component order, then the exit.
+    const std::vector<std::string> enters{"HearsEnterPrivately Enter", "HearsAll Enter"};
+    const std::vector<std::string> stays{"HearsStay Stay", "HearsStay points", "HearsAll Stay"};
+    ASSERT_GT(log.size(), enters.size() + stays.size());
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 2), enters);
+    EXPECT_EQ(log.back(), "HearsAll Exit");
+    const std::vector<std::string> between(log.begin() + 2, log.end() - 1);
+    ASSERT_EQ(between.size() % stays.size(), 0u);
+    for (std::size_t i = 0; i < between.size(); ++i) EXPECT_EQ(between[i], stays[i % stays.size()]) << i;
+    const std::vector<std::string> ballSees{"CollisionEnter Ground", "CollisionStay Ground",
+                                            "CollisionExit Ground"};
+    EXPECT_EQ(ball->GetComponent<Recorder>()->Folded(), ballSees);
 }
 
 }  // namespace
