@@ -59,7 +59,7 @@ public:
 
     void Clear() {
         for (const auto& e : *entries_) e->removed = true;
-        entries_ = std::make_shared<const Entries>();
+        entries_ = NoEntries();
     }
 
     std::size_t Count() const { return entries_->size(); }
@@ -86,7 +86,15 @@ public:
     }
 
 private:
-    std::shared_ptr<const Entries> entries_ = std::make_shared<const Entries>();
+    // One empty list shared by every empty HandlerList of this type: a list
+    // is never changed in place, so a new one costs no allocation. Kept to
+    // the process's end, so lists in other statics can still let go of it.
+    static const std::shared_ptr<const Entries>& NoEntries() {
+        static const auto* none = new std::shared_ptr<const Entries>(std::make_shared<const Entries>());
+        return *none;
+    }
+
+    std::shared_ptr<const Entries> entries_ = NoEntries();
     int lastId_ = 0;
 };
 

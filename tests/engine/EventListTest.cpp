@@ -136,4 +136,24 @@ TEST(EventListTest, IdsRemovalAndEmptyHandlers) {
     EXPECT_EQ(list.Count(), 2u);
 }
 
+TEST(EventListTest, EmptyListsStayApartAsTheyFillAndClear) {
+    List a, b;
+    int calls = 0;
+    a.Add([&] { ++calls; });
+    EXPECT_TRUE(b.Empty());
+    const auto emptySnapshot = b.Snapshot();
+    b.Add([&] { calls += 10; });
+    EXPECT_TRUE(emptySnapshot->empty()) << "a snapshot of an empty list stays empty";
+    b.Clear();
+    a.Invoke();
+    b.Invoke();
+    EXPECT_EQ(calls, 1);
+    a.Clear();
+    List c;
+    c.Add([&] { calls += 100; });
+    a.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(c.Count(), 1u);
+}
+
 }  // namespace
