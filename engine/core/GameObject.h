@@ -79,6 +79,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into `out` (cleared first), for callers that keep a list.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
 
@@ -110,6 +113,8 @@ private:
     // root's scene, so it lives and dies with it).
     static void MoveToScene(GameObject* root, Scene* scene);
     std::vector<GameObject*> ChildObjects() const;
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
     GameObject* ParentObject() const;
     void Attach(std::shared_ptr<Component> c);
     void Detach(Component* c);
@@ -188,11 +193,20 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy()) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (GameObject* child : ChildObjects())
-        for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    AppendComponentsInChildren(out, includeInactive);
     return out;
+}
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    AppendComponentsInChildren(out, includeInactive);
+}
+template <class T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const LookupHit& h : LookupOf<T>())
+        if (!h.component->IsDestroying()) out.push_back(static_cast<T*>(h.cast));
+    for (GameObject* child : ChildObjects()) child->AppendComponentsInChildren(out, includeInactive);
 }
 template <class T>
 T* GameObject::GetComponentInParent() const {

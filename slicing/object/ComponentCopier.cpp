@@ -56,15 +56,6 @@ private:
     std::vector<std::pair<std::string_view, int>> counts_;
 };
 
-// The object's live components and its children's, depth first, as
-// GetComponentsInChildren<Component>(true) lists them.
-void CollectInChildren(const engine::GameObject& g, std::vector<Component*>& out) {
-    for (const auto& c : g.components())
-        if (c && !c->IsDestroying()) out.push_back(c.get());
-    for (const engine::Transform* child : g.transform()->children())
-        CollectInChildren(*child->gameObject(), out);
-}
-
 // Lists kept between copies so that copying allocates nothing once warm; a
 // copy made inside a copy (from a listener) takes lists of its own.
 struct CopyScratch {
@@ -82,8 +73,6 @@ public:
             scratch_ = std::make_unique<CopyScratch>();
         }
         scratch_->counts.Clear();
-        scratch_->originBehaviours.clear();
-        scratch_->pieceBehaviours.clear();
     }
     ~ScratchLease() { spare().push_back(std::move(scratch_)); }
     ScratchLease(const ScratchLease&) = delete;
@@ -113,8 +102,8 @@ void ComponentCopier::Copy(const Dezera2R& origin, engine::GameObject& piece) {
         engine::ObjectSerializer::CopyFields(*c, *copy);
         copy->OnCloned(*c);
     }
-    CollectInChildren(source, scratch.originBehaviours);
-    CollectInChildren(piece, scratch.pieceBehaviours);
+    source.GetComponentsInChildren<Component>(scratch.originBehaviours, true);
+    piece.GetComponentsInChildren<Component>(scratch.pieceBehaviours, true);
     for (Component* mine : scratch.pieceBehaviours) {
         if (!mine->CanDisable()) continue;
         for (Component* theirs : scratch.originBehaviours) {
