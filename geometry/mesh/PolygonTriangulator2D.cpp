@@ -97,9 +97,9 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::Triangulate2D(Polygon2D& po
         return nullptr;
     }
 
-    // Kept between calls, so that its lists keep their room; emptied after
-    // each use, so that it holds no points in between.
-    static Polygon2D prepared;
+    // Kept between calls on this thread, so that its lists keep their room;
+    // emptied after each use, so that it holds no points in between.
+    thread_local Polygon2D prepared;
     const PreparedScratch scratch(prepared);
     PreparePolygon::Get(polygon, 1.0f, *prepared.points);
     // A sliver thinner than the shift comes out of preparation turned
@@ -172,8 +172,8 @@ std::shared_ptr<engine::Mesh> PolygonTriangulator2D::PerformTriangulation(Polygo
     // than 3 points: such a polygon is ear-clipped, its outline as it stood
     // and its holes cleaned. (A hole
     // that collapses encloses nothing and is passed on as it is.)
-    // Kept between calls, so that its room stays.
-    static std::vector<engine::Vector2> outline;
+    // Kept between calls on this thread, so that its room stays.
+    thread_local std::vector<engine::Vector2> outline;
     outline.clear();
     for (const Vector2DPtr& p : *polygon.points) outline.push_back(p->ToVector2());
     Polygon2DList::RemoveClosePoints(*polygon.points, kClosePrecision);
