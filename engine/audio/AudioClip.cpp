@@ -151,7 +151,6 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& fileName, 
         }
         const auto* chunk = static_cast<const Mix_Chunk*>(decoded.get());
         clip->decoded_ = decoded;
-        clip->chunk_ = decoded.get();
         clip->frequency_ = AudioDevice::frequency();
         clip->channels_ = AudioDevice::channels();
         const double frameBytes =

@@ -35,10 +35,10 @@ public:
     int channels() const { return channels_; }
     // Whether the mixer holds the decoded sound (false when there is no
     // audio device: the clip still knows its length).
-    bool loadedInMixer() const { return chunk_ != nullptr; }
+    bool loadedInMixer() const { return decoded_ != nullptr; }
 
     // Engine internals: the mixer's chunk.
-    void* chunk() const { return chunk_; }
+    void* chunk() const { return decoded_.get(); }
 
     static constexpr std::size_t kDecodedCacheEntries = 64;
     static constexpr std::size_t kDecodedCacheBytes = 32u << 20;
@@ -49,8 +49,7 @@ public:
     static void ClearDecodedCache();
 
 private:
-    std::shared_ptr<void> decoded_;  // owns chunk_, shared with the cache
-    void* chunk_ = nullptr;
+    std::shared_ptr<void> decoded_;  // the mixer's chunk, shared with the cache
     float length_ = 0.0f;
     int frequency_ = 0;
     int channels_ = 0;

@@ -95,7 +95,7 @@ bool Polygon2D::SliceIntersectPoly(const PointList& slice) const {
 
 Polygon2DPtr Polygon2D::ToOffset(const Vector2D& pos) {
     for (const Vector2DPtr& p : *points) p->Inc(pos);
-    auto movedHoles = std::make_shared<PolygonList>();
+    auto movedHoles = MakePolygonList();
     movedHoles->reserve(holes->size());
     for (const Polygon2DPtr& hole : *holes) movedHoles->push_back(hole->ToOffset(pos));
     return MakePolygon(points, std::move(movedHoles));

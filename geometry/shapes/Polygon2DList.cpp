@@ -49,7 +49,6 @@ void Polygon2DList::RemoveClosePoints(PointList& list, float closePrecision) {
     }
     if (!removes) return;
     const PointList order = list;
-    if (order.size() < 4) return;
     Vector2DPtr reference = order.back();
     for (const Vector2DPtr& p : order) {
         if (Vector2D::Distance(*reference, *p) < closePrecision) {
